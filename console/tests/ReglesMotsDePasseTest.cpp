@@ -432,5 +432,54 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     Gestion->Remplacer(nullptr);
 }
 
+// The console may drop its copy of the base while the dialog is open: the
+// context then answers no base, and each change raises the "not loaded"
+// error instead of reaching freed memory.
+TEST_F(ReglesMotsDePasse, UneBaseLibereePendantLeDialogueDonneUneErreurClaire) {
+    const String aucuneBase = u"La base des utilisateurs de ce serveur n'est pas chargée.";
+    const struct {
+        const char* Nom;
+        std::function<void(TFrameParametreMotDePasse*)> Changer;
+    } cas[] = {
+        {"taille", [](auto* f) { f->CBNbCaracteres->ChoixUtilisateur(1); }},
+        {"option",
+         [](auto* f) {
+             f->CBOptionCaractereSpecial->SetChecked(!f->CBOptionCaractereSpecial->Checked());
+         }},
+        {"politique", [](auto* f) { f->CBPolitiqueExpirationMdp->ChoixUtilisateur(0); }},
+        {"durée", [](auto* f) { f->SpinDureeMaxMdp->SetValue(12); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
+        locale->Base().SetBaseChargee(true);
+        locale->Base().ParametresSaisieMotsDePasse->SetPolitiqueChangementMotDePassePerime(
+            PCMMP_SignalerSeulement);
+        RefPtr<IContexteSessionBaseUTI> contexte(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+        std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+            CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
+        fiche->SetContexte(contexte, nullptr);
+        fiche->Preparer();
+        ASSERT_EQ(contexte->GetBaseUTI(), &locale->Base());
+        TFrameParametreMotDePasse* f = fiche->Frame();
+        locale.reset();
+        ASSERT_EQ(contexte->GetBaseUTI(), nullptr);
+        EXPECT_EQ(contexte->GetSession(), nullptr);
+        tests::AttendreErreur([&] { c.Changer(f); }, aucuneBase);
+    }
+}
+
+// Several contexts over one base each follow it; one freed before the base
+// leaves the others following it.
+TEST_F(ReglesMotsDePasse, UnContexteLibereAvantSaBase) {
+    std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
+    RefPtr<IContexteSessionBaseUTI> premier(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+    RefPtr<IContexteSessionBaseUTI> second(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+    premier = nullptr;
+    EXPECT_EQ(second->GetBaseUTI(), &locale->Base());
+    locale.reset();
+    EXPECT_EQ(second->GetBaseUTI(), nullptr);
+}
+
 }  // namespace
 }  // namespace vx::essai
