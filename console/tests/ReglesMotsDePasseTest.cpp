@@ -102,7 +102,7 @@ protected:
     // The dialog over AUtilisateur's session, prepared as it is when shown.
     TFrameParametreMotDePasse* Ouvrir(std::uint32_t AUtilisateur,
                                       IInformationApplication* ALiens = nullptr) {
-        Fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
+        Fiche.reset(CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
         Fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(
                                Creer<TContexteSessionBaseUTI>(&B(), SessionDe(AUtilisateur))),
                            ALiens);
@@ -403,7 +403,8 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
     locale->Base().SetBaseChargee(true);
     Gestion->Remplacer(&locale->Base());
-    auto fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
+    std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+        CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
     TypeUtilisateur u;
     locale->Base().Utilisateur->RemplirValeursParDefaut(u);
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"chef");
@@ -466,6 +467,24 @@ TEST_F(ReglesMotsDePasse, UneBaseLibereePendantLeDialogueDonneUneErreurClaire) {
         ASSERT_EQ(contexte->GetBaseUTI(), nullptr);
         EXPECT_EQ(contexte->GetSession(), nullptr);
         tests::AttendreErreur([&] { c.Changer(f); }, aucuneBase);
+    }
+}
+
+// A frame that cannot be filled (no base) is not kept: each preparation
+// raises again, and the dialog holds no half-built frame.
+TEST_F(ReglesMotsDePasse, UnCadreQuiNePeutSeRemplirNEstPasGarde) {
+    const String aucuneBase = u"La base des utilisateurs de ce serveur n'est pas chargée.";
+    std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+        CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
+    fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(Creer<TContexteSessionBaseUTI>(nullptr)),
+                       nullptr);
+    const int composants = fiche->ComponentCount();
+    for (int essai = 0; essai < 2; ++essai) {
+        SCOPED_TRACE(essai);
+        tests::AttendreErreur([&] { fiche->Preparer(); }, aucuneBase);
+        EXPECT_EQ(fiche->Frame(), nullptr);
+        EXPECT_EQ(fiche->PanelParametres->ControlCount(), 0);
+        EXPECT_EQ(fiche->ComponentCount(), composants);
     }
 }
 
