@@ -316,7 +316,7 @@ void TFicheAjoutePlageIP::icmbxMasqueChange(TControl*) {
 
 void TFicheAjoutePlageIP::DonnerFamilleParBloc(std::uint8_t AFamille) {
     // The bounds given were of the range's family: another family has none.
-    if (AFamille != FFamillePlage) FPlageDonnee = false;
+    if (AFamille != FFamillePlage) OublierBornesPlage();
     FFamilleBloc = FFamillePlage = AFamille;
 }
 
@@ -382,6 +382,19 @@ void TFicheAjoutePlageIP::AfficherBornesPlage() {
         VXPanelEditPlageFin->SetCaption(
             AdresseIp::Ipv6EnChaine(FPlageIpv6.Fin, TypeFormeIpv6::fiCompressee));
     }
+}
+
+void TFicheAjoutePlageIP::OublierBornesPlage() {
+    // Shown as before any bound, so that no bound stays on screen that the
+    // next entry would replace unseen.
+    FPlageDonnee = false;
+    VXPanelEditPlageDebut->SetCaption({});
+    VXPanelEditPlageFin->SetCaption({});
+    VXPanelEditPlageFin->SetEnabled(false);
+    VXPanelEditPlageFin->ShowHint = false;
+    ilstbxMasquesAAjouter->Clear();
+    ilstbxMasquesAAjouter->SetVisible(false);
+    lblPlagesAutorisees->SetVisible(false);
 }
 
 void TFicheAjoutePlageIP::ActualiserPlage() {

@@ -149,6 +149,8 @@ private:
     void DessinerMasque(TCanvas& ACanvas, int AIndex, const TRect& ARect, bool AFerme);
     int LargeurMasques(TCanvas& ACanvas);
     void AfficherBornesPlage();
+    // The range has no bounds any more, on screen either.
+    void OublierBornesPlage();
     void AppliquerBornePlage(const Octet* AAdresse, std::uint8_t AFamille, bool APremiere);
     int BitsFamilleBloc() const;
     void DonnerFamilleParBloc(std::uint8_t AFamille);

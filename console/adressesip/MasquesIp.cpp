@@ -32,8 +32,11 @@ std::vector<String> TextesMasquesIpv4() {
         // The mask of prefix n is the first address of that block of the
         // all-ones address.
         const TypeBlocIpv4 bloc = AdresseIp::BlocIpv4(0xFFFFFFFFu, n);
-        textes.push_back(u"/" + IntToStr(n) + u";" + AdresseIp::Ipv4EnChaine(bloc.Plage.Debut) +
-                         u";" + TexteClasse(n));
+        String texte = u"/" + IntToStr(n) + u";" + AdresseIp::Ipv4EnChaine(bloc.Plage.Debut);
+        // Only the named classes have a third part.
+        const String classe = TexteClasse(n);
+        if (!classe.empty()) texte += u";" + classe;
+        textes.push_back(std::move(texte));
     }
     return textes;
 }

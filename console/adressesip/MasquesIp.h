@@ -1,11 +1,12 @@
 #pragma once
 // The entries of the mask list of the IP entry dialog, one per prefix
 // length, at the position of that length:
-//   IPv4: "/n;mask;class", the mask dotted ("/24;255.255.255.0;(Adresse
-//         classe C)"), the class text empty except for 0, 8, 16, 24, 32;
+//   IPv4: "/n;mask", the mask dotted ("/25;255.255.255.128"), then
+//         ";class" for the five lengths that name a class, 0, 8, 16, 24
+//         and 32 ("/24;255.255.255.0;(Adresse classe C)");
 //   IPv6: "/n".
 // The closed list shows an IPv4 entry's first part only; the opened list
-// draws its three parts in columns.
+// draws its parts in three columns, the third empty without a class.
 
 #include <vector>
 

@@ -5,7 +5,11 @@
 // works under there.
 //
 // TContexteSessionBaseUTI holds both; without a session of its own it
-// answers the base's current one.
+// answers the base's current one. It follows the base's life: once the
+// console frees the base, it answers no base (and no session of the base),
+// so a screen still open over it reports the base as not loaded.
+
+#include <memory>
 
 #include "database/base/SessionsUtilisateurs.h"
 #include "foundation/objects/ObjetInterfacable.h"
@@ -28,14 +32,15 @@ protected:
 
 class TContexteSessionBaseUTI : public Implements<TObjetInterfacable, IContexteSessionBaseUTI> {
 public:
-    TContexteSessionBaseUTI(TBaseXiUTI* ABase, RefPtr<ISessionUtilisateur> ASession = nullptr)
-        : FBase(ABase), FSession(std::move(ASession)) {}
+    explicit TContexteSessionBaseUTI(TBaseXiUTI* ABase,
+                                     RefPtr<ISessionUtilisateur> ASession = nullptr);
 
-    TBaseXiUTI* GetBaseUTI() override { return FBase; }
+    TBaseXiUTI* GetBaseUTI() override { return *FBase; }
     RefPtr<ISessionUtilisateur> GetSession() override;
 
 private:
-    TBaseXiUTI* FBase;
+    // The base while it lives; emptied as the base is freed.
+    std::shared_ptr<TBaseXiUTI*> FBase;
     RefPtr<ISessionUtilisateur> FSession;
 };
 

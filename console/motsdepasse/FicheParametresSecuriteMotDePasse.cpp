@@ -76,10 +76,18 @@ void TFicheParametresSecuriteMotDePasse::Preparer() {
     SetCaption(ChargerChaineRessource(FicheParametresSecuriteMotDePasse_RS_Titre));
     LBTitreTop->SetCaption(ChargerChaineRessource(FicheParametresSecuriteMotDePasse_RS_TitreTop));
     BtnFermer->SetCaption(ChargerChaineRessource(FicheParametresSecuriteMotDePasse_RS_Fermer));
-    FFrame = CreerCadre<TFrameParametreMotDePasse>(this);
-    FFrame->Initialiser(PanelParametres, FSession,
-                        TUtilitaireMotDePasse::TaillesPossiblesMinMotDePasse(), Modifiable(),
-                        FLiens);
+    // Kept only once filled: a frame that could not be filled would
+    // otherwise stand for the dialog's content at every later call.
+    TFrameParametreMotDePasse* cadre = CreerCadre<TFrameParametreMotDePasse>(this);
+    try {
+        cadre->Initialiser(PanelParametres, FSession,
+                           TUtilitaireMotDePasse::TaillesPossiblesMinMotDePasse(), Modifiable(),
+                           FLiens);
+    } catch (...) {
+        delete cadre;
+        throw;
+    }
+    FFrame = cadre;
     // Its content's size, before the panel's alignment stretches it.
     const int largeur = FFrame->Width();
     const int hauteurCadre = FFrame->Height();
@@ -100,7 +108,8 @@ void TFicheParametresSecuriteMotDePasse::DoShow() {
 
 void AfficherParametresSecuriteMotDePasse(RefPtr<IContexteSessionBaseUTI> ASession,
                                           IInformationApplication* ALiens) {
-    auto fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
+    std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+        CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
     fiche->SetContexte(std::move(ASession), ALiens);
     fiche->ShowModal();
 }

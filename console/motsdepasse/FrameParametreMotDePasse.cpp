@@ -148,7 +148,7 @@ bool TFrameParametreMotDePasse::CalculerDroit() const {
     RefPtr<ISessionUtilisateur> session = FSession->GetSession();
     TDictionnaireExtensions* droits = session ? session->GetExtensions() : nullptr;
     RefPtr<IDroitGestionSecuriteUTI> droit;
-    return droits && droits->TryGet(droit) && droit && droit->EstAdministrateurPotentiel();
+    return droits && droits->TryGet(droit) && droit && droit->EstSuperAdministrateur();
 }
 
 void TFrameParametreMotDePasse::Initialiser(TWinControl* APanel,

@@ -78,7 +78,8 @@ public:
     // Places the frame in APanel and shows the rules of ASession's base.
     // ATailles: the minimum lengths offered, in that order. The controls
     // may be changed only when AModifiable, the base is loaded and the
-    // session holds the right to manage the base's security; the whole
+    // session's right to manage the base's security says its user is a
+    // super administrator; the whole
     // frame is disabled when the server offers no service of the rules.
     // ALiens gives the help link (none without it).
     void Initialiser(TWinControl* APanel, RefPtr<IContexteSessionBaseUTI> ASession,

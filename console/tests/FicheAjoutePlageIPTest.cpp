@@ -120,7 +120,7 @@ TEST_F(FicheAjoutePlageIPTest, LesMasquesOffertsSontCeuxDontLAdresseEstLaPremier
         const char* Dernier;
         int Nombre;
     } cas[] = {
-        {"10.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)", "/7;254.0.0.0;", 26},
+        {"10.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)", "/7;254.0.0.0", 26},
         {"10.0.0.1", "/32;255.255.255.255;(Cette adresse seulement)",
          "/32;255.255.255.255;(Cette adresse seulement)", 1},
         {"0.0.0.0", "/32;255.255.255.255;(Cette adresse seulement)",
@@ -328,6 +328,36 @@ TEST_F(FicheAjoutePlageIPTest, UnBlocSaisiNeDonnePasDePlage) {
     EXPECT_TRUE(e.PlagesIp.PlagesIpv6.empty());
 }
 
+// Once a block of another family drops the range's bounds, the range
+// fields show none either: the screen is as before any bound, and the next
+// bound entered gives both.
+TEST_F(FicheAjoutePlageIPTest, LesBornesAbandonneesNeSontPlusAffichees) {
+    auto& f = Ouvrir();
+    f.InitialiserBlocIpv4(
+        AdresseIp::BlocIpv4(AdresseIp::EntierDeIpv4(tests::Ipv4("10.0.0.0")), 24));
+    ParPlage();
+    ASSERT_EQ(Texte(f.VXPanelEditPlageDebut), "10.0.0.0");
+    ASSERT_EQ(Texte(f.VXPanelEditPlageFin), "10.0.0.255");
+    ASSERT_TRUE(f.VXPanelEditPlageFin->Enabled());
+    f.irdbtnConfigMasque->SetChecked(true);
+    ASSERT_TRUE(f.ValiderAdresseBloc(u"fe80::"));
+    ASSERT_TRUE(f.ValiderAdresseBloc(u"10.0.0.4"));
+    ParPlage();
+    EXPECT_EQ(f.FamillePlage(), 1);
+    EXPECT_FALSE(f.EntreeDonnee());
+    EXPECT_EQ(Texte(f.VXPanelEditPlageDebut), "");
+    EXPECT_EQ(Texte(f.VXPanelEditPlageFin), "");
+    EXPECT_FALSE(f.VXPanelEditPlageFin->Enabled());
+    EXPECT_FALSE(f.VXPanelEditPlageFin->ShowHint);
+    EXPECT_FALSE(f.ilstbxMasquesAAjouter->Visible());
+    EXPECT_FALSE(f.lblPlagesAutorisees->Visible());
+    EXPECT_FALSE(f.btnOk->Enabled());
+    ASSERT_TRUE(f.ValiderBornePlage(u"10.0.0.9", true));
+    EXPECT_EQ(Texte(f.VXPanelEditPlageDebut), "10.0.0.9");
+    EXPECT_EQ(Texte(f.VXPanelEditPlageFin), "10.0.0.9");
+    EXPECT_EQ(BlocsListes(), (std::vector<std::string>{"10.0.0.9/32"}));
+}
+
 TEST_F(FicheAjoutePlageIPTest, AjouterDansPrendLEntreeDuModeCourant) {
     auto& f = Ouvrir();
     TypeEditionBlocsIp e;
@@ -404,6 +434,13 @@ TEST_F(FicheAjoutePlageIPTest, LaListeOuverteDessineLesTroisPartiesEnColonnes) {
     EXPECT_EQ(appels[0].Valeurs[0], 5);
     EXPECT_EQ(appels[1].Valeurs[0], bord1);
     EXPECT_EQ(appels[2].Valeurs[0], bord2);
+
+    // A mask without a class draws nothing in the third column.
+    c.Vider();
+    f.icmbxMasque->OnComboBoxDrawItem(f.icmbxMasque, &c, 32 - 25, 300, 16, ligne, 0);
+    textes.clear();
+    for (const TAppelCanvas& a : c.Appels("TextOut")) textes.push_back(Utf16VersUtf8(a.Texte));
+    EXPECT_EQ(textes, (std::vector<std::string>{"/25", "255.255.255.128"}));
 
     // Closed, the prefix alone.
     c.Vider();

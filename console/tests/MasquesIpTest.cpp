@@ -13,7 +13,7 @@ namespace {
 using tests::Ipv4;
 using tests::Ipv6;
 
-TEST(MasquesIp, UnTexteIpv4ParLongueurDePrefixeAvecSaClasse) {
+TEST(MasquesIp, UnTexteIpv4ParLongueurDePrefixeLaClasseSeulementSiElleANom) {
     const std::vector<String> t = MasquesIp::TextesMasquesIpv4();
     ASSERT_EQ(t.size(), 33u);
     const struct {
@@ -21,13 +21,13 @@ TEST(MasquesIp, UnTexteIpv4ParLongueurDePrefixeAvecSaClasse) {
         const char* Texte;
     } cas[] = {
         {0, "/0;0.0.0.0;(Toutes les adresses)"},
-        {1, "/1;128.0.0.0;"},
-        {7, "/7;254.0.0.0;"},
+        {1, "/1;128.0.0.0"},
+        {7, "/7;254.0.0.0"},
         {8, "/8;255.0.0.0;(Adresse classe A)"},
         {16, "/16;255.255.0.0;(Adresse classe B)"},
-        {23, "/23;255.255.254.0;"},
+        {23, "/23;255.255.254.0"},
         {24, "/24;255.255.255.0;(Adresse classe C)"},
-        {25, "/25;255.255.255.128;"},
+        {25, "/25;255.255.255.128"},
         {32, "/32;255.255.255.255;(Cette adresse seulement)"},
     };
     for (const auto& c : cas)
@@ -45,8 +45,10 @@ TEST(MasquesIp, UnTexteIpv6ParLongueurDePrefixe) {
 TEST(MasquesIp, LaListeFermeeNeMontreQueLePrefixe) {
     EXPECT_EQ(Utf16VersUtf8(MasquesIp::TexteFerme(u"/24;255.255.255.0;(Adresse classe C)")), "/24");
     EXPECT_EQ(Utf16VersUtf8(MasquesIp::TexteFerme(u"/64")), "/64");
-    EXPECT_EQ(tests::Textes(MasquesIp::PartiesMasque(u"/25;255.255.255.128;")),
-              (std::vector<std::string>{"/25", "255.255.255.128", ""}));
+    EXPECT_EQ(tests::Textes(MasquesIp::PartiesMasque(u"/25;255.255.255.128")),
+              (std::vector<std::string>{"/25", "255.255.255.128"}));
+    EXPECT_EQ(tests::Textes(MasquesIp::PartiesMasque(u"/8;255.0.0.0;(Adresse classe A)")),
+              (std::vector<std::string>{"/8", "255.0.0.0", "(Adresse classe A)"}));
 }
 
 TEST(TextesBlocsIp, NomCompresseEtIndicationComplete) {

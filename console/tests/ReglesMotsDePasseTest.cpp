@@ -49,7 +49,11 @@ protected:
         if (HasFatalFailure()) return;
         // As once the console has downloaded the server's base.
         B().SetBaseChargee(true);
-        Admin = CreerUtilisateur(u"Martin", u"martin", {FU_UtilisateurBase, FU_AdminBasePotentiel});
+        Admin =
+            CreerUtilisateur(u"Martin", u"martin",
+                             {FU_UtilisateurBase, FU_AdminBasePotentiel, FU_SuperAdministrateur});
+        Potentiel =
+            CreerUtilisateur(u"Bernard", u"bernard", {FU_UtilisateurBase, FU_AdminBasePotentiel});
         Simple = CreerUtilisateur(u"Durand", u"durand", {FU_UtilisateurBase});
         Synchroniser();
     }
@@ -98,7 +102,7 @@ protected:
     // The dialog over AUtilisateur's session, prepared as it is when shown.
     TFrameParametreMotDePasse* Ouvrir(std::uint32_t AUtilisateur,
                                       IInformationApplication* ALiens = nullptr) {
-        Fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
+        Fiche.reset(CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
         Fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(
                                Creer<TContexteSessionBaseUTI>(&B(), SessionDe(AUtilisateur))),
                            ALiens);
@@ -133,7 +137,7 @@ protected:
             Creer<TRemplisseurSessionAdministratifASUTIOV>(Gestion))};
     std::vector<RefPtr<TSessionUtilisateur>> Sessions;
     std::unique_ptr<TFicheParametresSecuriteMotDePasse> Fiche;
-    std::uint32_t Admin = 0, Simple = 0;
+    std::uint32_t Admin = 0, Potentiel = 0, Simple = 0;
 };
 
 TEST_F(ReglesMotsDePasse, LeDialogueMontreLesReglesDeLaCopie) {
@@ -280,20 +284,32 @@ TEST_F(ReglesMotsDePasse, LeMelangeEtLaLettreVontEnsemble) {
                        OGMDP_AvecAuMoinsUneLettre}));
 }
 
-TEST_F(ReglesMotsDePasse, SansAdministrateurPotentielToutEstDesactive) {
+// Only a super administrator may change the rules. A potential
+// administrator gets a dialog that may be changed (the frame is enabled)
+// but holds no right: every control stays disabled. A plain user gets
+// neither.
+TEST_F(ReglesMotsDePasse, SansSuperAdministrateurToutEstDesactive) {
     Gestion->Remplacer(&B());
     Regles(10, {OGMDP_AvecAuMoinsUneLettre}, PCMMP_ForcerChangement);
-    TFrameParametreMotDePasse* f = Ouvrir(Simple);
-    EXPECT_FALSE(f->DroitAccorde());
-    EXPECT_FALSE(f->Enabled());
-    for (TControl* c : std::initializer_list<TControl*>{
-             f->CBNbCaracteres, f->CBOptionCaractereNumerique,
-             f->CBOptionMelangerMinusculeMajuscule, f->CBOptionCaractereLettre,
-             f->CBOptionCaractereSpecial, f->CBPolitiqueExpirationMdp, f->SpinDureeMaxMdp})
-        EXPECT_FALSE(c->Enabled()) << Utf16VersUtf8(c->Name());
-    // What they show is still the server's.
-    EXPECT_EQ(f->CBNbCaracteres->Text(), u"10");
-    EXPECT_EQ(f->CBPolitiqueExpirationMdp->ItemIndex(), 2);
+    const struct {
+        const char* Nom;
+        std::uint32_t Utilisateur;
+        bool CadreActif;
+    } cas[] = {{"administrateur potentiel", Potentiel, true}, {"simple", Simple, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TFrameParametreMotDePasse* f = Ouvrir(c.Utilisateur);
+        EXPECT_FALSE(f->DroitAccorde());
+        EXPECT_EQ(f->Enabled(), c.CadreActif);
+        for (TControl* ctl : std::initializer_list<TControl*>{
+                 f->CBNbCaracteres, f->CBOptionCaractereNumerique,
+                 f->CBOptionMelangerMinusculeMajuscule, f->CBOptionCaractereLettre,
+                 f->CBOptionCaractereSpecial, f->CBPolitiqueExpirationMdp, f->SpinDureeMaxMdp})
+            EXPECT_FALSE(ctl->Enabled()) << Utf16VersUtf8(ctl->Name());
+        // What they show is still the server's.
+        EXPECT_EQ(f->CBNbCaracteres->Text(), u"10");
+        EXPECT_EQ(f->CBPolitiqueExpirationMdp->ItemIndex(), 2);
+    }
 }
 
 TEST_F(ReglesMotsDePasse, LaPolitiqueEtLaDureeDeVie) {
@@ -387,11 +403,12 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
     locale->Base().SetBaseChargee(true);
     Gestion->Remplacer(&locale->Base());
-    auto fiche = std::make_unique<TFicheParametresSecuriteMotDePasse>(nullptr);
+    std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+        CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
     TypeUtilisateur u;
     locale->Base().Utilisateur->RemplirValeursParDefaut(u);
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"chef");
-    u.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel};
+    u.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel, FU_SuperAdministrateur};
     const std::uint32_t chef = locale->Base().Utilisateur->CreerArticleCS(u);
     locale->Base().Utilisateur->LireExistant(chef, u);
     Possede<TQui> qui =
@@ -414,6 +431,73 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     EXPECT_EQ(f->CBOptionCaractereSpecial->Checked(), avant);
     fiche.reset();
     Gestion->Remplacer(nullptr);
+}
+
+// The console may drop its copy of the base while the dialog is open: the
+// context then answers no base, and each change raises the "not loaded"
+// error instead of reaching freed memory.
+TEST_F(ReglesMotsDePasse, UneBaseLibereePendantLeDialogueDonneUneErreurClaire) {
+    const String aucuneBase = u"La base des utilisateurs de ce serveur n'est pas chargée.";
+    const struct {
+        const char* Nom;
+        std::function<void(TFrameParametreMotDePasse*)> Changer;
+    } cas[] = {
+        {"taille", [](auto* f) { f->CBNbCaracteres->ChoixUtilisateur(1); }},
+        {"option",
+         [](auto* f) {
+             f->CBOptionCaractereSpecial->SetChecked(!f->CBOptionCaractereSpecial->Checked());
+         }},
+        {"politique", [](auto* f) { f->CBPolitiqueExpirationMdp->ChoixUtilisateur(0); }},
+        {"durée", [](auto* f) { f->SpinDureeMaxMdp->SetValue(12); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
+        locale->Base().SetBaseChargee(true);
+        locale->Base().ParametresSaisieMotsDePasse->SetPolitiqueChangementMotDePassePerime(
+            PCMMP_SignalerSeulement);
+        RefPtr<IContexteSessionBaseUTI> contexte(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+        std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+            CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
+        fiche->SetContexte(contexte, nullptr);
+        fiche->Preparer();
+        ASSERT_EQ(contexte->GetBaseUTI(), &locale->Base());
+        TFrameParametreMotDePasse* f = fiche->Frame();
+        locale.reset();
+        ASSERT_EQ(contexte->GetBaseUTI(), nullptr);
+        EXPECT_EQ(contexte->GetSession(), nullptr);
+        tests::AttendreErreur([&] { c.Changer(f); }, aucuneBase);
+    }
+}
+
+// A frame that cannot be filled (no base) is not kept: each preparation
+// raises again, and the dialog holds no half-built frame.
+TEST_F(ReglesMotsDePasse, UnCadreQuiNePeutSeRemplirNEstPasGarde) {
+    const String aucuneBase = u"La base des utilisateurs de ce serveur n'est pas chargée.";
+    std::unique_ptr<TFicheParametresSecuriteMotDePasse> fiche(
+        CreerVXForm<TFicheParametresSecuriteMotDePasse>(nullptr));
+    fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(Creer<TContexteSessionBaseUTI>(nullptr)),
+                       nullptr);
+    const int composants = fiche->ComponentCount();
+    for (int essai = 0; essai < 2; ++essai) {
+        SCOPED_TRACE(essai);
+        tests::AttendreErreur([&] { fiche->Preparer(); }, aucuneBase);
+        EXPECT_EQ(fiche->Frame(), nullptr);
+        EXPECT_EQ(fiche->PanelParametres->ControlCount(), 0);
+        EXPECT_EQ(fiche->ComponentCount(), composants);
+    }
+}
+
+// Several contexts over one base each follow it; one freed before the base
+// leaves the others following it.
+TEST_F(ReglesMotsDePasse, UnContexteLibereAvantSaBase) {
+    std::unique_ptr<TBaseUtilisateursEssai> locale = TBaseUtilisateursEssai::Copie();
+    RefPtr<IContexteSessionBaseUTI> premier(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+    RefPtr<IContexteSessionBaseUTI> second(Creer<TContexteSessionBaseUTI>(&locale->Base()));
+    premier = nullptr;
+    EXPECT_EQ(second->GetBaseUTI(), &locale->Base());
+    locale.reset();
+    EXPECT_EQ(second->GetBaseUTI(), nullptr);
 }
 
 }  // namespace
