@@ -22,7 +22,7 @@ TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner) {
         regles.SetPolitiqueChangementMotDePassePerime(PCMMP_SignalerSeulement);
         return b;
     }();
-    auto* fiche = new TFicheParametresSecuriteMotDePasse(AOwner);
+    auto* fiche = CreerVXForm<TFicheParametresSecuriteMotDePasse>(AOwner);
     fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(Creer<TContexteSessionBaseUTI>(base.get())),
                        nullptr);
     fiche->Preparer();
