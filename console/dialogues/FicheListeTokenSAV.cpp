@@ -68,7 +68,10 @@ struct TDescriptionColonne {
 TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     : TVXSkinForm(AOwner, ChargerChaineRessource(FicheListeTokenSAV_RS_Titre), 1),
       FSource(Creer<TInterfaceurListe>(nullptr)) {
-    Position = poScreenCenter;
+    // The saved placement (or the default one, centred) is set when the
+    // window shows; a centred form would be moved back to the middle right
+    // after. Without a registry nothing is restored and the window centres.
+    SetPosition(Registre() ? poDesigned : poScreenCenter);
     SetClientSize(560, 320);
 
     TPanel* bandeau = CreerBandeauBoutons(this);

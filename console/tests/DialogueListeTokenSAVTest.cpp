@@ -9,11 +9,15 @@
 #include <memory>
 #include <vector>
 
+#include "application/identite/InformationApplication.h"
 #include "console/dialogues/FicheListeTokenSAV.h"
 #include "console/tests/DialoguesEssai.h"
 #include "foundation/text/Utf.h"
+#include "platform/registre/Registre.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/DossierTemporaire.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/forms/fiches/PositionFenetre.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 
 namespace vx::tests {
@@ -191,6 +195,36 @@ TEST_F(DialogueListeTokenSAV, AfficherPasseParLeGestionnaireRecense) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireListeTokenSAV::IID);
     TFicheListeTokenSAV::Afficher(nullptr);
     EXPECT_EQ(Gestionnaire->Applications, 0);
+}
+
+// The placement saved at the last close comes back at the next show: the
+// place as well as the size, which a centring at show would lose.
+TEST_F(DialogueListeTokenSAV, LaPlaceEnregistreeRevientALOuverture) {
+    TDossierTemporaire dossier;
+    ReglerVers<std::string>(
+        [](const std::string& d) {
+            plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant, d);
+        },
+        "", (dossier.Chemin() / "hkcu").string());
+    RefPtr<IInformationApplication> info(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
+        FRANCE, 0));
+    InitialiserRegistre(*info);
+    struct Fin {
+        ~Fin() { FinaliserRegistre(); }
+    } fin;
+    Registre()->EcrireUserClef(ClefPositions({}), u"TFicheListeTokenSAV", u"0;40;30;400;630");
+    ASSERT_FALSE(Registre()->WasError());
+    TRect vue{};
+    Ouvrir([&](TFicheListeTokenSAV& F) {
+        vue = F.BoundsRect();
+        F.BtnAnnuler->SetEnabled(true);
+        F.BtnAnnuler->Click();
+    });
+    EXPECT_EQ(vue, (TRect{30, 40, 630, 400}));
+    // Closing saves it again where it was read.
+    EXPECT_EQ(Registre()->LireUserClef(ClefPositions({}), u"TFicheListeTokenSAV"),
+              u"0;40;30;400;630");
 }
 
 }  // namespace
