@@ -71,7 +71,10 @@ TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner, TypeDefinitionsLangues 
         if (langue.Actif && actif < 0) actif = indice;
     }
     CBLangues->SetItemIndex(actif);
-    CBLangues->OnClick = [this](TControl*) { BtnValider->SetEnabled(CBLangues->ItemIndex() >= 0); };
+    // The list's arrows, Home and End move the current entry without a
+    // click: the button follows on the key's release as well.
+    CBLangues->OnClick = [this](TControl*) { ActualiserValider(); };
+    CBLangues->OnKeyUp = [this](TControl*, WORD&, TShiftState) { ActualiserValider(); };
 
     BtnAnnuler =
         AjouterBouton(bandeauBoutons, ChargerChaineRessource(FichesConsole_RS_Annuler), mrCancel);
@@ -87,6 +90,10 @@ TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner, TypeDefinitionsLangues 
 void TFicheChoixLangue::Afficher() {
     std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
     fiche->ShowModal();
+}
+
+void TFicheChoixLangue::ActualiserValider() {
+    BtnValider->SetEnabled(CBLangues->ItemIndex() >= 0);
 }
 
 void TFicheChoixLangue::BtnValiderClick() {

@@ -40,6 +40,7 @@ public:
     TVXButton* BtnAnnuler = nullptr;
 
 private:
+    void ActualiserValider();
     void BtnValiderClick();
 
     // One record per entry of the list, in its order.

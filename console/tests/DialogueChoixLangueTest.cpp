@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <memory>
 #include <string>
 
@@ -52,6 +54,12 @@ protected:
         LibererChangementDeLangue();
         DefinirContexteChangementDeLangue(
             TContexteChangementDeLangue{Executable(), Dossier(), TypeVersion{2024, 1, 0, 5}});
+    }
+    static void Touche(TVXListBox& AListe, int AKey) {
+        QKeyEvent e(QEvent::KeyPress, AKey, Qt::NoModifier);
+        QApplication::sendEvent(AListe.Widget(), &e);
+        QKeyEvent r(QEvent::KeyRelease, AKey, Qt::NoModifier);
+        QApplication::sendEvent(AListe.Widget(), &r);
     }
     static std::vector<String> Textes(const TVXListBox& AListe) {
         std::vector<String> r;
@@ -108,6 +116,23 @@ TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
               (std::vector<std::string>{"La langue \"Français\" sera prise en compte "
                                         "au prochain démarrage de l'application."}));
     EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+}
+
+// Choosing with the keyboard enables "Valider" as a click does.
+TEST_F(DialogueChoixLangue, UneLangueChoisieAuClavierPermetDeValider) {
+    for (const int touche : {Qt::Key_Down, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(touche);
+        Configurer("1036,2057", "1031");
+        std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+        ASSERT_FALSE(fiche->BtnValider->Enabled());
+        Modal(*fiche, [&] {
+            fiche->CBLangues->SetFocus();
+            Touche(*fiche->CBLangues, touche);
+            EXPECT_GE(fiche->CBLangues->ItemIndex(), 0);
+            EXPECT_TRUE(fiche->BtnValider->Enabled());
+            fiche->BtnAnnuler->Click();
+        });
+    }
 }
 
 TEST_F(DialogueChoixLangue, AnnulerNEnregistreRien) {
