@@ -100,8 +100,14 @@ void TFicheChoixLangue::BtnValiderClick() {
     const int indice = CBLangues->ItemIndex();
     if (indice < 0 || indice >= static_cast<int>(FLangues.size())) return;
     const TypeDefinitionLangue& langue = FLangues[static_cast<std::size_t>(indice)];
+    if (!EcrireLocaleRegistre(false, ChangementDeLangueCourant().CheminExecutable(),
+                              langue.IdLangue)) {
+        I_MessageSimple::AfficherErreur(
+            Format(ChargerChaineRessource(FicheChoixLangue_RS_EchecEnregistrement_S),
+                   {langue.Description}));
+        return;
+    }
     SetModalResult(mrOk);
-    EcrireLocaleRegistre(false, ChangementDeLangueCourant().CheminExecutable(), langue.IdLangue);
     I_MessageSimple::AfficherErreur(
         Format(ChargerChaineRessource(FicheChoixLangue_RS_PriseEnCompte_S), {langue.Description}));
 }

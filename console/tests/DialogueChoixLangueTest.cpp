@@ -135,6 +135,28 @@ TEST_F(DialogueChoixLangue, UneLangueChoisieAuClavierPermetDeValider) {
     }
 }
 
+// A choice that cannot be saved is not reported as taken: the user is told
+// it failed and the window stays for another try or "Annuler".
+TEST_F(DialogueChoixLangue, UnChoixQuiNePeutEtreEnregistreLeDit) {
+    Configurer("1036,2057", "2057");
+    FDossier.Ecrire("fichier", "");
+    plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant,
+                                       (FDossier / "fichier" / "hkcu").string());
+    std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    bool ouverte = false;
+    const TModalResult r = Modal(*fiche, [&] {
+        fiche->BtnValider->Click();
+        ouverte = fiche->Visible() && fiche->ModalResult() == mrNone;
+        fiche->BtnAnnuler->Click();
+    });
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"Le choix de la langue \"English\" n'a pas pu être "
+                                        "enregistré."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+}
+
 TEST_F(DialogueChoixLangue, AnnulerNEnregistreRien) {
     Configurer("1036,2057", "2057");
     std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
