@@ -89,9 +89,11 @@ TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
     EXPECT_TRUE(fiche->BtnValider->Enabled());
     EXPECT_EQ(fiche->BtnValider->Caption(), u"&Valider");
     EXPECT_EQ(fiche->BtnAnnuler->Caption(), u"&Annuler");
-    // The form is as high as the explanation and its two bands.
-    EXPECT_GT(fiche->ClientHeight(),
-              fiche->LabelExplication->Top() + fiche->LabelExplication->Height() + 40);
+    // The form is as high as the explanation, an 8-pixel margin and its two
+    // bands (the list's and the buttons').
+    EXPECT_EQ(fiche->ClientHeight(),
+              fiche->LabelExplication->Top() + fiche->LabelExplication->Height() + 8 +
+                  fiche->CBLangues->Parent()->Height() + fiche->BtnValider->Parent()->Height());
 }
 
 TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "console/dialogues/FicheMentionsLegales.h"
@@ -86,7 +87,11 @@ TEST_F(DialogueMentionsLegales, LaFenetreSeMetALaTailleDesLignes) {
             largeur = std::max(largeur, c.FLabelInfo->Left() + c.FLabelInfo->Width());
         }
         EXPECT_EQ(Fiche->ClientWidth(), largeur + 20);
-        EXPECT_GT(Fiche->ClientHeight(), credits.back().FLabel->Top() + 40);
+        // The content, 16 pixels, the buttons' band and 5 pixels.
+        const TypeCredit& dernier = credits.back();
+        const int bas = dernier.FLabel->Top() +
+                        std::max(dernier.FLabel->Height(), dernier.FLabelInfo->Height());
+        EXPECT_EQ(Fiche->ClientHeight(), bas + 16 + Fiche->BtnFermer->Parent()->Height() + 5);
         EXPECT_EQ(Fiche->BtnFermer->Left() + Fiche->BtnFermer->Width(), Fiche->ClientWidth() - 10);
         EXPECT_EQ(Fiche->ActiveControl(), Fiche->BtnFermer);
         EXPECT_EQ(Fiche->BtnFermer->Caption(), u"Fermer");
@@ -105,7 +110,13 @@ TEST_F(DialogueMentionsLegales, LExplicationSelonLeNombreEtLeNom) {
               u"VELMONT utilise les composants suivants dans ses applications :");
     Modal(*Fiche, [this] {
         Capturer(*Fiche, "MentionsLegalesGenre4");
-        EXPECT_LT(Fiche->ClientHeight(), 120);
+        const TControl* explication = Fiche->LabelExplication;
+        const int hauteur = explication->Top() + explication->Height() + 16 +
+                            Fiche->BtnFermer->Parent()->Height() + 5;
+        // That short a window stops at the smallest size a form may take.
+        const int minimum =
+            Fiche->Constraints().MinHeight - (Fiche->Height() - Fiche->ClientHeight());
+        EXPECT_EQ(Fiche->ClientHeight(), std::max(hauteur, minimum));
         Fiche->BtnFermer->Click();
     });
 }
