@@ -55,13 +55,30 @@ TEST_F(DialogueMentionsLegales, LesLignesDeLaTableDansLOrdre) {
     EXPECT_EQ(String(c[26].Info), u"(JQUERY licence)");
 }
 
+// Every component names its project and its licence, each a page to open.
+TEST_F(DialogueMentionsLegales, ChaqueComposantALienDeProjetEtDeLicence) {
+    for (const TypeComposantMentionLegale& c : ComposantsMentionsLegales()) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+        EXPECT_TRUE(String(c.LienNom).starts_with(u"http"));
+        EXPECT_TRUE(String(c.LienInfo).starts_with(u"http"));
+    }
+}
+
 TEST_F(DialogueMentionsLegales, UneEtiquetteAvecLienSeCliqueUneSansLienResteNoire) {
-    Fiche->Preparer(1, u"Console");
-    const TypeCredit& sansLien = Fiche->Credits()[0];  // a binding of our own: no project page
+    // A component given without a project page.
+    const TypeComposantMentionLegale sansPage[] = {
+        {u"Composant", u"", u"(MIT license)", u"https://opensource.org/license/mit"}};
+    Fiche->Preparer(1, u"Console", sansPage);
+    ASSERT_EQ(Fiche->Credits().size(), 1u);
+    const TypeCredit& sansLien = Fiche->Credits()[0];
     EXPECT_TRUE(sansLien.StrLabelLien.empty());
     EXPECT_EQ(sansLien.FLabel->Font().Color(), clBlack);
     EXPECT_FALSE(sansLien.FLabel->Font().Style().Contient(fsUnderline));
     EXPECT_FALSE(static_cast<bool>(sansLien.FLabel->OnClick));
+    // Its licence still has a page: that label stays blue and opens it.
+    EXPECT_EQ(sansLien.FLabelInfo->Font().Color(), clBlue);
+    EXPECT_TRUE(static_cast<bool>(sansLien.FLabelInfo->OnClick));
+    Fiche->Preparer(1, u"Console");
     const TypeCredit& avecLien = Fiche->Credits()[1];
     EXPECT_FALSE(avecLien.StrLabelLien.empty());
     EXPECT_EQ(avecLien.FLabel->Font().Color(), clBlue);
