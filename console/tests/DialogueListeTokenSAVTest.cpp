@@ -13,14 +13,17 @@
 #include "console/dialogues/FicheListeTokenSAV.h"
 #include "console/tests/DialoguesEssai.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/DateFormat.h"
 #include "platform/registre/Registre.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/forms/fiches/PositionFenetre.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/lists/InfosCell.h"
 
 namespace vx::tests {
 namespace {
@@ -192,6 +195,40 @@ TEST_F(DialogueListeTokenSAV, UnClicSurUnTitreTrieSurSaColonne) {
         EXPECT_EQ(source->GetSensTri()[0], -1);
         EXPECT_EQ(F.TableAff().Sens(), -1);
         EXPECT_EQ(Numeros(F.TableAff()), (std::vector<std::uint32_t>{10, 12, 11}));
+        F.BtnValider->Click();
+    });
+}
+
+// Each column, by its name: the title it shows, the field its cells show,
+// and the column a click on its title sorts on.
+TEST_F(DialogueListeTokenSAV, ChaqueColonneMontreEtTrieSonChamp) {
+    struct Cas {
+        const char16_t* Nom;
+        const char16_t* Titre;
+        String Texte;  // of access 11
+        std::int32_t Colonne;
+    } const cas[] = {
+        {u"colGenre", u"Genre", u"Élève", TTableAffTokenSAV::kColonneGenre},
+        {u"colNom", u"Nom", u"Bernard", TTableAffTokenSAV::kColonneNom},
+        {u"colPrenom", u"Prénom", u"Adam", TTableAffTokenSAV::kColonnePrenom},
+        {u"colValidite", u"Validité", DateFormat::DateEnChaine(46050, DateFormat::kAnnee4Chiffres),
+         TTableAffTokenSAV::kColonneValidite},
+    };
+    Ouvrir([&](TFicheListeTokenSAV& F) {
+        const std::uint32_t cle = F.TableAff().CleDeLigne(1);
+        ASSERT_EQ(F.TableAff().Ligne(cle)->Numero, 11u);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+            TAbstractInfoColonne* colonne = F.ListeTokenSAV->GetColonneParNom(c.Nom);
+            ASSERT_NE(colonne, nullptr);
+            EXPECT_EQ(colonne->TitreLong, c.Titre);
+            TListKlxDrawState etat{};
+            TypeInfosCell infos;
+            ASSERT_TRUE(colonne->GetInfosCell(cle, etat, infos));
+            EXPECT_EQ(infos.FTexte, c.Texte);
+            F.ListeTokenSAV->Grille()->CliquerTitre(c.Nom, 10, 5);
+            EXPECT_EQ(F.TableAff().ColonneTri(), c.Colonne);
+        }
         F.BtnValider->Click();
     });
 }
