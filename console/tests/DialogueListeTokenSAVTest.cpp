@@ -298,8 +298,7 @@ TEST_F(DialogueListeTokenSAV, LaPlaceEnregistreeRevientALOuverture) {
     TRect vue{};
     Ouvrir([&](TFicheListeTokenSAV& F) {
         vue = F.BoundsRect();
-        F.BtnAnnuler->SetEnabled(true);
-        F.BtnAnnuler->Click();
+        F.BtnValider->Click();
     });
     EXPECT_EQ(vue, (TRect{30, 40, 630, 400}));
     // Closing saves it again where it was read.
