@@ -34,6 +34,7 @@ public:
                   acces(3, u"Élève", u"Bernard", u"Adam", 46390)};
     }
     void AppliquerModifications(const TTableTokenSAV&) override {}
+    bool AAccesTemporaires() override { return true; }
 };
 
 }  // namespace

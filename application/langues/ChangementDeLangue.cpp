@@ -150,9 +150,10 @@ bool LireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue& AIdLangue)
     return true;
 }
 
-void EcrireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue AIdLangue) {
+bool EcrireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue AIdLangue) {
     ObjRegistre::TRegistre registre;
     registre.EcrireEntier(AMachine, kCleLocales, ANom, AIdLangue);
+    return !registre.WasError();
 }
 
 }  // namespace vx

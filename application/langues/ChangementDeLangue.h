@@ -92,7 +92,7 @@ void LibererChangementDeLangue();
 // Software\Velmont\Locales of the machine's registry (AMachine) or the
 // user's; False when there is none or it cannot be read.
 bool LireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue& AIdLangue);
-// Nothing when the key cannot be opened or made.
-void EcrireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue AIdLangue);
+// False when the key cannot be opened or made, or the value written.
+bool EcrireLocaleRegistre(bool AMachine, StringView ANom, TypeIdLangue AIdLangue);
 
 }  // namespace vx

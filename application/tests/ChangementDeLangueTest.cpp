@@ -121,6 +121,17 @@ TEST_F(ChangementDeLangue, LocaleDuRegistreLueEnEntier) {
     EXPECT_FALSE(LireLocaleRegistre(true, Executable(), langue));
 }
 
+TEST_F(ChangementDeLangue, UneLocaleQuiNePeutEtreEcriteLeDit) {
+    EXPECT_TRUE(EcrireLocaleRegistre(false, Executable(), 1036));
+    // The user's store under a plain file: no key can be made there.
+    FDossier.Ecrire("fichier", "");
+    plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant,
+                                       (FDossier / "fichier" / "hkcu").string());
+    EXPECT_FALSE(EcrireLocaleRegistre(false, Executable(), 2057));
+    TypeIdLangue langue = 0;
+    EXPECT_FALSE(LireLocaleRegistre(false, Executable(), langue));
+}
+
 TEST_F(ChangementDeLangue, DefinitionsDesLanguesProposees) {
     Fichier("m.vxl", Module({2024, 1, 0, 5}));
     Lng("[Module_A]\nFichier=m.vxl\nLangues=1036,2057,3084\nLangueParDefaut=2057\n");

@@ -9,13 +9,14 @@ constexpr char16_t kBsd[] = u"https://opensource.org/license/bsd-3-clause";
 constexpr char16_t kApache[] = u"https://www.apache.org/licenses/LICENSE-2.0";
 constexpr char16_t kMpl2[] = u"https://www.mozilla.org/MPL/2.0/";
 
-// Rows 1 and 26 are bindings written for our own development tools: they
-// have no public project page, only their licence.
+constexpr char16_t kProjetCef[] = u"https://bitbucket.org/chromiumembedded/cef";
+
+// Rows 1 and 26 are bindings written for our own development tools: their
+// project link is the page of the project they bind.
 constexpr std::array<TypeComposantMentionLegale, kNombreComposantsMentionsLegales> kComposants{{
-    {u"Liaison du Chromium Embedded Framework pour nos outils de développement", u"",
+    {u"Liaison du Chromium Embedded Framework pour nos outils de développement", kProjetCef,
      u"(Mozilla Public Licence 1.1)", u"https://www.mozilla.org/MPL/1.1/"},
-    {u"Chromium Embedded Framework", u"https://bitbucket.org/chromiumembedded/cef",
-     u"(New BSD License)", kBsd},
+    {u"Chromium Embedded Framework", kProjetCef, u"(New BSD License)", kBsd},
     {u"TinyMCE", u"https://www.tiny.cloud/", u"(GNU Lesser General Public License, version 2.1)",
      u"https://www.gnu.org/licenses/old-licenses/lgpl-2.1.html"},
     {u"ICU", u"https://icu.unicode.org/", u"(Unicode license)",
@@ -45,8 +46,8 @@ constexpr std::array<TypeComposantMentionLegale, kNombreComposantsMentionsLegale
      kMpl2},
     {u"vmsg", u"https://github.com/Kagami/vmsg", u"(CCO)",
      u"https://creativecommons.org/publicdomain/zero/1.0/"},
-    {u"Générateur de QR codes ZXing porté pour nos outils de développement", u"",
-     u"(Apache License, Version 2.0)", kApache},
+    {u"Générateur de QR codes ZXing porté pour nos outils de développement",
+     u"https://github.com/zxing/zxing", u"(Apache License, Version 2.0)", kApache},
     {u"PEP", u"https://github.com/jquery/PEP", u"(JQUERY licence)",
      u"https://github.com/jquery/PEP/blob/main/LICENSE"},
 }};

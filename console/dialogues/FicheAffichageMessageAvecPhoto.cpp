@@ -129,9 +129,11 @@ void TFicheAffichageMessageAvecPhoto::Disposer() {
     const int hauteur = ClientHeight();
     BtnFermer->SetLeft((largeur - BtnFermer->Width()) / 2);
     BtnFermer->SetTop(hauteur - kMargeLabels - BtnFermer->Height());
-    Label1->SetLeft(kMargeLabels / 2);
+    // Centred: the margins stay the picture's share when a change of
+    // resolution scales the form (and the labels' widths with it).
+    Label1->SetLeft((largeur - Label1->Width()) / 2);
     Label1->SetTop(BtnFermer->Top() - kEcartBouton - Label1->Height());
-    Label2->SetLeft(kMargeLabels / 2);
+    Label2->SetLeft((largeur - Label2->Width()) / 2);
     Label2->SetTop(Label1->Top() - Label2->Height());
     ImagePetiteCroix->SetLeft(largeur - kMargeCroix - ImagePetiteCroix->Width());
     ImagePetiteCroix->SetTop(kMargeCroix);

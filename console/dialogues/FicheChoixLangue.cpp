@@ -71,7 +71,10 @@ TFicheChoixLangue::TFicheChoixLangue(TComponent* AOwner, TypeDefinitionsLangues 
         if (langue.Actif && actif < 0) actif = indice;
     }
     CBLangues->SetItemIndex(actif);
-    CBLangues->OnClick = [this](TControl*) { BtnValider->SetEnabled(CBLangues->ItemIndex() >= 0); };
+    // The list's arrows, Home and End move the current entry without a
+    // click: the button follows on the key's release as well.
+    CBLangues->OnClick = [this](TControl*) { ActualiserValider(); };
+    CBLangues->OnKeyUp = [this](TControl*, WORD&, TShiftState) { ActualiserValider(); };
 
     BtnAnnuler =
         AjouterBouton(bandeauBoutons, ChargerChaineRessource(FichesConsole_RS_Annuler), mrCancel);
@@ -89,12 +92,22 @@ void TFicheChoixLangue::Afficher() {
     fiche->ShowModal();
 }
 
+void TFicheChoixLangue::ActualiserValider() {
+    BtnValider->SetEnabled(CBLangues->ItemIndex() >= 0);
+}
+
 void TFicheChoixLangue::BtnValiderClick() {
     const int indice = CBLangues->ItemIndex();
     if (indice < 0 || indice >= static_cast<int>(FLangues.size())) return;
     const TypeDefinitionLangue& langue = FLangues[static_cast<std::size_t>(indice)];
+    if (!EcrireLocaleRegistre(false, ChangementDeLangueCourant().CheminExecutable(),
+                              langue.IdLangue)) {
+        I_MessageSimple::AfficherErreur(
+            Format(ChargerChaineRessource(FicheChoixLangue_RS_EchecEnregistrement_S),
+                   {langue.Description}));
+        return;
+    }
     SetModalResult(mrOk);
-    EcrireLocaleRegistre(false, ChangementDeLangueCourant().CheminExecutable(), langue.IdLangue);
     I_MessageSimple::AfficherErreur(
         Format(ChargerChaineRessource(FicheChoixLangue_RS_PriseEnCompte_S), {langue.Description}));
 }

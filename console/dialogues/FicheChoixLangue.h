@@ -2,7 +2,8 @@
 // The choice of the program's language, from the configuration menu. The
 // list holds the languages the program offers, the start-up one selected;
 // "Valider" saves the choice for the program's next start (the running
-// program keeps its language) and says so.
+// program keeps its language) and says so; when it cannot be saved the user
+// is told and the window stays open.
 //
 //   TFicheChoixLangue::Afficher();
 
@@ -24,6 +25,8 @@ VX_RESOURCESTRING(FicheChoixLangue_RS_Explication_S,
 VX_RESOURCESTRING(FicheChoixLangue_RS_PriseEnCompte_S,
                   u"La langue \"%s\" sera prise en compte au prochain démarrage de "
                   u"l'application.");
+VX_RESOURCESTRING(FicheChoixLangue_RS_EchecEnregistrement_S,
+                  u"Le choix de la langue \"%s\" n'a pas pu être enregistré.");
 
 class TFicheChoixLangue : public TVXSkinForm {
 public:
@@ -40,6 +43,7 @@ public:
     TVXButton* BtnAnnuler = nullptr;
 
 private:
+    void ActualiserValider();
     void BtnValiderClick();
 
     // One record per entry of the list, in its order.

@@ -1,5 +1,6 @@
 #include "console/dialogues/FicheListeTokenSAV.h"
 
+#include <iterator>
 #include <vector>
 
 #include "foundation/time/DateFormat.h"
@@ -39,17 +40,8 @@ public:
     }
 
     String Texte(const TypeTokenSAV& AToken) const {
-        switch (FChamp) {
-            case TTableAffTokenSAV::kColonneGenre:
-                return AToken.GenreRessource;
-            case TTableAffTokenSAV::kColonneNom:
-                return AToken.Nom;
-            case TTableAffTokenSAV::kColonnePrenom:
-                return AToken.Prenom;
-            default:
-                return DateFormat::DateEnChaine(AToken.DateFinValidite,
-                                                DateFormat::kAnnee4Chiffres);
-        }
+        if (const String* texte = TTableAffTokenSAV::ChampTexte(AToken, FChamp)) return *texte;
+        return DateFormat::DateEnChaine(AToken.DateFinValidite, DateFormat::kAnnee4Chiffres);
     }
 
 private:
@@ -57,18 +49,28 @@ private:
     std::int32_t FChamp;
 };
 
+// The columns, in the table's column order: name and long title.
 struct TDescriptionColonne {
-    std::int32_t Champ;
     const char16_t* Nom;
-    String Titre;
+    const ChaineRessource& Titre;
 };
+const TDescriptionColonne kColonnes[] = {
+    {u"colGenre", FicheListeTokenSAV_RS_Genre},
+    {u"colNom", FicheListeTokenSAV_RS_Nom},
+    {u"colPrenom", FicheListeTokenSAV_RS_Prenom},
+    {u"colValidite", FicheListeTokenSAV_RS_Validite},
+};
+static_assert(std::size(kColonnes) == TTableAffTokenSAV::kColonneValidite + 1);
 
 }  // namespace
 
 TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     : TVXSkinForm(AOwner, ChargerChaineRessource(FicheListeTokenSAV_RS_Titre), 1),
       FSource(Creer<TInterfaceurListe>(nullptr)) {
-    Position = poScreenCenter;
+    // The saved placement (or the default one, centred) is set when the
+    // window shows; a centred form would be moved back to the middle right
+    // after. Without a registry nothing is restored and the window centres.
+    SetPosition(Registre() ? poDesigned : poScreenCenter);
     SetClientSize(560, 320);
 
     TPanel* bandeau = CreerBandeauBoutons(this);
@@ -108,21 +110,12 @@ TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     ListeTokenSAV->SetAlign(alClient);
     ListeTokenSAV->SetKlxOptions({AvecMultiSelec});
     ListeTokenSAV->SetFixedCols(0);
-    const TDescriptionColonne colonnes[] = {
-        {TTableAffTokenSAV::kColonneGenre, u"colGenre",
-         ChargerChaineRessource(FicheListeTokenSAV_RS_Genre)},
-        {TTableAffTokenSAV::kColonneNom, u"colNom",
-         ChargerChaineRessource(FicheListeTokenSAV_RS_Nom)},
-        {TTableAffTokenSAV::kColonnePrenom, u"colPrenom",
-         ChargerChaineRessource(FicheListeTokenSAV_RS_Prenom)},
-        {TTableAffTokenSAV::kColonneValidite, u"colValidite",
-         ChargerChaineRessource(FicheListeTokenSAV_RS_Validite)}};
-    for (const TDescriptionColonne& c : colonnes)
-        ListeTokenSAV->AjouterColonne(
-            std::make_unique<TColonneTokenSAV>(FTable, c.Champ, c.Nom, c.Titre));
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kColonnes)); ++i)
+        ListeTokenSAV->AjouterColonne(std::make_unique<TColonneTokenSAV>(
+            FTable, i, kColonnes[i].Nom, ChargerChaineRessource(kColonnes[i].Titre)));
     ListeTokenSAV->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
     ListeTokenSAV->SetNombreTris(1);
-    ListeTokenSAV->SetNomColonneTri(1, u"colValidite");
+    ListeTokenSAV->SetNomColonneTri(1, kColonnes[TTableAffTokenSAV::kColonneValidite].Nom);
     ListeTokenSAV->SurTrierColonnes = [this](TComponent*, TypeTrisChanges) { SurTrierColonnes(); };
 
     ActionSupprimerSelection =
@@ -186,11 +179,9 @@ void TFicheListeTokenSAV::SupprimerSelection() {
 }
 
 void TFicheListeTokenSAV::SurTrierColonnes() {
-    static constexpr const char16_t* kNoms[] = {u"colGenre", u"colNom", u"colPrenom",
-                                                u"colValidite"};
     const String nom = ListeTokenSAV->GetNomColonneTri(1);
-    for (std::int32_t i = 0; i < 4; ++i)
-        if (nom == kNoms[i]) FTable.SetColonneTri(i);
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(std::size(kColonnes)); ++i)
+        if (nom == kColonnes[i].Nom) FTable.SetColonneTri(i);
     FTable.SetSens(FSource->GetSensTri()[0]);
     FTable.Trier();
 }

@@ -95,6 +95,11 @@ TVXLabel* TFicheMentionsLegales::Cloner(TVXLabel* AModele, const String& ATexte,
 }
 
 void TFicheMentionsLegales::Preparer(int AGenre, const String& ANomApplication) {
+    Preparer(AGenre, ANomApplication, ComposantsMentionsLegales());
+}
+
+void TFicheMentionsLegales::Preparer(int AGenre, const String& ANomApplication,
+                                     std::span<const TypeComposantMentionLegale> AComposants) {
     FNomApplication = ANomApplication;
     LabelModele->SetVisible(false);
     LabelInfoModele->SetVisible(false);
@@ -103,10 +108,9 @@ void TFicheMentionsLegales::Preparer(int AGenre, const String& ANomApplication) 
         delete credit.FLabelInfo;
     }
     FCredits.clear();
-    const std::size_t nombre = NombreComposants(AGenre);
-    const auto& composants = ComposantsMentionsLegales();
+    const std::size_t nombre = std::min(NombreComposants(AGenre), AComposants.size());
     for (std::size_t i = 0; i < nombre; ++i) {
-        const TypeComposantMentionLegale& c = composants[i];
+        const TypeComposantMentionLegale& c = AComposants[i];
         TypeCredit credit{nullptr, c.Nom, c.LienNom, nullptr, c.Info, c.LienInfo};
         credit.FLabel = Cloner(LabelModele, credit.StrLabel, credit.StrLabelLien, i);
         credit.FLabelInfo = Cloner(LabelInfoModele, credit.StrInfo, credit.StrInfoLien, i);

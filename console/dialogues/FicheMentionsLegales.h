@@ -8,6 +8,7 @@
 // Kinds 0, 2 and 3 list every component, 1 the first seven, any other
 // none. The window fits its lines and cannot be resized.
 
+#include <span>
 #include <vector>
 
 #include "console/dialogues/BoutonsFiche.h"
@@ -47,6 +48,9 @@ public:
     // Chooses the components and makes their labels; the layout is done
     // when the window shows (Disposer).
     void Preparer(int AGenre, const String& ANomApplication);
+    // The same over another table (at most the components AGenre lists).
+    void Preparer(int AGenre, const String& ANomApplication,
+                  std::span<const TypeComposantMentionLegale> AComposants);
     void Disposer();
 
     const std::vector<TypeCredit>& Credits() const { return FCredits; }

@@ -41,6 +41,9 @@ public:
     // Revokes the accesses whose Statut is supprime; the other rows are
     // left as they are.
     virtual void AppliquerModifications(const TTableTokenSAV& ATable) = 0;
+    // True when there are accesses to list: the support mail dialog offers
+    // to revoke them only then.
+    virtual bool AAccesTemporaires() = 0;
 
 protected:
     ~IGestionnaireListeTokenSAV() = default;

@@ -10,25 +10,28 @@ void TTableAffTokenSAV::SetColonneTri(std::int32_t AColonne) {
     if (AColonne >= kColonneGenre && AColonne <= kColonneValidite) FColonneTri = AColonne;
 }
 
+const String* TTableAffTokenSAV::ChampTexte(const TypeTokenSAV& AToken, std::int32_t AColonne) {
+    switch (AColonne) {
+        case kColonneGenre:
+            return &AToken.GenreRessource;
+        case kColonneNom:
+            return &AToken.Nom;
+        case kColonnePrenom:
+            return &AToken.Prenom;
+        default:
+            return nullptr;
+    }
+}
+
 int TTableAffTokenSAV::Comparer(const TypeTokenSAV& A, const TypeTokenSAV& B) const {
     int r = 0;
-    switch (FColonneTri) {
-        case kColonneGenre:
-            r = ComparerSelonLocale(A.GenreRessource, B.GenreRessource,
-                                    {TOptionComparaison::ocIgnorerCasse});
-            break;
-        case kColonneNom:
-            r = ComparerSelonLocale(A.Nom, B.Nom, {TOptionComparaison::ocIgnorerCasse});
-            break;
-        case kColonnePrenom:
-            r = ComparerSelonLocale(A.Prenom, B.Prenom, {TOptionComparaison::ocIgnorerCasse});
-            break;
-        default:
-            r = A.DateFinValidite < B.DateFinValidite   ? -1
-                : A.DateFinValidite > B.DateFinValidite ? 1
-                                                        : 0;
-            break;
-    }
+    if (const String* a = ChampTexte(A, FColonneTri))
+        r = ComparerSelonLocale(*a, *ChampTexte(B, FColonneTri),
+                                {TOptionComparaison::ocIgnorerCasse});
+    else
+        r = A.DateFinValidite < B.DateFinValidite   ? -1
+            : A.DateFinValidite > B.DateFinValidite ? 1
+                                                    : 0;
     return (r < 0 ? -1 : r > 0 ? 1 : 0) * FSens;
 }
 

@@ -18,6 +18,10 @@ public:
     inline static constexpr std::int32_t kColonneGenre = 0, kColonneNom = 1, kColonnePrenom = 2,
                                          kColonneValidite = 3;
 
+    // The field a text column shows and sorts on; nil for the end of
+    // validity, a date.
+    static const String* ChampTexte(const TypeTokenSAV& AToken, std::int32_t AColonne);
+
     TTableTokenSAV& Table() { return FTable; }
     const TTableTokenSAV& Table() const { return FTable; }
 

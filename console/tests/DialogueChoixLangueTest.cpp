@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <memory>
 #include <string>
 
@@ -53,6 +55,12 @@ protected:
         DefinirContexteChangementDeLangue(
             TContexteChangementDeLangue{Executable(), Dossier(), TypeVersion{2024, 1, 0, 5}});
     }
+    static void Touche(TVXListBox& AListe, int AKey) {
+        QKeyEvent e(QEvent::KeyPress, AKey, Qt::NoModifier);
+        QApplication::sendEvent(AListe.Widget(), &e);
+        QKeyEvent r(QEvent::KeyRelease, AKey, Qt::NoModifier);
+        QApplication::sendEvent(AListe.Widget(), &r);
+    }
     static std::vector<String> Textes(const TVXListBox& AListe) {
         std::vector<String> r;
         for (const TTexteObjet& t : AListe.Items()) r.push_back(t.Texte);
@@ -81,9 +89,11 @@ TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
     EXPECT_TRUE(fiche->BtnValider->Enabled());
     EXPECT_EQ(fiche->BtnValider->Caption(), u"&Valider");
     EXPECT_EQ(fiche->BtnAnnuler->Caption(), u"&Annuler");
-    // The form is as high as the explanation and its two bands.
-    EXPECT_GT(fiche->ClientHeight(),
-              fiche->LabelExplication->Top() + fiche->LabelExplication->Height() + 40);
+    // The form is as high as the explanation, an 8-pixel margin and its two
+    // bands (the list's and the buttons').
+    EXPECT_EQ(fiche->ClientHeight(),
+              fiche->LabelExplication->Top() + fiche->LabelExplication->Height() + 8 +
+                  fiche->CBLangues->Parent()->Height() + fiche->BtnValider->Parent()->Height());
 }
 
 TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
@@ -107,6 +117,45 @@ TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
     EXPECT_EQ(Messages->Textes,
               (std::vector<std::string>{"La langue \"Français\" sera prise en compte "
                                         "au prochain démarrage de l'application."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+}
+
+// Choosing with the keyboard enables "Valider" as a click does.
+TEST_F(DialogueChoixLangue, UneLangueChoisieAuClavierPermetDeValider) {
+    for (const int touche : {Qt::Key_Down, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(touche);
+        Configurer("1036,2057", "1031");
+        std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+        ASSERT_FALSE(fiche->BtnValider->Enabled());
+        Modal(*fiche, [&] {
+            fiche->CBLangues->SetFocus();
+            Touche(*fiche->CBLangues, touche);
+            EXPECT_GE(fiche->CBLangues->ItemIndex(), 0);
+            EXPECT_TRUE(fiche->BtnValider->Enabled());
+            fiche->BtnAnnuler->Click();
+        });
+    }
+}
+
+// A choice that cannot be saved is not reported as taken: the user is told
+// it failed and the window stays for another try or "Annuler".
+TEST_F(DialogueChoixLangue, UnChoixQuiNePeutEtreEnregistreLeDit) {
+    Configurer("1036,2057", "2057");
+    FDossier.Ecrire("fichier", "");
+    plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant,
+                                       (FDossier / "fichier" / "hkcu").string());
+    std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
+    bool ouverte = false;
+    const TModalResult r = Modal(*fiche, [&] {
+        fiche->BtnValider->Click();
+        ouverte = fiche->Visible() && fiche->ModalResult() == mrNone;
+        fiche->BtnAnnuler->Click();
+    });
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"Le choix de la langue \"English\" n'a pas pu être "
+                                        "enregistré."}));
     EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
 }
 

@@ -9,12 +9,21 @@
 #include <memory>
 #include <vector>
 
+#include "application/identite/InformationApplication.h"
 #include "console/dialogues/FicheListeTokenSAV.h"
 #include "console/tests/DialoguesEssai.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/DateFormat.h"
+#include "platform/registre/Registre.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/DossierTemporaire.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/forms/fiches/PositionFenetre.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/lists/InfosCell.h"
 
 namespace vx::tests {
 namespace {
@@ -32,10 +41,12 @@ TypeTokenSAV Token(std::uint32_t ANumero, const char16_t* AGenre, const char16_t
     return t;
 }
 
-// A manager of three accesses that notes what it was asked to apply.
+// A manager of three accesses (none once Vide is set) that notes what it
+// was asked to apply.
 class TGestionnaireEssai : public Implements<TObjetInterfacable, IGestionnaireListeTokenSAV> {
 public:
     void RemplirListe(TTableTokenSAV& ATable) override {
+        if (Vide) return ATable.clear();
         ATable = {Token(10, u"Professeur", u"Martin", u"Zoé", 46100),
                   Token(11, u"Élève", u"Bernard", u"Adam", 46050),
                   Token(12, u"Administratif", u"Durand", u"Léa", 46200)};
@@ -46,6 +57,12 @@ public:
         for (const TypeTokenSAV& t : ATable)
             if (t.Statut == Statut::supprime) Supprimes.push_back(t.Numero);
     }
+    bool AAccesTemporaires() override {
+        TTableTokenSAV t;
+        RemplirListe(t);
+        return !t.empty();
+    }
+    bool Vide = false;
     int Applications = 0;
     std::vector<std::uint32_t> Supprimes;
 };
@@ -164,13 +181,54 @@ TEST_F(DialogueListeTokenSAV, SupprimerToutVideLaListeEtValiderRevoque) {
 
 TEST_F(DialogueListeTokenSAV, UnClicSurUnTitreTrieSurSaColonne) {
     Ouvrir([](TFicheListeTokenSAV& F) {
-        F.ListeTokenSAV->TrierSelonTitre(1, u"colNom");
+        IInterfaceurListe* source = F.ListeTokenSAV->GetInterfaceur();
+        // A click on another column's title sorts on it going up (Bernard,
+        // Durand, Martin); the table takes the list's direction.
+        F.ListeTokenSAV->Grille()->CliquerTitre(u"colNom", 10, 5);
         EXPECT_EQ(F.ListeTokenSAV->GetNomColonneTri(1), u"colNom");
         EXPECT_EQ(F.TableAff().ColonneTri(), TTableAffTokenSAV::kColonneNom);
-        // Bernard, Durand, Martin, in the list's direction for the column.
-        std::vector<std::uint32_t> attendu{11, 12, 10};
-        if (F.TableAff().Sens() < 0) std::reverse(attendu.begin(), attendu.end());
-        EXPECT_EQ(Numeros(F.TableAff()), attendu);
+        EXPECT_EQ(source->GetSensTri()[0], 1);
+        EXPECT_EQ(F.TableAff().Sens(), 1);
+        EXPECT_EQ(Numeros(F.TableAff()), (std::vector<std::uint32_t>{11, 12, 10}));
+        // A second click on the same title turns the order round.
+        F.ListeTokenSAV->Grille()->CliquerTitre(u"colNom", 10, 5);
+        EXPECT_EQ(source->GetSensTri()[0], -1);
+        EXPECT_EQ(F.TableAff().Sens(), -1);
+        EXPECT_EQ(Numeros(F.TableAff()), (std::vector<std::uint32_t>{10, 12, 11}));
+        F.BtnValider->Click();
+    });
+}
+
+// Each column, by its name: the title it shows, the field its cells show,
+// and the column a click on its title sorts on.
+TEST_F(DialogueListeTokenSAV, ChaqueColonneMontreEtTrieSonChamp) {
+    struct Cas {
+        const char16_t* Nom;
+        const char16_t* Titre;
+        String Texte;  // of access 11
+        std::int32_t Colonne;
+    } const cas[] = {
+        {u"colGenre", u"Genre", u"Élève", TTableAffTokenSAV::kColonneGenre},
+        {u"colNom", u"Nom", u"Bernard", TTableAffTokenSAV::kColonneNom},
+        {u"colPrenom", u"Prénom", u"Adam", TTableAffTokenSAV::kColonnePrenom},
+        {u"colValidite", u"Validité", DateFormat::DateEnChaine(46050, DateFormat::kAnnee4Chiffres),
+         TTableAffTokenSAV::kColonneValidite},
+    };
+    Ouvrir([&](TFicheListeTokenSAV& F) {
+        const std::uint32_t cle = F.TableAff().CleDeLigne(1);
+        ASSERT_EQ(F.TableAff().Ligne(cle)->Numero, 11u);
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+            TAbstractInfoColonne* colonne = F.ListeTokenSAV->GetColonneParNom(c.Nom);
+            ASSERT_NE(colonne, nullptr);
+            EXPECT_EQ(colonne->TitreLong, c.Titre);
+            TListKlxDrawState etat{};
+            TypeInfosCell infos;
+            ASSERT_TRUE(colonne->GetInfosCell(cle, etat, infos));
+            EXPECT_EQ(infos.FTexte, c.Texte);
+            F.ListeTokenSAV->Grille()->CliquerTitre(c.Nom, 10, 5);
+            EXPECT_EQ(F.TableAff().ColonneTri(), c.Colonne);
+        }
         F.BtnValider->Click();
     });
 }
@@ -187,10 +245,65 @@ TEST_F(DialogueListeTokenSAV, AnnulerNAppliqueRien) {
 }
 
 TEST_F(DialogueListeTokenSAV, AfficherPasseParLeGestionnaireRecense) {
+    // The list opened from the dictionary's manager, one row deleted and
+    // validated: the manager revokes that access only.
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TFicheListeTokenSAV*>(VXControlsUtils::GetFormePremierPlan());
+        vue = f != nullptr;
+        if (!f) return;
+        f->ListeTokenSAV->SelectionnerLigne(1);  // 11, the first to end
+        f->ActionSupprimerSelection->Execute();
+        f->BtnValider->Click();
+    });
+    TFicheListeTokenSAV::Afficher(nullptr);
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(Gestionnaire->Applications, 1);
+    EXPECT_EQ(Gestionnaire->Supprimes, (std::vector<std::uint32_t>{11}));
+
     // Without a registered manager nothing opens.
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireListeTokenSAV::IID);
     TFicheListeTokenSAV::Afficher(nullptr);
-    EXPECT_EQ(Gestionnaire->Applications, 0);
+    EXPECT_EQ(Gestionnaire->Applications, 1);
+}
+
+// The support mail dialog asks the manager, through the interface it finds
+// in the dictionary, whether there is anything to revoke.
+TEST_F(DialogueListeTokenSAV, LeGestionnaireDitSIlADesAcces) {
+    RefPtr<IGestionnaireListeTokenSAV> g;
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(g));
+    EXPECT_TRUE(g->AAccesTemporaires());
+    Gestionnaire->Vide = true;
+    EXPECT_FALSE(g->AAccesTemporaires());
+}
+
+// The placement saved at the last close comes back at the next show: the
+// place as well as the size, which a centring at show would lose.
+TEST_F(DialogueListeTokenSAV, LaPlaceEnregistreeRevientALOuverture) {
+    TDossierTemporaire dossier;
+    ReglerVers<std::string>(
+        [](const std::string& d) {
+            plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant, d);
+        },
+        "", (dossier.Chemin() / "hkcu").string());
+    RefPtr<IInformationApplication> info(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
+        FRANCE, 0));
+    InitialiserRegistre(*info);
+    struct Fin {
+        ~Fin() { FinaliserRegistre(); }
+    } fin;
+    Registre()->EcrireUserClef(ClefPositions({}), u"TFicheListeTokenSAV", u"0;40;30;400;630");
+    ASSERT_FALSE(Registre()->WasError());
+    TRect vue{};
+    Ouvrir([&](TFicheListeTokenSAV& F) {
+        vue = F.BoundsRect();
+        F.BtnValider->Click();
+    });
+    EXPECT_EQ(vue, (TRect{30, 40, 630, 400}));
+    // Closing saves it again where it was read.
+    EXPECT_EQ(Registre()->LireUserClef(ClefPositions({}), u"TFicheListeTokenSAV"),
+              u"0;40;30;400;630");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "console/dialogues/FicheMentionsLegales.h"
@@ -54,13 +55,30 @@ TEST_F(DialogueMentionsLegales, LesLignesDeLaTableDansLOrdre) {
     EXPECT_EQ(String(c[26].Info), u"(JQUERY licence)");
 }
 
+// Every component names its project and its licence, each a page to open.
+TEST_F(DialogueMentionsLegales, ChaqueComposantALienDeProjetEtDeLicence) {
+    for (const TypeComposantMentionLegale& c : ComposantsMentionsLegales()) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+        EXPECT_TRUE(String(c.LienNom).starts_with(u"http"));
+        EXPECT_TRUE(String(c.LienInfo).starts_with(u"http"));
+    }
+}
+
 TEST_F(DialogueMentionsLegales, UneEtiquetteAvecLienSeCliqueUneSansLienResteNoire) {
-    Fiche->Preparer(1, u"Console");
-    const TypeCredit& sansLien = Fiche->Credits()[0];  // a binding of our own: no project page
+    // A component given without a project page.
+    const TypeComposantMentionLegale sansPage[] = {
+        {u"Composant", u"", u"(MIT license)", u"https://opensource.org/license/mit"}};
+    Fiche->Preparer(1, u"Console", sansPage);
+    ASSERT_EQ(Fiche->Credits().size(), 1u);
+    const TypeCredit& sansLien = Fiche->Credits()[0];
     EXPECT_TRUE(sansLien.StrLabelLien.empty());
     EXPECT_EQ(sansLien.FLabel->Font().Color(), clBlack);
     EXPECT_FALSE(sansLien.FLabel->Font().Style().Contient(fsUnderline));
     EXPECT_FALSE(static_cast<bool>(sansLien.FLabel->OnClick));
+    // Its licence still has a page: that label stays blue and opens it.
+    EXPECT_EQ(sansLien.FLabelInfo->Font().Color(), clBlue);
+    EXPECT_TRUE(static_cast<bool>(sansLien.FLabelInfo->OnClick));
+    Fiche->Preparer(1, u"Console");
     const TypeCredit& avecLien = Fiche->Credits()[1];
     EXPECT_FALSE(avecLien.StrLabelLien.empty());
     EXPECT_EQ(avecLien.FLabel->Font().Color(), clBlue);
@@ -86,7 +104,11 @@ TEST_F(DialogueMentionsLegales, LaFenetreSeMetALaTailleDesLignes) {
             largeur = std::max(largeur, c.FLabelInfo->Left() + c.FLabelInfo->Width());
         }
         EXPECT_EQ(Fiche->ClientWidth(), largeur + 20);
-        EXPECT_GT(Fiche->ClientHeight(), credits.back().FLabel->Top() + 40);
+        // The content, 16 pixels, the buttons' band and 5 pixels.
+        const TypeCredit& dernier = credits.back();
+        const int bas = dernier.FLabel->Top() +
+                        std::max(dernier.FLabel->Height(), dernier.FLabelInfo->Height());
+        EXPECT_EQ(Fiche->ClientHeight(), bas + 16 + Fiche->BtnFermer->Parent()->Height() + 5);
         EXPECT_EQ(Fiche->BtnFermer->Left() + Fiche->BtnFermer->Width(), Fiche->ClientWidth() - 10);
         EXPECT_EQ(Fiche->ActiveControl(), Fiche->BtnFermer);
         EXPECT_EQ(Fiche->BtnFermer->Caption(), u"Fermer");
@@ -105,7 +127,13 @@ TEST_F(DialogueMentionsLegales, LExplicationSelonLeNombreEtLeNom) {
               u"VELMONT utilise les composants suivants dans ses applications :");
     Modal(*Fiche, [this] {
         Capturer(*Fiche, "MentionsLegalesGenre4");
-        EXPECT_LT(Fiche->ClientHeight(), 120);
+        const TControl* explication = Fiche->LabelExplication;
+        const int hauteur = explication->Top() + explication->Height() + 16 +
+                            Fiche->BtnFermer->Parent()->Height() + 5;
+        // That short a window stops at the smallest size a form may take.
+        const int minimum =
+            Fiche->Constraints().MinHeight - (Fiche->Height() - Fiche->ClientHeight());
+        EXPECT_EQ(Fiche->ClientHeight(), std::max(hauteur, minimum));
         Fiche->BtnFermer->Click();
     });
 }

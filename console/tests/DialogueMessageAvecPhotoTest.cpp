@@ -25,6 +25,8 @@ const TColor kFond{0x336699};
 class TFicheNotee : public TFicheAffichageMessageAvecPhoto {
 public:
     using TFicheAffichageMessageAvecPhoto::TFicheAffichageMessageAvecPhoto;
+    // What a change of resolution does to the form.
+    using TFicheAffichageMessageAvecPhoto::ChangeScale;
     void Dispatch(TMessage& AMessage) override {
         if (AMessage.Msg == WM_SYSCOMMAND && AMessage.WParam == SC_DRAGMOVE) {
             ++Deplacements;
@@ -75,6 +77,20 @@ TEST_F(DialogueMessageAvecPhoto, LImageDonneLaTailleEtLesTextesSontAuDessusDuBou
     EXPECT_EQ(Fiche->Label1->Top() + Fiche->Label1->Height(), Fiche->BtnFermer->Top() - 5);
     EXPECT_EQ(Fiche->Label2->Top() + Fiche->Label2->Height(), Fiche->Label1->Top());
     EXPECT_EQ(Fiche->BtnFermer->Caption(), u"Fermer");
+}
+
+// At another resolution the form, scaled, is filled by the picture: the
+// texts keep their share of it, their margins scaled with it.
+TEST_F(DialogueMessageAvecPhoto, AUneAutreResolutionLesTextesSuiventLImage) {
+    Fiche->ChangeScale(3, 2);
+    ASSERT_EQ(Fiche->ClientWidth(), kLargeur * 3 / 2);
+    for (const TControl* label :
+         {static_cast<TControl*>(Fiche->Label1), static_cast<TControl*>(Fiche->Label2)}) {
+        EXPECT_EQ(label->Width(), (kLargeur - 10) * 3 / 2);
+        EXPECT_EQ(label->Left(), 5 * 3 / 2);
+    }
+    EXPECT_EQ(Fiche->Label1->Top() + Fiche->Label1->Height(), Fiche->BtnFermer->Top() - 5);
+    EXPECT_EQ(Fiche->Label2->Top() + Fiche->Label2->Height(), Fiche->Label1->Top());
 }
 
 TEST_F(DialogueMessageAvecPhoto, LaCroixFermeAvecDeuxAilleursLaFenetreSeDeplace) {
