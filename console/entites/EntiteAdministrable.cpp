@@ -1,5 +1,7 @@
 #include "console/entites/EntiteAdministrable.h"
 
+#include "foundation/objects/ErreurAbandonnee.h"
+
 namespace vx {
 
 namespace {
@@ -37,6 +39,7 @@ TEntiteAdministrable::~TEntiteAdministrable() {
         FAbonnesAvantDestruction.GetDiffuseur()->AvantDestruction();
     } catch (...) {
         // A destructor cannot report it; the subscribers were all told.
+        AbandonnerErreur(u"TEntiteAdministrable.AvantDestruction");
     }
     FActualisation.reset();
     FExtensions.Vider();
