@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "application/identite/InformationApplication.h"
 #include "console/entites/EntiteAdministrable.h"
 #include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/core/Exception.h"
@@ -117,6 +118,14 @@ TEST_F(EntiteAdministrable, LeLibelleCompletSepareLaDescriptionParUneLigneVide) 
         Entite->SetDescription(cas.Description);
         EXPECT_EQ(Entite->GetLibelleComplet(), String(cas.Attendu)) << Utf16VersUtf8(cas.Attendu);
     }
+}
+
+TEST_F(EntiteAdministrable, LeLibelleDApplicationEstLeTitreVersionneDeSonApplication) {
+    EXPECT_EQ(Entite->GetLibelleApplication(), u"");
+    Entite->SetInformationApplication(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 5}),
+        TypePlateforme::win64, FRANCE, 0));
+    EXPECT_EQ(Entite->GetLibelleApplication(), u"Administration ORVANNE.net 2024.1.0.5");
 }
 
 TEST_F(EntiteAdministrable, LaCollectionEstCreeeUneFoisApresLesConstructeurs) {
