@@ -2,7 +2,7 @@
 // users-database manager beside SQLite doing the same work, in one run:
 //   - remplissage/xi: every user created in the users table of a new base
 //     (the checked creation: both unique indexes, login and surname with
-//     first name, kept as it goes);
+//     first name, each sorted by the end of the fill);
 //   - enregistrement/xi: the filled base saved to its profiles file;
 //   - chargement/xi: a new manager opens that file and reads it back;
 //   - insertion/sqlite: a new database file, the users table with the same
@@ -301,6 +301,11 @@ void AdopterTaille(const benchmark::State& AEtat) {
 void Remplir(TXiUtilisateur& ATable, std::vector<TypeUtilisateur>& AUtilisateurs) {
     for (TypeUtilisateur& u : AUtilisateurs)
         if (!ATable.CreerArticleCS(u)) Echouer("a user was not created");
+    // An index may keep entries aside until its first read: the fill counts
+    // as done once each index is sorted, as SQLite's are after its inserts.
+    for (THookXi* hook : ATable.Hooks())
+        if (auto* index = dynamic_cast<TIndexComparaison_*>(hook))
+            static_cast<void>(index->GetNombre());
 }
 
 void RemplissageXi(benchmark::State& AEtat) {

@@ -165,6 +165,11 @@ T* TIndexComparaison_::Installer(Possede<T> AIndex) {
     return index;
 }
 
+TIndexComparaison_::~TIndexComparaison_() {
+    // A fill never read leaves its table: its slots hold bits of the keys.
+    ViderTableCles();
+}
+
 const void* TIndexComparaison_::Contenu(std::uint32_t ANumero) const {
     return FXi->GetContenuDirect(ANumero);
 }
@@ -340,6 +345,15 @@ bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AConte
     if (!prepare) FNumeroCle = 0;
     FAjoutEnMasse = false;
     if (FModeCourant != modeUnique) return true;
+    // Inserted one by one, each entry searches a tree that reads records far
+    // apart: past the caches, each level is a miss. An empty index keeps
+    // its unique entries aside as a load does, duplicates told by hash.
+    if (!FChargement && FCles && FListe->IsEmpty() && FUniquesEnAttente.empty() &&
+        FEnAttente->IsEmpty() && !FXi->EnTransaction()) {
+        FChargement = true;
+        FRemplissage = true;
+        AgrandirTableCles(16);
+    }
     if (AjoutEnMassePossible()) {
         if (!prepare) CleDe(AContenu, FCleCourante);
         FNumeroCle = ANumero;
@@ -352,6 +366,7 @@ bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AConte
         }
         // Placed now, this addition and the following ones search the tree.
         FChargement = false;
+        FRemplissage = false;
         LibererTableCles();
     }
     PlacerEnAttente();
@@ -514,6 +529,11 @@ void TIndexComparaison_::AvantVidage() {
     FEnAttente->Clear();
     FUniquesEnAttente.clear();
     ViderTableCles();
+    if (FRemplissage) {
+        FRemplissage = false;
+        FChargement = false;
+        LibererTableCles();
+    }
     if (FCles) FCles->Vider();
 }
 
@@ -568,6 +588,8 @@ constexpr std::size_t kCapaciteAnnonceeMaxTableCles = std::size_t{1} << 21;
 
 void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
     if (!FCles || (FMode.Constant && FModeConstant != modeUnique)) return;
+    // The load owns the table from now on, and frees it at its end.
+    FRemplissage = false;
     FChargement = true;
     // Half full at most once the announced articles are in. The count comes
     // from the file: what is reserved on its word alone stays bounded, and
@@ -582,6 +604,7 @@ void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
 
 void TIndexComparaison_::TerminerChargement() {
     FChargement = false;
+    FRemplissage = false;
     LibererTableCles();
     // Sorted now, so that the load pays for its index; were this to fail,
     // the next read would place them.
@@ -688,6 +711,12 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
     }
     FUniquesEnAttente.clear();
     ViderTableCles();
+    // A fill outside a load ends at its first read: the table goes.
+    if (FRemplissage) {
+        FRemplissage = false;
+        FChargement = false;
+        LibererTableCles();
+    }
 }
 
 // --- Placing ---------------------------------------------------------------------------

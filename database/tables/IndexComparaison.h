@@ -140,7 +140,7 @@ public:
 protected:
     TIndexComparaison_(TCustomXi* AXi, std::vector<TInfoChamp*> AChamps,
                        TComparateurContenu_ AComparateur, TModeIndexDeclare AMode);
-    ~TIndexComparaison_() override = default;
+    ~TIndexComparaison_() override;
     template <class T, class... A>
     friend T* Creer(A&&... AArgs);
 
@@ -260,6 +260,10 @@ private:
     std::uint32_t FNumeroCle = 0;
     // Between DebuterChargement and TerminerChargement.
     bool FChargement = false;
+    // FChargement set by AccepterAjout itself: an empty index filled outside
+    // a load keeps its unique entries aside too, until the first read sorts
+    // them at once.
+    bool FRemplissage = false;
     // The record whose key PreparerAjout made (for FNumeroCle), until
     // AccepterAjout takes it or it is forgotten.
     const void* FContenuPrepare = nullptr;

@@ -259,17 +259,21 @@ TEST(IndexClesTri, UnRetourArriereRendLOrdreEtLesRecherches) {
 // with an integer field), each step of a scenario noted as the table
 // answers it: the number an addition gets or the rank of the index that
 // refused it, what a search finds, and in the end every index's order.
+// Read before each step (AUnParUn), every index has its entries placed in
+// its B-tree, so that each addition searches the tree: the reference.
 class TChargementEssai {
 public:
-    TChargementEssai()
+    explicit TChargementEssai(bool AUnParUn = false)
         : FIndex{FXi->CreerIndex(true, {u"Nom"}, u"Actif"), FXi->CreerIndex(true, {u"Nom"}),
-                 FXi->CreerIndex(false, {u"Nom"}), FXi->CreerIndex(true, {u"Nom", u"Valeur"})} {}
+                 FXi->CreerIndex(false, {u"Nom"}), FXi->CreerIndex(true, {u"Nom", u"Valeur"})},
+          FUnParUn(AUnParUn) {}
 
     TXi<TypeFicheTest>& Xi() const { return *FXi; }
     TIndexComparaison_* Index(std::size_t ARang) const { return FIndex[ARang]; }
     // Every record is placed at one address, as a reader's record is: what
     // an index keeps of one must not be taken for the next.
     void Ajouter(const char16_t* ANom, std::int32_t AValeur = 0, bool AActif = false) {
+        Placer();
         FFiche = Fiche(ANom, AValeur, AActif);
         const std::uint32_t n = FXi->Ajouter(FFiche);
         if (n != 0) {
@@ -280,6 +284,7 @@ public:
     }
     // The indexes that would refuse the record, asked without adding it.
     void Refusants(const char16_t* ANom, std::int32_t AValeur = 0, bool AActif = false) {
+        Placer();
         FFiche = Fiche(ANom, AValeur, AActif);
         std::string t = Utf16VersUtf8(ANom) + " refusable par";
         for (THookXi* hook : FXi->HooksRefusantAjout(&FFiche))
@@ -307,8 +312,14 @@ public:
     }
 
 private:
+    void Placer() const {
+        if (FUnParUn)
+            for (TIndexComparaison_* index : FIndex) static_cast<void>(index->GetNombre());
+    }
+
     TTableTest FXi;
     std::vector<TIndexComparaison_*> FIndex;
+    bool FUnParUn;
     std::vector<std::string> FTrace;
     TypeFicheTest FFiche;
 };
@@ -381,7 +392,7 @@ TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
          }},
     };
     for (const auto& c : kCas) {
-        TChargementEssai unParUn;
+        TChargementEssai unParUn(true);
         c.Scenario(unParUn);
         const std::vector<std::string> attendue = unParUn.Trace();
 
@@ -390,6 +401,11 @@ TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
         c.Scenario(charge);
         charge.Xi().TerminerChargement();
         EXPECT_EQ(charge.Trace(), attendue) << c.Nom;
+
+        // Filled outside a load, with no read between the additions.
+        TChargementEssai rempli;
+        c.Scenario(rempli);
+        EXPECT_EQ(rempli.Trace(), attendue) << c.Nom << " (rempli hors chargement)";
         EXPECT_TRUE(std::any_of(attendue.begin(), attendue.end(), [](const std::string& t) {
             return t.find("refusé par") != std::string::npos;
         })) << c.Nom;
@@ -407,6 +423,29 @@ TEST(IndexChargement, LesEntreesAttendentLaFinDuChargement) {
     e.Xi().TerminerChargement();
     EXPECT_NE(e.Index(1)->Version(), version);
     EXPECT_EQ(e.Index(1)->GetNombre(), e.Xi().GetNombreArticles());
+}
+
+// Outside a load too, additions to an empty index leave its B-tree alone
+// until the first read, which places them at once; the next additions
+// search the tree, and still refuse what the waiting entries hold.
+TEST(IndexChargement, UnIndexVideRempliHorsChargementAttendSaPremiereLecture) {
+    TChargementEssai e;
+    const std::int32_t version = e.Index(1)->Version();
+    AjouterNomsDelicats(e, 0, 10);
+    EXPECT_EQ(e.Index(1)->Version(), version);
+    e.Ajouter(u"DUBOIS");
+    EXPECT_EQ(e.Index(1)->Version(), version);
+    EXPECT_EQ(e.Index(1)->GetNombre(), e.Xi().GetNombreArticles());
+    const std::int32_t placee = e.Index(1)->Version();
+    EXPECT_NE(placee, version);
+    AjouterNomsDelicats(e, 10);
+    EXPECT_NE(e.Index(1)->Version(), placee);
+    e.Ajouter(u"DuBois");
+    const std::string rang = std::to_string(e.Rang(e.Index(1)));
+    const std::vector<std::string> trace = e.Trace();
+    // Refused while "Dubois" waited, then once it was placed.
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "DUBOIS refusé par " + rang), trace.end());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "DuBois refusé par " + rang), trace.end());
 }
 
 // --- Searches by typed values ----------------------------------------------------------
