@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ActualisableEssai.h"
 #include "SystemeFenetresEssai.h"
 #include "application/actualisation/ServiceVelmontActualisation.h"
 #include "foundation/core/Exception.h"
@@ -14,20 +15,7 @@
 namespace vx {
 namespace {
 
-class TActualisableEssai : public Implements<TObjetInterfacable, IActualisable> {
-public:
-    TActualisableEssai(std::vector<std::string>& AJournal, std::string ANom)
-        : FJournal(AJournal), FNom(std::move(ANom)) {}
-    void Actualiser() override {
-        FJournal.push_back(FNom);
-        if (Lever) Lever();
-    }
-    std::function<void()> Lever;
-
-private:
-    std::vector<std::string>& FJournal;
-    std::string FNom;
-};
+using tests::TActualisableEssai;
 
 class ActualisationTest : public tests::TestReglagesRestaures {
 protected:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application/identite/InformationApplication.h"
+#include "application/tests/ActualisableEssai.h"
 #include "console/entites/EntiteAdministrable.h"
 #include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/core/Exception.h"
@@ -39,22 +40,6 @@ public:
 
 private:
     int& FCollectionsCreees;
-};
-
-// Notes in the journal each refresh, with the clock's time.
-class TActualisableEssai : public Implements<TObjetInterfacable, IActualisable> {
-public:
-    TActualisableEssai(std::vector<std::string>& AJournal, std::string ANom)
-        : FJournal(AJournal), FNom(std::move(ANom)) {}
-    void Actualiser() override {
-        FJournal.push_back(FNom);
-        if (Lever) Lever();
-    }
-    std::function<void()> Lever;
-
-private:
-    std::vector<std::string>& FJournal;
-    std::string FNom;
 };
 
 // Extensions of two classes; the first tells when it is freed.
