@@ -45,6 +45,15 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Règles de sécurité des mots de passe",
                             CreerVitrineReglesMotsDePasse(&AVitrine));
     // ---- Password rules: end ----
+
+    // ---- Administered server: begin ----
+    // ---- Administered server: end ----
+
+    // ---- Tabs: begin ----
+    // ---- Tabs: end ----
+
+    // ---- Menus: begin ----
+    // ---- Menus: end ----
 }
 
 }  // namespace vx

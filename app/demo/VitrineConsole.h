@@ -66,4 +66,13 @@ TCustomForm* CreerVitrineAdresseIpPlage(TComponent* AOwner);
 TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Password rules: end ----
 
+// ---- Administered server: begin ----
+// ---- Administered server: end ----
+
+// ---- Tabs: begin ----
+// ---- Tabs: end ----
+
+// ---- Menus: begin ----
+// ---- Menus: end ----
+
 }  // namespace vx

@@ -101,14 +101,14 @@ void TGestionTraitementDiffere::Enfiler(ITraitementDiffere* ATraitement, bool AB
     FMinuterie->SetActive(true);
 }
 
-bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
+bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEventObjet AEvenement, TObject* AEmetteur,
                                                    bool ABouclePrincipale) {
     Enfiler(Creer<TTraitementDiffereNotifyEvent>(std::move(AEvenement), AEmetteur),
             ABouclePrincipale);
     return true;
 }
 
-bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEvent AEvenement,
+bool TGestionTraitementDiffere::AjouterNotifyEvent(TNotifyEventObjet AEvenement,
                                                    std::unique_ptr<TObject> AEmetteur,
                                                    bool ABouclePrincipale) {
     Enfiler(Creer<TTraitementDiffereNotifyEvent>(std::move(AEvenement), std::move(AEmetteur)),

@@ -39,12 +39,12 @@ public:
     // already registered.
     virtual void InscrireItemMenu(IElementMenu* AElement) = 0;
     // AEmetteur is borrowed: it must outlive the treatment.
-    virtual bool AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
+    virtual bool AjouterNotifyEvent(TNotifyEventObjet AEvenement, TObject* AEmetteur,
                                     bool ABouclePrincipale) = 0;
     // The sender handed over: freed after the call, or with the treatment
     // when it goes without having run.
-    virtual bool AjouterNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur,
-                                    bool ABouclePrincipale) = 0;
+    virtual bool AjouterNotifyEvent(TNotifyEventObjet AEvenement,
+                                    std::unique_ptr<TObject> AEmetteur, bool ABouclePrincipale) = 0;
     // False for a name not registered, an item without handler or disabled,
     // or (at once) a click that raised. AEmetteur nil: the item itself.
     virtual bool ExecuterItemMenu(const String& ANom, IInterface* AEmetteur, bool AImmediat,
@@ -70,9 +70,9 @@ public:
 
     void InscrireMenu(IMenu* AMenu) override;
     void InscrireItemMenu(IElementMenu* AElement) override;
-    bool AjouterNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur,
+    bool AjouterNotifyEvent(TNotifyEventObjet AEvenement, TObject* AEmetteur,
                             bool ABouclePrincipale) override;
-    bool AjouterNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur,
+    bool AjouterNotifyEvent(TNotifyEventObjet AEvenement, std::unique_ptr<TObject> AEmetteur,
                             bool ABouclePrincipale) override;
     bool ExecuterItemMenu(const String& ANom, IInterface* AEmetteur, bool AImmediat,
                           bool ABouclePrincipale) override;

@@ -33,11 +33,11 @@ void TTraitementDiffereMenu::Executer() {
     }
 }
 
-TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
+TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEventObjet AEvenement,
                                                              TObject* AEmetteur)
     : FEvenement(std::move(AEvenement)), FEmetteur(AEmetteur) {}
 
-TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement,
+TTraitementDiffereNotifyEvent::TTraitementDiffereNotifyEvent(TNotifyEventObjet AEvenement,
                                                              std::unique_ptr<TObject> AEmetteur)
     : FEvenement(std::move(AEvenement)),
       FEmetteurPossede(std::move(AEmetteur)),

@@ -78,7 +78,8 @@ private:
     RefPtr<IInterface> FEmetteur;
 };
 
-using TNotifyEvent = std::function<void(TObject* AEmetteur)>;
+// Not the window layer's TNotifyEvent: a treatment's sender is any object.
+using TNotifyEventObjet = std::function<void(TObject* AEmetteur)>;
 
 // An event called with its sender. A sender handed over is owned by the
 // treatment: it is freed after the call, and also when the treatment goes
@@ -86,13 +87,13 @@ using TNotifyEvent = std::function<void(TObject* AEmetteur)>;
 class TTraitementDiffereNotifyEvent : public TTraitementDiffere {
 public:
     // AEmetteur is borrowed.
-    TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement, TObject* AEmetteur);
-    TTraitementDiffereNotifyEvent(TNotifyEvent AEvenement, std::unique_ptr<TObject> AEmetteur);
+    TTraitementDiffereNotifyEvent(TNotifyEventObjet AEvenement, TObject* AEmetteur);
+    TTraitementDiffereNotifyEvent(TNotifyEventObjet AEvenement, std::unique_ptr<TObject> AEmetteur);
     ~TTraitementDiffereNotifyEvent() override;
     void Executer() override;
 
 private:
-    TNotifyEvent FEvenement;
+    TNotifyEventObjet FEvenement;
     // The sender when the treatment owns it; FEmetteur, the one passed.
     std::unique_ptr<TObject> FEmetteurPossede;
     TObject* FEmetteur;

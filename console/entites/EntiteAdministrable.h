@@ -22,6 +22,7 @@
 #include "serialisation/contexte/DictionnaireObjetParClasse.h"
 #include "ui/controls/collections/GroupesOngletsAffichages.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
+#include "ui/forms/onglets/ControleCollectionAffichage.h"
 
 namespace vx {
 
@@ -135,8 +136,10 @@ public:
     TServiceVelmontActualisation* Actualisation() const { return FActualisation.get(); }
     TCollectionAffichage* CollectionAffichage() const { return FCollectionAffichage.get(); }
     // The main window's tab control while the entity is shown (not owned).
-    TObject* ControleOnglets() const { return FControleOnglets; }
-    void SetControleOnglets(TObject* AControle) { FControleOnglets = AControle; }
+    TVXControleCollectionAffichage* ControleOnglets() const { return FControleOnglets; }
+    void SetControleOnglets(TVXControleCollectionAffichage* AControle) {
+        FControleOnglets = AControle;
+    }
     const TInvocateurMultiple<IAbonneDemandeActionSurEntiteAdministrable>& AbonnesDemandeAction()
         const {
         return FAbonnesDemandeAction;
@@ -165,7 +168,7 @@ private:
     TDictionnaireObjetParClasse FExtensions{true};
     PossedeServiceActualisation FActualisation;
     std::unique_ptr<TCollectionAffichage> FCollectionAffichage;
-    TObject* FControleOnglets = nullptr;
+    TVXControleCollectionAffichage* FControleOnglets = nullptr;
     TInvocateurMultiple<IAbonneDemandeActionSurEntiteAdministrable> FAbonnesDemandeAction;
     TInvocateurMultiple<IAbonneAvantDestructionEntiteAdministrable> FAbonnesAvantDestruction;
     // The guards' anchor: reset first thing when the entity goes.

@@ -200,8 +200,10 @@ class TGestionNotee : public Implements<TObjetInterfacable, IGestionTraitementDi
 public:
     void InscrireMenu(IMenu*) override {}
     void InscrireItemMenu(IElementMenu*) override {}
-    bool AjouterNotifyEvent(TNotifyEvent, TObject*, bool) override { return false; }
-    bool AjouterNotifyEvent(TNotifyEvent, std::unique_ptr<TObject>, bool) override { return false; }
+    bool AjouterNotifyEvent(TNotifyEventObjet, TObject*, bool) override { return false; }
+    bool AjouterNotifyEvent(TNotifyEventObjet, std::unique_ptr<TObject>, bool) override {
+        return false;
+    }
     bool ExecuterItemMenu(const String&, IInterface*, bool, bool) override { return false; }
     bool AjouterTraitement(ITraitementDiffere* ATraitement, bool ABouclePrincipale) override {
         Traitements.emplace_back(ATraitement);
