@@ -54,6 +54,12 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
 
     // ---- Menus: begin ----
     // ---- Menus: end ----
+
+    // ---- Login dialogs: begin ----
+    // ---- Login dialogs: end ----
+
+    // ---- Password screens: begin ----
+    // ---- Password screens: end ----
 }
 
 }  // namespace vx

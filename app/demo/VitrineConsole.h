@@ -75,4 +75,10 @@ TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Menus: begin ----
 // ---- Menus: end ----
 
+// ---- Login dialogs: begin ----
+// ---- Login dialogs: end ----
+
+// ---- Password screens: begin ----
+// ---- Password screens: end ----
+
 }  // namespace vx
