@@ -59,6 +59,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Login dialogs: end ----
 
     // ---- Password screens: begin ----
+    AVitrine.AjouterFenetre(u"Règles d'un mot de passe vérifié",
+                            CreerVitrineReglesMotDePasseVerifiees(&AVitrine));
+    AVitrine.AjouterFenetre(u"Premier superadministrateur",
+                            CreerVitrinePremierSuperAdministrateur(&AVitrine));
     // ---- Password screens: end ----
 }
 

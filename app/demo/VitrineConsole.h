@@ -79,6 +79,11 @@ TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Login dialogs: end ----
 
 // ---- Password screens: begin ----
+// The rules beside a password edit, a password checked: ticks and crosses.
+TCustomForm* CreerVitrineReglesMotDePasseVerifiees(TComponent* AOwner);
+// The entry of a server's first super-administrator, filled, with an
+// explanation.
+TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 // ---- Password screens: end ----
 
 }  // namespace vx

@@ -255,6 +255,18 @@ TEST_F(ViewerContraintesMDP, LesMarquesSontDesImagesDuProgramme) {
     }
 }
 
+TEST_F(ViewerContraintesMDP, UneVueRemiseALEchelleSuitLaLargeurDeSonParent) {
+    TViewerContraintesMDP* vue = TUtilitaireMotDePasseFrame::CreateViewerInitialiseSansCoches(
+        Panneau, 8, kToutesOptions, true, false);
+    vue->SetAlign(alTop);
+    // As a form designed at 96 DPI shown on a 192-DPI screen.
+    static_cast<TControl*>(Fiche.get())->ChangeScale(192, 96);
+    vue->LayoutDocument(0);
+    EXPECT_EQ(vue->Width(), Panneau->ClientWidth());
+    // Laid out at that width: the height the text takes there.
+    EXPECT_EQ(vue->Height(), vue->CalculerTailleDocument(vue->Width()).Bottom);
+}
+
 TEST_F(ViewerContraintesMDP, LeMasqueRepondFauxSansRienMontrer) {
     bool resultat = true;
     const bool boite = AvecBoite(

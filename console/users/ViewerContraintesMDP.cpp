@@ -67,13 +67,21 @@ String TViewerContraintesMDP::ConstruireHtml(std::int32_t ATailleMinMotDePasse,
     return html;
 }
 
-void TViewerContraintesMDP::Afficher(std::int32_t ATailleMinMotDePasse,
-                                     const TLignesAAfficher& ALignes, bool AAvecCoches) {
+int TViewerContraintesMDP::LargeurMax() const {
     // Aligned in a parent, the view takes the parent's width (the column
     // beside the edits); placed by hand, its own.
-    const int largeur = Parent() && Align() != alNone ? Parent()->ClientWidth() : Width();
-    SetTailleMax(largeur, kHauteurMax);
+    return Parent() && Align() != alNone ? Parent()->ClientWidth() : Width();
+}
+
+void TViewerContraintesMDP::Afficher(std::int32_t ATailleMinMotDePasse,
+                                     const TLignesAAfficher& ALignes, bool AAvecCoches) {
+    SetTailleMax(LargeurMax(), kHauteurMax);
     SetHTMLString(ConstruireHtml(ATailleMinMotDePasse, ALignes, AAvecCoches));
+}
+
+void TViewerContraintesMDP::LayoutDocument(std::uint8_t APosition) {
+    SetTailleMax(LargeurMax(), kHauteurMax);
+    TVXHTMLViewer::LayoutDocument(APosition);
 }
 
 }  // namespace vx

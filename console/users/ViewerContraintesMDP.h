@@ -16,7 +16,7 @@
 // the texts do not move when the marks appear. The layout is capped at the
 // width of the parent the view is aligned in (at its own width when it is
 // placed by hand, as in a message box), and the view's height follows
-// its text.
+// its text, at every layout.
 
 #include <cstdint>
 #include <map>
@@ -67,11 +67,18 @@ public:
     void Afficher(std::int32_t ATailleMinMotDePasse, const TLignesAAfficher& ALignes,
                   bool AAvecCoches);
 
+    // Each layout takes the cap again from the view's place: a view rescaled
+    // or resized with its parent is laid out at its new width.
+    void LayoutDocument(std::uint8_t APosition) override;
+
     // The document Afficher gives the view.
     static String ConstruireHtml(std::int32_t ATailleMinMotDePasse, const TLignesAAfficher& ALignes,
                                  bool AAvecCoches);
     // The text of a line.
     static String TexteLigne(TLigneAAfficher ALigne, std::int32_t ATailleMinMotDePasse);
+
+private:
+    int LargeurMax() const;
 };
 
 }  // namespace vx
