@@ -415,6 +415,35 @@ TEST_F(OngletsEntite, UnOngletASousOngletsVisiblesSignaleLeCourantDeSaSousCollec
     EXPECT_EQ(TVXControleCollectionAffichageAS::ObjetAAfficher(nullptr), nullptr);
 }
 
+TEST_F(OngletsEntite, LaFenetreQuiChangeDeCollectionPendantLeSignalEstSuivie) {
+    TOngletAS* a = Onglet(Collection(), u"A", u"Alertes");
+    Onglet(Collection(), u"B", u"Bases");
+    Collection().SetObjetAffichageCourant(a);
+    Onglets->AffecterCollection(&Collection());
+    // Another entity's tabs, shown as the first report comes.
+    RefPtr<TEntiteOnglets> autre = Creer<TEntiteOnglets>();
+    auto* x = Creer<TOngletAS>(autre->CollectionAffichage(), u"X", autre.get());
+    autre->CollectionAffichage()->SetObjetAffichageCourant(x);
+    Ecouter();
+    auto signaler = Onglets->OnChangementAffichage;
+    bool change = false;
+    Onglets->OnChangementAffichage = [&](TControl* C, TObjetAffichage* O) {
+        signaler(C, O);
+        if (change) return;
+        change = true;
+        Onglets->AffecterCollection(autre->CollectionAffichage());
+    };
+    std::vector<String> pages;
+    Onglets->OnPageActivate = [&](TControl*, TObjetAffichage* O) { pages.push_back(O->ID()); };
+
+    Tab(u"B")->Click();
+    EXPECT_EQ(Affiches, (std::vector<String>{u"B", u"X"}));
+    // The tab of B went with the old collection: only X's page is told.
+    EXPECT_EQ(pages, std::vector<String>{u"X"});
+    EXPECT_EQ(Onglets->Collection(), autre->CollectionAffichage());
+    Onglets->AffecterCollection(nullptr);
+}
+
 TEST_F(OngletsEntite, UnOngletSansFabriqueSAfficheAvecSonSeulLibelle) {
     TOngletAS* a = Onglet(Collection(), u"A", u"Alertes", u"");
     TOngletAS* b = Onglet(Collection(), u"B", u"Bases");
