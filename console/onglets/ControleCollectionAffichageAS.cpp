@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "console/entites/EntiteAdministrable.h"
 #include "console/onglets/GraphicOngletAS.h"
+#include "console/onglets/OngletAS.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/onglets/TabTimer.h"
 
@@ -40,8 +42,16 @@ bool TVXControleCollectionAffichageAS::EstOnglet(const TGraphicTab* ATab) const 
     return std::find(onglets.begin(), onglets.end(), ATab) != onglets.end();
 }
 
+bool TVXControleCollectionAffichageAS::DoQueryPageActivate(TGraphicTab* ATab) {
+    if (!TVXControleCollectionAffichage::DoQueryPageActivate(ATab)) return false;
+    const auto* affichage = dynamic_cast<const TAffichageAS*>(ATab->Objet());
+    if (!affichage) return true;
+    return affichage->Entite() && affichage->Entite()->VerifierAuthentification();
+}
+
 void TVXControleCollectionAffichageAS::ActiverOngletClique(TGraphicTab* ATab) {
-    if (!DoQueryPageActivate(ATab)) return;
+    // The entity is asked by the activation itself, once per object.
+    if (!TVXControleCollectionAffichage::DoQueryPageActivate(ATab)) return;
     TUTabTimer::Arreter();
     // Held: the checks may show the login dialog, during which the
     // collection, and the tabs with it, may change.

@@ -39,6 +39,9 @@ public:
     TNotifyActionObjetAffichage OnChangementAffichage;
 
 protected:
+    // Asked by the base row before a choice in a tab's sub-tab menu, which
+    // activates without checks: the entity's checks are made here.
+    bool DoQueryPageActivate(TGraphicTab* ATab) override;
     void DoPageActivate(TGraphicTab* ATab, bool AParUtilisateur) override;
 
 private:

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/texte/DessinTexte.h"
@@ -28,6 +32,7 @@
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/menus/Menus.h"
 #include "ui/window/tests/OctetsImage.h"
 
 namespace vx::tests {
@@ -413,6 +418,58 @@ TEST_F(OngletsEntite, UnOngletASousOngletsVisiblesSignaleLeCourantDeSaSousCollec
     EXPECT_EQ(TVXControleCollectionAffichageAS::ObjetAAfficher(b), b1);
     EXPECT_EQ(TVXControleCollectionAffichageAS::ObjetAAfficher(c), c);
     EXPECT_EQ(TVXControleCollectionAffichageAS::ObjetAAfficher(nullptr), nullptr);
+}
+
+// Chooses the second item of every pop-up menu that opens while it lives.
+class TChoixMenu {
+public:
+    TChoixMenu() {
+        FMinuterie.setInterval(0);
+        QObject::connect(&FMinuterie, &QTimer::timeout, [this] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            ++Ouverts;
+            Taper(menu, Qt::Key_Down, {});
+            Taper(menu, Qt::Key_Down, {});
+            Taper(menu, Qt::Key_Return, {});
+            if (QApplication::activePopupWidget() == menu) FermerMenusOuverts();
+        });
+        FMinuterie.start();
+    }
+    int Ouverts = 0;
+
+private:
+    QTimer FMinuterie;
+};
+
+TEST_F(OngletsEntite, UnChoixDansLeMenuDesSousOngletsDemandeAussiLAuthentification) {
+    TOngletAS* a = Onglet(Collection(), u"A", u"Alertes");
+    TOngletAS* b = Onglet(Collection(), u"B", u"Bases");
+    Onglet(*b->SousCollection(), u"B1", u"Première");
+    TOngletAS* b2 = Onglet(*b->SousCollection(), u"B2", u"Seconde");
+    Collection().SetObjetAffichageCourant(a);
+    Onglets->AffecterCollection(&Collection());
+    Ecouter();
+    const int avant = Entite->Verifications;
+
+    TChoixMenu choix;
+    Entite->Reponses = {false};
+    Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+    Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    Pomper();
+    ASSERT_EQ(choix.Ouverts, 1);
+    EXPECT_EQ(Entite->Verifications, avant + 1);
+    EXPECT_TRUE(a->EstCourant());
+    EXPECT_FALSE(b2->EstCourant());
+    EXPECT_TRUE(Affiches.empty());
+
+    Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+    Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    Pomper();
+    ASSERT_EQ(choix.Ouverts, 2);
+    EXPECT_TRUE(b2->EstCourant());
+    EXPECT_TRUE(b->EstCourant());
+    EXPECT_EQ(Affiches, std::vector<String>{u"B2"});
 }
 
 TEST_F(OngletsEntite, LaFenetreQuiChangeDeCollectionPendantLeSignalEstSuivie) {
