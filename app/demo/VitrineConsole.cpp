@@ -50,6 +50,7 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Administered server: end ----
 
     // ---- Tabs: begin ----
+    AVitrine.AjouterFenetre(u"Onglets d'une entité", CreerVitrineOngletsEntite(&AVitrine));
     // ---- Tabs: end ----
 
     // ---- Menus: begin ----

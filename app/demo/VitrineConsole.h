@@ -70,6 +70,8 @@ TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Administered server: end ----
 
 // ---- Tabs: begin ----
+// The column of a server's tabs: one current, one hovered, one disabled.
+TCustomForm* CreerVitrineOngletsEntite(TComponent* AOwner);
 // ---- Tabs: end ----
 
 // ---- Menus: begin ----
