@@ -1,8 +1,23 @@
 #include "console/menus/GestionMenuConfigurationAdminServeur.h"
 
 #include "application/langues/ChangementDeLangue.h"
+#include "foundation/core/Exception.h"
 
 namespace vx {
+
+namespace {
+
+// A program without a language configuration (no module) has nothing to
+// choose from: the menu must still be made.
+bool PlusieursLangues() {
+    try {
+        return DefinitionsLangues().size() > 1;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+}  // namespace
 
 TGestionMenuConfigurationAdminServeur::TGestionMenuConfigurationAdminServeur(
     TComponent* AOwner, RefPtr<TEntiteAdministrable> AEntite, RefPtr<IInterface> ASessionsHttp,
@@ -25,7 +40,7 @@ void TGestionMenuConfigurationAdminServeur::AppliquerVisibilites() {
     Action_MettreAJourFichierVacances->SetVisible(false);
     Action_AdministrerParametresWindows->SetVisible(genreImpair);
     Action_AccederFichiersConfiguration->SetVisible(local);
-    Action_ChoixLangues->SetVisible(DefinitionsLangues().size() > 1);
+    Action_ChoixLangues->SetVisible(PlusieursLangues());
     Action_APropos->SetVisible(true);
     Action_AProposDeLaBase->SetVisible(false);
     Structure().ViderContenu(kSecteurConfigurationComplement);

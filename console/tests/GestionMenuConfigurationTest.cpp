@@ -229,8 +229,17 @@ TEST_F(GestionMenuConfiguration, SansEntiteSeulsLanguesEtAProposSAffichent) {
         auto gestion = Gestionnaire(nullptr);
         EXPECT_EQ(Visibles(), (V{"Langues ...", "A propos ..."}));
     }
-    // One language: nothing to choose.
-    Langues("1036");
+    {
+        // One language: nothing to choose.
+        Langues("1036");
+        auto gestion = Gestionnaire(nullptr);
+        EXPECT_EQ(Visibles(), V{"A propos ..."});
+    }
+    // A program without a language configuration still gets its menu.
+    const String ailleurs = Utf8VersUtf16((FDossier / "vide").string()) + u"/";
+    LibererChangementDeLangue();
+    DefinirContexteChangementDeLangue(
+        TContexteChangementDeLangue{ailleurs + u"console", ailleurs, TypeVersion{2024, 1, 0, 5}});
     auto gestion = Gestionnaire(nullptr);
     EXPECT_EQ(Visibles(), V{"A propos ..."});
 }
