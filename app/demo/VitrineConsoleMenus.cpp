@@ -18,6 +18,7 @@
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Canvas.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/controles/Controle.h"
 #include "ui/window/ecrans/PolicesSysteme.h"
 
@@ -127,8 +128,10 @@ public:
         TBitmap mesure;
         mesure.SetSize(1, 1);
         FApercu->Disposer(mesure.Canvas());
+        // Measured at the screen's resolution; the window is designed at
+        // 96 DPI and scaled when it shows.
         const TSize taille = FApercu->Taille();
-        SetClientSize(taille.cx, taille.cy);
+        SetClientSize(MulDiv(taille.cx, 96, DpiCourant()), MulDiv(taille.cy, 96, DpiCourant()));
         FApercu->SetAlign(alClient);
     }
     ~TFicheApercuMenu() override {

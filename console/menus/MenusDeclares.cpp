@@ -109,7 +109,7 @@ void TMenusDeclares::AjouterMenus(int ARang, const std::vector<TypeInfosMenus>& 
     auto& rang = FMemorisation.Rangs.at(static_cast<std::size_t>(ARang));
     if (!FMenuPrincipal) return;
     for (const TypeInfosMenus& infos : AMenus) {
-        TMenuItem* pere = FMenuPrincipal;
+        TMenuItem* pere = FMenuPrincipal.get();
         for (const TypeInfosMenuPere& menu : infos.MenusPeres) pere = Pere(*pere, menu, rang);
         for (const TypeAction& action : infos.Actions) AjouterAction(*pere, action, rang);
     }

@@ -67,6 +67,8 @@ struct TypeMemorisationMenus {
 
 class TMenusDeclares {
 public:
+    // The main menu is held: the remembered items are taken out of it even
+    // when its window let it go first.
     explicit TMenusDeclares(TMenuItem* AMenuPrincipal) : FMenuPrincipal(AMenuPrincipal) {}
     TMenusDeclares(const TMenusDeclares&) = delete;
     TMenusDeclares& operator=(const TMenusDeclares&) = delete;
@@ -91,7 +93,7 @@ private:
     static void AjouterSeparateur(TMenuItem& APere, int AGroupe,
                                   std::vector<RefPtr<TMenuItem>>& ARang);
 
-    TMenuItem* FMenuPrincipal;
+    RefPtr<TMenuItem> FMenuPrincipal;
     QImage FBouclier;
     TypeMemorisationMenus FMemorisation;
 };
