@@ -54,6 +54,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Tabs: end ----
 
     // ---- Menus: begin ----
+    AVitrine.AjouterFenetre(u"Menu Configuration", CreerVitrineMenuConfiguration(&AVitrine));
+    AVitrine.AjouterFenetre(u"Menus déclarés par l'entité", CreerVitrineMenusDeclares(&AVitrine));
     // ---- Menus: end ----
 
     // ---- Login dialogs: begin ----

@@ -75,6 +75,11 @@ TCustomForm* CreerVitrineOngletsEntite(TComponent* AOwner);
 // ---- Tabs: end ----
 
 // ---- Menus: begin ----
+// The "Configuration" menu of a local server for a user without
+// administrator rights, and the "Fichier" menu with the commands and
+// sub-menu an entity's banner declared, each open under its menu strip.
+TCustomForm* CreerVitrineMenuConfiguration(TComponent* AOwner);
+TCustomForm* CreerVitrineMenusDeclares(TComponent* AOwner);
 // ---- Menus: end ----
 
 // ---- Login dialogs: begin ----

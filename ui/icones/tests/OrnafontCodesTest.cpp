@@ -9,9 +9,9 @@
 namespace vx {
 namespace {
 
-TEST(OrnafontCodes, CinqCentCinquanteNeufGlyphesDistinctsDansLaZonePrivee) {
+TEST(OrnafontCodes, CinqCentSoixanteGlyphesDistinctsDansLaZonePrivee) {
     const auto glyphes = GlyphesOrnafont();
-    ASSERT_EQ(glyphes.size(), 559u);
+    ASSERT_EQ(glyphes.size(), 560u);
     std::set<char16_t> codes;
     std::set<String> noms;
     int projet = 0;
@@ -24,10 +24,10 @@ TEST(OrnafontCodes, CinqCentCinquanteNeufGlyphesDistinctsDansLaZonePrivee) {
         noms.insert(nom);
         if (g.Code < 0xF000) ++projet;
     }
-    EXPECT_EQ(codes.size(), 559u);
-    EXPECT_EQ(noms.size(), 559u);
+    EXPECT_EQ(codes.size(), 560u);
+    EXPECT_EQ(noms.size(), 560u);
     // The two halves: drawn by the project, and from the source font.
-    EXPECT_EQ(projet, 333);
+    EXPECT_EQ(projet, 334);
     EXPECT_EQ(*codes.rbegin(), 0xF2D4);
     EXPECT_EQ(*codes.begin(), 0xE900);
 }
@@ -43,13 +43,14 @@ TEST(OrnafontCodes, NomsEtCodesRepresentatifs) {
           Cas{u"C_icon_sens_interdit", 0xE945}, Cas{u"C_icon_fiche_T", 0xE9D0},
           Cas{u"C_icon_uniF2D4", 0xF2D4}, Cas{u"C_icon_chevron_down", 0xF078},
           Cas{u"C_icon_angle_down", 0xF107}, Cas{u"C_icon_qr_code_tournant", 0xEA4C},
+          Cas{u"C_icon_bouclier_elevation", 0xEA4D},
           Cas{u"C_icon_observation_attention_parents", 0xE900}, Cas{u"C_icon_diode", 0xEA46},
           Cas{u"C_icon_zoom_in", 0xF00E}, Cas{u"C_icon_f0fe", 0xF0FE},
           Cas{u"C_icon_uniF2BE", 0xF2BE}, Cas{u"C_icon_mobile_phone", 0xF10B}}) {
         EXPECT_EQ(NomGlypheOrnafont(c.Code), c.Nom) << int(c.Code);
     }
     EXPECT_EQ(NomGlypheOrnafont(0xF100), u"");  // between two runs
-    EXPECT_EQ(NomGlypheOrnafont(0xEA4D), u"");
+    EXPECT_EQ(NomGlypheOrnafont(0xEA4E), u"");
 }
 
 TEST(OrnafontCodes, LaListeDuTraceurReprendLaTable) {

@@ -235,6 +235,19 @@ void MettreAJourActions(TMenuItem& AItem) {
     if (TAction* action = AItem.GetAction()) action->Update();
 }
 
+QImage ImageMenuOuvert(TMenuItem& AItem, const TFont& APolice) {
+    if (!TPopupMenu::HandleDisponible()) return {};
+    MettreAJourActions(AItem);
+    QMenu menu;
+    std::map<QAction*, RefPtr<TMenuItem>> actions;
+    Construire(menu, AItem, AItem.SubMenuImages, APolice, actions);
+    if (menu.actions().isEmpty()) return {};
+    // Its own size: adjustSize would hold a window within part of the screen.
+    menu.ensurePolished();
+    menu.resize(menu.sizeHint());
+    return menu.grab().toImage();
+}
+
 bool MenuOuvert() {
     return QApplication::activePopupWidget() != nullptr;
 }

@@ -160,6 +160,12 @@ private:
 // them up to date. Popup does it before building the menu.
 void MettreAJourActions(TMenuItem& AItem);
 
+// The children of AItem drawn as Popup would show them in a menu (its
+// images SubMenuImages, in APolice), without showing anything: for the
+// pictures of an open menu (menu strips, screenshots). A null image when
+// no child shows, or off the UI thread.
+QImage ImageMenuOuvert(TMenuItem& AItem, const TFont& APolice);
+
 // A popup menu of ours (or any Qt popup) is open.
 bool MenuOuvert();
 // Closes every open popup menu.

@@ -292,6 +292,39 @@ TEST_F(Menus, LeRaccourciEnColonneEtLImageDeLaListeDuNiveau) {
     EXPECT_EQ(Clics, (std::vector<String>{u"copier"}));
 }
 
+TEST_F(Menus, LImageDUnMenuOuvertMontreSesElementsVisiblesSansLOuvrir) {
+    TBitmap rouge;
+    TImageList images(16, 16);
+    images.Add(*Carre(rouge, clRed));
+    auto racine = NouvelElementMenu(u"Configuration");
+    racine->SubMenuImages = &images;
+    auto langues = NouvelElementMenu(u"Langues ...", Noter(u"langues"));
+    langues->ImageIndex = 0;
+    racine->Add(langues);
+    racine->Add(NouvelElementMenu(u"-"));
+    racine->Add(NouvelElementMenu(u"A propos ...", Noter(u"apropos")));
+    const TFont police = Menu->Font;
+
+    const QImage deux = ImageMenuOuvert(*racine, police);
+    ASSERT_FALSE(deux.isNull());
+    EXPECT_FALSE(MenuOuvert());
+    // The item's picture from the level's list is drawn.
+    bool rougeVu = false;
+    for (int y = 0; y < deux.height() && !rougeVu; ++y)
+        for (int x = 0; x < deux.width() && !rougeVu; ++x)
+            rougeVu = deux.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(rougeVu);
+
+    racine->Items(2)->Visible = false;
+    const QImage une = ImageMenuOuvert(*racine, police);
+    ASSERT_FALSE(une.isNull());
+    EXPECT_LT(une.height(), deux.height());
+    racine->Items(0)->Visible = false;
+    racine->Items(1)->Visible = false;
+    EXPECT_TRUE(ImageMenuOuvert(*racine, police).isNull());
+    EXPECT_TRUE(Clics.empty());
+}
+
 TEST_F(Menus, HorsDuThreadDeLInterfaceUnMenuNeSOuvrePas) {
     Menu->Items().Add(NouvelElementMenu(u"Ouvrir"));
     int surPopup = 0;
