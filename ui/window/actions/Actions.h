@@ -44,6 +44,9 @@ public:
     // Sub-menus grouping the action, "/"-separated (see the menu builders).
     String Category;
     std::intptr_t Tag = 0;
+    // The action group of the command, for the owners that sort or
+    // gather actions by group (0: none).
+    std::int32_t GroupIndex = 0;
     int ImageIndex = -1;
     // Runs at each idle moment while the action is in a list.
     TNotification OnUpdate;
