@@ -76,8 +76,8 @@ TGestionServeurAdministre::TGestionServeurAdministre(
           RefPtr<INotifieurChangementSession>(FNotifieurChangementSession.get()),
           RefPtr<INotifieurEventImpactantSessionComplet>(FNotifieurEventImpactantSession.get()),
           std::vector<RefPtr<IAbonneGestionCachesSessions>>{}, nullptr, nullptr)),
-      FAbonnesGestionServeurAdministre(CreerInvocateurMultiple(
-          TypeInfoDe<IAbonneGestionServeurAdministre>(), geiAbandonner)),
+      FAbonnesGestionServeurAdministre(
+          CreerInvocateurMultiple(TypeInfoDe<IAbonneGestionServeurAdministre>(), geiAbandonner)),
       FAbonnesEvenementLogin(CreerInvocateurMultiple(
           TypeInfoDe<IAbonneEvenementLoginServeurAdministre>(), geiAbandonner)),
       FVersionConsole(FInformationConsole->GetVersion(), kNumerosVersionConsole),
@@ -126,8 +126,9 @@ void TGestionServeurAdministre::GetDiodeEtLibelleEtat(String& ADiode, String& AL
     switch (GetEtat()) {
         case kEtatServeurInaccessible:
         case kEtatServeurInaccessibleServiceInstalle:
-            ALibelle = EstLocal() ? ChargerChaineRessource(GestionServeurAdministre_RS_Eteint)
-                                  : ChargerChaineRessource(GestionServeurAdministre_RS_Inaccessible);
+            ALibelle = EstLocal()
+                           ? ChargerChaineRessource(GestionServeurAdministre_RS_Eteint)
+                           : ChargerChaineRessource(GestionServeurAdministre_RS_Inaccessible);
             break;
         case kEtatServeurArrete:
             ADiode = kDiodeRouge;
@@ -152,10 +153,11 @@ String TGestionServeurAdministre::GetMessageErreurConnexion() {
     // The identifier goes into attributes: its quotes are escaped too, so
     // that no identifier ends the attribute or opens mark-up.
     const String identifiant = FragmentSgml::EchapperCaracteresXml(Identifiant(), true);
-    return Format(kPageErreurConnexion,
-                  {ChargerChaineRessource(GestionServeurAdministre_RS_ServeurInaccessible), echappees[0],
-                   echappees[1], echappees[2], echappees[3], echappees[4], identifiant,
-                   echappees[5], String(kIdErreurConnexion), identifiant, echappees[6]});
+    return Format(
+        kPageErreurConnexion,
+        {ChargerChaineRessource(GestionServeurAdministre_RS_ServeurInaccessible), echappees[0],
+         echappees[1], echappees[2], echappees[3], echappees[4], identifiant, echappees[5],
+         String(kIdErreurConnexion), identifiant, echappees[6]});
 }
 
 void TGestionServeurAdministre::SetAuthentificationNecessaire(bool AValeur) {
@@ -236,6 +238,7 @@ void TGestionServeurAdministre::ArreterApplication() {
     } catch (...) {
         // The application may already be stopping, or the server gone: the
         // state shown will tell, at the next refresh.
+        AbandonnerErreur(u"TGestionServeurAdministre.ArreterApplication");
     }
 }
 

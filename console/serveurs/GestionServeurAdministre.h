@@ -77,7 +77,8 @@ inline constexpr std::int64_t kAttenteArretApplication = 2000;
 
 class TGestionActualisationMoteurAffichage;
 
-class TGestionServeurAdministre : public Implements<TEntiteAdministrable, IGestionServeurAdministre> {
+class TGestionServeurAdministre
+    : public Implements<TEntiteAdministrable, IGestionServeurAdministre> {
 public:
     using Ancetre = Implements<TEntiteAdministrable, IGestionServeurAdministre>;
 
@@ -287,8 +288,7 @@ protected:
 // The extension of a server that keeps its tabs in step while it is shown:
 // at each refresh pass the tab collection is updated, and the tab control
 // rebuilds its tabs when something changed.
-class TGestionActualisationMoteurAffichage
-    : public Implements<TObjetInterfacable, IActualisable> {
+class TGestionActualisationMoteurAffichage : public Implements<TObjetInterfacable, IActualisable> {
     VX_CLASSE(TGestionActualisationMoteurAffichage, TObjetInterfacable)
 
 public:

@@ -68,10 +68,14 @@ TEST_F(GestionServeurAdministre, LEtatSeMontreParUneDiodeEtUnTexte) {
         const char16_t* Diode;
         const char16_t* Texte;
     } const cas[] = {
-        {0, false, u"", u"Inaccessible"}, {0, true, u"", u"Eteint"},
-        {1, false, u"", u"Inaccessible"}, {1, true, u"", u"Eteint"},
-        {2, false, u"DiodeRouge", u"Arrêté"}, {3, true, u"DiodeVerte", u"En service"},
-        {4, false, u"", u""},             {7, true, u"", u""},
+        {0, false, u"", u"Inaccessible"},
+        {0, true, u"", u"Eteint"},
+        {1, false, u"", u"Inaccessible"},
+        {1, true, u"", u"Eteint"},
+        {2, false, u"DiodeRouge", u"Arrêté"},
+        {3, true, u"DiodeVerte", u"En service"},
+        {4, false, u"", u""},
+        {7, true, u"", u""},
     };
     for (const Cas& c : cas) {
         Serveur->EtatSimule = c.Etat;
@@ -306,7 +310,7 @@ TEST_F(GestionServeurAdministreAffiche, AuthentifieLOngletVientDuControleDesOngl
 TEST_F(GestionServeurAdministreAffiche, LeRafraichissementRefaitLesOngletsQuandIlsChangent) {
     bool journalVisible = true;
     Onglet(u"Journal")->OnMiseAJour = [&](TObject* AContexte, TObjetAffichage*,
-                                           TEtatAffichage& AEtat) {
+                                          TEtatAffichage& AEtat) {
         EXPECT_EQ(AContexte, static_cast<TObject*>(Serveur.get()));
         AEtat.Visible = journalVisible;
     };
@@ -375,7 +379,8 @@ TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDemandeLAuthentific
             Creer<TTraitementDiffereDeverrouillerGestionServeurAdministre>(Serveur.get()));
         ASSERT_EQ(t->GetEtat(false), etdExecuter);
         t->Executer();
-        EXPECT_EQ(Serveur->Verifications, c.Verifications) << c.Affiche << c.AuthentificationNecessaire;
+        EXPECT_EQ(Serveur->Verifications, c.Verifications)
+            << c.Affiche << c.AuthentificationNecessaire;
     }
     Serveur->SetControleOnglets(nullptr);
 }

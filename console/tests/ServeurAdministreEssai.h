@@ -14,6 +14,7 @@
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/text/Utf.h"
 #include "invocation/routage/IInterlocuteur.h"
+#include "users/tests/OutilsSessionsUtilisateurs.h"
 
 namespace vx::tests {
 
@@ -49,7 +50,11 @@ public:
     std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
         return {};
     }
-    void InitialiserSessions() override { ++SessionsInitialisees; }
+    // Sessions of any user, named after their identifier.
+    void InitialiserSessions() override {
+        ++SessionsInitialisees;
+        GestionSessions().AjouterInstanciateurQui(Creer<TInstanciateurEssai>());
+    }
     void ActualiserActionConnexion() override { ++ActionsActualisees; }
     void ExecuterActionConnexion() override { ++ActionsExecutees; }
     std::uint8_t GetEtat() override {
@@ -75,8 +80,8 @@ public:
 };
 
 // A console lock that notes the states asked for.
-class TVerrouillageNote : public Implements<TObjetInterfacable,
-                                            IVerrouillageAdministrationAuthentification> {
+class TVerrouillageNote
+    : public Implements<TObjetInterfacable, IVerrouillageAdministrationAuthentification> {
 public:
     bool EstVerrouille() override { return Verrou; }
     void Verrouiller(bool AVerrou) override {
@@ -91,18 +96,15 @@ public:
     TDateTime GetEcheanceVerrouillage() override { return {}; }
     void ConfigurerBoutonVerrouillage(TVXFlatBoutonImage*) override {}
     void ActualiserBoutonVerrouillage(TVXFlatBoutonImage*) override {}
-    RefPtr<TInvocateurChangementVerrouillage> GetAbonnesVerrouillage() override {
-        return nullptr;
-    }
+    RefPtr<TInvocateurChangementVerrouillage> GetAbonnesVerrouillage() override { return nullptr; }
 
     bool Verrou = false;
     std::vector<bool> Demandes;
 };
 
 // Notes each event heard, with the server's name for those that carry it.
-class TAbonneServeurNote
-    : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre,
-                        IAbonneEvenementLoginServeurAdministre> {
+class TAbonneServeurNote : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre,
+                                             IAbonneEvenementLoginServeurAdministre> {
 public:
     void SurSignalement(const RefPtr<IGestionServeurAdministre>& AServeur) override {
         Noter("Signalement", AServeur);

@@ -48,8 +48,8 @@ void TServiceAdministrationApplicatifEssai::Servir(TListeProxiesServicesInvocabl
                            TypeInfo_IServiceScriptAdministrationApplicatifEssai()}) {
         RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
             RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)), -1, false);
-        proxy->SetService(RefPtr<IInterface>(
-            static_cast<IServiceAdministrationApplicatifServeur*>(this)));
+        proxy->SetService(
+            RefPtr<IInterface>(static_cast<IServiceAdministrationApplicatifServeur*>(this)));
         AProxies.AjouterProxy(proxy);
     }
 }
