@@ -297,7 +297,7 @@ void TGestionServeurAdministre::MemoriserLogin(const String& ALogin, const Strin
 bool TGestionServeurAdministre::ExtraireLoginMemorise(String& ALogin, String& AMotDePasse) {
     ALogin.clear();
     AMotDePasse.clear();
-    if (!LoginMemorise() || !MotDePasseMemorise()) return false;
+    if (!EstLoginMemorise() || !EstMotDePasseMemorise()) return false;
     ALogin = FLoginMemorise.EnClair();
     AMotDePasse = FMotDePasseMemorise.EnClair();
     FLoginMemorise = TypeLoginChiffre();

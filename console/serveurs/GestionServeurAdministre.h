@@ -176,8 +176,9 @@ public:
     // When both a login and a password are kept: both in clear, forgotten,
     // True. Otherwise empty texts, False, and what is kept stays.
     bool ExtraireLoginMemorise(String& ALogin, String& AMotDePasse);
-    bool LoginMemorise() const { return !FLoginMemorise.FValeurChiffree.empty(); }
-    bool MotDePasseMemorise() const { return !FMotDePasseMemorise.FValeurChiffree.empty(); }
+    // A login, a password is kept.
+    bool EstLoginMemorise() const { return !FLoginMemorise.FValeurChiffree.empty(); }
+    bool EstMotDePasseMemorise() const { return !FMotDePasseMemorise.FValeurChiffree.empty(); }
 
     const RefPtr<IInformationApplication>& InformationConsole() const {
         return FInformationConsole;

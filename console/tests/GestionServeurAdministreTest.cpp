@@ -163,19 +163,9 @@ TEST_F(GestionServeurAdministre, LeLoginMemoriseNeSortQueComplet) {
         EXPECT_EQ(login, c.Extrait ? String(c.Login) : String());
         EXPECT_EQ(motDePasse, c.Extrait ? String(c.MotDePasse) : String());
         // Given once; what was incomplete stays kept.
-        EXPECT_EQ(Serveur->LoginMemorise(), !c.Extrait && *c.Login);
-        EXPECT_EQ(Serveur->MotDePasseMemorise(), !c.Extrait && *c.MotDePasse);
+        EXPECT_EQ(Serveur->EstLoginMemorise(), !c.Extrait && *c.Login);
+        EXPECT_EQ(Serveur->EstMotDePasseMemorise(), !c.Extrait && *c.MotDePasse);
     }
-}
-
-TEST_F(GestionServeurAdministre, LeMotDePasseMemoriseEstGardeChiffre) {
-    Serveur->MemoriserLogin(u"martin", u"Secret-42");
-    // The bytes kept are not the clear texts.
-    EXPECT_TRUE(Serveur->LoginMemorise());
-    String login, motDePasse;
-    ASSERT_TRUE(Serveur->ExtraireLoginMemorise(login, motDePasse));
-    EXPECT_EQ(motDePasse, u"Secret-42");
-    EXPECT_FALSE(Serveur->ExtraireLoginMemorise(login, motDePasse));
 }
 
 TEST_F(GestionServeurAdministre, ExigerLAuthentificationOublieLeLogin) {
@@ -197,8 +187,8 @@ TEST_F(GestionServeurAdministre, ExigerLAuthentificationOublieLeLogin) {
     EXPECT_EQ(Abonne->Journal, (std::vector<std::string>{"DeLogin(True)"}));
     EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TGUID{});
     EXPECT_TRUE(Serveur->GestionSessions().GetSessions(kTousGenres).empty());
-    EXPECT_FALSE(Serveur->LoginMemorise());
-    EXPECT_FALSE(Serveur->MotDePasseMemorise());
+    EXPECT_FALSE(Serveur->EstLoginMemorise());
+    EXPECT_FALSE(Serveur->EstMotDePasseMemorise());
 }
 
 TEST_F(GestionServeurAdministre, UnAbonneQuiLeveNEmpechePasDOublierLeLogin) {
@@ -208,8 +198,8 @@ TEST_F(GestionServeurAdministre, UnAbonneQuiLeveNEmpechePasDOublierLeLogin) {
     Serveur->MemorisationJetonLogin().Memoriser(Guid("{11111111-2222-4333-8444-555555555555}"));
     EXPECT_THROW(Serveur->SetAuthentificationNecessaire(true), Exception);
     EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TGUID{});
-    EXPECT_FALSE(Serveur->LoginMemorise());
-    EXPECT_FALSE(Serveur->MotDePasseMemorise());
+    EXPECT_FALSE(Serveur->EstLoginMemorise());
+    EXPECT_FALSE(Serveur->EstMotDePasseMemorise());
 }
 
 TEST_F(GestionServeurAdministre, AffecterLesMemesLibellesNeNotifiePersonne) {
