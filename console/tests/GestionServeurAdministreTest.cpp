@@ -17,6 +17,7 @@
 #include "testing/VerificationExceptions.h"
 #include "ui/forms/onglets/GraphicTab.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
 namespace {
@@ -357,14 +358,22 @@ TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDemandeLAuthentific
     struct Cas {
         bool Affiche;
         bool AuthentificationNecessaire;
+        bool Maximisee;
         int Verifications;
-    } const cas[] = {{true, true, 1}, {false, true, 0}, {true, false, 0}};
-    TForm forme(nullptr);
-    auto* onglets = new TVXControleCollectionAffichage(&forme);
+    } const cas[] = {
+        {true, true, false, 1},
+        {true, true, true, 1},
+        {false, true, false, 0},
+        {true, false, false, 0},
+    };
+    TForm principale(nullptr);
+    DefinirFormePrincipale(&principale);
+    auto* onglets = new TVXControleCollectionAffichage(&principale);
     for (const Cas& c : cas) {
         Serveur->Verifications = 0;
         Serveur->SetControleOnglets(c.Affiche ? onglets : nullptr);
         Serveur->SetAuthentificationNecessaire(c.AuthentificationNecessaire);
+        principale.SetWindowState(c.Maximisee ? wsMaximized : wsNormal);
         RefPtr<ITraitementDiffere> t(
             Creer<TTraitementDiffereDeverrouillerGestionServeurAdministre>(Serveur.get()));
         ASSERT_EQ(t->GetEtat(false), etdExecuter);
@@ -373,6 +382,7 @@ TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDemandeLAuthentific
             << c.Affiche << c.AuthentificationNecessaire;
     }
     Serveur->SetControleOnglets(nullptr);
+    DefinirFormePrincipale(nullptr);
 }
 
 TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDUnServeurPartiNeFaitRien) {
