@@ -47,6 +47,7 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Password rules: end ----
 
     // ---- Administered server: begin ----
+    AVitrine.AjouterFenetre(u"Serveur administré", CreerVitrineServeurAdministre(&AVitrine));
     // ---- Administered server: end ----
 
     // ---- Tabs: begin ----

@@ -67,6 +67,9 @@ TCustomForm* CreerVitrineReglesMotsDePasse(TComponent* AOwner);
 // ---- Password rules: end ----
 
 // ---- Administered server: begin ----
+// The state texts of a local and of remote servers, and the connection-error
+// page of a remote one.
+TCustomForm* CreerVitrineServeurAdministre(TComponent* AOwner);
 // ---- Administered server: end ----
 
 // ---- Tabs: begin ----

@@ -39,6 +39,10 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.SessionsUtilisateurs = valeur == "1";
         else if (AArgs[i] == "--comptes" && !valeur.empty())
             options.FichierComptes = valeur;
+        else if (AArgs[i] == "--nom")
+            options.Nom = valeur;
+        else if (AArgs[i] == "--description")
+            options.Description = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -2,7 +2,7 @@
 // The test server's command line:
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
-//                    --comptes <file>
+//                    --comptes <file> --nom <text> --description <text>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -16,6 +16,8 @@
 // The accounts file names the users the authentication knows (the file
 // beside the server's sources when none is given:
 // testing/serveur_essai/utilisateurs/FichierComptesEssai.h).
+// The name and description are the labels the server's administration
+// service starts with (UTF-8; empty when not given).
 
 #include <cstdint>
 #include <optional>
@@ -32,6 +34,8 @@ struct OptionsServeurEssai {
     std::optional<std::uint32_t> UidClients;
     bool SessionsUtilisateurs = false;
     std::string FichierComptes;
+    std::string Nom;
+    std::string Description;
 };
 
 // Nothing when an option is unknown or lacks its value.

@@ -2,7 +2,8 @@
 // named pipe, serving IServiceEssai to the clients of the same user that
 // hold the channels' key, and another on TCP loopback when a port is
 // given. It prints "PRET <socket path>" (followed by " <port>" with TCP)
-// once it listens and stops on SIGTERM.
+// once it listens and stops on SIGTERM. It also serves the administration
+// of its application (labels, stop), one state for all its end points.
 
 #include <cstdio>
 #include <exception>
@@ -25,6 +26,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
+#include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
@@ -84,7 +86,8 @@ struct TPointServi {
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
-                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs) {
+                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
+                TServiceAdministrationApplicatifEssai& AAdministration) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -100,6 +103,7 @@ struct TPointServi {
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
+        AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
@@ -141,8 +145,12 @@ int Servir(const OptionsServeurEssai& AOptions) {
         const auto comptes = std::make_shared<const TComptesEssai>(
             AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
                                             : AOptions.FichierComptes);
+        RefPtr<TServiceAdministrationApplicatifEssai> administration =
+            Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
+                                                         Utf8VersUtf16(AOptions.Description));
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs);
+                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
+                              *administration);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -150,7 +158,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs);
+                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -177,7 +185,8 @@ int main(int argc, char** argv) {
         std::fputs(
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
-            "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>]\n",
+            "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
+            "[--nom <texte>] [--description <texte>]\n",
             stderr);
         return 2;
     }

@@ -45,7 +45,8 @@ public:
     String Category;
     std::intptr_t Tag = 0;
     int ImageIndex = -1;
-    // Its group: where the menus that show it place it among their items.
+    // Its group: where the menus that show it place it among their items,
+    // and how owners gather their commands (0: none).
     int GroupIndex = 0;
     // Runs at each idle moment while the action is in a list.
     TNotification OnUpdate;

@@ -1,0 +1,155 @@
+// The administered server against the test server, over the real
+// remote-invocation layer: the labels dialog and what it sends, the
+// server's refusal shown, and the stop of the server's application
+// followed by the console's lock.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/traitements/GestionTraitementDiffere.h"
+#include "console/dialogues/FicheSaisieLibellesServeurAdministre.h"
+#include "console/tests/DialoguesEssai.h"
+#include "console/tests/ServeurAdministreEssai.h"
+#include "foundation/services/AttenteBouclePrincipale.h"
+#include "invocation/tests/ConnexionServeurEssai.h"
+#include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+
+namespace vx::tests {
+namespace {
+
+const String kNom = u"Lycée Est";
+const String kDescription = u"Salle 12";
+const String kRefus = u"Le serveur refuse ce nom pour le moment.";
+
+class ServeurAdministreDistant : public TestDialogues, protected essai::TConnexionServeurEssai {
+protected:
+    void SetUp() override {
+        Connecter(Attente, essai::TransportEssai::Tube,
+                  {"--nom", Utf16VersUtf8(kNom), "--description", Utf16VersUtf8(kDescription)});
+        if (HasFatalFailure()) return;
+        Script = Service<IServiceScriptAdministrationApplicatifEssai>();
+        ASSERT_TRUE(Script);
+        Serveur = Creer<TServeurAdministreEssai>(
+            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+            RefPtr<IGestionTraitementDiffere>(Traitements), Attente, Horloge);
+        Serveur->Distant = Distant;
+        Serveur->SetNom(kNom);
+        Serveur->SetDescription(kDescription);
+    }
+    void TearDown() override {
+        Serveur = nullptr;
+        Script = nullptr;
+        Deconnecter();
+    }
+
+    // The labels the test server holds.
+    std::pair<String, String> LibellesDuServeur() {
+        String nom, description;
+        Script->LireLibelles(nom, description);
+        return {nom, description};
+    }
+
+    // ModifierLibelles, with AAction run on its dialog once it is up; a
+    // dialog still open a while after is closed (and the test fails).
+    void ModifierLibelles(std::function<void(TFicheSaisieLibellesServeurAdministre&)> AAction) {
+        auto enCours = std::make_shared<bool>(true);
+        QTimer::singleShot(0, [enCours, AAction] {
+            if (!*enCours) return;
+            auto* fiche = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(FormePremierPlan());
+            ASSERT_NE(fiche, nullptr) << "no labels dialog";
+            AAction(*fiche);
+            QTimer::singleShot(2000, [enCours, fiche] {
+                if (!*enCours || !fiche->Visible()) return;
+                ADD_FAILURE() << "the labels dialog stayed open";
+                fiche->Close();
+            });
+        });
+        Serveur->ModifierLibelles();
+        *enCours = false;
+    }
+
+    RefPtr<IAttente> Attente =
+        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
+    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
+    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
+    std::int64_t Horloge = 80000;
+    RefPtr<TServeurAdministreEssai> Serveur;
+    RefPtr<IServiceScriptAdministrationApplicatifEssai> Script;
+};
+
+TEST_F(ServeurAdministreDistant, ModifierLesLibellesEnvoieLesTextesSaisis) {
+    String montreNom, montreDescription;
+    ModifierLibelles([&](TFicheSaisieLibellesServeurAdministre& AFiche) {
+        montreNom = AFiche.GetNom();
+        montreDescription = AFiche.GetDescriptif();
+        AFiche.EditNom->SetText(u"Collège Ouest");
+        AFiche.EditDescription->SetText(u"Bâtiment B");
+        AFiche.BtnValider->Click();
+    });
+    // The entity hears of the new labels from the server, at the refresh
+    // now queued (before another call's wait runs it).
+    EXPECT_TRUE(Traitements->ExisteTraitementEnAttente());
+    EXPECT_EQ(Serveur->Nom(), kNom);
+    EXPECT_EQ(Serveur->Verifications, 1);
+    EXPECT_EQ(montreNom, kNom);
+    EXPECT_EQ(montreDescription, kDescription);
+    EXPECT_EQ(LibellesDuServeur(), std::make_pair(String(u"Collège Ouest"), String(u"Bâtiment B")));
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST_F(ServeurAdministreDistant, UnRefusDuServeurMontreSonMessageEtGardeLesLibelles) {
+    Script->RefuserProchainAppel(kRefus);
+    ModifierLibelles([](TFicheSaisieLibellesServeurAdministre& AFiche) {
+        AFiche.EditNom->SetText(u"Collège Ouest");
+        AFiche.BtnValider->Click();
+    });
+    EXPECT_FALSE(Traitements->ExisteTraitementEnAttente());
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{Utf16VersUtf8(kRefus)}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+    EXPECT_EQ(LibellesDuServeur(), std::make_pair(kNom, kDescription));
+    EXPECT_EQ(Serveur->Nom(), kNom);
+}
+
+TEST_F(ServeurAdministreDistant, AnnulerOuUneAuthentificationRefuseeNEnvoientRien) {
+    ModifierLibelles([](TFicheSaisieLibellesServeurAdministre& AFiche) {
+        AFiche.EditNom->SetText(u"Collège Ouest");
+        AFiche.BtnAnnuler->Click();
+    });
+    Serveur->Authentifie = false;
+    // No dialog opens: the call returns at once.
+    Serveur->ModifierLibelles();
+    EXPECT_FALSE(Traitements->ExisteTraitementEnAttente());
+    EXPECT_EQ(Serveur->Verifications, 2);
+    EXPECT_EQ(LibellesDuServeur(), std::make_pair(kNom, kDescription));
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST_F(ServeurAdministreDistant, ArreterLApplicationLaMetHorsServicePuisVerrouille) {
+    ASSERT_TRUE(Script->EstEnService());
+    // Something queued: the wait before the stop ends at once.
+    Traitements->AjouterCallback([] {}, false);
+    Serveur->ArreterApplication();
+    EXPECT_FALSE(Script->EstEnService());
+    EXPECT_EQ(Verrou->Demandes, (std::vector<bool>{true}));
+    EXPECT_FALSE(Serveur->Actualisation()->EstActif());
+}
+
+TEST_F(ServeurAdministreDistant, UnArretRefuseEstAvaleEtNeVerrouillePas) {
+    Script->RefuserProchainAppel(kRefus);
+    Traitements->AjouterCallback([] {}, false);
+    EXPECT_NO_THROW(Serveur->ArreterApplication());
+    EXPECT_TRUE(Script->EstEnService());
+    EXPECT_TRUE(Verrou->Demandes.empty());
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+}  // namespace
+}  // namespace vx::tests
