@@ -101,7 +101,8 @@ struct TPointServi {
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         ABaseUtilisateurs.Servir(*Peer);
-        if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
+        if (ASessionsUtilisateurs)
+            ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {

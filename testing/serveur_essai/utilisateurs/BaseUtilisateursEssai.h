@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "database/base/SessionsUtilisateurs.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/base/NetBaseUTI.h"
@@ -54,12 +55,21 @@ public:
     // Applies a stream of commands another process emitted.
     void AppliquerCommandes(const Octets& AFlux);
 
+    // The session of the call in progress, when the server runs its calls
+    // as user sessions (nil otherwise): the doubles that check the caller's
+    // rights ask it.
+    void SetSessions(RefPtr<IAccesseurLectureSessionCourante> ASessions) {
+        FSessions = std::move(ASessions);
+    }
+    IAccesseurLectureSessionCourante* Sessions() const { return FSessions.get(); }
+
 private:
     TBaseUtilisateursEssai();
 
     std::unique_ptr<TBaseXiUTI> FBase;
     RefPtr<TNetBaseUTI> FMoteur;
     RefPtr<IInterface> FDestinataire;
+    RefPtr<IAccesseurLectureSessionCourante> FSessions;
 };
 
 }  // namespace vx::essai

@@ -2,6 +2,7 @@
 // A console's copy of the test server's users database: the tests change
 // it only as a console does, through the server's users-database services,
 // and read it once the server's modification commands have come back.
+// The users' tests and the console screens' tests share it.
 //
 //   class MonTest : public TestServeurEssaiBaseUtilisateurs {};
 //   TEST_F(MonTest, ...) {
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "database/session/GestionNotificationsCommandesModifications.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
@@ -112,7 +115,7 @@ class TestServeurEssaiBaseUtilisateurs : public tests::TestTablesUTI,
                                          protected TConnexionServeurEssai {
 protected:
     void SetUp() override {
-        Connecter(Attente, TransportEssai::Tube);
+        Connecter(Attente, TransportEssai::Tube, OptionsServeur());
         if (HasFatalFailure()) return;
         Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
             Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
@@ -121,6 +124,8 @@ protected:
         Copie.reset();
         Deconnecter();
     }
+    // The test server's options beyond its end points (none by default).
+    virtual std::vector<std::string> OptionsServeur() const { return {}; }
     // The proxy of one of the double's services, through the copy's peer.
     template <class I>
     RefPtr<I> S() {
