@@ -115,7 +115,14 @@ bool TVXCustomHTMLViewer::LoadDocument() {
     }
     DefinirPosition(0);
     FDocument->FOnDecodeClass = OnDecodeClass;
-    const bool resultat = FDocument->PrepareDocument();
+    bool resultat;
+    {
+        // The mark-up's pictures (resource names, data URIs) are found
+        // while it is read: without a host they would stay empty.
+        THoteCanvas hote(*FZone->CanvasDessin());
+        const TPretHote prete(*FDocument, hote);
+        resultat = FDocument->PrepareDocument();
+    }
     ApplyFontAndColors();
     Declencher(OnDocumentLoaded, this);
     return resultat;

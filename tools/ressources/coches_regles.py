@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Draws the marks of the password rules view (console/users/images/*.png):
+a green tick for a rule that is met and a red cross for one that is not,
+16 px square on a clear background, anti-aliased. Run it again after
+changing a colour or a shape here; the pictures are committed.
+
+    python3 tools/ressources/coches_regles.py
+"""
+
+import struct
+import zlib
+from pathlib import Path
+
+DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
+
+TAILLE = 16
+SUR_ECHANTILLONS = 4
+
+# (resource name, colour, strokes); a stroke is a polyline in fractions of
+# the picture's size. The names are those the view's mark-up asks for.
+MARQUES = [
+    ("CocheVerte", (0x1B, 0x94, 0x65), [[(0.16, 0.54), (0.40, 0.78), (0.86, 0.26)]]),
+    ("CocheCroixRouge", (0xD3, 0x2F, 0x2F),
+     [[(0.22, 0.22), (0.78, 0.78)], [(0.78, 0.22), (0.22, 0.78)]]),
+]
+EPAISSEUR = 2.4
+
+
+def distance_segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    qx, qy = ax + t * dx, ay + t * dy
+    return ((px - qx) ** 2 + (py - qy) ** 2) ** 0.5
+
+
+def dessiner(couleur, traits):
+    segments = [(t[i], t[i + 1]) for t in traits for i in range(len(t) - 1)]
+    lignes = []
+    for y in range(TAILLE):
+        ligne = bytearray()
+        for x in range(TAILLE):
+            couverture = 0
+            for sy in range(SUR_ECHANTILLONS):
+                for sx in range(SUR_ECHANTILLONS):
+                    px = (x + (sx + 0.5) / SUR_ECHANTILLONS) / TAILLE
+                    py = (y + (sy + 0.5) / SUR_ECHANTILLONS) / TAILLE
+                    d = min(distance_segment(px, py, *a, *b) for a, b in segments)
+                    if d * TAILLE <= EPAISSEUR / 2:
+                        couverture += 1
+            alpha = round(255 * couverture / (SUR_ECHANTILLONS * SUR_ECHANTILLONS))
+            ligne += bytes(couleur + (alpha,)) if alpha else bytes((0, 0, 0, 0))
+        lignes.append(bytes(ligne))
+    return lignes
+
+
+def png(lignes):
+    def bloc(nature, donnees):
+        corps = nature + donnees
+        return struct.pack(">I", len(donnees)) + corps + struct.pack(">I", zlib.crc32(corps))
+    brut = b"".join(b"\x00" + ligne for ligne in lignes)
+    entete = struct.pack(">IIBBBBB", TAILLE, TAILLE, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + bloc(b"IHDR", entete) + bloc(b"IDAT", zlib.compress(brut, 9))
+            + bloc(b"IEND", b""))
+
+
+def main():
+    DOSSIER.mkdir(parents=True, exist_ok=True)
+    for nom, couleur, traits in MARQUES:
+        (DOSSIER / f"{nom}.png").write_bytes(png(dessiner(couleur, traits)))
+
+
+if __name__ == "__main__":
+    main()
