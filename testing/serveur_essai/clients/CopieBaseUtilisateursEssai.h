@@ -40,8 +40,13 @@ public:
     // Runs the client's loop until its condition holds (or gives up).
     using TAttente = std::function<void(std::function<bool()>)>;
 
-    TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre)
-        : FDistant(std::move(ADistant)), FAttendre(std::move(AAttendre)) {
+    // ASessionConsole: where the copy reads the console's current session
+    // (none when nil).
+    TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre,
+                                RefPtr<IAccesseurLectureSessionCourante> ASessionConsole = nullptr)
+        : FDistant(std::move(ADistant)),
+          FAttendre(std::move(AAttendre)),
+          FCopie(TBaseUtilisateursEssai::Copie(std::move(ASessionConsole))) {
         // The double's refusals are raised here again by their class.
         DeclarerExceptionsSerialisables();
         FCopie->Moteur().SetInterlocuteurSecondaire(FDistant);
@@ -101,7 +106,7 @@ private:
 
     RefPtr<IInterlocuteur> FDistant;
     TAttente FAttendre;
-    std::unique_ptr<TBaseUtilisateursEssai> FCopie = TBaseUtilisateursEssai::Copie();
+    std::unique_ptr<TBaseUtilisateursEssai> FCopie;
     RefPtr<TGestionNotificationsCommandesModifications> FRecepteur;
     RefPtr<TRelais> FRelais;
     std::uint32_t FFluxRecus = 0;
@@ -118,12 +123,16 @@ protected:
         Connecter(Attente, TransportEssai::Tube, OptionsServeur());
         if (HasFatalFailure()) return;
         Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
-            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
+            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); },
+            SessionConsole);
     }
     void TearDown() override {
         Copie.reset();
         Deconnecter();
     }
+    // Where the copy reads the console's current session; set it before
+    // SetUp (none by default).
+    RefPtr<IAccesseurLectureSessionCourante> SessionConsole;
     // The test server's options beyond its end points (none by default).
     virtual std::vector<std::string> OptionsServeur() const { return {}; }
     // The proxy of one of the double's services, through the copy's peer.

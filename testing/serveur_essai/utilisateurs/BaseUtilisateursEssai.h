@@ -37,8 +37,11 @@ public:
 
     // The server's database: emits the commands of every committed change.
     static std::unique_ptr<TBaseUtilisateursEssai> Serveur(TEmetteur AEmetteur);
-    // A console's copy: changed only by the streams it applies.
-    static std::unique_ptr<TBaseUtilisateursEssai> Copie();
+    // A console's copy: changed only by the streams it applies. Its
+    // GetSessionCourante reads ASessionConsole (none when nil), as the
+    // console's base reads the session its user opened.
+    static std::unique_ptr<TBaseUtilisateursEssai> Copie(
+        RefPtr<IAccesseurLectureSessionCourante> ASessionConsole = nullptr);
 
     ~TBaseUtilisateursEssai();
     TBaseUtilisateursEssai(const TBaseUtilisateursEssai&) = delete;
@@ -64,7 +67,7 @@ public:
     IAccesseurLectureSessionCourante* Sessions() const { return FSessions.get(); }
 
 private:
-    TBaseUtilisateursEssai();
+    explicit TBaseUtilisateursEssai(RefPtr<IAccesseurLectureSessionCourante> ASessionConsole);
 
     std::unique_ptr<TBaseXiUTI> FBase;
     RefPtr<TNetBaseUTI> FMoteur;
