@@ -120,6 +120,19 @@ void TFicheSaisirMotDePasse::AjusterHauteur() {
 }
 
 void TFicheSaisirMotDePasse::DoShow() {
+    // The rules laid out anew at the shown form's scale, then the form
+    // made tall enough for them.
+    if (FViewer) {
+        if (EditTexte->Text().empty())
+            FViewer->Afficher(FTailleMinMotDePasse,
+                              TUtilitaireMotDePasseFrame::LignesApplicables(
+                                  FTailleMinMotDePasse, FOptionsGenerationMotDePasse,
+                                  !FChainesInterdites.empty(), false),
+                              false);
+        else
+            Verifier(EditTexte->Text());
+    }
+    AjusterHauteur();
     SetActiveControl(EditTexte);
     BtnValider->SetEnabled(!Trim(EditTexte->Text()).empty());
     TVXSkinForm::DoShow();

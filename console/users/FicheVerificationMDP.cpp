@@ -1,5 +1,6 @@
 #include "console/users/FicheVerificationMDP.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/text/ChainesBase.h"
@@ -9,6 +10,7 @@
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Touches.h"
 
 namespace vx {
@@ -106,13 +108,14 @@ void TDlgVerificationMDP::Disposer() {
         LabelExplication->CalculerTaille(r, ClientWidth() - 2 * kMarge, true);
         LabelExplication->SetHeight(r.Hauteur());
     }
+    // Each shown control with its own margins, which scale with the form.
     int hauteur = 0;
     for (TControl* c :
          {static_cast<TControl*>(LabelExplication), static_cast<TControl*>(LUserName),
           static_cast<TControl*>(PUserName), static_cast<TControl*>(Label1),
           static_cast<TControl*>(EditMotDePasse), static_cast<TControl*>(PanelBouton)})
-        if (c->Visible()) hauteur += c->Height() + kMarge;
-    SetClientSize(ClientWidth(), std::max(hauteur, kHauteurClient));
+        if (c->Visible()) hauteur += c->Height() + c->Margins().Top + c->Margins().Bottom;
+    SetClientSize(ClientWidth(), std::max(hauteur, MulDiv(kHauteurClient, CurrentPPI(), 96)));
 }
 
 void TDlgVerificationMDP::DoShow() {
