@@ -60,6 +60,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Menus: end ----
 
     // ---- Login dialogs: begin ----
+    AVitrine.AjouterFenetre(u"Identification", CreerVitrineVerificationMDP(&AVitrine));
+    AVitrine.AjouterFenetre(u"Saisie d'un mot de passe", CreerVitrineSaisirMotDePasse(&AVitrine));
+    AVitrine.AjouterFenetre(u"Édition du mot de passe", CreerVitrineEcranMotDePasse(&AVitrine));
     // ---- Login dialogs: end ----
 
     // ---- Password screens: begin ----

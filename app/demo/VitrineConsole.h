@@ -86,6 +86,11 @@ TCustomForm* CreerVitrineMenusDeclares(TComponent* AOwner);
 // ---- Menus: end ----
 
 // ---- Login dialogs: begin ----
+// The login prompt with an explanation line, the entry of one password
+// for selected users, and the own-password screen (VitrineConsoleLogin.cpp).
+TCustomForm* CreerVitrineVerificationMDP(TComponent* AOwner);
+TCustomForm* CreerVitrineSaisirMotDePasse(TComponent* AOwner);
+TCustomForm* CreerVitrineEcranMotDePasse(TComponent* AOwner);
 // ---- Login dialogs: end ----
 
 // ---- Password screens: begin ----

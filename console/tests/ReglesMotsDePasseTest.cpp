@@ -20,6 +20,7 @@
 #include "foundation/entities/FragmentSgml.h"
 #include "testing/PompeQt.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -32,7 +33,6 @@
 #include "users/sessionutilisateur/RemplisseursSession.h"
 #include "users/sessionutilisateur/SessionUtilisateur.h"
 #include "users/tests/BaseUTIEssai.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 
 namespace vx::essai {
 namespace {

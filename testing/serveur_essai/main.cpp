@@ -105,7 +105,8 @@ struct TPointServi {
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
-        if (ASessionsUtilisateurs) ActiverSessionsUtilisateursEssai(*Peer);
+        if (ASessionsUtilisateurs)
+            ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceServeurDonnees.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/sessions/Type_Login.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 #include "users/tests/OutilsBaseUtilisateurs.h"
 
 namespace vx::tests {

@@ -9,6 +9,7 @@
 
 #include "invocation/erreurs/IResultat.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesBaseUtilisateursEssai.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
@@ -25,7 +26,6 @@
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 
 namespace vx::essai {
 namespace {

@@ -12,13 +12,13 @@
 #include "invocation/erreurs/IResultat.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/DefinitionMotDePasseEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesBaseUtilisateursEssai.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceImportBaseUtilisateurs.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/sessions/Type_Login.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 #include "users/tests/OutilsNetTablesUTI.h"
 
 namespace vx::essai {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "users/securite/ServiceParametresSaisieMotsDePasse.vxd.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 
 namespace vx::essai {
 namespace {

@@ -7,12 +7,12 @@
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 #include "users/tests/AvecBouclePropre.h"
 #include "users/tests/ConnexionEssai.h"
-#include "users/tests/CopieBaseUtilisateursEssai.h"
 
 namespace vx::essai {
 namespace {

@@ -90,8 +90,9 @@ TFabriqueNetTableUTI FabriqueNetTablesEchangeUTI() {
     };
 }
 
-TBaseUtilisateursEssai::TBaseUtilisateursEssai()
-    : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})),
+TBaseUtilisateursEssai::TBaseUtilisateursEssai(
+    RefPtr<IAccesseurLectureSessionCourante> ASessionConsole)
+    : FBase(CreerBaseXi<TBaseXiUTI>(0, std::move(ASessionConsole), nullptr, std::uint8_t{2})),
       FMoteur(Creer<TNetBaseUTI>(
           0, FBase.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationEchangeUTI>()),
           nullptr)) {
@@ -110,7 +111,7 @@ TBaseUtilisateursEssai::~TBaseUtilisateursEssai() {
 }
 
 std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Serveur(TEmetteur AEmetteur) {
-    std::unique_ptr<TBaseUtilisateursEssai> b(new TBaseUtilisateursEssai());
+    std::unique_ptr<TBaseUtilisateursEssai> b(new TBaseUtilisateursEssai(nullptr));
     b->FDestinataire = RefPtr<IInterface>(static_cast<IDestinataireDiffusionCommandes*>(
         Creer<TDestinataireEmetteur>(std::move(AEmetteur))));
     b->FMoteur->DefinirDestinatairesCommandes(b->FDestinataire, b->FDestinataire);
@@ -118,8 +119,10 @@ std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Serveur(TEmetteu
     return b;
 }
 
-std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Copie() {
-    return std::unique_ptr<TBaseUtilisateursEssai>(new TBaseUtilisateursEssai());
+std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Copie(
+    RefPtr<IAccesseurLectureSessionCourante> ASessionConsole) {
+    return std::unique_ptr<TBaseUtilisateursEssai>(
+        new TBaseUtilisateursEssai(std::move(ASessionConsole)));
 }
 
 void TBaseUtilisateursEssai::Executer(const std::function<void()>& AOperation) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "database/base/SessionsUtilisateurs.h"
 #include "database/transactions/NetBaseTrans.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/base/NetBaseUTI.h"
@@ -36,8 +37,11 @@ public:
 
     // The server's database: emits the commands of every committed change.
     static std::unique_ptr<TBaseUtilisateursEssai> Serveur(TEmetteur AEmetteur);
-    // A console's copy: changed only by the streams it applies.
-    static std::unique_ptr<TBaseUtilisateursEssai> Copie();
+    // A console's copy: changed only by the streams it applies. Its
+    // GetSessionCourante reads ASessionConsole (none when nil), as the
+    // console's base reads the session its user opened.
+    static std::unique_ptr<TBaseUtilisateursEssai> Copie(
+        RefPtr<IAccesseurLectureSessionCourante> ASessionConsole = nullptr);
 
     ~TBaseUtilisateursEssai();
     TBaseUtilisateursEssai(const TBaseUtilisateursEssai&) = delete;
@@ -54,12 +58,21 @@ public:
     // Applies a stream of commands another process emitted.
     void AppliquerCommandes(const Octets& AFlux);
 
+    // The session of the call in progress, when the server runs its calls
+    // as user sessions (nil otherwise): the doubles that check the caller's
+    // rights ask it.
+    void SetSessions(RefPtr<IAccesseurLectureSessionCourante> ASessions) {
+        FSessions = std::move(ASessions);
+    }
+    IAccesseurLectureSessionCourante* Sessions() const { return FSessions.get(); }
+
 private:
-    TBaseUtilisateursEssai();
+    explicit TBaseUtilisateursEssai(RefPtr<IAccesseurLectureSessionCourante> ASessionConsole);
 
     std::unique_ptr<TBaseXiUTI> FBase;
     RefPtr<TNetBaseUTI> FMoteur;
     RefPtr<IInterface> FDestinataire;
+    RefPtr<IAccesseurLectureSessionCourante> FSessions;
 };
 
 }  // namespace vx::essai

@@ -3,9 +3,13 @@
 #include "application/identite/InformationApplication.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServiceSessionsEssai.vxd.h"
 #include "users/droits/Droits.h"
+#include "users/droits/DroitsAdministratifs.h"
+#include "users/droits/QuiUTI.h"
 #include "users/jeton/GestionDonneesAnnexesJetonsLogin.h"
+#include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
 #include "users/sessionutilisateur/GestionSessionsUtilisateurs.h"
 #include "users/sessionutilisateur/NotifieursSession.h"
@@ -23,28 +27,32 @@ bool EstUtilisateurOrdinaire(TypeGenreSession AGenre, std::uint8_t AGenreUtilisa
            AIdent != IdentAdminServeurAnonyme && AIdent != IdentUtilisateurIndefini;
 }
 
-class TQuiEssai : public TQui {
+class TQuiEssai : public TQuiUTI {
 public:
-    explicit TQuiEssai(std::uint32_t AIdent) : FIdent(AIdent) {}
-    std::uint32_t GetIdentUtilisateur() override { return FIdent; }
-    std::uint32_t GetNumeroUtilisateur() override { return 0; }
-    std::uint8_t GetGenreIndividuGUC() override { return 0; }
-    String GetLibelle(std::uint8_t) override { return u"Essai"; }
-    TypeLoginChiffre GetLogin() override { return TypeLoginChiffre::Create(u""); }
-    TypeMotDePasseChiffre GetEmpreinteMotDePasse() override {
-        return TypeMotDePasseChiffre::Create(u"");
-    }
+    using TQuiUTI::TQuiUTI;
 
 protected:
     ~TQuiEssai() override = default;
+};
+
+// The server's own users database, as its sessions' rights read it.
+class TGestionBaseServeurEssai : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
+public:
+    explicit TGestionBaseServeurEssai(TBaseUtilisateursEssai& ABase) : FBase(ABase) {}
+    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
+    TBaseXiUTI* GetBaseUTI() override { return &FBase.Base(); }
+    bool GetBaseSecondaireCreee() override { return false; }
+    bool GetLectureSeule() override { return false; }
 
 private:
-    std::uint32_t FIdent;
+    TBaseUtilisateursEssai& FBase;  // the server's: outlives its peers
 };
 
 // The application's own session and the ordinary users.
 class TInstanciateurQuiEssai : public Implements<TObjetInterfacable, IInstanciateurQui> {
 public:
+    explicit TInstanciateurQuiEssai(RefPtr<IGestionBaseUtilisateurs> ABase)
+        : FBase(std::move(ABase)) {}
     bool Accepte(TypeGenreSession AGenre, const TGUID&, IInterface*, std::uint8_t AGenreUtilisateur,
                  std::uint32_t AIdent) override {
         return AGenre == gsApplicative ||
@@ -52,13 +60,18 @@ public:
     }
     Possede<TQui> Creer(TypeGenreSession, const TGUID&, IInterface*, std::uint8_t,
                         std::uint32_t AIdent) override {
-        return CreerPossede<TQuiEssai>(AIdent);
+        return CreerPossede<TQuiEssai>(FBase, AIdent);
     }
+
+private:
+    RefPtr<IGestionBaseUtilisateurs> FBase;
 };
 
 class TRemplisseurSuperAdministrateurEssai
     : public Implements<TObjetInterfacable, IRemplisseurSessionUtilisateur> {
 public:
+    explicit TRemplisseurSuperAdministrateurEssai(RefPtr<IGestionBaseUtilisateurs> ABase)
+        : FBase(std::move(ABase)) {}
     bool Concerne(ISessionUtilisateurComplete* ASession) override {
         return dynamic_cast<TQuiEssai*>(ASession->GetQui()) != nullptr &&
                ASession->GetGenre() != gsApplicative;
@@ -68,7 +81,14 @@ public:
         ASession->AjouterExtensionSession(
             IDroitAdministrationServeur::IID,
             Creer<TDroitAdministrationServeurSuperAdministrateur>()->CommeInterface());
+        ASession->AjouterExtensionSession(IDroitGestionSecuriteUTI::IID,
+                                          Creer<TDroitGestionSecuriteUTIAdministratifOV>(
+                                              FBase, static_cast<TQuiEssai*>(ASession->GetQui()))
+                                              ->CommeInterface());
     }
+
+private:
+    RefPtr<IGestionBaseUtilisateurs> FBase;
 };
 
 class TServiceSessionsEssai : public Implements<TObjetInterfacable, IServiceSessionsEssai> {
@@ -104,19 +124,24 @@ private:
 
 }  // namespace
 
-void ActiverSessionsUtilisateursEssai(TInterlocuteur& APeer) {
+void ActiverSessionsUtilisateursEssai(TInterlocuteur& APeer, TBaseUtilisateursEssai& ABase) {
     DeclarerGestionDonneesAnnexesJetonsLogin();
+    DeclarerExceptionsAuthentification();
+    // Calls run one at a time on the main thread, whichever peer they came
+    // by: one holder then always names the session of the call in progress.
+    if (!ABase.Sessions()) ABase.SetSessions(CreerGestionSessionCourante());
+    RefPtr<IGestionBaseUtilisateurs> base(Creer<TGestionBaseServeurEssai>(ABase));
     RefPtr<TGestionSessionsUtilisateurs> gestion = Creer<TGestionSessionsUtilisateurs>(
         RefPtr<IInformationApplication>(Creer<TInformationApplication>(
             u"ORVANNE", PZX_OV, GAI_ServeurHttp, TypeVersion({2024, 1, 0, 0}),
             TypePlateforme::win64, FRANCE, 0)),
-        CreerGestionSessionCourante(),
+        RefPtr<IAccesseurLectureSessionCourante>(ABase.Sessions()),
         RefPtr<INotifieurChangementSession>(Creer<TNotifieurChangementSession>()),
         RefPtr<INotifieurEventImpactantSessionComplet>(Creer<TNotifieurEventImpactantSession>()),
         std::vector<RefPtr<IAbonneGestionCachesSessions>>{}, nullptr, nullptr);
-    gestion->AjouterInstanciateurQui(Creer<TInstanciateurQuiEssai>());
+    gestion->AjouterInstanciateurQui(Creer<TInstanciateurQuiEssai>(base));
     gestion->AjouterInstanciateurQui(Creer<TInstanciateurQuiAdminServeurAnonyme>());
-    gestion->AjouterRemplisseurSession(Creer<TRemplisseurSuperAdministrateurEssai>());
+    gestion->AjouterRemplisseurSession(Creer<TRemplisseurSuperAdministrateurEssai>(base));
     gestion->AjouterRemplisseurSession(Creer<TRemplisseurSessionAdminServeurAnonyme>());
     gestion->CreerSessionApplicative();
     APeer.SetGestionDonneesAnnexes(CreerGestionDonneesAnnexesJetonsLoginSessions(

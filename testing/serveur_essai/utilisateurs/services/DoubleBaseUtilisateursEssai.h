@@ -34,6 +34,9 @@ protected:
     TBaseXiUTI& B() const { return FBase.Base(); }
     // One call: committed when AOperation returns, rolled back when it raises.
     void Executer(const std::function<void()>& AOperation) { FBase.Executer(AOperation); }
+    // Where the session of the call in progress is read; nil when the
+    // server does not run its calls as user sessions.
+    IAccesseurLectureSessionCourante* Sessions() const { return FBase.Sessions(); }
     RefPtr<IResultat> ExecuterResultat(const std::function<RefPtr<IResultat>()>& AOperation);
 
     // The record ANumero of ATable, changed by AChanger, written back; a

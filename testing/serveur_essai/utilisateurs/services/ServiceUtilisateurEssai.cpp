@@ -4,7 +4,10 @@
 
 #include "foundation/traces/HorodatageTraces.h"
 #include "testing/serveur_essai/utilisateurs/DefinitionMotDePasseEssai.h"
+#include "users/droits/Droits.h"
+#include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/Type_Login.h"
+#include "users/sessionutilisateur/GestionSessionCourante.h"
 
 namespace vx::essai {
 
@@ -23,6 +26,20 @@ std::uint32_t TServiceUtilisateurEssai::CreerUtilisateur(
 template <class F>
 void TServiceUtilisateurEssai::Modifier(std::uint32_t ANumero, F AChanger) {
     Executer([&] { ModifierArticle(B().Utilisateur, ANumero, AChanger); });
+}
+
+// The client checks the current password against its own copy only, so the
+// server cannot take the call itself as proof: it decides from the session.
+void TServiceUtilisateurEssai::VerifierDroitMotDePasse(std::uint32_t ANumero,
+                                                       std::uint32_t AServeurDonnees) const {
+    if (!Sessions()) return;
+    RefPtr<ISessionUtilisateurComplete> session = SessionCouranteComplete(Sessions());
+    RefPtr<IDroitGestionSecuriteUTI> droit;
+    if (session && session->TryGetExtension(droit) && droit &&
+        (droit->EstUtilisateurConnecte(ANumero) ||
+         droit->PeutModifierMotDePasse(ANumero, AServeurDonnees)))
+        return;
+    throw ESANonAutorise();
 }
 
 template <class F>
@@ -169,7 +186,9 @@ void TServiceUtilisateurEssai::AffecterMotDePasseInitial(std::uint32_t ANumero,
 }
 
 void TServiceUtilisateurEssai::AffecterMotDePassePersonnalise(
-    std::uint32_t ANumero, const TypeMotDePasseChiffreV2& AMotDePasse, std::uint32_t) {
+    std::uint32_t ANumero, const TypeMotDePasseChiffreV2& AMotDePasse,
+    std::uint32_t ANumeroServeurDonneesDuModifiant) {
+    VerifierDroitMotDePasse(ANumero, ANumeroServeurDonneesDuModifiant);
     Modifier(ANumero, [&](TypeUtilisateur& u) {
         u.SecretAuthentification.AffecterMotDePassePersonnalise(TypeMotDePasseChiffre(AMotDePasse));
     });

@@ -48,9 +48,12 @@ public:
     void AffecterMotDePasseInitial(std::uint32_t ANumero,
                                    const TypeMotDePasseChiffreV2& AMotDePasse,
                                    std::uint32_t) override;
+    // With user sessions, only for the session's own user or a user whose
+    // password the session may manage (IDroitGestionSecuriteUTI); anyone
+    // else gets "Vos droits sont insuffisants." and nothing changes.
     void AffecterMotDePassePersonnalise(std::uint32_t ANumero,
                                         const TypeMotDePasseChiffreV2& AMotDePasse,
-                                        std::uint32_t) override;
+                                        std::uint32_t ANumeroServeurDonneesDuModifiant) override;
     RefPtr<IResultat> GenererAutomatiquementMotDePasseTableau(const TypeTableauNumeros& ANumeros,
                                                               std::uint32_t) override;
     RefPtr<IResultat> AffecterMotDePasseInitialTableau(const TypeTableauNumeros& ANumeros,
@@ -121,6 +124,9 @@ private:
                                    const TypeFonctionsUtilisateur& AFonctions);
     template <class F>
     void Modifier(std::uint32_t ANumero, F AChanger);
+    // Raises ESANonAutorise unless the call's session may set that user's
+    // password (always passes without user sessions).
+    void VerifierDroitMotDePasse(std::uint32_t ANumero, std::uint32_t AServeurDonnees) const;
     template <class F>
     RefPtr<IResultat> ModifierTableau(const TypeTableauNumeros& ANumeros,
                                       TypeOptionOperationTableau AOption, F AChanger);

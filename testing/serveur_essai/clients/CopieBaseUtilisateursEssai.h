@@ -2,6 +2,7 @@
 // A console's copy of the test server's users database: the tests change
 // it only as a console does, through the server's users-database services,
 // and read it once the server's modification commands have come back.
+// The users' tests and the console screens' tests share it.
 //
 //   class MonTest : public TestServeurEssaiBaseUtilisateurs {};
 //   TEST_F(MonTest, ...) {
@@ -20,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "database/session/GestionNotificationsCommandesModifications.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
@@ -37,8 +40,13 @@ public:
     // Runs the client's loop until its condition holds (or gives up).
     using TAttente = std::function<void(std::function<bool()>)>;
 
-    TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre)
-        : FDistant(std::move(ADistant)), FAttendre(std::move(AAttendre)) {
+    // ASessionConsole: where the copy reads the console's current session
+    // (none when nil).
+    TCopieBaseUtilisateursEssai(RefPtr<IInterlocuteur> ADistant, TAttente AAttendre,
+                                RefPtr<IAccesseurLectureSessionCourante> ASessionConsole = nullptr)
+        : FDistant(std::move(ADistant)),
+          FAttendre(std::move(AAttendre)),
+          FCopie(TBaseUtilisateursEssai::Copie(std::move(ASessionConsole))) {
         // The double's refusals are raised here again by their class.
         DeclarerExceptionsSerialisables();
         FCopie->Moteur().SetInterlocuteurSecondaire(FDistant);
@@ -98,7 +106,7 @@ private:
 
     RefPtr<IInterlocuteur> FDistant;
     TAttente FAttendre;
-    std::unique_ptr<TBaseUtilisateursEssai> FCopie = TBaseUtilisateursEssai::Copie();
+    std::unique_ptr<TBaseUtilisateursEssai> FCopie;
     RefPtr<TGestionNotificationsCommandesModifications> FRecepteur;
     RefPtr<TRelais> FRelais;
     std::uint32_t FFluxRecus = 0;
@@ -112,15 +120,21 @@ class TestServeurEssaiBaseUtilisateurs : public tests::TestTablesUTI,
                                          protected TConnexionServeurEssai {
 protected:
     void SetUp() override {
-        Connecter(Attente, TransportEssai::Tube);
+        Connecter(Attente, TransportEssai::Tube, OptionsServeur());
         if (HasFatalFailure()) return;
         Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
-            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
+            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); },
+            SessionConsole);
     }
     void TearDown() override {
         Copie.reset();
         Deconnecter();
     }
+    // Where the copy reads the console's current session; set it before
+    // SetUp (none by default).
+    RefPtr<IAccesseurLectureSessionCourante> SessionConsole;
+    // The test server's options beyond its end points (none by default).
+    virtual std::vector<std::string> OptionsServeur() const { return {}; }
     // The proxy of one of the double's services, through the copy's peer.
     template <class I>
     RefPtr<I> S() {
