@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
+
+TVXSkinPanel* CreerPanneauAligne(TWinControl* AParent, const char16_t* ANom, TAlign AAlign) {
+    auto* p = new TVXSkinPanel(AParent);
+    p->SetName(ANom);
+    p->SetParent(AParent);
+    p->SetAlign(AAlign);
+    return p;
+}
 
 namespace {
 

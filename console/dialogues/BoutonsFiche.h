@@ -4,10 +4,12 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Types.h"
+#include "ui/window/controles/Geometrie.h"
 
 namespace vx {
 
 class TPanel;
+class TVXSkinPanel;
 class TVXButton;
 class TWinControl;
 
@@ -18,6 +20,8 @@ VX_RESOURCESTRING(FichesConsole_RS_Fermer, u"Fermer");
 inline constexpr int kHauteurBandeauBoutons = 40;
 inline constexpr int kMargeFiche = 10;
 
+// A skinned panel named AName, child of AParent, aligned as asked.
+TVXSkinPanel* CreerPanneauAligne(TWinControl* AParent, const char16_t* ANom, TAlign AAlign);
 // A band aligned at the bottom of AParent for the buttons.
 TPanel* CreerBandeauBoutons(TWinControl* AParent);
 // A button of the band's group, packed from the right edge; AResultat is

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "console/dialogues/BoutonsFiche.h"
 #include "console/users/UtilitaireMotDePasseFrame.h"
 #include "console/users/ViewerContraintesMDP.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -33,14 +34,6 @@ constexpr int kPasLigne = 48;
 constexpr int kEssais = 3;
 constexpr Char kEntree = 13;
 
-TVXSkinPanel* Panneau(TWinControl* AParent, const char16_t* ANom, TAlign AAlign) {
-    auto* p = new TVXSkinPanel(AParent);
-    p->SetName(ANom);
-    p->SetParent(AParent);
-    p->SetAlign(AAlign);
-    return p;
-}
-
 }  // namespace
 
 TEcranMotDePasse::TEcranMotDePasse(TComponent* AOwner, int AIndexSkin)
@@ -49,11 +42,11 @@ TEcranMotDePasse::TEcranMotDePasse(TComponent* AOwner, int AIndexSkin)
     KeyPreview = true;
     SetClientSize(kLargeurClient, kHauteurClient);
 
-    Panel4 = Panneau(this, u"Panel4", alBottom);
+    Panel4 = CreerPanneauAligne(this, u"Panel4", alBottom);
     Panel4->SetHeight(kHauteurBoutons);
-    Panel3 = Panneau(this, u"Panel3", alLeft);
+    Panel3 = CreerPanneauAligne(this, u"Panel3", alLeft);
     Panel3->SetWidth(kLargeurGauche);
-    PanelMessages = Panneau(this, u"PanelMessages", alClient);
+    PanelMessages = CreerPanneauAligne(this, u"PanelMessages", alClient);
 
     // Label above edit, four times, in the order the user goes.
     int top = kMarge;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/dialogues/BoutonsFiche.h"
 #include "console/users/UtilitaireMotDePasseFrame.h"
 #include "console/users/ViewerContraintesMDP.h"
 #include "foundation/text/ChainesBase.h"
@@ -24,14 +25,6 @@ constexpr int kHauteurBoutons = 39;
 constexpr int kLargeurBouton = 80;
 constexpr int kMarge = 8;
 
-TVXSkinPanel* Panneau(TWinControl* AParent, const char16_t* ANom, TAlign AAlign) {
-    auto* p = new TVXSkinPanel(AParent);
-    p->SetName(ANom);
-    p->SetParent(AParent);
-    p->SetAlign(AAlign);
-    return p;
-}
-
 }  // namespace
 
 TFicheSaisirMotDePasse::TFicheSaisirMotDePasse(TComponent* AOwner, int AIndexSkin)
@@ -40,11 +33,11 @@ TFicheSaisirMotDePasse::TFicheSaisirMotDePasse(TComponent* AOwner, int AIndexSki
     KeyPreview = true;
     SetClientSize(kLargeurClient, kHauteurClient);
 
-    PanelBoutton = Panneau(this, u"PanelBoutton", alBottom);
+    PanelBoutton = CreerPanneauAligne(this, u"PanelBoutton", alBottom);
     PanelBoutton->SetHeight(kHauteurBoutons);
-    PanelDroite = Panneau(this, u"PanelDroite", alRight);
+    PanelDroite = CreerPanneauAligne(this, u"PanelDroite", alRight);
     PanelDroite->SetWidth(kLargeurDroite);
-    PanelSaisie = Panneau(this, u"PanelSaisie", alLeft);
+    PanelSaisie = CreerPanneauAligne(this, u"PanelSaisie", alLeft);
     PanelSaisie->SetWidth(kLargeurSaisie);
 
     LabelAffecter = new TVXLabel(this);

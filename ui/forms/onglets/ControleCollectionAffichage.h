@@ -32,7 +32,6 @@
 
 #include "ui/controls/collections/GroupesOngletsAffichages.h"
 #include "ui/drawing/texte/TypesDessin.h"
-#include "ui/forms/onglets/InfoDebug.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/menus/Menus.h"
 
@@ -53,7 +52,7 @@ using TNotifyActionObjetAffichage =
 using TFabriqueOnglet =
     std::function<TGraphicTab*(TVXControleCollectionAffichage* AControle, TObjetAffichage* AObjet)>;
 
-class TVXControleCollectionAffichage : public TCustomPanel, public IInfoDebug {
+class TVXControleCollectionAffichage : public TCustomPanel {
 public:
     enum TypeLook : std::uint8_t { lookMainForm, lookParam };
 
@@ -106,9 +105,6 @@ public:
 
     TNotifyQueryActionObjetAffichage OnQueryPageActivate;
     TNotifyActionObjetAffichage OnPageActivate, OnPageEnter, OnPageLeave;
-
-    // No debugging description.
-    std::unique_ptr<TObject> GetInfosDebug() override { return nullptr; }
 
     // The closed menu waiting for kMessageLibererMenu (nil: none), and the
     // value that message carries for it.
