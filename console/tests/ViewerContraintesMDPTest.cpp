@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
@@ -266,6 +270,59 @@ TEST_F(ViewerContraintesMDP, UneVueRemiseALEchelleSuitLaLargeurDeSonParent) {
     // Laid out at that width: the height the text takes there.
     EXPECT_EQ(vue->Height(), vue->CalculerTailleDocument(vue->Width()).Bottom);
 }
+
+// The marked view laid out in a form shown at a resolution: the form is
+// designed at 96 DPI and takes the screen's when it shows, as the console's
+// screens do.
+class ViewerContraintesMDPResolution : public ViewerContraintesMDP,
+                                       public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Regler(&DefinirDpi, &DpiDefini, GetParam()); }
+
+    // The rules checked against a password meeting some and not others,
+    // the form shown.
+    TViewerContraintesMDP* VueMarqueeMontree() {
+        TViewerContraintesMDP* vue = TUtilitaireMotDePasseFrame::CreateViewerInitialiseSansCoches(
+            Panneau, 8, kToutesOptions, true, false);
+        vue->SetAlign(alTop);
+        TUtilitaireMotDePasseFrame::VerifContraintesUpdateFrame(8, kToutesOptions, u"abcdefgh",
+                                                                {u"martin"}, false, false, vue);
+        Fiche->Show();
+        Pomper();
+        vue->LayoutDocument(0);
+        Pomper();
+        Image = Capturer(*Fiche, ("ReglesMotDePasse" + std::to_string(GetParam())).c_str());
+        return vue;
+    }
+
+    // Where the view drew its marks, in order.
+    static std::vector<TRect> RectsDesMarques(TViewerContraintesMDP& AVue) {
+        std::vector<TRect> rects;
+        for (THtmlContent* n : AVue.Document().FFlatChildNodes) {
+            if (!THtmlDocument::TestInLineType(n, {hiImg})) continue;
+            const auto& img = static_cast<THtmlInLine&>(*n);
+            if (!img.FRects.empty()) rects.push_back(img.FRects.front());
+        }
+        return rects;
+    }
+
+    QImage Image;
+};
+
+TEST_P(ViewerContraintesMDPResolution, UneMarqueALaTailleDUneLigneDeTexte) {
+    TViewerContraintesMDP* vue = VueMarqueeMontree();
+    const int cote = MulDiv(16, GetParam(), 96);
+    const std::vector<TRect> rects = RectsDesMarques(*vue);
+    ASSERT_EQ(rects.size(), 6u);
+    for (const TRect& r : rects) {
+        EXPECT_EQ(r.Largeur(), cote) << r.Left << "," << r.Top;
+        EXPECT_EQ(r.Hauteur(), cote) << r.Left << "," << r.Top;
+    }
+    std::cerr << "vue " << vue->Height() << " doc " << vue->CalculerTailleDocument(vue->Width()).Bottom << " panneau " << Panneau->Height() << " fiche " << Fiche->ClientHeight() << " largeur " << vue->Width() << " img " << GetImageRessource(kImageRegleRespectee)->Width() << " ratio " << vue->Document().FCnvsFontRatio << " dpicourant " << VXDPI::GetDPICourant() << " vuefont " << vue->Font().PixelsPerInch() << "\n";
+    for (const TRect& r : rects) std::cerr << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ViewerContraintesMDPResolution, ::testing::Values(96, 144, 192));
 
 TEST_F(ViewerContraintesMDP, LeMasqueRepondFauxSansRienMontrer) {
     bool resultat = true;
