@@ -290,9 +290,10 @@ protected:
         TUtilitaireMotDePasseFrame::VerifContraintesUpdateFrame(8, kToutesOptions, u"abcdefgh",
                                                                 {u"martin"}, false, false, vue);
         Fiche->Show();
-        // Rescaled as the form shows, the view lays itself out again a
-        // moment after (its resize timer).
-        PomperJusqua([] { return false; }, 150);
+        Pomper();
+        // Rescaled as the form shows, the view lays itself out again on its
+        // resize timer, 50 ms later: done here at once.
+        vue->LayoutDocument(0);
         Capturer(*Fiche, ("ReglesMotDePasse" + std::to_string(GetParam())).c_str());
         return vue;
     }
