@@ -18,9 +18,13 @@
 #include "foundation/text/Utf.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/drawing/images/ImagePngVX.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/drawing/images/Redimensionnement.h"
 #include "ui/forms/dialogues/VXBoiteDeDialogue.h"
 #include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/html/DrawHTML.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
@@ -266,6 +270,83 @@ TEST_F(ViewerContraintesMDP, UneVueRemiseALEchelleSuitLaLargeurDeSonParent) {
     // Laid out at that width: the height the text takes there.
     EXPECT_EQ(vue->Height(), vue->CalculerTailleDocument(vue->Width()).Bottom);
 }
+
+// The marked view laid out in a form shown at a resolution: the form is
+// designed at 96 DPI and takes the screen's when it shows, as the console's
+// screens do. The view is given the room of a column beside the password
+// edits, 280 × 180 at 96 DPI.
+class ViewerContraintesMDPResolution : public ViewerContraintesMDP,
+                                       public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { Regler(&DefinirDpi, &DpiDefini, GetParam()); }
+
+    // The rules checked against a password that meets some of them, the
+    // form shown.
+    TViewerContraintesMDP* VueMarqueeMontree() {
+        Panneau->SetBounds(0, 0, 280, 180);
+        TViewerContraintesMDP* vue = TUtilitaireMotDePasseFrame::CreateViewerInitialiseSansCoches(
+            Panneau, 8, kToutesOptions, true, false);
+        vue->SetAlign(alTop);
+        TUtilitaireMotDePasseFrame::VerifContraintesUpdateFrame(8, kToutesOptions, u"abcdefgh",
+                                                                {u"martin"}, false, false, vue);
+        Fiche->Show();
+        Pomper();
+        // Rescaled as the form shows, the view lays itself out again on its
+        // resize timer, 50 ms later: done here at once.
+        vue->LayoutDocument(0);
+        Capturer(*Fiche, ("ReglesMotDePasse" + std::to_string(GetParam())).c_str());
+        return vue;
+    }
+
+    // Where the view drew its marks, in order.
+    static std::vector<TRect> RectsDesMarques(TViewerContraintesMDP& AVue) {
+        std::vector<TRect> rects;
+        for (THtmlContent* n : AVue.Document().FFlatChildNodes) {
+            if (!THtmlDocument::TestInLineType(n, {hiImg})) continue;
+            const auto& img = static_cast<THtmlInLine&>(*n);
+            if (!img.FRects.empty()) rects.push_back(img.FRects.front());
+        }
+        return rects;
+    }
+};
+
+TEST_P(ViewerContraintesMDPResolution, UneMarqueALaTailleDUneLigneDeTexte) {
+    TViewerContraintesMDP* vue = VueMarqueeMontree();
+    const int cote = MulDiv(16, GetParam(), 96);
+    const std::vector<TRect> rects = RectsDesMarques(*vue);
+    ASSERT_EQ(rects.size(), 6u);
+    for (const TRect& r : rects) {
+        EXPECT_EQ(r.Largeur(), cote) << r.Left << "," << r.Top;
+        EXPECT_EQ(r.Hauteur(), cote) << r.Left << "," << r.Top;
+    }
+    // Drawn from a picture of that size, not stretched: above 96 DPI from
+    // the 32-pixel master (sharp), not from the 16-pixel picture blown up.
+    for (const char16_t* nom : {kImageRegleRespectee, kImageRegleNonRespectee}) {
+        const TGraphic* image = GetImageRessource(nom);
+        EXPECT_EQ(image->Width(), cote) << Utf16VersUtf8(nom);
+        EXPECT_EQ(image->Height(), cote) << Utf16VersUtf8(nom);
+        if (GetParam() != 192) continue;
+        TVXPngImage maitre;
+        maitre.LoadFromResourceNameNoDPI(String(nom) + kSuffixeMaitreDouble);
+        EXPECT_EQ(ImageDeGraphic(*image).convertToFormat(QImage::Format_ARGB32),
+                  maitre.Image().convertToFormat(QImage::Format_ARGB32))
+            << Utf16VersUtf8(nom);
+    }
+}
+
+TEST_P(ViewerContraintesMDPResolution, LesSixReglesTiennentDansLaPlacePrevue) {
+    TViewerContraintesMDP* vue = VueMarqueeMontree();
+    // The view takes its document's height, at the form's new resolution...
+    EXPECT_EQ(vue->Height(), vue->CalculerTailleDocument(vue->Width()).Bottom);
+    // ...and every row, down to the last, shows inside the room the form
+    // gives it.
+    const std::vector<TRect> rects = RectsDesMarques(*vue);
+    ASSERT_EQ(rects.size(), 6u);
+    EXPECT_LE(rects.back().Bottom, vue->Height());
+    EXPECT_LE(vue->Top() + vue->Height(), Panneau->ClientHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ViewerContraintesMDPResolution, ::testing::Values(96, 144, 192));
 
 TEST_F(ViewerContraintesMDP, LeMasqueRepondFauxSansRienMontrer) {
     bool resultat = true;

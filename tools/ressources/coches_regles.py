@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the marks of the password rules view (console/users/images/*.png):
 a green tick for a rule that is met and a red cross for one that is not,
-16 px square on a clear background, anti-aliased. Run it again after
-changing a colour or a shape here; the pictures are committed.
+16 px square on a clear background, anti-aliased, each with its master
+drawn at 32 px ("<name>@2x.png"), which the image cache takes above 96 DPI
+so that the marks stay sharp on dense screens. Run it again after changing
+a colour or a shape here; the pictures are committed.
 
     python3 tools/ressources/coches_regles.py
 """
@@ -14,6 +16,8 @@ from pathlib import Path
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 
 TAILLE = 16
+# (size, file name suffix): the 96-DPI picture and its double master.
+TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
 SUR_ECHANTILLONS = 4
 
 # (resource name, colour, strokes); a stroke is a polyline in fractions of
@@ -23,6 +27,8 @@ MARQUES = [
     ("CocheCroixRouge", (0xD3, 0x2F, 0x2F),
      [[(0.22, 0.22), (0.78, 0.78)], [(0.78, 0.22), (0.22, 0.78)]]),
 ]
+# The strokes' width in pixels at TAILLE; the master's are as much thicker
+# as it is larger.
 EPAISSEUR = 2.4
 
 
@@ -33,17 +39,17 @@ def distance_segment(px, py, ax, ay, bx, by):
     return ((px - qx) ** 2 + (py - qy) ** 2) ** 0.5
 
 
-def dessiner(couleur, traits):
+def dessiner(taille, couleur, traits):
     segments = [(t[i], t[i + 1]) for t in traits for i in range(len(t) - 1)]
     lignes = []
-    for y in range(TAILLE):
+    for y in range(taille):
         ligne = bytearray()
-        for x in range(TAILLE):
+        for x in range(taille):
             couverture = 0
             for sy in range(SUR_ECHANTILLONS):
                 for sx in range(SUR_ECHANTILLONS):
-                    px = (x + (sx + 0.5) / SUR_ECHANTILLONS) / TAILLE
-                    py = (y + (sy + 0.5) / SUR_ECHANTILLONS) / TAILLE
+                    px = (x + (sx + 0.5) / SUR_ECHANTILLONS) / taille
+                    py = (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille
                     d = min(distance_segment(px, py, *a, *b) for a, b in segments)
                     if d * TAILLE <= EPAISSEUR / 2:
                         couverture += 1
@@ -53,12 +59,12 @@ def dessiner(couleur, traits):
     return lignes
 
 
-def png(lignes):
+def png(lignes, taille):
     def bloc(nature, donnees):
         corps = nature + donnees
         return struct.pack(">I", len(donnees)) + corps + struct.pack(">I", zlib.crc32(corps))
     brut = b"".join(b"\x00" + ligne for ligne in lignes)
-    entete = struct.pack(">IIBBBBB", TAILLE, TAILLE, 8, 6, 0, 0, 0)
+    entete = struct.pack(">IIBBBBB", taille, taille, 8, 6, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + bloc(b"IHDR", entete) + bloc(b"IDAT", zlib.compress(brut, 9))
             + bloc(b"IEND", b""))
 
@@ -66,7 +72,9 @@ def png(lignes):
 def main():
     DOSSIER.mkdir(parents=True, exist_ok=True)
     for nom, couleur, traits in MARQUES:
-        (DOSSIER / f"{nom}.png").write_bytes(png(dessiner(couleur, traits)))
+        for taille, suffixe in TAILLES:
+            (DOSSIER / f"{nom}{suffixe}.png").write_bytes(
+                png(dessiner(taille, couleur, traits), taille))
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "ui/drawing/etats/FonctionsDessin.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/ImagePngVX.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/window/Bitmap.h"
@@ -33,16 +34,21 @@ private:
     QImage FImage;
 };
 
-// A picture of the cache: the cache owns it.
+// A picture of the cache: the cache owns it. Its pixels are already at the
+// screen's resolution; the engine scales every picture's size from 96 DPI
+// to the target, so it is given the picture's designed size, else a
+// picture of the cache would be scaled twice.
 class TImageCache : public TImageHtml {
 public:
-    explicit TImageCache(TGraphic* AGraphic) : FGraphic(AGraphic) {}
-    int Largeur() const override { return FGraphic->Width(); }
-    int Hauteur() const override { return FGraphic->Height(); }
+    explicit TImageCache(TGraphic* AGraphic)
+        : FGraphic(AGraphic), FPng(dynamic_cast<const TVXPngImage*>(AGraphic)) {}
+    int Largeur() const override { return FPng ? FPng->LargeurNoDPI() : FGraphic->Width(); }
+    int Hauteur() const override { return FPng ? FPng->HauteurNoDPI() : FGraphic->Height(); }
     const TGraphic& Graphique() const { return *FGraphic; }
 
 private:
     TGraphic* FGraphic;
+    const TVXPngImage* FPng;
 };
 
 void ChoisirPolice(TFont& AFont, const TPoliceHtml& APolice) {

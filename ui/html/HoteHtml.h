@@ -21,7 +21,9 @@ struct TPoliceHtml {
 };
 
 // An image a node holds; only its size matters to the engine, the host
-// knows how to paint it.
+// knows how to paint it. The size is the one designed at 96 DPI, which the
+// engine scales to the target: a picture that already holds the pixels of
+// a denser screen (the program's resources) still gives its 96-DPI size.
 class TImageHtml {
 public:
     virtual ~TImageHtml() = default;

@@ -1,5 +1,6 @@
 #include "ui/drawing/images/ImagePngVX.h"
 
+#include "foundation/streams/RegistreRessources.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/Redimensionnement.h"
@@ -12,11 +13,15 @@ void TVXPngImage::Assign(const TGraphic& ASource) {
         FNomRessource = vx->FNomRessource;
         FUpscaled = vx->FUpscaled;
         FUpscaleCnt = vx->FUpscaleCnt;
+        FLargeurNoDPI = vx->FLargeurNoDPI;
+        FHauteurNoDPI = vx->FHauteurNoDPI;
     } else {
         FTraitement = nullptr;
         FNomRessource.clear();
         FUpscaled = false;
         FUpscaleCnt = 0;
+        FLargeurNoDPI = 0;
+        FHauteurNoDPI = 0;
     }
     if (&ASource != this) ChargerImageDans(*this, ImageDeGraphic(ASource));
 }
@@ -29,6 +34,8 @@ void TVXPngImage::Dessiner(TCanvas& ACanvas, const TRect& ADest, std::uint8_t AA
 void TVXPngImage::LoadFromResourceNameNoDPI(StringView ANom) {
     FNomRessource = String(ANom);
     TPngImage::LoadFromResourceName(ANom);
+    FLargeurNoDPI = 0;
+    FHauteurNoDPI = 0;
 }
 
 void TVXPngImage::LoadFromResourceName(StringView ANom) {
@@ -36,8 +43,16 @@ void TVXPngImage::LoadFromResourceName(StringView ANom) {
     ++FUpscaleCnt;
     if (VXDPI::EstHautDPI()) {
         FUpscaled = true;
-        RedimensionnerGraphic(*this, VXDPI::ValeurSelonDPI(Width()),
-                              VXDPI::ValeurSelonDPI(Height()));
+        const int largeur = Width();
+        const int hauteur = Height();
+        const String maitre = String(ANom) + kSuffixeMaitreDouble;
+        TDonneesRessource donnees;
+        if (RegistreRessources::Trouver(RT_RCDATA, maitre, donnees))
+            TPngImage::LoadFromResourceName(maitre);
+        RedimensionnerGraphic(*this, VXDPI::ValeurSelonDPI(largeur),
+                              VXDPI::ValeurSelonDPI(hauteur));
+        FLargeurNoDPI = largeur;
+        FHauteurNoDPI = hauteur;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
+#include "foundation/text/Utf.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/drawing/images/CacheImages.h"
@@ -164,6 +165,49 @@ TEST_F(Images, LesImagesSeMettentALEchelleDeLEcranAuChargement) {
     EXPECT_EQ(transparent.Width(), 15);
     EXPECT_TRUE(transparent.Transparent);
     EXPECT_EQ(transparent.TransparentColor(), clFuchsia);
+}
+
+TEST_F(Images, AuDessusDe96DpiLeMaitreDoubleDonneLesPixels) {
+    // The 96-DPI picture is plain blue, its double master a gradient: which
+    // one the pixels come from shows.
+    QImage bleu(10, 20, QImage::Format_ARGB32);
+    bleu.fill(qRgba(0, 0, 255, 255));
+    Inscrire(u"Nette", bleu);
+    Inscrire(String(u"Nette") + kSuffixeMaitreDouble, Degrade(20, 40));
+    Inscrire(u"SansMaitre", bleu);
+    struct Cas {
+        const char16_t* Nom;
+        int Dpi;
+        int Largeur, Hauteur;
+        QImage Attendue;
+    } const cas[] = {
+        {u"Nette", 96, 10, 20, bleu},
+        {u"Nette", 192, 20, 40, Degrade(20, 40)},
+        {u"Nette", 144, 15, 30,
+         Degrade(20, 40).scaled(15, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)},
+        {u"SansMaitre", 192, 20, 40,
+         bleu.scaled(20, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)},
+    };
+    for (const Cas& c : cas) {
+        DefinirDpi(c.Dpi);
+        const auto image = ChargerPngRessource(c.Nom);
+        const std::string quoi = Utf16VersUtf8(c.Nom) + " " + std::to_string(c.Dpi);
+        EXPECT_EQ(image->Width(), c.Largeur) << quoi;
+        EXPECT_EQ(image->Height(), c.Hauteur) << quoi;
+        // The size it was designed at is the 96-DPI picture's.
+        EXPECT_EQ(image->LargeurNoDPI(), 10) << quoi;
+        EXPECT_EQ(image->HauteurNoDPI(), 20) << quoi;
+        EXPECT_EQ(image->FNomRessource, c.Nom) << quoi;
+        EXPECT_TRUE(image->Image().convertToFormat(QImage::Format_ARGB32) ==
+                    c.Attendue.convertToFormat(QImage::Format_ARGB32))
+            << quoi;
+        // A copy keeps the designed size; a clone at its own size is the
+        // 96-DPI picture.
+        TVXPngImage copie;
+        copie.Assign(*image);
+        EXPECT_EQ(copie.LargeurNoDPI(), 10) << quoi;
+        EXPECT_EQ(image->CloneNoDPI()->Width(), 10) << quoi;
+    }
 }
 
 TEST_F(Images, UneBandeSeDecoupeEnEtatsDeLargeurEntiere) {
