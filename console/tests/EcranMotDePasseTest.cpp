@@ -243,5 +243,21 @@ TEST_F(EcranMotDePasse, UnRefusDuServeurEstAnnonceEtFerme) {
     EXPECT_TRUE(Accepte(Bernard, kActuel));
 }
 
+// Without the base's password rules nothing can say the new password is
+// acceptable: it is refused as a failed change, and nothing is sent.
+TEST_F(EcranMotDePasse, SansReglesRienNEstEnvoye) {
+    Ouvrir(Durand);
+    const std::uint32_t avant = Copie->FluxRecus();
+    TParametresSaisieMotsDePasse* regles = B().ParametresSaisieMotsDePasse;
+    B().ParametresSaisieMotsDePasse = nullptr;
+    Saisir(kActuel, kNouveau, kNouveau);
+    Ecran->BValider->Click();
+    B().ParametresSaisieMotsDePasse = regles;
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Modification impossible !"}));
+    Synchroniser();
+    EXPECT_EQ(Copie->FluxRecus(), avant);
+    EXPECT_TRUE(Accepte(Durand, kActuel));
+}
+
 }  // namespace
 }  // namespace vx::essai
