@@ -65,6 +65,9 @@ protected:
         S<IServiceUtilisateur>()->Creer(u"M.", ANom, u"Jean",
                                         LoginEnEchange(TypeLoginChiffre::Create(ALogin)),
                                         {FU_UtilisateurBase}, n);
+        // Set in the user's own session: the server lets no other set it.
+        Synchroniser();
+        EnSessionDe(IdentDe(n));
         S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
             n, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(kActuel)), 0);
         return n;
