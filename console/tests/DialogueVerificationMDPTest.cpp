@@ -127,16 +127,22 @@ TEST_F(DialogueVerificationMDP, LeLoginPrendAuPlus128Caracteres) {
     EXPECT_EQ(longueur, 128);
 }
 
+// Enter in the login only moves on: it neither validates nor refuses the
+// still empty password.
 TEST_F(DialogueVerificationMDP, EntreeDansLeLoginPasseAuMotDePasse) {
-    bool dansMotDePasse = false;
+    bool dansMotDePasse = false, resteOuverte = false;
     Saisir(u"", u"", u"", [&](TDlgVerificationMDP& f) {
         TaperTexte(f.PUserName->Widget(), "jean");
         Entree(f.PUserName);
+        Pomper();
         dansMotDePasse = f.ActiveControl() == f.EditMotDePasse;
+        resteOuverte = f.Visible() && f.ModalResult() == mrNone;
         f.BtnCancel->Click();
     });
     ASSERT_TRUE(Vu);
     EXPECT_TRUE(dansMotDePasse);
+    EXPECT_TRUE(resteOuverte);
+    EXPECT_TRUE(Messages->Textes.empty());
 }
 
 // A blank field is refused with its message, the dialog open and the focus
@@ -250,6 +256,19 @@ TEST_F(DialogueVerificationMDPModeless, ChaqueAffichageReprendLeLoginDuVerificat
     Fiche->Show();
     EXPECT_EQ(Fiche->PUserName->Text(), u"bernard");
     EXPECT_EQ(Fiche->EditMotDePasse->Text(), u"");
+}
+
+TEST_F(DialogueVerificationMDPModeless, EntreeDansLeLoginNeVerifiePas) {
+    Montrer();
+    TaperTexte(Fiche->EditMotDePasse->Widget(), "s3cret");
+    Fiche->SetActiveControl(Fiche->PUserName);
+    TaperTexte(Fiche->PUserName->Widget(), "jean");
+    Entree(Fiche->PUserName);
+    Pomper();
+    EXPECT_TRUE(Verificateur->Verifies.empty());
+    EXPECT_EQ(Fiche->ActiveControl(), Fiche->EditMotDePasse);
+    EXPECT_TRUE(Fiche->BtnOK->Enabled() && Fiche->Enabled());
+    EXPECT_TRUE(Messages->Textes.empty());
 }
 
 TEST_F(DialogueVerificationMDPModeless, FermerOuAnnulerAbandonneUneFois) {

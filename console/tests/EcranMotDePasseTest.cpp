@@ -65,6 +65,9 @@ protected:
         S<IServiceUtilisateur>()->Creer(u"M.", ANom, u"Jean",
                                         LoginEnEchange(TypeLoginChiffre::Create(ALogin)),
                                         {FU_UtilisateurBase}, n);
+        // Set in the user's own session: the server lets no other set it.
+        Synchroniser();
+        EnSessionDe(IdentDe(n));
         S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
             n, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(kActuel)), 0);
         return n;
@@ -241,6 +244,22 @@ TEST_F(EcranMotDePasse, UnRefusDuServeurEstAnnonceEtFerme) {
     EXPECT_EQ(Copie->FluxRecus(), avant);
     EXPECT_TRUE(Accepte(Durand, kActuel));
     EXPECT_TRUE(Accepte(Bernard, kActuel));
+}
+
+// Without the base's password rules nothing can say the new password is
+// acceptable: it is refused as a failed change, and nothing is sent.
+TEST_F(EcranMotDePasse, SansReglesRienNEstEnvoye) {
+    Ouvrir(Durand);
+    const std::uint32_t avant = Copie->FluxRecus();
+    TParametresSaisieMotsDePasse* regles = B().ParametresSaisieMotsDePasse;
+    B().ParametresSaisieMotsDePasse = nullptr;
+    Saisir(kActuel, kNouveau, kNouveau);
+    Ecran->BValider->Click();
+    B().ParametresSaisieMotsDePasse = regles;
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Modification impossible !"}));
+    Synchroniser();
+    EXPECT_EQ(Copie->FluxRecus(), avant);
+    EXPECT_TRUE(Accepte(Durand, kActuel));
 }
 
 }  // namespace

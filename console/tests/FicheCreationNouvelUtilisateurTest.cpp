@@ -62,8 +62,8 @@ protected:
                 }
         });
         veille.start();
-        const bool r = SaisirNouvelUtilisateur(ATitre, AExplication, kMelange, 8, Information.get(),
-                                               Nom, Prenom, Login, MotDePasse);
+        const bool r = SaisirNouvelUtilisateur(ATitre, AExplication, kMelange, 8, Infos, Nom,
+                                               Prenom, Login, MotDePasse);
         EXPECT_TRUE(agi) << "the dialog never came up";
         return r;
     }
@@ -82,6 +82,8 @@ protected:
     RefPtr<IInformationApplication> Information{Creer<TInformationApplication>(
         u"ORVANNE Console", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 7}),
         TypePlateforme::win64, FRANCE, 0)};
+    // What Saisir hands the dialog.
+    IInformationApplication* Infos = Information.get();
     String Nom, Prenom;
     TypeLoginChiffre Login;
     TypeMotDePasseChiffre MotDePasse;
@@ -267,6 +269,22 @@ TEST_F(FicheCreationNouvelUtilisateur, LaMiseEnPage) {
         EXPECT_LE(AFiche.Viewer()->Width(), AFiche.PanelMessages->ClientWidth());
         AFiche.BtnCancel->Click();
     });
+}
+
+// Without the application's information there is no address to link to:
+// the dialog comes up and goes without the link.
+TEST_F(FicheCreationNouvelUtilisateur, SansInformationPasDeLien) {
+    Infos = nullptr;
+    bool sansLien = false;
+    const bool ok = Saisir(u"", u"", [&](TFicheCreationNouvelUtilisateur& AFiche) {
+        sansLien = AFiche.LienPolitique() == nullptr;
+        for (int i = 0; i < AFiche.ControlCount(); ++i)
+            if (dynamic_cast<TLabelLienPolitiqueMdP*>(AFiche.Controls(i))) sansLien = false;
+        Taper(AFiche.EditNom->Widget(), Qt::Key_Escape, "\x1b");
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(sansLien);
+    EXPECT_FALSE(ResteeOuverte);
 }
 
 }  // namespace

@@ -105,6 +105,26 @@ TEST_F(FicheSaisirMotDePasse, ValiderRogneEtVerifieEncore) {
     EXPECT_EQ(Fiche->GetMotDePasseSaisi(), u"abcdefgh");
 }
 
+// A text given before the form shows is judged by the rules, as a typed one.
+TEST_F(FicheSaisirMotDePasse, UnTexteDonneAvantLAffichageSuitLesRegles) {
+    Initialiser(8, {OGMDP_AvecAuMoinsUnChiffre});
+    struct Cas {
+        const char16_t* Texte;
+        bool Valider;
+    } const cas[] = {
+        {u"abc", false},
+        {u"abcdefgh", false},
+        {u"   ", false},
+        {u"abcdefg1", true},
+    };
+    for (const Cas& c : cas) {
+        Fiche->EditTexte->SetText(c.Texte);
+        Fiche->Show();
+        EXPECT_EQ(Fiche->BtnValider->Enabled(), c.Valider) << Utf16VersUtf8(c.Texte);
+        Fiche->Hide();
+    }
+}
+
 TEST_F(FicheSaisirMotDePasse, LEditionPrendAuPlusLaLongueurDonnee) {
     Initialiser(0, {});
     Fiche->Show();

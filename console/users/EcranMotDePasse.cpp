@@ -236,7 +236,8 @@ void TEcranMotDePasse::BValiderClick() {
                       nouveau.EnClair(), interdites, false, false, FViewer))
         return;
     try {
-        if (!base) throw Exception(Chaines_OV_RS_ModificationImpossible);
+        // Without rules nothing says the password is acceptable: not sent.
+        if (!base || !regles) throw Exception(Chaines_OV_RS_ModificationImpossible);
         base->GetService<IServiceUtilisateur>()->AffecterMotDePassePersonnalise(
             numero, MotDePasseEnEchange(nouveau), 0);
     } catch (...) {

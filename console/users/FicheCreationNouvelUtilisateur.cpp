@@ -142,9 +142,12 @@ void TFicheCreationNouvelUtilisateur::Preparer(
         PanelMessages, ATailleMinMotDePasse, AOptionsGenerationMotDePasse, false, false);
     FViewer->SetAlign(alTop);
 
-    FLienPolitique = new TLabelLienPolitiqueMdP(this, AInformationApplication);
-    FLienPolitique->SetName(u"LienPolitiqueMdP");
-    FLienPolitique->SetParent(this);
+    // The link's address comes from the application's product: none without.
+    if (AInformationApplication) {
+        FLienPolitique = new TLabelLienPolitiqueMdP(this, AInformationApplication);
+        FLienPolitique->SetName(u"LienPolitiqueMdP");
+        FLienPolitique->SetParent(this);
+    }
 
     SetActiveControl(EditMotDePasse);
     BtnOK->SetEnabled(false);
@@ -165,8 +168,10 @@ void TFicheCreationNouvelUtilisateur::FormShow() {
     // it, in the form's coordinates.
     const int haut = EditMotDePasseConf->Height() + 2 * EditMotDePasseConf->Top() -
                      LblConfirmationMDP->Height() - LblConfirmationMDP->Top();
-    FLienPolitique->SetLeft(PanelMotDePasse->Left() + EditMotDePasseConf->Left());
-    FLienPolitique->SetTop(PanelMotDePasse->Top() + haut);
+    if (FLienPolitique) {
+        FLienPolitique->SetLeft(PanelMotDePasse->Left() + EditMotDePasseConf->Left());
+        FLienPolitique->SetTop(PanelMotDePasse->Top() + haut);
+    }
     SetActiveControl(EditNom);
 }
 

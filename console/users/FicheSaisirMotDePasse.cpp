@@ -114,20 +114,20 @@ void TFicheSaisirMotDePasse::AjusterHauteur() {
 
 void TFicheSaisirMotDePasse::DoShow() {
     // The rules laid out anew at the shown form's scale, then the form
-    // made tall enough for them.
-    if (FViewer) {
-        if (EditTexte->Text().empty())
-            FViewer->Afficher(FTailleMinMotDePasse,
-                              TUtilitaireMotDePasseFrame::LignesApplicables(
-                                  FTailleMinMotDePasse, FOptionsGenerationMotDePasse,
-                                  !FChainesInterdites.empty(), false),
-                              false);
-        else
-            Verifier(EditTexte->Text());
-    }
+    // made tall enough for them. A text given beforehand is judged as a
+    // typed one would be.
+    bool valide = false;
+    if (!EditTexte->Text().empty())
+        valide = Verifier(EditTexte->Text());
+    else if (FViewer)
+        FViewer->Afficher(FTailleMinMotDePasse,
+                          TUtilitaireMotDePasseFrame::LignesApplicables(
+                              FTailleMinMotDePasse, FOptionsGenerationMotDePasse,
+                              !FChainesInterdites.empty(), false),
+                          false);
     AjusterHauteur();
     SetActiveControl(EditTexte);
-    BtnValider->SetEnabled(!Trim(EditTexte->Text()).empty());
+    BtnValider->SetEnabled(valide && !Trim(EditTexte->Text()).empty());
     TVXSkinForm::DoShow();
 }
 

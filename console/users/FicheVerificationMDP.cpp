@@ -89,8 +89,12 @@ TDlgVerificationMDP::TDlgVerificationMDP(TComponent* AOwner, int AIndexSkin)
     BtnOK->SetTabOrder(0);
     BtnCancel->SetTabOrder(1);
 
+    // Enter in the login only moves on to the password: consumed, so that
+    // the default button does not take it as well.
     PUserName->OnKeyDown = [this](TControl*, WORD& AKey, TShiftState) {
-        if (AKey == VK_RETURN) EditMotDePasse->SetFocus();
+        if (AKey != VK_RETURN) return;
+        EditMotDePasse->SetFocus();
+        AKey = 0;
     };
     // Closing the window is giving up, as Cancel is.
     OnClose = [this](TControl*, TCloseAction&) { BtnCancelClick(); };

@@ -105,7 +105,11 @@ bool TUtilitaireMotDePasseFrame::VerifContraintesMessageVX(
         return true;
 
     // The view is the box's child from the box's making on and goes with it.
-    auto* vue = new TViewerContraintesMDP(nullptr);
+    // Until then the guard owns it, so that a box failing to be made does not
+    // leak it; a view freed with the box leaves the guard, never freed twice.
+    // The guard is declared first, so that it goes last.
+    TComponent gardien(nullptr);
+    auto* vue = new TViewerContraintesMDP(&gardien);
     vue->SetName(u"LViewerMdp");
     std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerVXForm<TVXBoiteDeDialogueGenerale>(
         VXControlsUtils::GetFormePremierPlan(), TVXBDBoutons{VXBFermer},

@@ -1,12 +1,16 @@
-// The test server's double of AffecterMotDePassePersonnalise with user
+// The test server's calls that change a user's password, with user
 // sessions: the client alone checks the current password, so the server
 // decides from the call's session whether that user's password may be set.
-// A refused call changes nothing and sends nothing.
+// A refused call changes nothing and sends nothing; a table of users is
+// refused whole when one of them is.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/DefinitionMotDePasseEssai.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/sessions/Type_Login.h"
 
@@ -22,9 +26,14 @@ protected:
             CreerUtilisateur(u"Martin", u"martin", {FU_UtilisateurBase, FU_SuperAdministrateur});
         Durand = CreerUtilisateur(u"Durand", u"durand", {FU_UtilisateurBase});
         Bernard = CreerUtilisateur(u"Bernard", u"bernard", {FU_UtilisateurBase});
-        for (std::uint32_t n : {Super, Durand, Bernard})
-            S<IServiceUtilisateur>()->AffecterMotDePasseInitial(n, Mdp(u"Depart-2024"), 0);
         Synchroniser();
+        // Others' passwords are set by a super administrator.
+        EnSessionDe(IdentDe(Super));
+        for (std::uint32_t n : {Super, Durand, Bernard}) Reinitialiser(n);
+        Synchroniser();
+    }
+    void Reinitialiser(std::uint32_t ANumero) {
+        S<IServiceUtilisateur>()->AffecterMotDePasseInitial(ANumero, Mdp(u"Depart-2024"), 0);
     }
     std::uint32_t CreerUtilisateur(const String& ANom, const String& ALogin,
                                    TypeFonctionsUtilisateur AFonctions) {
@@ -92,6 +101,59 @@ TEST_F(ServeurEssaiDroitMotDePasse, UneSessionSansUtilisateurNeChangeRien) {
         u"Vos droits sont insuffisants.");
     Synchroniser();
     EXPECT_TRUE(Accepte(Durand, u"Depart-2024"));
+}
+
+// Every call that sets a password, as Durand: refused for Bernard (alone or
+// with Durand himself in a table), taken for Durand.
+TEST_F(ServeurEssaiDroitMotDePasse, ChaqueAppelQuiChangeLeMotDePasseEstVerifie) {
+    using Numeros = TypeTableauNumeros;
+    TypeSecretAuthentification autre;
+    autre.AffecterMotDePassePersonnalise(TypeMotDePasseChiffre::Create(u"Autre-2025"));
+    const Octets definition = DefinitionMotDePasseEssai(autre);
+    struct Cas {
+        const char* Nom;
+        bool Tableau;
+        std::function<void(const Numeros&)> Appel;
+    } const cas[] = {
+        {"EffacerMotDePasse", false,
+         [&](const Numeros& n) { S<IServiceUtilisateur>()->EffacerMotDePasse(n[0], 0); }},
+        {"AffecterMotDePasseInitial", false,
+         [&](const Numeros& n) {
+             S<IServiceUtilisateur>()->AffecterMotDePasseInitial(n[0], Mdp(u"Autre-2025"), 0);
+         }},
+        {"AffecterDefinitionMotDePasse", false,
+         [&](const Numeros& n) {
+             S<IServiceUtilisateur>()->AffecterDefinitionMotDePasse(n[0], definition);
+         }},
+        {"GenererAutomatiquementMotDePasseTableau", true,
+         [&](const Numeros& n) {
+             S<IServiceUtilisateur>()->GenererAutomatiquementMotDePasseTableau(n, 0);
+         }},
+        {"AffecterMotDePasseInitialTableau", true,
+         [&](const Numeros& n) {
+             S<IServiceUtilisateur>()->AffecterMotDePasseInitialTableau(n, Mdp(u"Autre-2025"), 0);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        std::vector<Numeros> refuses{{Bernard}};
+        if (c.Tableau) refuses.push_back({Durand, Bernard});
+        EnSessionDe(IdentDe(Durand));
+        const std::uint32_t avant = Copie->FluxRecus();
+        for (const Numeros& n : refuses)
+            tests::AttendreErreur([&] { c.Appel(n); }, u"Vos droits sont insuffisants.");
+        Synchroniser();
+        EXPECT_EQ(Copie->FluxRecus(), avant);
+        EXPECT_TRUE(Accepte(Bernard, u"Depart-2024"));
+        EXPECT_TRUE(Accepte(Durand, u"Depart-2024"));
+
+        c.Appel({Durand});
+        Synchroniser();
+        EXPECT_FALSE(Accepte(Durand, u"Depart-2024"));
+        EnSessionDe(IdentDe(Super));
+        Reinitialiser(Durand);
+        Synchroniser();
+    }
 }
 
 }  // namespace

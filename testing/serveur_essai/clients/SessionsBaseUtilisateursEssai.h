@@ -4,7 +4,9 @@
 // remembered login token and runs, on the server, as that token's session.
 // SetUp opens a session for an ident that names no user of the base (no
 // security rights), so that the tests may fill the base first; EnSessionDe
-// then makes the next calls run as one user's session.
+// then makes the next calls run as one user's session. Passwords are not
+// part of that filling: the server sets them only for the session's own
+// user or one its rights let it manage (a super administrator's session).
 //
 //   class MonTest : public TestServeurEssaiBaseUtilisateursAvecSessions {};
 //   TEST_F(MonTest, ...) {

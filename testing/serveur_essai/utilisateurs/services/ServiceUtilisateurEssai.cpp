@@ -42,6 +42,12 @@ void TServiceUtilisateurEssai::VerifierDroitMotDePasse(std::uint32_t ANumero,
     throw ESANonAutorise();
 }
 
+// Every user checked before any is changed: one refused, none changes.
+void TServiceUtilisateurEssai::VerifierDroitMotDePasse(const TypeTableauNumeros& ANumeros,
+                                                       std::uint32_t AServeurDonnees) const {
+    for (std::uint32_t n : ANumeros) VerifierDroitMotDePasse(n, AServeurDonnees);
+}
+
 template <class F>
 RefPtr<IResultat> TServiceUtilisateurEssai::ModifierTableau(const TypeTableauNumeros& ANumeros,
                                                             TypeOptionOperationTableau AOption,
@@ -169,7 +175,9 @@ void TServiceUtilisateurEssai::ModifierLogin(std::uint32_t ANumero,
     });
 }
 
-void TServiceUtilisateurEssai::EffacerMotDePasse(std::uint32_t ANumero, std::uint32_t) {
+void TServiceUtilisateurEssai::EffacerMotDePasse(std::uint32_t ANumero,
+                                                 std::uint32_t ANumeroServeurDonneesDuModifiant) {
+    VerifierDroitMotDePasse(ANumero, ANumeroServeurDonneesDuModifiant);
     Modifier(ANumero, [](TypeUtilisateur& u) {
         const TypeLoginChiffre login = u.SecretAuthentification.Login;
         u.SecretAuthentification.Initialiser();
@@ -177,9 +185,10 @@ void TServiceUtilisateurEssai::EffacerMotDePasse(std::uint32_t ANumero, std::uin
     });
 }
 
-void TServiceUtilisateurEssai::AffecterMotDePasseInitial(std::uint32_t ANumero,
-                                                         const TypeMotDePasseChiffreV2& AMotDePasse,
-                                                         std::uint32_t) {
+void TServiceUtilisateurEssai::AffecterMotDePasseInitial(
+    std::uint32_t ANumero, const TypeMotDePasseChiffreV2& AMotDePasse,
+    std::uint32_t ANumeroServeurDonneesDuModifiant) {
+    VerifierDroitMotDePasse(ANumero, ANumeroServeurDonneesDuModifiant);
     Modifier(ANumero, [&](TypeUtilisateur& u) {
         u.SecretAuthentification.AffecterMotDePasseInitial(TypeMotDePasseChiffre(AMotDePasse));
     });
@@ -195,14 +204,17 @@ void TServiceUtilisateurEssai::AffecterMotDePassePersonnalise(
 }
 
 RefPtr<IResultat> TServiceUtilisateurEssai::GenererAutomatiquementMotDePasseTableau(
-    const TypeTableauNumeros& ANumeros, std::uint32_t) {
+    const TypeTableauNumeros& ANumeros, std::uint32_t ANumeroServeurDonneesDuModifiant) {
+    VerifierDroitMotDePasse(ANumeros, ANumeroServeurDonneesDuModifiant);
     return ModifierTableau(ANumeros, OOT_AnnulerSiErreur, [](TypeUtilisateur& u) {
         u.SecretAuthentification.AffecterMotDePasseInitial(MotDePasseAuHasard());
     });
 }
 
 RefPtr<IResultat> TServiceUtilisateurEssai::AffecterMotDePasseInitialTableau(
-    const TypeTableauNumeros& ANumeros, const TypeMotDePasseChiffreV2& AMotDePasse, std::uint32_t) {
+    const TypeTableauNumeros& ANumeros, const TypeMotDePasseChiffreV2& AMotDePasse,
+    std::uint32_t ANumeroServeurDonneesDuModifiant) {
+    VerifierDroitMotDePasse(ANumeros, ANumeroServeurDonneesDuModifiant);
     const TypeMotDePasseChiffre motDePasse(AMotDePasse);
     return ModifierTableau(ANumeros, OOT_AnnulerSiErreur, [&](TypeUtilisateur& u) {
         u.SecretAuthentification.AffecterMotDePasseInitial(motDePasse);
@@ -211,6 +223,8 @@ RefPtr<IResultat> TServiceUtilisateurEssai::AffecterMotDePasseInitialTableau(
 
 void TServiceUtilisateurEssai::AffecterDefinitionMotDePasse(std::uint32_t ANumero,
                                                             const Octets& AContenu) {
+    // The call names no data server: none is given to the rights either.
+    VerifierDroitMotDePasse(ANumero, 0);
     Modifier(ANumero, [&](TypeUtilisateur& u) {
         AppliquerDefinitionMotDePasseEssai(AContenu, u.SecretAuthentification);
     });

@@ -127,6 +127,8 @@ private:
     // Raises ESANonAutorise unless the call's session may set that user's
     // password (always passes without user sessions).
     void VerifierDroitMotDePasse(std::uint32_t ANumero, std::uint32_t AServeurDonnees) const;
+    void VerifierDroitMotDePasse(const TypeTableauNumeros& ANumeros,
+                                 std::uint32_t AServeurDonnees) const;
     template <class F>
     RefPtr<IResultat> ModifierTableau(const TypeTableauNumeros& ANumeros,
                                       TypeOptionOperationTableau AOption, F AChanger);
