@@ -24,20 +24,22 @@ class TEntiteAdministrable;
 
 class TAffichageAS : public TObjetAffichage {
 public:
-    // AEntite: the entity whose collection the object joins (not held:
-    // it owns the collection). Without one, every checked activation is
-    // refused.
+    // AEntite: the entity whose collection the object joins (only its
+    // guard is kept: an activation holds its objects across a login
+    // dialog, during which the entity may go). Without one, or once it has
+    // gone, every checked activation is refused.
     TAffichageAS(TCollectionAffichage* ACollection, StringView AID, TEntiteAdministrable* AEntite);
 
     // Nil: the page shows only its caption.
     RefPtr<IInstanciateurFrameAS> Instanciateur;
-    TEntiteAdministrable* Entite() const { return FEntite; }
+    // Nil once the entity has gone.
+    TEntiteAdministrable* Entite() const { return FGarde.lock().get(); }
 
 protected:
     ~TAffichageAS() override = default;
 
 private:
-    TEntiteAdministrable* FEntite;
+    std::weak_ptr<TEntiteAdministrable> FGarde;
 };
 
 class TOngletAS : public TAffichageAS {
