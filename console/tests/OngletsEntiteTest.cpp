@@ -464,10 +464,22 @@ TEST_F(OngletsEntite, UnChoixDansLeMenuDesSousOngletsDemandeAussiLAuthentificati
     EXPECT_FALSE(b2->EstCourant());
     EXPECT_TRUE(Affiches.empty());
 
+    // As a click, the choice asks the whole chain: the tab agrees, the
+    // sub-tab chosen refuses.
+    Entite->Reponses = {true, false};
     Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
     Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
     Pomper();
     ASSERT_EQ(choix.Ouverts, 2);
+    EXPECT_EQ(Entite->Verifications, avant + 3);
+    EXPECT_TRUE(a->EstCourant());
+    EXPECT_FALSE(b2->EstCourant());
+    EXPECT_TRUE(Affiches.empty());
+
+    Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+    Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    Pomper();
+    ASSERT_EQ(choix.Ouverts, 3);
     EXPECT_TRUE(b2->EstCourant());
     EXPECT_TRUE(b->EstCourant());
     EXPECT_EQ(Affiches, std::vector<String>{u"B2"});
