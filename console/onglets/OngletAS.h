@@ -8,9 +8,10 @@
 //   onglet->AffecterIcone(u"OngletServeurs");    // a strip of three states
 //   onglet->Instanciateur = Creer<TInstanciateurFrameServeurs>(entite);
 //
-// Activation: an activation that asks for checks (a click on the tab)
-// goes on only once the entity's VerifierAuthentification agreed; the
-// others are always allowed. UI thread only.
+// Activation: an activation that asks for checks (a click on the tab, a
+// choice in its menu) goes on only once the entity's
+// VerifierAuthentification agreed; the others are always allowed. UI
+// thread only.
 
 #include <memory>
 
