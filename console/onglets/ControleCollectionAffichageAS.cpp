@@ -1,12 +1,10 @@
 #include "console/onglets/ControleCollectionAffichageAS.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "console/entites/EntiteAdministrable.h"
 #include "console/onglets/GraphicOngletAS.h"
-#include "console/onglets/OngletAS.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
-#include "ui/forms/onglets/TabTimer.h"
+#include "ui/forms/onglets/GraphicTab.h"
 
 namespace vx {
 
@@ -37,35 +35,33 @@ TObjetAffichage* TVXControleCollectionAffichageAS::ObjetAAfficher(TObjetAffichag
     return courant ? courant : AObjet;
 }
 
-bool TVXControleCollectionAffichageAS::EstOnglet(const TGraphicTab* ATab) const {
-    const std::vector<TGraphicTab*> onglets = Onglets();
-    return std::find(onglets.begin(), onglets.end(), ATab) != onglets.end();
+void TVXControleCollectionAffichageAS::LibererOnglets() {
+    FPageSignalee = nullptr;
+    TVXControleCollectionAffichage::LibererOnglets();
 }
 
-bool TVXControleCollectionAffichageAS::DoQueryPageActivate(TGraphicTab* ATab) {
-    if (!TVXControleCollectionAffichage::DoQueryPageActivate(ATab)) return false;
-    const auto* affichage = dynamic_cast<const TAffichageAS*>(ATab->Objet());
-    if (!affichage) return true;
-    return affichage->Entite() && affichage->Entite()->VerifierAuthentification();
-}
-
-void TVXControleCollectionAffichageAS::ActiverOngletClique(TGraphicTab* ATab) {
-    // The entity is asked by the activation itself, once per object.
-    if (!TVXControleCollectionAffichage::DoQueryPageActivate(ATab)) return;
-    TUTabTimer::Arreter();
-    // Held: the checks may show the login dialog, during which the
-    // collection, and the tabs with it, may change.
-    RefPtr<TObjetAffichage> objet(ATab->Objet());
-    if (!ActiverObjetAffichage(objet.get(), false, true)) return;
-    if (TGraphicTab* onglet = OngletDeObjet(objet.get())) DoPageActivate(onglet, false);
+void TVXControleCollectionAffichageAS::Actualiser(bool AConserverOnglets) {
+    struct Restaurer {
+        bool& Drapeau;
+        bool Avant;
+        ~Restaurer() { Drapeau = Avant; }
+    } restaurer{FEnActualisation, std::exchange(FEnActualisation, true)};
+    TVXControleCollectionAffichage::Actualiser(AConserverOnglets);
 }
 
 void TVXControleCollectionAffichageAS::DoPageActivate(TGraphicTab* ATab, bool AParUtilisateur) {
     MettreEnPage();
-    if (OnChangementAffichage) {
-        OnChangementAffichage(this, ObjetAAfficher(ATab->Objet()));
-        // The main window may have changed the collection meanwhile.
-        if (!EstOnglet(ATab)) return;
+    TObjetAffichage* objet = ObjetAAfficher(ATab->Objet());
+    // A refresh re-lays the tabs around the page shown: the window keeps
+    // that page, and what is being typed in it, unless another is due.
+    const bool signaler = !FEnActualisation || objet != FPageSignalee.get();
+    FPageSignalee = objet;
+    if (signaler && OnChangementAffichage) {
+        const auto vivant = ATab->JetonVivant();
+        OnChangementAffichage(this, objet);
+        // The main window may have changed the collection meanwhile, and
+        // a new tab may stand where this one was.
+        if (!*vivant) return;
     }
     TVXControleCollectionAffichage::DoPageActivate(ATab, AParUtilisateur);
 }

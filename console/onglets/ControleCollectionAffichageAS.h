@@ -12,7 +12,8 @@
 //
 // The object to show is the activated tab itself, or the current object of
 // its sub-collection when that has visible tabs. It is told each time a
-// tab is activated, the current one clicked again included. UI thread
+// tab is activated, the current one clicked again included; a refresh
+// (Actualiser) tells it only when the page to show changed. UI thread
 // only.
 
 #include "ui/drawing/couleurs/TypeJeuCouleur.h"
@@ -32,22 +33,22 @@ public:
     // The object whose page shows for the tab of AObjet.
     static TObjetAffichage* ObjetAAfficher(TObjetAffichage* AObjet);
 
-    // A click on ATab: the control's query, then the activation with the
-    // entity's checks; told as any activation when it took place.
-    void ActiverOngletClique(TGraphicTab* ATab);
+    // A refresh tells OnChangementAffichage only when the page to show is
+    // no longer the one last told.
+    void Actualiser(bool AConserverOnglets) override;
 
     TNotifyActionObjetAffichage OnChangementAffichage;
 
 protected:
-    // Asked by the base row before a choice in a tab's sub-tab menu, which
-    // activates without checks: the entity's checks are made here.
-    bool DoQueryPageActivate(TGraphicTab* ATab) override;
+    void LibererOnglets() override;
     void DoPageActivate(TGraphicTab* ATab, bool AParUtilisateur) override;
 
 private:
-    bool EstOnglet(const TGraphicTab* ATab) const;
-
     TJeuxCouleurs FJeuxCouleurs;
+    // The page last told to the window, held so that no other object can
+    // take its address; dropped with the tabs.
+    RefPtr<TObjetAffichage> FPageSignalee;
+    bool FEnActualisation = false;
 };
 
 }  // namespace vx

@@ -131,11 +131,4 @@ void TGraphicOngletAS::DessinerTexte() {
                                             clNone);
 }
 
-// --- Mouse -----------------------------------------------------------------------
-
-void TGraphicOngletAS::Click() {
-    if (!Enabled() || !Controle()->Enabled()) return;
-    if (auto* controle = ControleAS()) controle->ActiverOngletClique(this);
-}
-
 }  // namespace vx

@@ -39,10 +39,10 @@ public:
     // max(icon height x 1.1, the text rectangle's height), truncated.
     int HauteurOnglet() const;
 
-    void Click() override;
-
 protected:
     bool GetReactivable() override { return true; }
+    // A click or a menu choice asks the entity (see OngletAS.h).
+    bool ActivationAvecVerifications() const override { return true; }
     void DessinerSeparateur() override {}
     void DessinerFondActif() override;
     void DessinerFondSurvol() override;

@@ -10,7 +10,8 @@ namespace {
 constexpr int kNombreEtatsIcone = 3;
 
 // Checks requested: the entity decides (the login dialog when it needs
-// one); an object without entity has no one to vouch for it. Without
+// one); an object without entity, or whose entity went during an earlier
+// check of the same activation, has no one to vouch for it. Without
 // checks the activation always goes on.
 void DemandeActivation(TObjetAffichage* AObjet, bool AVerifier, bool& AAccepte) {
     if (!AVerifier) return;
@@ -22,7 +23,8 @@ void DemandeActivation(TObjetAffichage* AObjet, bool AVerifier, bool& AAccepte) 
 
 TAffichageAS::TAffichageAS(TCollectionAffichage* ACollection, StringView AID,
                            TEntiteAdministrable* AEntite)
-    : TObjetAffichage(ACollection, AID), FEntite(AEntite) {
+    : TObjetAffichage(ACollection, AID),
+      FGarde(AEntite ? AEntite->GetGarde() : GardeEntiteAdministrable{}) {
     OnDemandeActivation = DemandeActivation;
 }
 

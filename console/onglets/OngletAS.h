@@ -8,9 +8,10 @@
 //   onglet->AffecterIcone(u"OngletServeurs");    // a strip of three states
 //   onglet->Instanciateur = Creer<TInstanciateurFrameServeurs>(entite);
 //
-// Activation: an activation that asks for checks (a click on the tab)
-// goes on only once the entity's VerifierAuthentification agreed; the
-// others are always allowed. UI thread only.
+// Activation: an activation that asks for checks (a click on the tab, a
+// choice in its menu) goes on only once the entity's
+// VerifierAuthentification agreed; the others are always allowed. UI
+// thread only.
 
 #include <memory>
 
@@ -24,20 +25,22 @@ class TEntiteAdministrable;
 
 class TAffichageAS : public TObjetAffichage {
 public:
-    // AEntite: the entity whose collection the object joins (not held:
-    // it owns the collection). Without one, every checked activation is
-    // refused.
+    // AEntite: the entity whose collection the object joins (only its
+    // guard is kept: an activation holds its objects across a login
+    // dialog, during which the entity may go). Without one, or once it has
+    // gone, every checked activation is refused.
     TAffichageAS(TCollectionAffichage* ACollection, StringView AID, TEntiteAdministrable* AEntite);
 
     // Nil: the page shows only its caption.
     RefPtr<IInstanciateurFrameAS> Instanciateur;
-    TEntiteAdministrable* Entite() const { return FEntite; }
+    // Nil once the entity has gone.
+    TEntiteAdministrable* Entite() const { return FGarde.lock().get(); }
 
 protected:
     ~TAffichageAS() override = default;
 
 private:
-    TEntiteAdministrable* FEntite;
+    std::weak_ptr<TEntiteAdministrable> FGarde;
 };
 
 class TOngletAS : public TAffichageAS {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "console/entites/EntiteAdministrable.h"
@@ -463,10 +464,22 @@ TEST_F(OngletsEntite, UnChoixDansLeMenuDesSousOngletsDemandeAussiLAuthentificati
     EXPECT_FALSE(b2->EstCourant());
     EXPECT_TRUE(Affiches.empty());
 
+    // As a click, the choice asks the whole chain: the tab agrees, the
+    // sub-tab chosen refuses.
+    Entite->Reponses = {true, false};
     Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
     Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
     Pomper();
     ASSERT_EQ(choix.Ouverts, 2);
+    EXPECT_EQ(Entite->Verifications, avant + 3);
+    EXPECT_TRUE(a->EstCourant());
+    EXPECT_FALSE(b2->EstCourant());
+    EXPECT_TRUE(Affiches.empty());
+
+    Tab(u"B")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+    Tab(u"B")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+    Pomper();
+    ASSERT_EQ(choix.Ouverts, 3);
     EXPECT_TRUE(b2->EstCourant());
     EXPECT_TRUE(b->EstCourant());
     EXPECT_EQ(Affiches, std::vector<String>{u"B2"});
@@ -499,6 +512,117 @@ TEST_F(OngletsEntite, LaFenetreQuiChangeDeCollectionPendantLeSignalEstSuivie) {
     EXPECT_EQ(pages, std::vector<String>{u"X"});
     EXPECT_EQ(Onglets->Collection(), autre->CollectionAffichage());
     Onglets->AffecterCollection(nullptr);
+}
+
+// Whichever tab the handler's new collection frees last, the new tab that
+// may take its place in memory is not mistaken for it.
+TEST_F(OngletsEntite, LOngletCliqueQuiPartPendantLeSignalNEstPasConfonduAvecUnNouveau) {
+    TOngletAS* a = Onglet(Collection(), u"A", u"Alertes");
+    Onglet(Collection(), u"B", u"Bases");
+    for (const char16_t* id : {u"A", u"B"}) {
+        SCOPED_TRACE(Utf16VersUtf8(id));
+        Collection().SetObjetAffichageCourant(a);
+        Onglets->AffecterCollection(&Collection());
+        RefPtr<TEntiteOnglets> autre = Creer<TEntiteOnglets>();
+        auto* x = Creer<TOngletAS>(autre->CollectionAffichage(), u"X", autre.get());
+        autre->CollectionAffichage()->SetObjetAffichageCourant(x);
+        std::vector<String> pages;
+        Onglets->OnPageActivate = [&](TControl*, TObjetAffichage* O) { pages.push_back(O->ID()); };
+        bool change = false;
+        Onglets->OnChangementAffichage = [&](TControl*, TObjetAffichage*) {
+            if (std::exchange(change, true)) return;
+            Onglets->AffecterCollection(autre->CollectionAffichage());
+        };
+
+        Tab(id)->Click();
+        EXPECT_EQ(pages, std::vector<String>{u"X"});
+        Onglets->OnChangementAffichage = nullptr;
+        Onglets->OnPageActivate = nullptr;
+        Onglets->AffecterCollection(nullptr);
+    }
+}
+
+// An entity that goes at its first authentication: the column is emptied
+// and the last reference to it dropped, as the window does when a server
+// is removed while its login dialog is up. The questions are counted
+// outside it.
+class TEntitePartante : public TEntiteOnglets {
+public:
+    bool VerifierAuthentification() override {
+        ++*Questions;
+        if (RefPtr<TEntitePartante>* tenant = std::exchange(Tenant, nullptr)) {
+            Colonne->AffecterCollection(nullptr);
+            *tenant = nullptr;  // this goes here
+        }
+        return true;
+    }
+
+    int* Questions = nullptr;
+    RefPtr<TEntitePartante>* Tenant = nullptr;
+    TVXControleCollectionAffichage* Colonne = nullptr;
+};
+
+TEST_F(OngletsEntite, UneEntiteQuiPartPendantLaPremiereVerificationRefuseLaSuivante) {
+    int questions = 0;
+    RefPtr<TEntitePartante> partante = Creer<TEntitePartante>();
+    const GardeEntiteAdministrable garde = partante->GetGarde();
+    TCollectionAffichage* collection = partante->CollectionAffichage();
+    Creer<TOngletAS>(collection, u"A", partante.get());
+    auto* b = Creer<TOngletAS>(collection, u"B", partante.get());
+    RefPtr<TOngletAS> b1(Creer<TOngletAS>(b->SousCollection(), u"B1", partante.get()));
+    b->SousCollection()->SetObjetAffichageCourant(b1.get());
+    collection->SetObjetAffichageCourant(collection->GetItemFromID(u"A"));
+    Onglets->AffecterCollection(collection);
+    Ecouter();
+    partante->Questions = &questions;
+    partante->Tenant = &partante;
+    partante->Colonne = Onglets;
+
+    Tab(u"B")->Click();
+    EXPECT_TRUE(garde.expired());
+    // The tab said yes and went; its current sub-tab, still held by the
+    // activation, has no entity left to ask and refuses.
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(b1->Entite(), nullptr);
+    EXPECT_FALSE(b1->EstCourant());
+    EXPECT_TRUE(Affiches.empty());
+}
+
+// A refresh that rebuilds the tabs around the same page does not make the
+// window rebuild that page; one that changes the page to show does.
+TEST_F(OngletsEntite, UneActualisationNeSignaleQueLeChangementDePage) {
+    TOngletAS* a = Onglet(Collection(), u"A", u"Alertes");
+    TOngletAS* a1 = Onglet(*a->SousCollection(), u"A1", u"Active");
+    a1->SetVisible(false);
+    a->SousCollection()->SetObjetAffichageCourant(a1);
+    TOngletAS* b = Onglet(Collection(), u"B", u"Bases");
+    Collection().SetObjetAffichageCourant(a);
+    Ecouter();
+    std::vector<String> pages;
+    Onglets->OnPageActivate = [&](TControl*, TObjetAffichage* O) { pages.push_back(O->ID()); };
+    Onglets->AffecterCollection(&Collection());
+    EXPECT_EQ(Affiches, std::vector<String>{u"A"});
+
+    Affiches.clear();
+    b->SetVisible(false);
+    Onglets->Actualiser(false);
+    EXPECT_EQ(Onglets->OngletDeObjet(b), nullptr);
+    Onglets->Actualiser(true);
+    EXPECT_TRUE(Affiches.empty());
+    // The row itself is still told of its current tab.
+    EXPECT_EQ(pages, (std::vector<String>{u"A", u"A", u"A"}));
+
+    // A sub-tab appears that is current: its page is the one to show now.
+    a1->SetVisible(true);
+    Onglets->Actualiser(false);
+    EXPECT_EQ(Affiches, std::vector<String>{u"A1"});
+    Onglets->Actualiser(false);
+    EXPECT_EQ(Affiches, std::vector<String>{u"A1"});
+
+    // Real activations of the page already shown are told every time.
+    Tab(u"A")->Click();
+    EXPECT_NE(Onglets->ActiverParAdresse(u"A", true), nullptr);
+    EXPECT_EQ(Affiches, (std::vector<String>{u"A1", u"A1", u"A1"}));
 }
 
 TEST_F(OngletsEntite, UnOngletSansFabriqueSAfficheAvecSonSeulLibelle) {

@@ -213,7 +213,7 @@ void TGraphicTab::Click() {
     if (!FControle->DoQueryPageActivate(this)) return;
     TUTabTimer::Arreter();
     const auto vivant = FVivant;
-    if (ActiverObjetAffichage(FObjet, false, false) && *vivant)
+    if (ActiverObjetAffichage(FObjet, false, ActivationAvecVerifications()) && *vivant)
         FControle->DoPageActivate(this, false);
 }
 

@@ -43,6 +43,8 @@ public:
     bool Survole() const { return FSurvole; }
     bool Reactivable() const { return FReactivable; }
     bool EstCourant() const;
+    // False once the tab is gone: kept across a call that may free it.
+    std::shared_ptr<const bool> JetonVivant() const { return FVivant; }
 
     // The text and the size for the control's label mode and orientation.
     void AjusterSelonMode();
@@ -67,6 +69,10 @@ protected:
     // to show.
     virtual RefPtr<TPopupMenu> CreerMenu();
     virtual bool GetReactivable() { return false; }
+    // What a click on the tab and a choice in its menu give the activation
+    // as its parameter (AParam of ActiverObjetAffichage): True asks the
+    // objects' activation handlers for their checks.
+    virtual bool ActivationAvecVerifications() const { return false; }
     virtual bool PointDansZoneAnnexe(TPoint /*APoint*/) { return false; }
     virtual void DessinerSeparateur();
     virtual void DessinerFondActif();

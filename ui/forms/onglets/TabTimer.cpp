@@ -181,7 +181,8 @@ void TGraphicTab::ClicElementMenu(TObjetAffichage* AObjet) {
     TVXControleCollectionAffichage* controle = FControle;
     const auto vivant = FVivant;
     if (!controle->DoQueryPageActivate(this) || !*vivant) return;
-    if (ActiverObjetAffichage(AObjet, true, false) && *vivant) controle->Actualiser(true);
+    if (ActiverObjetAffichage(AObjet, true, ActivationAvecVerifications()) && *vivant)
+        controle->Actualiser(true);
 }
 
 bool TGraphicTab::OuvrirMenu(TPoint APoint) {

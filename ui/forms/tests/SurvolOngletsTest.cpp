@@ -228,5 +228,50 @@ TEST_F(Survol, UnClicDansLeMenuActiveLObjetAvecSesProprietaires) {
     EXPECT_TRUE(Collection.GetItemFromID(u"A")->EstCourant());
 }
 
+// A user's tab that asks the objects' checks.
+class TOngletVerifiant : public TGraphicTab {
+public:
+    using TGraphicTab::TGraphicTab;
+
+protected:
+    bool ActivationAvecVerifications() const override { return true; }
+};
+
+TEST_F(Survol, LeClicEtLeChoixDuMenuPassentLeParametreDeLaClasseDOnglet) {
+    TGuetteurMenus guetteur([](QMenu* AMenu) {
+        tests::Taper(AMenu, Qt::Key_Down, {});
+        tests::Taper(AMenu, Qt::Key_Return, {});
+    });
+    TObjetAffichage* a = Collection.GetItemFromID(u"A");
+    TObjetAffichage* x1 = a->SousCollection()->GetItemFromID(u"X1");
+    std::vector<std::string> demandes;
+    for (TObjetAffichage* o : {a, x1, Collection.GetItemFromID(u"B")})
+        o->OnDemandeActivation = [&](TObjetAffichage* O, bool AParam, bool&) {
+            demandes.push_back(Utf16VersUtf8(O->ID()) + (AParam ? "+" : "-"));
+        };
+    struct Cas {
+        bool Verifiant;
+        std::vector<std::string> Demandes;
+    };
+    for (const Cas& c : {Cas{false, {"B-", "A-", "X1-"}}, Cas{true, {"B+", "A+", "X1+"}}}) {
+        SCOPED_TRACE(c.Verifiant ? "onglet vérifiant" : "onglet de base");
+        if (c.Verifiant)
+            Onglets->SetFabriqueOnglet([](TVXControleCollectionAffichage* C, TObjetAffichage* O) {
+                return TGraphicTab::Creer<TOngletVerifiant>(C, O);
+            });
+        Collection.SetObjetAffichageCourant(Collection.GetItemFromID(u"C"));
+        a->SousCollection()->SetObjetAffichageCourant(nullptr);
+        Onglets->AffecterCollection(&Collection);
+        demandes.clear();
+
+        Onglet(u"B")->Click();
+        Onglet(u"A")->Perform(WM_RBUTTONDOWN, 0, MakeLParam(5, 5));
+        Onglet(u"A")->Perform(WM_RBUTTONUP, 0, MakeLParam(5, 5));
+        tests::Pomper();
+        EXPECT_EQ(demandes, c.Demandes);
+        EXPECT_TRUE(x1->EstCourant());
+    }
+}
+
 }  // namespace
 }  // namespace vx
