@@ -4,6 +4,7 @@
 #include "console/dialogues/FicheChoixLangue.h"
 #include "console/menus/BouclierElevation.h"
 #include "console/menus/ConfigClientsHttp.h"
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -108,12 +109,12 @@ RefPtr<TAction> TGestionMenuConfiguration::NouvelleAction(const ChaineRessource&
 }
 
 void TGestionMenuConfiguration::SetMenuRacine(TMenuItem* AMenuRacine) {
-    if (FMenuRacine && FMenuRacine != AMenuRacine) {
+    if (FMenuRacine && FMenuRacine.get() != AMenuRacine) {
         if (FMenuRacine->SubMenuImages == FImages.get()) FMenuRacine->SubMenuImages = nullptr;
         FMenuRacine->SetAction(nullptr);
         FMenuRacine->Clear();
     }
-    FMenuRacine = AMenuRacine;
+    FMenuRacine = RefPtr<TMenuItem>(AMenuRacine);
     if (!FMenuRacine) return;
     FMenuRacine->SubMenuImages = FImages.get();
     MettreAJourMenu();
@@ -129,7 +130,7 @@ void TGestionMenuConfiguration::AjouterAction(const String& ASecteur, RefPtr<TAc
 }
 
 void TGestionMenuConfiguration::MettreAJourMenu() {
-    if (FMenuRacine) FStructure.MettreAJourMenu(FMenuRacine, kSecteurMenuConfiguration);
+    if (FMenuRacine) FStructure.MettreAJourMenu(FMenuRacine.get(), kSecteurMenuConfiguration);
 }
 
 void TGestionMenuConfiguration::ConfigurerClientsHttp() {
@@ -161,7 +162,13 @@ void TGestionMenuConfiguration::AdministrerParametresWindows() {
 }
 
 void TGestionMenuConfiguration::AccederFichiersConfiguration() {
-    if (FDossierSpecial) MontrerFichiersConfiguration(FDossierSpecial->GetDossierApplication());
+    if (!FDossierSpecial) return;
+    const String chemin = FDossierSpecial->GetDossierApplication();
+    if (!MontrerFichiersConfiguration(chemin))
+        I_MessageSimple::AfficherErreur(
+            Format(ChargerChaineRessource(
+                       GestionMenuConfiguration_RS_FichiersConfigurationInaccessibles_S),
+                   {chemin}));
 }
 
 bool MontrerFichiersConfiguration(const String& AChemin) {

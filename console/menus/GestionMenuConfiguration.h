@@ -20,8 +20,10 @@
 //   gestion->SetOptionsConfigAdminWindows({cawServeurHttp, cawServices});
 //   gestion->SetMenuRacine(MenuConfiguration.get());
 //
-// The owner frees the manager (a component); the root item must outlive it
-// or be unbound first (SetMenuRacine(nullptr)). On the UI thread only.
+// The owner frees the manager (a component). The manager keeps the root
+// alive while bound to it: a window that holds the root as a member drops
+// it before the components it owns go, and the manager still empties it
+// then. On the UI thread only.
 
 #include <memory>
 
@@ -55,6 +57,9 @@ VX_RESOURCESTRING(GestionMenuConfiguration_RS_TitreAdminWindows,
                   u"Administration des paramètres Windows");
 VX_RESOURCESTRING(GestionMenuConfiguration_RS_ConfigClientsHttpIndisponible,
                   u"La configuration HTTP n'est pas disponible dans cette application.");
+VX_RESOURCESTRING(GestionMenuConfiguration_RS_FichiersConfigurationInaccessibles_S,
+                  u"Les fichiers de configuration de l'application n'ont pas pu être affichés "
+                  u"(%s).");
 VX_RESOURCESTRING(GestionMenuConfiguration_RS_AdminWindowsIndisponible,
                   u"L'administration des paramètres Windows n'est pas disponible dans cette "
                   u"application.");
@@ -83,7 +88,7 @@ public:
     // Binds the manager to its root item, gives it the actions' images and
     // fills it; nullptr unbinds it (the former root is emptied).
     void SetMenuRacine(TMenuItem* AMenuRacine);
-    TMenuItem* MenuRacine() const { return FMenuRacine; }
+    TMenuItem* MenuRacine() const { return FMenuRacine.get(); }
     // The action joins the list and the sector at that position; the menu
     // is rebuilt. An unknown sector leaves the action out of the menu.
     void AjouterAction(const String& ASecteur, RefPtr<TAction> AAction,
@@ -127,7 +132,7 @@ private:
     void AccederFichiersConfiguration();
 
     TStructureMenu FStructure;
-    TMenuItem* FMenuRacine = nullptr;
+    RefPtr<TMenuItem> FMenuRacine;
     std::unique_ptr<TImageList> FImages;
     RefPtr<IDossierSpecial> FDossierSpecial;
     RefPtr<IInformationApplication> FInformation;
@@ -138,7 +143,7 @@ private:
 
 // Opens the folder in the file manager, or, for a path that names a file
 // (no "/" at its end), shows the file selected there. False when neither
-// could be done.
+// could be done (the configuration command then tells the user).
 bool MontrerFichiersConfiguration(const String& AChemin);
 
 }  // namespace vx

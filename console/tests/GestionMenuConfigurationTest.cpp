@@ -174,6 +174,13 @@ protected:
                script.string());
         return journal;
     }
+    // A program that fails at once (exit status 1), to stand for an opener
+    // or a dbus-send that cannot do what is asked.
+    std::string ProgrammeEnEchec(const std::string& ANom) {
+        const auto script = FDossier.Ecrire(ANom, "#!/bin/sh\nexit 1\n");
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        return script.string();
+    }
     static std::string Lire(const std::filesystem::path& AChemin) {
         std::ifstream f(AChemin);
         std::stringstream s;
@@ -344,6 +351,7 @@ TEST_F(GestionMenuConfiguration, LesFichiersDeConfigurationSontMontresDansLeGest
               std::string::npos)
         << args;
     EXPECT_NE(args.find("Mes%20donn%C3%A9es/Console.xcfg"), std::string::npos) << args;
+    EXPECT_TRUE(Messages->Textes.empty());
 }
 
 TEST_F(GestionMenuConfiguration, UnDossierDeConfigurationSOuvreTelQuel) {
@@ -357,6 +365,31 @@ TEST_F(GestionMenuConfiguration, UnDossierDeConfigurationSOuvreTelQuel) {
     gestion->Action_AccederFichiersConfiguration->Execute();
     EXPECT_EQ(ouvreur.Ouverts(), dossier + "\n");
     EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST_F(GestionMenuConfiguration, DesFichiersQuiNePeuventSAfficherLeDisentALUtilisateur) {
+    // No file manager answers and the desktop cannot open the folder.
+    Regler(&plateforme::DefinirProgrammeMessagesBureau, &plateforme::ProgrammeMessagesBureau,
+           ProgrammeEnEchec("dbus-send"));
+    Regler(&plateforme::DefinirProgrammeOuverture, &plateforme::ProgrammeOuverture,
+           ProgrammeEnEchec("ouvreur"));
+    const std::string fichier = FDossier.Ecrire("conf/Console.xcfg").string();
+    const std::string dossier = (FDossier / "conf").string() + "/";
+    const std::string absent = (FDossier / "absent" / "Console.xcfg").string();
+    for (const std::string& chemin : {fichier, dossier, absent}) {
+        Messages->Textes.clear();
+        Messages->Types.clear();
+        const RefPtr<TEntiteMenu> entite(vx::Creer<TEntiteMenu>(kGenreServeurLocal, true));
+        entite->SetDossierSpecial(vx::Creer<TDossierEssai>(Utf8VersUtf16(chemin)));
+        auto gestion = Gestionnaire(entite);
+        gestion->Action_AccederFichiersConfiguration->Execute();
+        EXPECT_EQ(Messages->Textes,
+                  V{"Les fichiers de configuration de l'application n'ont pas pu être "
+                    "affichés (" +
+                    chemin + ")."});
+        EXPECT_EQ(Messages->Types, std::vector<TypeMessageSimple>{tmsErreur}) << chemin;
+    }
 }
 
 TEST_F(GestionMenuConfiguration, LesActionsAjouteesPrennentLeurSecteur) {
@@ -400,6 +433,46 @@ TEST_F(GestionMenuConfiguration, LeGestionnaireLibereRendUneRacineVide) {
     // The next entity's manager fills it again.
     gestion = Gestionnaire(nullptr);
     EXPECT_EQ(Visibles(), (V{"Langues ...", "A propos ..."}));
+}
+
+// A window that owns its manager and keeps its root only as a member, as
+// the main window does: its members go before the components it owns.
+class TFenetreMenu : public TComponent {
+public:
+    // The root and the manager note here when they go.
+    class TRacine : public TMenuItem {
+    public:
+        explicit TRacine(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+        ~TRacine() override { FJournal.push_back("racine de " + std::to_string(Count())); }
+
+    private:
+        std::vector<std::string>& FJournal;
+    };
+    class TGestion : public TGestionMenuConfigurationAdminServeur {
+    public:
+        TGestion(TComponent* AOwner, std::vector<std::string>& AJournal)
+            : TGestionMenuConfigurationAdminServeur(AOwner, nullptr, nullptr, nullptr, true),
+              FJournal(AJournal) {}
+        ~TGestion() override { FJournal.push_back("gestionnaire"); }
+
+    private:
+        std::vector<std::string>& FJournal;
+    };
+
+    explicit TFenetreMenu(std::vector<std::string>& AJournal)
+        : TComponent(nullptr), MenuConfiguration(vx::Creer<TRacine>(AJournal)) {
+        (new TGestion(this, AJournal))->SetMenuRacine(MenuConfiguration.get());
+    }
+    RefPtr<TMenuItem> MenuConfiguration;
+};
+
+TEST_F(GestionMenuConfiguration, UneRacineTenueParLaFenetreSeuleSurvitAuGestionnaire) {
+    std::vector<std::string> journal;
+    auto fenetre = std::make_unique<TFenetreMenu>(journal);
+    ASSERT_GT(fenetre->MenuConfiguration->Count(), 0);
+    fenetre.reset();
+    // The manager empties the root, which goes only then.
+    EXPECT_EQ(journal, (V{"gestionnaire", "racine de 0"}));
 }
 
 }  // namespace

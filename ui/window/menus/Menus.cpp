@@ -19,6 +19,8 @@ namespace vx {
 
 TMenuItem::~TMenuItem() {
     if (FAction) FAction->EnleverClient(this);
+    // A sub-item kept alive elsewhere must not point back at a freed menu.
+    for (auto& item : FItems) item->FParent = nullptr;
 }
 
 void TMenuItem::SetAction(RefPtr<TAction> AAction) {

@@ -79,6 +79,7 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     TMenuItem* Items(int AIndex) const;
+    // nullptr at the top, and once the menu it was in is freed.
     TMenuItem* Parent() const { return FParent; }
     int MenuIndex() const;
     // Adds at the end (or at AIndex); the item leaves its former parent.

@@ -213,6 +213,18 @@ TEST_F(Menus, UnSousMenuEtUnElementDeplaceDUnMenuAUnAutre) {
     EXPECT_EQ(Clics, (std::vector<String>{u"enregistrer"}));
 }
 
+TEST_F(Menus, UnElementQuiSurvitASonPereNEnAPlus) {
+    RefPtr<TMenuItem> fichier = NouvelElementMenu(u"Fichier");
+    const RefPtr<TMenuItem> nouveau = NouvelElementMenu(u"Nouveau");
+    fichier->Add(nouveau);
+    fichier = nullptr;
+    EXPECT_EQ(nouveau->Parent(), nullptr);
+    // It joins another menu without reaching back to the one that went.
+    Menu->Items().Add(nouveau);
+    EXPECT_EQ(nouveau->Parent(), &Menu->Items());
+    EXPECT_EQ(Menu->Items().Count(), 1);
+}
+
 TEST_F(Menus, UnElementQuiSurvitASonMenuEstInactifEtSansGestionnaire) {
     Menu->Items().Add(NouvelElementMenu(u"Ouvrir", Noter(u"ouvrir"), u"mnOuvrir"));
     std::vector<RefPtr<IElementMenu>> elements = Menu->GetElements();
