@@ -104,7 +104,7 @@ TEST(TableAffTokenSAV, LaColonneEtLeSensOrdonnentLesLignesVisibles) {
 
 TEST(TableAffTokenSAV, UneLigneSupprimeeEstCacheeEtCompteeUneFois) {
     TTableAffTokenSAV table;
-    Creer<TGestionnaireEssai>()->RemplirListe(table.Table());
+    RefPtr<TGestionnaireEssai>(Creer<TGestionnaireEssai>())->RemplirListe(table.Table());
     table.Trier();
     const std::uint32_t cles[] = {table.CleDeLigne(1), table.CleDeLigne(1), 99};
     table.Supprimer(cles);
