@@ -470,8 +470,10 @@ bool THtmlContent::ApplyStyleProperty(std::uint8_t AProp, const String& AValue) 
                 if (u == puPt) {
                     FftSize = ParseAbsInteger(v);
                     FFtUnit = puPt;
+                    FFtPixelsEcrits = 0;
                 } else if (u == puPx) {
-                    FftSize = TronquerTaille((ParseInteger(v, 100) * CnvsFontRatio()));
+                    FFtPixelsEcrits = ParseInteger(v, 100);
+                    FftSize = TronquerTaille((FFtPixelsEcrits * CnvsFontRatio()));
                     FFtUnit = puPx;
                 } else {
                     FFtUnit = puNotDefined;
@@ -671,6 +673,7 @@ void THtmlContent::InheritParentStyles() {
         if (FftSize == 0 && a->FftSize > 0) {
             FftSize = a->FftSize;
             FFtUnit = a->FFtUnit;
+            FFtPixelsEcrits = a->FFtPixelsEcrits;
         }
         if (FDeltaFtSize == 0) FDeltaFtSize = a->FDeltaFtSize;
         if (FFontWeight == fwInherit && a->FftStyles.Contient(fsBold)) FftStyles.Inclure(fsBold);

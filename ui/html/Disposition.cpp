@@ -428,7 +428,14 @@ int THtmlDocument::GetNodeFontSize(const THtmlContent& ANode) const {
     if (ANode.FOverrideFtSize || !FDrawOptions.Contient(doForceFontSize)) {
         if (ANode.FFtUnit == puPx && ANode.FftSize > 0) {
             const int ppp = FHote ? std::max(1, FHote->PixelsParPouce()) : 96;
-            taille = std::floor(ANode.FftSize * 72.0 / ppp + 0.5);
+            // The pixels at this drawing's density: the ones fixed when the
+            // mark-up was read are at that moment's, which a window scaled
+            // to its screen since, or a part appended without a target,
+            // does not share.
+            const int pixels = ANode.FFtPixelsEcrits > 0
+                                   ? TronquerTaille(ANode.FFtPixelsEcrits * FCnvsFontRatio)
+                                   : ANode.FftSize;
+            taille = std::floor(pixels * 72.0 / ppp + 0.5);
         } else if (ANode.FFtUnit == puPt && ANode.FftSize > 0) {
             taille = ANode.FftSize;
         }

@@ -149,6 +149,10 @@ public:
     String FftName;
     int FftSize = 0;
     TypeParamUnit FFtUnit = puNotDefined;
+    // A size in pixels as written (FftSize holds it at the density it was
+    // read at): the layout scales it to the target it draws on, which may
+    // be denser or less dense than the one the mark-up was read with.
+    int FFtPixelsEcrits = 0;
     TFontStyles FftStyles;
     TypeTextDecos FTextDeco{tdInherit};
     TypeFontWeight FFontWeight = fwInherit;

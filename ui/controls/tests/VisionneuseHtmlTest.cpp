@@ -26,6 +26,7 @@
 #include "ui/controls/tests/VisionneuseEssai.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/bulles/Bulles.h"
 #include "ui/window/controles/Fiche.h"
@@ -599,6 +600,48 @@ TEST_F(Visionneuse, LesIdsDeProcedureNeSontDonnesQueSiLHoteLesAEcrits) {
     V->SetHTMLString(u"<p><span onclick=\"ouvrir\">connu</span></p>");
     Cliquer(Milieu(Mot(u"connu")));
     EXPECT_EQ(ids.size(), 1u);
+}
+
+// A size in pixels is a size on a 96-DPI screen: on a denser one it grows
+// with the screen, as the sizes in points around it do, whether the viewer
+// was given its text before its window was scaled to the screen or after.
+TEST_F(Visionneuse, UneTailleEnPixelsSuitLaDensiteDeLEcran) {
+    const char16_t* kSource =
+        u"<div style=\"font-size: 12px;\">Pixels</div><div style=\"font-size: 9pt;\">Points</div>";
+    struct THauteurs {
+        int Pixels = 0;
+        int Points = 0;
+    };
+    TVXHTMLViewer* const fixture = V;
+    auto mesurer = [&](int ADpi, bool AAvantAffichage, int APointsAttendus) {
+        const auto dpi = tests::ReglageTemporaire(&DefinirDpi, &DpiDefini, ADpi);
+        TForm forme(nullptr);
+        forme.BorderStyle = bsNone;
+        forme.SetBounds(0, 0, 900, 700);
+        V = new TVXHTMLViewer(&forme);
+        V->SetParent(&forme);
+        V->SetBounds(10, 10, 840, 600);
+        if (AAvantAffichage) V->SetHTMLString(kSource);
+        forme.Show();
+        tests::Pomper();
+        if (!AAvantAffichage) V->SetHTMLString(kSource);
+        // The scaled window is laid out again a moment later.
+        if (APointsAttendus > 0)
+            tests::PomperJusqua(
+                [&] { return std::abs(Mot(u"Points").Hauteur() - APointsAttendus) <= 2; }, 2000);
+        const THauteurs h{Mot(u"Pixels").Hauteur(), Mot(u"Points").Hauteur()};
+        V = fixture;
+        return h;
+    };
+    const THauteurs normal = mesurer(96, false, 0);
+    ASSERT_GT(normal.Pixels, 0);
+    EXPECT_NEAR(normal.Pixels, normal.Points, 1) << "12 px and 9 pt are one size at 96 DPI";
+    for (const bool avant : {true, false}) {
+        SCOPED_TRACE(avant ? "text given before the window is shown" : "text given after");
+        const THauteurs dense = mesurer(192, avant, 2 * normal.Points);
+        EXPECT_NEAR(dense.Points, 2 * normal.Points, 2) << "the window is at 192 DPI";
+        EXPECT_NEAR(dense.Pixels, 2 * normal.Pixels, 2) << "12 px at 192 DPI is 24 screen pixels";
+    }
 }
 
 TEST_F(Visionneuse, UnDocumentDePlusDe65535PixelsSAfficheJusquaSaFin) {

@@ -78,6 +78,44 @@ TEST(CssHtml, Declarations) {
     }
 }
 
+// A font size in pixels is one at 96 DPI: drawn on a denser target its text
+// gets that many pixels times the target's density over 96, whatever the
+// target the mark-up was read with. Sizes in points stay as written.
+TEST(CssHtml, FontSizesInPixelsFollowTheTargetDrawnOn) {
+    struct Cas {
+        StringView Source;
+        int PppLecture;
+        int PppDessin;
+        int PixelsAttendus;
+    };
+    for (const Cas& c : {
+             Cas{u"<div style=\"font-size:16px\">a</div>", 144, 144, 24},
+             Cas{u"<div style=\"font-size:12px\">a</div>", 96, 96, 12},
+             Cas{u"<div style=\"font-size:12px\">a</div>", 192, 192, 24},
+             Cas{u"<div style=\"font-size:12px\">a</div>", 96, 192, 24},
+             Cas{u"<div style=\"font-size:12px\">a</div>", 192, 96, 12},
+             Cas{u"<div style=\"font-size:16px\"><span>a</span></div>", 96, 144, 24},
+             Cas{u"<div style=\"font-size:12pt\">a</div>", 96, 192, 32},
+         }) {
+        THoteMetriquesFixes lecture(c.PppLecture), dessin(c.PppDessin);
+        THtmlDocument document(&lecture);
+        document.SetHTMLString(c.Source);
+        ASSERT_TRUE(document.PrepareDocument());
+        const TPretHote prete(document, dessin);
+        TypeDrawErrors erreurs;
+        document.Draw({0, 0, 400, 400}, {doViewerMode}, erreurs);
+        const THtmlContent* texte = nullptr;
+        for (const THtmlContent* n : document.FFlatChildNodes)
+            if (THtmlDocument::TestInLineType(n, {hiText})) texte = n;
+        ASSERT_NE(texte, nullptr);
+        // The size in points, shown at the drawing's density.
+        const int points = document.GetNodeFontSize(*texte);
+        EXPECT_NEAR(points * c.PppDessin / 72.0, c.PixelsAttendus, 0.75)
+            << String(c.Source).size() << " read at " << c.PppLecture << ", drawn at "
+            << c.PppDessin << ": " << points << " pt";
+    }
+}
+
 TEST(CssHtml, Inheritance) {
     struct Cas {
         StringView Source;
