@@ -412,6 +412,52 @@ TEST_F(GestionServeurAdministre, UneListeQuiGardeLActionNAppellePlusUnServeurPar
     EXPECT_NO_FATAL_FAILURE(liste->MettreAJour());
 }
 
+// Told that the server goes, it does what a subscriber may still do then:
+// it leaves the server's own subscriber list and asks the server's state.
+class TAbonneFinServeur
+    : public Implements<TObjetInterfacable, IAbonneAvantDestructionEntiteAdministrable> {
+public:
+    TAbonneFinServeur(TGestionServeurAdministre* AServeur, IInterface* AAbonne)
+        : FServeur(AServeur), FAbonne(AAbonne), FGarde(AServeur->GetGarde()) {}
+    void AvantDestruction() override {
+        Entendu = true;
+        GardeExpiree = FGarde.expired();
+        RefPtr<IInvocateurMultiple> abonnes = FServeur->GetAbonnesGestionServeurAdministre();
+        Desabonne = abonnes->Desabonner(FAbonne);
+        AbonnesRestants = abonnes->NombreAbonnes();
+        Accessible = FServeur->EstAccessible();
+        FServeur->AbonnesAvantDestruction().Desabonner(this);
+    }
+
+    bool Entendu = false;
+    bool GardeExpiree = false;
+    bool Desabonne = false;
+    std::int32_t AbonnesRestants = -1;
+    bool Accessible = false;
+
+private:
+    TGestionServeurAdministre* FServeur;
+    IInterface* FAbonne;
+    GardeEntiteAdministrable FGarde;
+};
+
+TEST_F(GestionServeurAdministre, LesAbonnesALaFinTrouventEncoreLeServeurEntier) {
+    Abonner();
+    RefPtr<TAbonneFinServeur> fin = Creer<TAbonneFinServeur>(
+        Serveur.get(), static_cast<IAbonneGestionServeurAdministre*>(Abonne.get()));
+    Serveur->AbonnesAvantDestruction().Abonner(fin.get());
+    Serveur = nullptr;
+    ASSERT_TRUE(fin->Entendu);
+    // Treatments still queued are already dropped when the subscribers hear.
+    EXPECT_TRUE(fin->GardeExpiree);
+    EXPECT_TRUE(fin->Desabonne);
+    EXPECT_EQ(fin->AbonnesRestants, 0);
+    EXPECT_TRUE(fin->Accessible);
+    // Unsubscribed before the state was asked: the change it made went to
+    // nobody.
+    EXPECT_TRUE(Abonne->Journal.empty());
+}
+
 // A progress window of the tests: shown or hidden.
 class TProgressionNotee : public Implements<TObjetInterfacable, IProgression> {
 public:
