@@ -358,30 +358,37 @@ TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDemandeLAuthentific
     struct Cas {
         bool Affiche;
         bool AuthentificationNecessaire;
-        bool Maximisee;
+        TWindowState Etat;
         int Verifications;
     } const cas[] = {
-        {true, true, false, 1},
-        {true, true, true, 1},
-        {false, true, false, 0},
-        {true, false, false, 0},
+        {true, true, wsNormal, 1},  {true, true, wsMaximized, 1}, {true, true, wsMinimized, 0},
+        {false, true, wsNormal, 0}, {true, false, wsNormal, 0},
     };
     TForm principale(nullptr);
     DefinirFormePrincipale(&principale);
+    principale.Show();
     auto* onglets = new TVXControleCollectionAffichage(&principale);
     for (const Cas& c : cas) {
         Serveur->Verifications = 0;
         Serveur->SetControleOnglets(c.Affiche ? onglets : nullptr);
         Serveur->SetAuthentificationNecessaire(c.AuthentificationNecessaire);
-        principale.SetWindowState(c.Maximisee ? wsMaximized : wsNormal);
+        if (c.Etat == wsMinimized) {
+            // The console never minimises its windows itself; the user
+            // does, through the system.
+            principale.Widget()->showMinimized();
+        } else {
+            principale.SetWindowState(c.Etat);
+        }
+        ASSERT_EQ(principale.WindowState(), c.Etat);
         RefPtr<ITraitementDiffere> t(
             Creer<TTraitementDiffereDeverrouillerGestionServeurAdministre>(Serveur.get()));
         ASSERT_EQ(t->GetEtat(false), etdExecuter);
         t->Executer();
         EXPECT_EQ(Serveur->Verifications, c.Verifications)
-            << c.Affiche << c.AuthentificationNecessaire;
+            << c.Affiche << c.AuthentificationNecessaire << int(c.Etat);
     }
     Serveur->SetControleOnglets(nullptr);
+    principale.Hide();
     DefinirFormePrincipale(nullptr);
 }
 
