@@ -88,8 +88,9 @@ protected:
         return {nom, description};
     }
 
-    // ModifierLibelles, with AAction run on its dialog once it is up; a
-    // dialog still open a while after is closed (and the test fails).
+    // ModifierLibelles, with AAction run on its dialog once it is up. A call
+    // still running a while after fails the test, and a labels dialog then
+    // in front is closed, whether it stayed open or came up late.
     void ModifierLibelles(std::function<void(TFicheSaisieLibellesServeurAdministre&)> AAction) {
         auto enCours = std::make_shared<bool>(true);
         QTimer::singleShot(0, [enCours, AAction] {
@@ -97,11 +98,12 @@ protected:
             auto* fiche = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(FormePremierPlan());
             ASSERT_NE(fiche, nullptr) << "no labels dialog";
             AAction(*fiche);
-            QTimer::singleShot(2000, [enCours, fiche] {
-                if (!*enCours || !fiche->Visible()) return;
-                ADD_FAILURE() << "the labels dialog stayed open";
-                fiche->Close();
-            });
+        });
+        QTimer::singleShot(2000, [enCours] {
+            if (!*enCours) return;
+            ADD_FAILURE() << "ModifierLibelles still running";
+            auto* fiche = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(FormePremierPlan());
+            if (fiche && fiche->Visible()) fiche->Close();
         });
         Serveur->ModifierLibelles();
         *enCours = false;
