@@ -33,16 +33,23 @@ TEntiteAdministrable::TEntiteAdministrable(
 }
 
 TEntiteAdministrable::~TEntiteAdministrable() {
+    // Only an entity that never went through BeforeDestruction (its
+    // derived constructor raised) warns from here.
+    AnnoncerDestruction();
+    FActualisation.reset();
+    FExtensions.Vider();
+}
+
+void TEntiteAdministrable::AnnoncerDestruction() {
+    if (!FAncre) return;
     // Bound treatments still queued see the entity gone from here on.
     FAncre.reset();
     try {
         FAbonnesAvantDestruction.GetDiffuseur()->AvantDestruction();
     } catch (...) {
-        // A destructor cannot report it; the subscribers were all told.
+        // Destruction goes on: the subscribers were all told.
         AbandonnerErreur(u"TEntiteAdministrable.AvantDestruction");
     }
-    FActualisation.reset();
-    FExtensions.Vider();
 }
 
 void TEntiteAdministrable::AfterConstruction() {
@@ -53,6 +60,11 @@ void TEntiteAdministrable::AfterConstruction() {
 void TEntiteAdministrable::BeforeDestruction() {
     FCollectionAffichage.reset();
     TObjetInterfacable::BeforeDestruction();
+    // Warned while the whole object stands, derived members included: a
+    // subscriber may still unsubscribe from the derived class's lists or
+    // ask its state. Only after the inherited step, so that a reference a
+    // subscriber takes and drops never starts a second destruction.
+    AnnoncerDestruction();
 }
 
 String TEntiteAdministrable::GetLibelleComplet() {

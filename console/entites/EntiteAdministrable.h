@@ -7,7 +7,10 @@
 // it every 10 seconds, and two subscriber lists.
 //
 // Made with Creer: the tab collection is built in AfterConstruction, once
-// the derived constructors have run. UI thread only.
+// the derived constructors have run. Released the same way: BeforeDestruction
+// frees the tabs, then expires the guards and warns the AvantDestruction
+// subscribers while the derived parts still stand; the destructors then stop
+// the refresh service and free the extensions. UI thread only.
 
 #include <cstdint>
 #include <memory>
@@ -154,6 +157,9 @@ protected:
     bool FAuthentificationNecessaire = false;
 
 private:
+    // Expires the guards and warns the AvantDestruction subscribers, once.
+    void AnnoncerDestruction();
+
     String FNom;
     String FDescription;
     String FIdentifiant;
@@ -171,7 +177,8 @@ private:
     TVXControleCollectionAffichage* FControleOnglets = nullptr;
     TInvocateurMultiple<IAbonneDemandeActionSurEntiteAdministrable> FAbonnesDemandeAction;
     TInvocateurMultiple<IAbonneAvantDestructionEntiteAdministrable> FAbonnesAvantDestruction;
-    // The guards' anchor: reset first thing when the entity goes.
+    // The guards' anchor: reset first thing when the entity starts going
+    // (BeforeDestruction), and the mark that the subscribers were warned.
     std::shared_ptr<TEntiteAdministrable> FAncre;
     GardeEntiteAdministrable FGarde;
 };

@@ -336,8 +336,7 @@ void TTraitementDiffereDeverrouillerGestionServeurAdministre::ExecuterSurEntite(
     TEntiteAdministrable& AEntite) {
     auto* serveur = dynamic_cast<TGestionServeurAdministre*>(&AEntite);
     if (!serveur || !serveur->AuthentificationNecessaire() || !serveur->EstAffichee()) return;
-    // The window layer keeps forms out of the minimised state today; the
-    // check stays for a layer that allows it.
+    // No login dialog over a window the user has minimised.
     if (TCustomForm* principale = FormePrincipale();
         principale && principale->WindowState() == wsMinimized)
         return;

@@ -286,5 +286,27 @@ TEST_F(EntiteAdministrable, LesAbonnesSontPrevenusAvantLaDestruction) {
     EXPECT_EQ(Journal, (std::vector<std::string>{"avant destruction"}));
 }
 
+// An entity whose derived constructor raises never reaches BeforeDestruction:
+// whoever subscribed meanwhile still hears of its end, once.
+class TEntiteQuiLeve : public TEntiteEssai {
+public:
+    TEntiteQuiLeve(RefPtr<IGestionTraitementDiffere> ATraitements, std::int64_t& AHorloge,
+                   int& ACollectionsCreees, IAbonneAvantDestructionEntiteAdministrable* AAbonne)
+        : TEntiteEssai(std::move(ATraitements), AHorloge, ACollectionsCreees) {
+        AbonnesAvantDestruction().Abonner(AAbonne);
+        throw Exception(u"construction refusée");
+    }
+};
+
+TEST_F(EntiteAdministrable, UneEntiteInacheveePrevientAussiSesAbonnes) {
+    RefPtr<TAbonneDestructionEssai> abonne = Creer<TAbonneDestructionEssai>(Journal);
+    int collections = 0;
+    EXPECT_THROW((void)Creer<TEntiteQuiLeve>(RefPtr<IGestionTraitementDiffere>(Traitements),
+                                             Horloge, collections, abonne.get()),
+                 Exception);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"avant destruction"}));
+    EXPECT_EQ(collections, 0);
+}
+
 }  // namespace
 }  // namespace vx::tests

@@ -358,30 +358,37 @@ TEST_F(GestionServeurAdministre, LeTraitementDeDeverrouillageDemandeLAuthentific
     struct Cas {
         bool Affiche;
         bool AuthentificationNecessaire;
-        bool Maximisee;
+        TWindowState Etat;
         int Verifications;
     } const cas[] = {
-        {true, true, false, 1},
-        {true, true, true, 1},
-        {false, true, false, 0},
-        {true, false, false, 0},
+        {true, true, wsNormal, 1},  {true, true, wsMaximized, 1}, {true, true, wsMinimized, 0},
+        {false, true, wsNormal, 0}, {true, false, wsNormal, 0},
     };
     TForm principale(nullptr);
     DefinirFormePrincipale(&principale);
+    principale.Show();
     auto* onglets = new TVXControleCollectionAffichage(&principale);
     for (const Cas& c : cas) {
         Serveur->Verifications = 0;
         Serveur->SetControleOnglets(c.Affiche ? onglets : nullptr);
         Serveur->SetAuthentificationNecessaire(c.AuthentificationNecessaire);
-        principale.SetWindowState(c.Maximisee ? wsMaximized : wsNormal);
+        if (c.Etat == wsMinimized) {
+            // The console never minimises its windows itself; the user
+            // does, through the system.
+            principale.Widget()->showMinimized();
+        } else {
+            principale.SetWindowState(c.Etat);
+        }
+        ASSERT_EQ(principale.WindowState(), c.Etat);
         RefPtr<ITraitementDiffere> t(
             Creer<TTraitementDiffereDeverrouillerGestionServeurAdministre>(Serveur.get()));
         ASSERT_EQ(t->GetEtat(false), etdExecuter);
         t->Executer();
         EXPECT_EQ(Serveur->Verifications, c.Verifications)
-            << c.Affiche << c.AuthentificationNecessaire;
+            << c.Affiche << c.AuthentificationNecessaire << int(c.Etat);
     }
     Serveur->SetControleOnglets(nullptr);
+    principale.Hide();
     DefinirFormePrincipale(nullptr);
 }
 
@@ -410,6 +417,52 @@ TEST_F(GestionServeurAdministre, UneListeQuiGardeLActionNAppellePlusUnServeurPar
     // The action left the list with the server.
     EXPECT_EQ(liste->Count(), 0);
     EXPECT_NO_FATAL_FAILURE(liste->MettreAJour());
+}
+
+// Told that the server goes, it does what a subscriber may still do then:
+// it leaves the server's own subscriber list and asks the server's state.
+class TAbonneFinServeur
+    : public Implements<TObjetInterfacable, IAbonneAvantDestructionEntiteAdministrable> {
+public:
+    TAbonneFinServeur(TGestionServeurAdministre* AServeur, IInterface* AAbonne)
+        : FServeur(AServeur), FAbonne(AAbonne), FGarde(AServeur->GetGarde()) {}
+    void AvantDestruction() override {
+        Entendu = true;
+        GardeExpiree = FGarde.expired();
+        RefPtr<IInvocateurMultiple> abonnes = FServeur->GetAbonnesGestionServeurAdministre();
+        Desabonne = abonnes->Desabonner(FAbonne);
+        AbonnesRestants = abonnes->NombreAbonnes();
+        Accessible = FServeur->EstAccessible();
+        FServeur->AbonnesAvantDestruction().Desabonner(this);
+    }
+
+    bool Entendu = false;
+    bool GardeExpiree = false;
+    bool Desabonne = false;
+    std::int32_t AbonnesRestants = -1;
+    bool Accessible = false;
+
+private:
+    TGestionServeurAdministre* FServeur;
+    IInterface* FAbonne;
+    GardeEntiteAdministrable FGarde;
+};
+
+TEST_F(GestionServeurAdministre, LesAbonnesALaFinTrouventEncoreLeServeurEntier) {
+    Abonner();
+    RefPtr<TAbonneFinServeur> fin = Creer<TAbonneFinServeur>(
+        Serveur.get(), static_cast<IAbonneGestionServeurAdministre*>(Abonne.get()));
+    Serveur->AbonnesAvantDestruction().Abonner(fin.get());
+    Serveur = nullptr;
+    ASSERT_TRUE(fin->Entendu);
+    // Treatments still queued are already dropped when the subscribers hear.
+    EXPECT_TRUE(fin->GardeExpiree);
+    EXPECT_TRUE(fin->Desabonne);
+    EXPECT_EQ(fin->AbonnesRestants, 0);
+    EXPECT_TRUE(fin->Accessible);
+    // Unsubscribed before the state was asked: the change it made went to
+    // nobody.
+    EXPECT_TRUE(Abonne->Journal.empty());
 }
 
 // A progress window of the tests: shown or hidden.

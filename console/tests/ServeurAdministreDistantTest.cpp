@@ -29,6 +29,37 @@ const String kNom = u"Lycée Est";
 const String kDescription = u"Salle 12";
 const String kRefus = u"Le serveur refuse ce nom pour le moment.";
 
+// A waiter that notes each wait instead of waiting: whether it had a
+// condition and that condition was met, the longest sleep, and whether the
+// test server's application was still in service then. (Asked after the
+// condition: the remote call runs the idle queue, which leaves the
+// condition nothing pending to see.)
+class TAttenteNotee : public Implements<TObjetInterfacable, IAttente> {
+public:
+    struct Appel {
+        bool Condition;
+        std::uint64_t Delai;
+        bool Terminee;
+        bool EnService;
+    };
+
+    explicit TAttenteNotee(std::function<bool()> AEnService) : FEnService(std::move(AEnService)) {}
+
+    void Attendre(IConditionFinDAttente* ACondition, std::uint64_t ADelai) override {
+        const bool terminee = ACondition && ACondition->AttenteTerminee(false, false);
+        Appels.push_back({ACondition != nullptr, ADelai, terminee, FEnService()});
+    }
+    bool AttenteEnCours() override { return false; }
+    void* DesactiverFenetres() override { return nullptr; }
+    void ReactiverFenetres(void*) override {}
+    void Reveiller(TThread*) override {}
+
+    std::vector<Appel> Appels;
+
+private:
+    std::function<bool()> FEnService;
+};
+
 class ServeurAdministreDistant : public TestDialogues, protected essai::TConnexionServeurEssai {
 protected:
     void SetUp() override {
@@ -57,8 +88,9 @@ protected:
         return {nom, description};
     }
 
-    // ModifierLibelles, with AAction run on its dialog once it is up; a
-    // dialog still open a while after is closed (and the test fails).
+    // ModifierLibelles, with AAction run on its dialog once it is up. A call
+    // still running a while after fails the test, and a labels dialog then
+    // in front is closed, whether it stayed open or came up late.
     void ModifierLibelles(std::function<void(TFicheSaisieLibellesServeurAdministre&)> AAction) {
         auto enCours = std::make_shared<bool>(true);
         QTimer::singleShot(0, [enCours, AAction] {
@@ -66,11 +98,12 @@ protected:
             auto* fiche = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(FormePremierPlan());
             ASSERT_NE(fiche, nullptr) << "no labels dialog";
             AAction(*fiche);
-            QTimer::singleShot(2000, [enCours, fiche] {
-                if (!*enCours || !fiche->Visible()) return;
-                ADD_FAILURE() << "the labels dialog stayed open";
-                fiche->Close();
-            });
+        });
+        QTimer::singleShot(2000, [enCours] {
+            if (!*enCours) return;
+            ADD_FAILURE() << "ModifierLibelles still running";
+            auto* fiche = dynamic_cast<TFicheSaisieLibellesServeurAdministre*>(FormePremierPlan());
+            if (fiche && fiche->Visible()) fiche->Close();
         });
         Serveur->ModifierLibelles();
         *enCours = false;
@@ -140,6 +173,25 @@ TEST_F(ServeurAdministreDistant, ArreterLApplicationLaMetHorsServicePuisVerrouil
     EXPECT_FALSE(Script->EstEnService());
     EXPECT_EQ(Verrou->Demandes, (std::vector<bool>{true}));
     EXPECT_FALSE(Serveur->Actualisation()->EstActif());
+}
+
+TEST_F(ServeurAdministreDistant, LArretAttendLesTraitementsAvantDeStopperLApplication) {
+    RefPtr<TAttenteNotee> attente = Creer<TAttenteNotee>([this] { return Script->EstEnService(); });
+    Serveur = Creer<TServeurAdministreEssai>(
+        RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), RefPtr<IAttente>(attente.get()), Horloge);
+    Serveur->Distant = Distant;
+    Traitements->AjouterCallback([] {}, false);
+    Serveur->ArreterApplication();
+    ASSERT_EQ(attente->Appels.size(), 1u);
+    const TAttenteNotee::Appel& appel = attente->Appels.front();
+    EXPECT_TRUE(appel.Condition);
+    EXPECT_EQ(appel.Delai, 2000u);
+    // What the wait is for: a treatment is pending.
+    EXPECT_TRUE(appel.Terminee);
+    // The stop is sent after the wait, not before.
+    EXPECT_TRUE(appel.EnService);
+    EXPECT_FALSE(Script->EstEnService());
 }
 
 TEST_F(ServeurAdministreDistant, UnArretRefuseEstAvaleEtNeVerrouillePas) {

@@ -175,7 +175,12 @@ void TCustomForm::Placer() {
 }
 
 TWindowState TCustomForm::WindowState() const {
-    if (Widget() && Widget()->isVisible()) return Widget()->isMaximized() ? wsMaximized : wsNormal;
+    if (Widget() && Widget()->isVisible()) {
+        // The console never minimises a window itself, but the user may,
+        // through the system.
+        if (Widget()->isMinimized()) return wsMinimized;
+        return Widget()->isMaximized() ? wsMaximized : wsNormal;
+    }
     return FEtatFenetre;
 }
 
