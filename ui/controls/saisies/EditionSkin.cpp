@@ -346,7 +346,10 @@ void TVXCustomEdit::PeindreCadre() {
     }
     if (!FTexteZone.empty() || FImageZone) {
         canvas.Brush.Style = bsSolid;
-        canvas.Brush.Color = VXJeuxCouleurs::CouleurFondSaisie(ReadOnly());
+        // The background the native entry shows: a disabled entry is drawn
+        // over the button face, like the native one.
+        canvas.Brush.Color =
+            Enabled() ? VXJeuxCouleurs::CouleurFondSaisie(ReadOnly()) : TColor(clBtnFace);
         canvas.FillRect(RectZoneInfo());
     }
     if (!ZoneInfoPresente() || !ZoneInfoVisible()) return;

@@ -560,5 +560,25 @@ TEST_F(EditionSkin, GrabLaZoneLeTexteIndicatifEtLaBulle) {
     EXPECT_EQ(cadre & 0xFFFFFF, CouleurVersQRgb(clHighlight) & 0xFFFFFF);
 }
 
+// A disabled edit's side zone has the background the disabled entry shows,
+// not the enabled entry's (a white block at the end of a grey field).
+TEST_F(EditionSkin, UneEditionDesactiveeAUneZoneDuFondDeLaSaisie) {
+    Forme->SetColor(clWhite);
+    auto* e = Edition(10, 10, 160);
+    e->DefinirZoneInfo(String(1, kLoupe), clNone);
+    e->SetEnabled(false);
+    Forme->Show();
+    Pomper();
+    const QImage image = Forme->Widget()->grab().toImage();
+    const TRect r = e->RectZoneInfo();
+    // A corner of the zone, away from its glyph, and the entry's own
+    // background a few pixels in from its left edge.
+    const QRgb zone = image.pixel(e->Left() + r.Left + 1, e->Top() + r.Top + 1);
+    const QRgb saisie = image.pixel(e->Left() + 4, e->Top() + e->Height() / 2);
+    EXPECT_EQ(zone & 0xFFFFFF, saisie & 0xFFFFFF);
+    EXPECT_NE(zone & 0xFFFFFF,
+              CouleurVersQRgb(VXJeuxCouleurs::CouleurFondSaisie(false)) & 0xFFFFFF);
+}
+
 }  // namespace
 }  // namespace vx
