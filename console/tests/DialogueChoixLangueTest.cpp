@@ -14,7 +14,7 @@
 #include "application/langues/ModuleDeRessources.h"
 #include "application/localisation/LanguesUI.h"
 #include "console/dialogues/FicheChoixLangue.h"
-#include "console/tests/DialoguesEssai.h"
+#include "console/tests/LanguesEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
@@ -25,36 +25,8 @@
 namespace vx::tests {
 namespace {
 
-class DialogueChoixLangue : public TestDialogues {
+class DialogueChoixLangue : public TestDialoguesLangues {
 protected:
-    void SetUp() override {
-        for (auto [racine, nom] :
-             {std::pair{plateforme::RacineRegistre::MachineLocale, "hklm"},
-              std::pair{plateforme::RacineRegistre::UtilisateurCourant, "hkcu"}})
-            ReglerVers<std::string>(
-                [racine](const std::string& d) { plateforme::DefinirDossierRegistre(racine, d); },
-                "", (FDossier / nom).string());
-        DefinirLanguesUIProcessus({});
-    }
-    void TearDown() override {
-        LibererChangementDeLangue();
-        DefinirContexteChangementDeLangue(std::nullopt);
-        DefinirLanguesUIProcessus({});
-        AttacherModuleDeRessources(nullptr);
-    }
-
-    String Dossier() const { return Utf8VersUtf16((FDossier / "bin").string()) + u"/"; }
-    String Executable() const { return Dossier() + u"console"; }
-    // The program's languages and its default one; no module file is
-    // needed to list them.
-    void Configurer(const std::string& ALangues, const std::string& AParDefaut) {
-        FDossier.Ecrire("bin/m.vxl", "");
-        FDossier.Ecrire("bin/console.lng", "[Module_A]\nFichier=m.vxl\nLangues=" + ALangues +
-                                               "\nLangueParDefaut=" + AParDefaut + "\n");
-        LibererChangementDeLangue();
-        DefinirContexteChangementDeLangue(
-            TContexteChangementDeLangue{Executable(), Dossier(), TypeVersion{2024, 1, 0, 5}});
-    }
     static void Touche(TVXListBox& AListe, int AKey) {
         QKeyEvent e(QEvent::KeyPress, AKey, Qt::NoModifier);
         QApplication::sendEvent(AListe.Widget(), &e);
@@ -66,12 +38,10 @@ protected:
         for (const TTexteObjet& t : AListe.Items()) r.push_back(t.Texte);
         return r;
     }
-
-    TDossierTemporaire FDossier;
 };
 
 TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
-    Configurer("1036,2057,3084", "2057");
+    ConfigurerLangues("1036,2057,3084", "2057");
     // The application's name comes from its information in the dictionary.
     RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
         u"ORVANNE Console", PZX_OV, GAI_AdminServeurHttp, TypeVersion({2024, 1, 0, 7}),
@@ -97,7 +67,7 @@ TEST_F(DialogueChoixLangue, LaListeProposeLesLanguesEtChoisitCelleDuDemarrage) {
 }
 
 TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
-    Configurer("1036,2057", "1031");
+    ConfigurerLangues("1036,2057", "1031");
     std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
     EXPECT_EQ(fiche->CBLangues->ItemIndex(), -1);
     EXPECT_FALSE(fiche->BtnValider->Enabled());
@@ -124,7 +94,7 @@ TEST_F(DialogueChoixLangue, SansLangueActiveValiderAttendUnChoix) {
 TEST_F(DialogueChoixLangue, UneLangueChoisieAuClavierPermetDeValider) {
     for (const int touche : {Qt::Key_Down, Qt::Key_Home, Qt::Key_End}) {
         SCOPED_TRACE(touche);
-        Configurer("1036,2057", "1031");
+        ConfigurerLangues("1036,2057", "1031");
         std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
         ASSERT_FALSE(fiche->BtnValider->Enabled());
         Modal(*fiche, [&] {
@@ -140,7 +110,7 @@ TEST_F(DialogueChoixLangue, UneLangueChoisieAuClavierPermetDeValider) {
 // A choice that cannot be saved is not reported as taken: the user is told
 // it failed and the window stays for another try or "Annuler".
 TEST_F(DialogueChoixLangue, UnChoixQuiNePeutEtreEnregistreLeDit) {
-    Configurer("1036,2057", "2057");
+    ConfigurerLangues("1036,2057", "2057");
     FDossier.Ecrire("fichier", "");
     plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant,
                                        (FDossier / "fichier" / "hkcu").string());
@@ -160,7 +130,7 @@ TEST_F(DialogueChoixLangue, UnChoixQuiNePeutEtreEnregistreLeDit) {
 }
 
 TEST_F(DialogueChoixLangue, AnnulerNEnregistreRien) {
-    Configurer("1036,2057", "2057");
+    ConfigurerLangues("1036,2057", "2057");
     std::unique_ptr<TFicheChoixLangue> fiche(CreerVXForm<TFicheChoixLangue>(nullptr));
     const TModalResult r = Modal(*fiche, [&] {
         fiche->CBLangues->SetItemIndex(0);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "console/tests/SessionsConsoleEssai.h"
 #include "console/users/EcranMotDePasse.h"
 #include "console/users/ViewerContraintesMDP.h"
 #include "testing/EvenementsQt.h"
@@ -56,7 +57,7 @@ protected:
         if (Ecran) Ecran->Hide();
         Ecran.reset();
         Courante->SetSessionCourante(nullptr);
-        Sessions.clear();
+        Console.Sessions.clear();
         TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
     }
 
@@ -79,14 +80,7 @@ protected:
         EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
         TypeUtilisateur u;
         B().Utilisateur->LireExistant(AUtilisateur, u);
-        Possede<TQui> qui =
-            CreerQuiSession(Instanciateurs, gsClientHttp, kIdSession, nullptr, 0, u.Ident);
-        RefPtr<TSessionUtilisateur> s(Creer<TSessionUtilisateur>(
-            gsClientHttp, kIdSession, std::vector<RefPtr<IInterface>>{}, TGUID{}, std::move(qui),
-            TypeInfosConnexionSession::Create(DemandeModif, AutoriseModif, 0, u.Ident,
-                                              PL_ViaServeurHttp),
-            Remplisseurs));
-        Sessions.push_back(s);
+        RefPtr<TSessionUtilisateur> s = Console.Ouvrir(u);
         Courante->SetSessionCourante(s.get());
         Ecran.reset(CreerVXForm<TEcranMotDePasse>(nullptr, 1));
         Ecran->SetGestionBase(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()));
@@ -112,13 +106,8 @@ protected:
     }
 
     RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
-    std::vector<RefPtr<IInstanciateurQui>> Instanciateurs{
-        RefPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdministratifASUTI>(Gestion))};
-    std::vector<RefPtr<IRemplisseurSessionUtilisateur>> Remplisseurs{
-        RefPtr<IRemplisseurSessionUtilisateur>(
-            Creer<TRemplisseurSessionAdministratifASUTIOV>(Gestion))};
-    std::vector<RefPtr<TSessionUtilisateur>> Sessions;
+    tests::TSessionsConsoleEssai Console{kIdSession};
+    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
     tests::TMessagesNotesInscrits Messages;
     std::unique_ptr<TEcranMotDePasse> Ecran;
     std::uint32_t Durand = 0, Bernard = 0, SansLogin = 0;

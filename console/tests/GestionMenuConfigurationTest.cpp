@@ -17,7 +17,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "console/menus/ConfigClientsHttp.h"
 #include "console/menus/GestionMenuConfigurationAdminServeur.h"
-#include "console/tests/DialoguesEssai.h"
+#include "console/tests/LanguesEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "platform/shell/OuvertureBureau.h"
@@ -119,33 +119,14 @@ public:
 
 using V = std::vector<std::string>;
 
-class GestionMenuConfiguration : public TestDialogues {
+class GestionMenuConfiguration : public TestDialoguesLangues {
 protected:
     void SetUp() override {
-        for (auto [racine, nom] :
-             {std::pair{plateforme::RacineRegistre::MachineLocale, "hklm"},
-              std::pair{plateforme::RacineRegistre::UtilisateurCourant, "hkcu"}})
-            ReglerVers<std::string>(
-                [racine](const std::string& d) { plateforme::DefinirDossierRegistre(racine, d); },
-                "", (FDossier / nom).string());
-        DefinirLanguesUIProcessus({});
+        TestDialoguesLangues::SetUp();
         Langues("1036,2057");
     }
-    void TearDown() override {
-        LibererChangementDeLangue();
-        DefinirContexteChangementDeLangue(std::nullopt);
-        DefinirLanguesUIProcessus({});
-    }
     // The languages the program offers.
-    void Langues(const std::string& ALangues) {
-        const String dossier = Utf8VersUtf16((FDossier / "bin").string()) + u"/";
-        FDossier.Ecrire("bin/m.vxl", "");
-        FDossier.Ecrire("bin/console.lng", "[Module_A]\nFichier=m.vxl\nLangues=" + ALangues +
-                                               "\nLangueParDefaut=1036\n");
-        LibererChangementDeLangue();
-        DefinirContexteChangementDeLangue(
-            TContexteChangementDeLangue{dossier + u"console", dossier, TypeVersion{2024, 1, 0, 5}});
-    }
+    void Langues(const std::string& ALangues) { ConfigurerLangues(ALangues); }
     // A manager over AEntite, bound to Racine, as the main window makes it.
     std::unique_ptr<TGestionMenuConfigurationAdminServeur> Gestionnaire(
         RefPtr<TEntiteAdministrable> AEntite, bool AAdministrateur = true) {
@@ -198,7 +179,6 @@ protected:
             TSingletonDictionnaireExtensions::SupprimerExtension(iid);
     }
 
-    TDossierTemporaire FDossier;
     TComponent Fenetre{nullptr};
     RefPtr<TMenuItem> Racine = NouvelElementMenu(u"Configuration");
     RefPtr<IInterface> Sessions{Creer<TSessionsEssai>()};

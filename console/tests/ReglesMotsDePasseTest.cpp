@@ -17,6 +17,7 @@
 #include "console/motsdepasse/ContexteSessionBaseUTI.h"
 #include "console/motsdepasse/FicheParametresSecuriteMotDePasse.h"
 #include "console/motsdepasse/FrameParametreMotDePasse.h"
+#include "console/tests/SessionsConsoleEssai.h"
 #include "foundation/entities/FragmentSgml.h"
 #include "testing/PompeQt.h"
 #include "testing/VerificationExceptions.h"
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         Fiche.reset();
-        Sessions.clear();
+        Console.Sessions.clear();
         TestServeurEssaiBaseUtilisateurs::TearDown();
     }
 
@@ -75,14 +76,7 @@ protected:
     RefPtr<ISessionUtilisateur> SessionDe(std::uint32_t AUtilisateur) {
         TypeUtilisateur u;
         B().Utilisateur->LireExistant(AUtilisateur, u);
-        Possede<TQui> qui =
-            CreerQuiSession(Instanciateurs, gsClientHttp, kIdSession, nullptr, 0, u.Ident);
-        RefPtr<TSessionUtilisateur> s(Creer<TSessionUtilisateur>(
-            gsClientHttp, kIdSession, std::vector<RefPtr<IInterface>>{}, TGUID{}, std::move(qui),
-            TypeInfosConnexionSession::Create(DemandeModif, AutoriseModif, 0, u.Ident,
-                                              PL_ViaServeurHttp),
-            Remplisseurs));
-        Sessions.push_back(s);
+        RefPtr<TSessionUtilisateur> s = Console.Ouvrir(u);
         return RefPtr<ISessionUtilisateur>(s.get());
     }
     RefPtr<IServiceParametresSaisieMotsDePasse> Service() {
@@ -129,13 +123,8 @@ protected:
         return o;
     }
 
-    RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
-    std::vector<RefPtr<IInstanciateurQui>> Instanciateurs{
-        RefPtr<IInstanciateurQui>(Creer<TInstanciateurQuiAdministratifASUTI>(Gestion))};
-    std::vector<RefPtr<IRemplisseurSessionUtilisateur>> Remplisseurs{
-        RefPtr<IRemplisseurSessionUtilisateur>(
-            Creer<TRemplisseurSessionAdministratifASUTIOV>(Gestion))};
-    std::vector<RefPtr<TSessionUtilisateur>> Sessions;
+    tests::TSessionsConsoleEssai Console{kIdSession};
+    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
     std::unique_ptr<TFicheParametresSecuriteMotDePasse> Fiche;
     std::uint32_t Admin = 0, Potentiel = 0, Simple = 0;
 };
@@ -411,13 +400,7 @@ TEST_F(ReglesMotsDePasse, SansServiceDuServeurLeCadreEstDesactive) {
     u.FonctionsUtilisateur = {FU_UtilisateurBase, FU_AdminBasePotentiel, FU_SuperAdministrateur};
     const std::uint32_t chef = locale->Base().Utilisateur->CreerArticleCS(u);
     locale->Base().Utilisateur->LireExistant(chef, u);
-    Possede<TQui> qui =
-        CreerQuiSession(Instanciateurs, gsClientHttp, kIdSession, nullptr, 0, u.Ident);
-    RefPtr<TSessionUtilisateur> s(Creer<TSessionUtilisateur>(
-        gsClientHttp, kIdSession, std::vector<RefPtr<IInterface>>{}, TGUID{}, std::move(qui),
-        TypeInfosConnexionSession::Create(DemandeModif, AutoriseModif, 0, u.Ident,
-                                          PL_ViaServeurHttp),
-        Remplisseurs));
+    RefPtr<TSessionUtilisateur> s = Console.Ouvrir(u);
     fiche->SetContexte(RefPtr<IContexteSessionBaseUTI>(Creer<TContexteSessionBaseUTI>(
                            &locale->Base(), RefPtr<ISessionUtilisateur>(s.get()))),
                        nullptr);

@@ -7,9 +7,9 @@ colour or a shape here; the pictures are committed.
     python3 tools/ressources/cases_grille.py
 """
 
-import struct
-import zlib
 from pathlib import Path
+
+from dessin_png import distance_segment, png
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "ui/grid/moteur/images"
 
@@ -27,13 +27,6 @@ CASES = [
 ]
 TAILLE_NORMALE, TAILLE_PETITE = 16, 12
 SUR_ECHANTILLONS = 4
-
-
-def distance_segment(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    qx, qy = ax + t * dx, ay + t * dy
-    return ((px - qx) ** 2 + (py - qy) ** 2) ** 0.5
 
 
 def dessiner(taille, coche, actif):
@@ -68,16 +61,6 @@ def dessiner(taille, coche, actif):
             ligne += bytes(pixel + (255,))
         lignes.append(bytes(ligne))
     return lignes
-
-
-def png(lignes, taille):
-    def bloc(nature, donnees):
-        corps = nature + donnees
-        return struct.pack(">I", len(donnees)) + corps + struct.pack(">I", zlib.crc32(corps))
-    brut = b"".join(b"\x00" + ligne for ligne in lignes)
-    entete = struct.pack(">IIBBBBB", taille, taille, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + bloc(b"IHDR", entete) + bloc(b"IDAT", zlib.compress(brut, 9))
-            + bloc(b"IEND", b""))
 
 
 def main():

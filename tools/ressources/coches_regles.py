@@ -9,9 +9,9 @@ a colour or a shape here; the pictures are committed.
     python3 tools/ressources/coches_regles.py
 """
 
-import struct
-import zlib
 from pathlib import Path
+
+from dessin_png import distance_segment, png
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 
@@ -32,13 +32,6 @@ MARQUES = [
 EPAISSEUR = 2.4
 
 
-def distance_segment(px, py, ax, ay, bx, by):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
-    qx, qy = ax + t * dx, ay + t * dy
-    return ((px - qx) ** 2 + (py - qy) ** 2) ** 0.5
-
-
 def dessiner(taille, couleur, traits):
     segments = [(t[i], t[i + 1]) for t in traits for i in range(len(t) - 1)]
     lignes = []
@@ -57,16 +50,6 @@ def dessiner(taille, couleur, traits):
             ligne += bytes(couleur + (alpha,)) if alpha else bytes((0, 0, 0, 0))
         lignes.append(bytes(ligne))
     return lignes
-
-
-def png(lignes, taille):
-    def bloc(nature, donnees):
-        corps = nature + donnees
-        return struct.pack(">I", len(donnees)) + corps + struct.pack(">I", zlib.crc32(corps))
-    brut = b"".join(b"\x00" + ligne for ligne in lignes)
-    entete = struct.pack(">IIBBBBB", taille, taille, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + bloc(b"IHDR", entete) + bloc(b"IDAT", zlib.compress(brut, 9))
-            + bloc(b"IEND", b""))
 
 
 def main():
