@@ -17,6 +17,32 @@ bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
     return true;
 }
 
+// Numbers separated by dots, at least one.
+bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion) {
+    std::vector<std::uint32_t> numeros;
+    std::size_t debut = 0;
+    while (true) {
+        const std::size_t fin = ATexte.find('.', debut);
+        std::optional<std::uint32_t> numero;
+        if (!LireNombre(ATexte.substr(debut, fin == std::string::npos ? std::string::npos
+                                                                       : fin - debut),
+                        numero))
+            return false;
+        numeros.push_back(*numero);
+        if (fin == std::string::npos) break;
+        debut = fin + 1;
+    }
+    AVersion = std::move(numeros);
+    return true;
+}
+
+bool LireOctet(const std::string& ATexte, std::uint8_t& AValeur) {
+    std::optional<std::uint8_t> valeur;
+    if (!LireNombre(ATexte, valeur)) return false;
+    AValeur = *valeur;
+    return true;
+}
+
 }  // namespace
 
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs) {
@@ -43,6 +69,14 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.Nom = valeur;
         else if (AArgs[i] == "--description")
             options.Description = valeur;
+        else if (AArgs[i] == "--produit")
+            lue = LireOctet(valeur, options.Produit);
+        else if (AArgs[i] == "--genre")
+            lue = LireOctet(valeur, options.Genre);
+        else if (AArgs[i] == "--version")
+            lue = LireVersion(valeur, options.Version);
+        else if (AArgs[i] == "--pays")
+            lue = LireOctet(valeur, options.Pays);
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -3,6 +3,7 @@
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
 //                    --comptes <file> --nom <text> --description <text>
+//                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -18,6 +19,10 @@
 // testing/serveur_essai/utilisateurs/FichierComptesEssai.h).
 // The name and description are the labels the server's administration
 // service starts with (UTF-8; empty when not given).
+// The product, kind, version and country are the identity its application
+// announces to the consoles (the ordinals of TypeProduitVelmont,
+// TypeGenreApplicationVelmont and TypePaysDistribution; by default those
+// of the console's own build, kind web server).
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +30,10 @@
 #include <vector>
 
 namespace vx::essai {
+
+// PZX_OV, GAI_ServeurHttp.
+inline constexpr std::uint8_t kProduitEssaiParDefaut = 4;
+inline constexpr std::uint8_t kGenreEssaiParDefaut = 4;
 
 struct OptionsServeurEssai {
     std::string Dossier;
@@ -36,6 +45,10 @@ struct OptionsServeurEssai {
     std::string FichierComptes;
     std::string Nom;
     std::string Description;
+    std::uint8_t Produit = kProduitEssaiParDefaut;
+    std::uint8_t Genre = kGenreEssaiParDefaut;
+    std::vector<std::uint32_t> Version = {2024, 1, 0, 5};
+    std::uint8_t Pays = 0;
 };
 
 // Nothing when an option is unknown or lacks its value.

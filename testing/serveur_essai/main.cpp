@@ -11,6 +11,8 @@
 #include <iterator>
 #include <memory>
 
+#include "application/identite/IdentiteProtection.h"
+#include "application/identite/InformationApplication.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/text/Utf.h"
@@ -44,6 +46,19 @@ constexpr std::uint32_t kModeOuverture =
 // The kinds of client granted to those who share the channels' key: the
 // test service is handed out to any of them.
 constexpr std::uint32_t kTypesClientEssai = 0x1;
+
+// The functions of the server's application, as consoles look for it.
+constexpr std::int32_t kFonctionsApplicationEssai = 256;
+
+// The identity the application announces in its peers' protection
+// document.
+RefPtr<IDOMDocument> IdentiteAnnoncee(const OptionsServeurEssai& AOptions) {
+    RefPtr<TInformationApplication> identite = Creer<TInformationApplication>(
+        u"ORVANNE", static_cast<TypeProduitVelmont>(AOptions.Produit),
+        static_cast<TypeGenreApplicationVelmont>(AOptions.Genre), TypeVersion(AOptions.Version),
+        TypePlateforme::linux64, static_cast<TypePaysDistribution>(AOptions.Pays), 0);
+    return DocumentIdentiteApplication(*identite);
+}
 
 // The key file's bytes; nothing when it cannot be read or is empty.
 std::optional<Octets> LireCle(const std::string& AChemin) {
@@ -87,7 +102,8 @@ struct TPointServi {
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
                 const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
-                TServiceAdministrationApplicatifEssai& AAdministration) {
+                TServiceAdministrationApplicatifEssai& AAdministration,
+                const RefPtr<IDOMDocument>& AIdentite) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -98,8 +114,8 @@ struct TPointServi {
         // server's clients need not know each other (and the routing
         // tables stay linear in the number of clients).
         Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, true, nullptr,
-            nullptr);
+            kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
+            AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
@@ -149,9 +165,10 @@ int Servir(const OptionsServeurEssai& AOptions) {
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
+        const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration);
+                              *administration, identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -159,7 +176,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration);
+                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
+                identite);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -187,7 +205,8 @@ int main(int argc, char** argv) {
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
-            "[--nom <texte>] [--description <texte>]\n",
+            "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
+            "[--version <a.b.c.d>] [--pays <n>]\n",
             stderr);
         return 2;
     }
