@@ -71,6 +71,15 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Premier superadministrateur",
                             CreerVitrinePremierSuperAdministrateur(&AVitrine));
     // ---- Password screens: end ----
+
+    // ---- Server messages: begin ----
+    // ---- Server messages: end ----
+
+    // ---- Remote administration: begin ----
+    // ---- Remote administration: end ----
+
+    // ---- Signalled server: begin ----
+    // ---- Signalled server: end ----
 }
 
 }  // namespace vx

@@ -101,4 +101,13 @@ TCustomForm* CreerVitrineReglesMotDePasseVerifiees(TComponent* AOwner);
 TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 // ---- Password screens: end ----
 
+// ---- Server messages: begin ----
+// ---- Server messages: end ----
+
+// ---- Remote administration: begin ----
+// ---- Remote administration: end ----
+
+// ---- Signalled server: begin ----
+// ---- Signalled server: end ----
+
 }  // namespace vx
