@@ -24,9 +24,9 @@ bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion
     while (true) {
         const std::size_t fin = ATexte.find('.', debut);
         std::optional<std::uint32_t> numero;
-        if (!LireNombre(ATexte.substr(debut, fin == std::string::npos ? std::string::npos
-                                                                       : fin - debut),
-                        numero))
+        if (!LireNombre(
+                ATexte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut),
+                numero))
             return false;
         numeros.push_back(*numero);
         if (fin == std::string::npos) break;
