@@ -4,7 +4,6 @@
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/services/I_Attente.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
-#include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 

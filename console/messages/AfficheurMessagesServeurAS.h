@@ -13,11 +13,18 @@
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
 #include "console/entites/EntiteAdministrable.h"
+#include "ui/controls/messages/I_MessageSimple.h"
 
 namespace vx {
 
-// How long a server's message stays on screen, in milliseconds.
+// The box of a server's message: its kind and one Close button, on screen
+// for at most kDelaiMessageServeur ms; option bit 0 when the text is HTML.
 inline constexpr int kDelaiMessageServeur = 10000;
+inline constexpr TypeMessageSimple kTypeMessageServeur = tmsErreur;
+inline constexpr TypeBoutonsMessageSimple kBoutonsMessageServeur{bmsOK};
+inline constexpr std::uint8_t OptionsMessageServeur(bool AFormatHTML) {
+    return AFormatHTML ? 1 : 0;
+}
 
 class TAfficheurMessagesServeurAS : public Implements<TObjetInterfacable, IActualisable> {
     VX_CLASSE(TAfficheurMessagesServeurAS, TObjetInterfacable)
