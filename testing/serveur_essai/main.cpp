@@ -61,6 +61,13 @@ RefPtr<IDOMDocument> IdentiteAnnoncee(const OptionsServeurEssai& AOptions) {
     return DocumentIdentiteApplication(*identite);
 }
 
+ParametresServicesServeurEssai ParametresServeur(const OptionsServeurEssai& AOptions) {
+    ParametresServicesServeurEssai parametres{AOptions.Dossier, std::nullopt, AOptions.Version,
+                                              AOptions.Controle};
+    if (!AOptions.Guid.empty()) parametres.Guid = Utf8VersUtf16(AOptions.Guid);
+    return parametres;
+}
+
 // The key file's bytes; nothing when it cannot be read or is empty.
 std::optional<Octets> LireCle(const std::string& AChemin) {
     std::ifstream fichier(AChemin, std::ios::binary);
@@ -121,10 +128,12 @@ struct TPointServi {
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         AAdministration.Servir(Peer->GetListeProxies());
-        AServeur.Servir(*Peer);
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
+        // Last: the refusal of the next call covers the services served
+        // before it.
+        AServeur.Servir(*Peer, *Connecteur);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -168,7 +177,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
-        TServicesServeurEssai serveur(AOptions.Dossier, *administration);
+        TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
                               *administration, identite, serveur);
@@ -209,7 +218,7 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>]\n",
             stderr);
         return 2;
     }
