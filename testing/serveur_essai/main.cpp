@@ -29,6 +29,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
@@ -58,6 +59,13 @@ RefPtr<IDOMDocument> IdentiteAnnoncee(const OptionsServeurEssai& AOptions) {
         static_cast<TypeGenreApplicationVelmont>(AOptions.Genre), TypeVersion(AOptions.Version),
         TypePlateforme::linux64, static_cast<TypePaysDistribution>(AOptions.Pays), 0);
     return DocumentIdentiteApplication(*identite);
+}
+
+ParametresServicesServeurEssai ParametresServeur(const OptionsServeurEssai& AOptions) {
+    ParametresServicesServeurEssai parametres{AOptions.Dossier, std::nullopt, AOptions.Version,
+                                              AOptions.Controle};
+    if (!AOptions.Guid.empty()) parametres.Guid = Utf8VersUtf16(AOptions.Guid);
+    return parametres;
 }
 
 // The key file's bytes; nothing when it cannot be read or is empty.
@@ -103,7 +111,7 @@ struct TPointServi {
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
                 const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
-                const RefPtr<IDOMDocument>& AIdentite) {
+                const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -123,6 +131,9 @@ struct TPointServi {
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
+        // Last: the refusal of the next call covers the services served
+        // before it.
+        AServeur.Servir(*Peer, *Connecteur);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -166,9 +177,10 @@ int Servir(const OptionsServeurEssai& AOptions) {
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
+        TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite);
+                              *administration, identite, serveur);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -176,8 +188,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
-                identite);
+                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration, identite,
+                serveur);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -206,7 +218,7 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>]\n",
             stderr);
         return 2;
     }
