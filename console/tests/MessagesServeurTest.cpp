@@ -28,7 +28,7 @@ namespace {
 
 constexpr TDateTime kUneSeconde = 1.0 / 86400;
 
-class MessagesServeur : public TestDialogues {
+class MessagesServeur : public TestDialogues, protected TServeurAdministreEssaiSeul {
 protected:
     MessagesServeur() {
         File = Creer<TGestionASMessages>(Serveur.get(), [this] { return Date; });
@@ -60,12 +60,6 @@ protected:
         return titres;
     }
 
-    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
-    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
-    std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur = Creer<TServeurAdministreEssai>(
-        RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-        RefPtr<IGestionTraitementDiffere>(Traitements), nullptr, Horloge);
     // 2026-12-21 08:00.
     TDateTime Date = 46377 + 8.0 / 24;
     TGestionASMessages* File = nullptr;
