@@ -45,8 +45,9 @@ constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
 // The kinds of client granted to those who share the channels' key: the
-// test service is handed out to any of them.
-constexpr std::uint32_t kTypesClientEssai = 0x1;
+// test service is handed out to any of them. 0x80 is the kind the
+// administration console's invokers ask for.
+constexpr std::uint32_t kTypesClientEssai = 0x1 | 0x80;
 
 // The functions of the server's application, as consoles look for it.
 constexpr std::int32_t kFonctionsApplicationEssai = 256;
