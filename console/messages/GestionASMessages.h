@@ -59,6 +59,9 @@ public:
     bool ExtraireMessage(TypeMessagesServeur& AMessage);
 
     const std::vector<TypeMessagesServeur>& Messages() const { return FMessages; }
+    // The clock of the receipt times and of the purge (a queue made by its
+    // server takes the system's: tests put theirs in its place).
+    void SetHorloge(THorlogeDate AHorloge) { FHorloge = std::move(AHorloge); }
     TEntiteAdministrable* Entite() const { return FEntite; }
 
 private:

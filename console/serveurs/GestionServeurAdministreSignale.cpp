@@ -6,6 +6,8 @@
 #include "application/services/ServiceControlManager.h"
 #include "console/serveurs/AbonnesServeurSignale.h"
 #include "console/serveurs/ConfigAdminServicesWindows.h"
+#include "console/messages/AfficheurMessagesServeurAS.h"
+#include "console/messages/GestionASMessagesServeur.h"
 #include "database/session/I_MessagesServeur.vxd.h"
 #include "foundation/lignecommande/ImplContexteExecution.h"
 #include "foundation/objects/ErreurAbandonnee.h"
@@ -119,7 +121,9 @@ TGestionServeurAdministreSignale::TGestionServeurAdministreSignale(
     FActionServiceWindows->OnUpdate = [this](TAction*) { ActualiserActionServiceWindows(); };
     FActionServiceWindows->OnExecute = [this](TAction*) { ExecuterActionServiceWindows(); };
 
-    // Place of the server-messages extensions.
+    // Both owned by the entity once made.
+    Creer<TGestionASMessagesServeur>(this);
+    Creer<TAfficheurMessagesServeurAS>(this);
 }
 
 void TGestionServeurAdministreSignale::AfterConstruction() {
