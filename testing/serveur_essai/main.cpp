@@ -43,10 +43,6 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-// The kinds of client granted to those who share the channels' key: the
-// test service is handed out to any of them.
-constexpr std::uint32_t kTypesClientEssai = 0x1;
-
 // The functions of the server's application, as consoles look for it.
 constexpr std::int32_t kFonctionsApplicationEssai = 256;
 
@@ -101,8 +97,8 @@ struct TPointServi {
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
-                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
-                TServiceAdministrationApplicatifEssai& AAdministration,
+                const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
+                bool ASessionsUtilisateurs, TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
@@ -118,12 +114,13 @@ struct TPointServi {
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification,
+                                             Peer.get());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
-        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientAuthentifieEssai);
     }
     ~TPointServi() {
         Connecteur->Activer(false);
@@ -159,16 +156,17 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         // After it, under its collation; shared by the end points too.
-        const auto comptes = std::make_shared<const TComptesEssai>(
-            AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
-                                            : AOptions.FichierComptes);
+        const auto authentification =
+            std::make_shared<TEtatAuthentificationEssai>(std::make_shared<const TComptesEssai>(
+                AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
+                                                : AOptions.FichierComptes));
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite);
+                              refuses, baseUtilisateurs, authentification,
+                              AOptions.SessionsUtilisateurs, *administration, identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -176,7 +174,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
+                baseUtilisateurs, authentification, AOptions.SessionsUtilisateurs, *administration,
                 identite);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),

@@ -1,6 +1,7 @@
 #include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
 
 #include "foundation/core/Guid.h"
+#include "invocation/communication/IntermediaireServiceCommunication.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
@@ -14,11 +15,45 @@ constexpr TOptionsComparaison kComparaisonLogin{TOptionComparaison::ocIgnorerCas
 constexpr std::size_t kTailleDonneesOpaques = 16;
 constexpr std::size_t kTailleSecretChiffrement = 16;
 
+// The channel end the request being served came through; nil when it came
+// from this process or through a relay.
+RefPtr<TIntermediaireServiceCommunication> CanalDuDemandeur(TInterlocuteur* APeer) {
+    if (!APeer) return nullptr;
+    const TGUID demandeur = APeer->GetIdDemandeurCourant();
+    if (demandeur == TGUID{}) return nullptr;
+    const std::optional<RefPtr<IIntermediaire>> intermediaire = APeer->IntermediaireVers(demandeur);
+    if (!intermediaire || !*intermediaire) return nullptr;
+    return RefPtr<TIntermediaireServiceCommunication>(
+        dynamic_cast<TIntermediaireServiceCommunication*>(intermediaire->get()));
+}
+
 }  // namespace
+
+TEtatAuthentificationEssai::TEtatAuthentificationEssai(
+    std::shared_ptr<const TComptesEssai> AComptes)
+    : FComptes(std::move(AComptes)) {}
+
+Octets TEtatAuthentificationEssai::NouveauLogin() {
+    Octets donnees = OctetsAleatoires(kTailleDonneesOpaques);
+    FLogins[donnees] = Login{};
+    return donnees;
+}
+
+TEtatAuthentificationEssai::Login& TEtatAuthentificationEssai::LoginDe(
+    const Octets& ADonneesOpaques) {
+    auto it = FLogins.find(ADonneesOpaques);
+    if (it == FLogins.end()) throw ESAEchecAuthentification();
+    return it->second;
+}
+
+TServiceASAuthentificationEssai::TServiceASAuthentificationEssai(
+    std::shared_ptr<TEtatAuthentificationEssai> AEtat, TInterlocuteur* APeer)
+    : FEtat(std::move(AEtat)), FPeer(APeer) {}
 
 TServiceASAuthentificationEssai::TServiceASAuthentificationEssai(
     std::shared_ptr<const TComptesEssai> AComptes)
-    : FComptes(std::move(AComptes)) {}
+    : TServiceASAuthentificationEssai(
+          std::make_shared<TEtatAuthentificationEssai>(std::move(AComptes)), nullptr) {}
 
 Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets& ADonneesOpaques) {
     ADonneesOpaques.clear();
@@ -26,26 +61,18 @@ Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets&
 }
 
 Octets TServiceASAuthentificationEssai::InitialiserLogin() {
-    Octets donnees = OctetsAleatoires(kTailleDonneesOpaques);
-    FLogins[donnees] = Login{};
-    return donnees;
+    return FEtat->NouveauLogin();
 }
 
-TServiceASAuthentificationEssai::Login& TServiceASAuthentificationEssai::LoginDe(
-    const Octets& ADonneesOpaques) {
-    auto it = FLogins.find(ADonneesOpaques);
-    if (it == FLogins.end()) throw ESAEchecAuthentification();
-    return it->second;
-}
-
-const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(const Login& ALogin) const {
-    return *FComptes->Utilisateurs().Contenu(ALogin.Utilisateur);
+const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(
+    const TEtatAuthentificationEssai::Login& ALogin) const {
+    return *FEtat->Comptes().Utilisateurs().Contenu(ALogin.Utilisateur);
 }
 
 TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    Login& login = LoginDe(ADonneesOpaquesLogin);
-    const TXiUtilisateur& utilisateurs = FComptes->Utilisateurs();
+    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin);
+    const TXiUtilisateur& utilisateurs = FEtat->Comptes().Utilisateurs();
     for (std::uint32_t numero : utilisateurs.GetNumerosArticles()) {
         const TypeSecretAuthentification& secret =
             utilisateurs.Contenu(numero)->SecretAuthentification;
@@ -65,7 +92,7 @@ TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::Identifier
 
 Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiAuthentification) {
-    Login& login = LoginDe(ADonneesOpaquesLogin);
+    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin);
     if (!login.Utilisateur) return {};
     const TypeUtilisateur& utilisateur = UtilisateurDe(login);
     // The proof is keyed from the digest the secret holds: the password
@@ -83,13 +110,17 @@ Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     reponse[4] = 0;
     const Octets secretChiffrement = OctetsAleatoires(kTailleSecretChiffrement);
     reponse.insert(reponse.end(), secretChiffrement.begin(), secretChiffrement.end());
+    // The answer goes under the default key whatever the channel's key is
+    // (the method's flags): keying the channel now leaves it untouched.
+    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer))
+        canal->TraiterDonneesCanal(secretChiffrement);
     return chiffreur->Chiffrer(reponse);
 }
 
 bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogin,
                                                TGUID& AJetonObtenu, String& AMessageRefus) {
     AJetonObtenu = {};
-    const Login login = LoginDe(ADonneesOpaquesLogin);
+    const TEtatAuthentificationEssai::Login login = FEtat->LoginDe(ADonneesOpaquesLogin);
     if (!login.Authentifie) {
         AMessageRefus = ESAEchecAuthentification().Message();
         return false;
@@ -100,7 +131,11 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
         return false;
     }
     if (!utilisateur.FonctionsUtilisateur.Contient(FU_SuperAdministrateur)) throw ESANonAutorise();
-    FLogins.erase(ADonneesOpaquesLogin);
+    FEtat->Oublier(ADonneesOpaquesLogin);
+    // The login came under the key the authentication installed: the
+    // channel's party holds it, and may now reach the server's services.
+    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer))
+        canal->AccorderTypesClient(kTypesClientAuthentifieEssai);
     AJetonObtenu = NouveauGuid();
     AMessageRefus.clear();
     return true;

@@ -7,16 +7,19 @@
 #include <memory>
 
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
-#include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
 
 namespace vx::essai {
 
 // Adds the proxies to the peer's list (replacing any of the same GUIDs);
-// the authentication knows AComptes' users (shared by the server's peers).
+// the authentication works on AEtat (shared by the server's peers) and
+// keys and grants the channels of APeer, the peer that serves it.
 void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
-                                          std::shared_ptr<const TComptesEssai> AComptes);
-// The same with the default accounts file's users (raises as
-// TComptesEssai when that file does not read).
+                                          std::shared_ptr<TEtatAuthentificationEssai> AEtat,
+                                          TInterlocuteur* APeer);
+// The same with the default accounts file's users, for a peer called in
+// this process only (raises as TComptesEssai when that file does not
+// read).
 void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies);
 
 }  // namespace vx::essai
