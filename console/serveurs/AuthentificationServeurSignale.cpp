@@ -123,15 +123,17 @@ bool TGestionServeurAdministreSignale::SeLoguerParJeton(TypeJetonLogin& AJeton,
                                                         bool& ANecessiteCreation) {
     // A login without credentials is trusted only from a server reached on
     // this machine through the pipe, whose owner the pipe's end point
-    // checked: any TCP peer could answer it, having the product's key.
-    if (!EstLocal()) return true;
+    // checked: any TCP peer could answer it, the product's key being in
+    // every program. Neither a token nor the lack of a login service counts
+    // from elsewhere.
+    if (!PairLocalVerifie()) return true;
     RefPtr<IServiceASAuthentification> service;
     if (!TryGetService(service)) return false;
     try {
         Octets opaques;
         const Octets reponse = service->AuthentificationNecessaire(false, opaques);
         if (reponse.empty()) return true;
-        VerifierServeurAuthentique(*CreerChiffreurAESAuthentification(), reponse, AIdent,
+        VerifierServeurAuthentique(*CreerChiffreurAESAuthentificationFixe(), reponse, AIdent,
                                    ANecessiteCreation);
         MemoriserLogin(String(), String());
         String refus;
@@ -253,6 +255,14 @@ bool TGestionServeurAdministreSignale::ReAuthentifierAvecResultat(std::uint32_t&
 
 void TGestionServeurAdministreSignale::ConserverJeton(const TypeJetonLogin& AJeton) {
     MemorisationJetonLogin().Memoriser(AJeton);
+    // The server offers a logged-in channel more than the login's services;
+    // a peer's proxies are fetched once, so they are dropped first.
+    const RefPtr<IInterlocuteur>& distant = InterlocuteurDistant();
+    if (!distant) return;
+    TGestionnaireInvocateursMultiplesCS* gestionnaire =
+        &Interlocuteur()->GetGestionnaireInvocateursMultiples();
+    distant->DesactiverProxies(gestionnaire);
+    distant->ActiverProxies(gestionnaire);
 }
 
 void TGestionServeurAdministreSignale::NotifierReussiteLogin(const TypeLoginChiffre& ALogin,
