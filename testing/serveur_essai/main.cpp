@@ -98,7 +98,8 @@ struct TPointServi {
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
                 const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
-                bool ASessionsUtilisateurs, TServiceAdministrationApplicatifEssai& AAdministration,
+                bool AJetonsPermis, bool ASessionsUtilisateurs,
+                TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
@@ -114,8 +115,8 @@ struct TPointServi {
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification,
-                                             Peer.get());
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
+                                             AJetonsPermis, &ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
@@ -156,17 +157,21 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         // After it, under its collation; shared by the end points too.
-        const auto authentification =
-            std::make_shared<TEtatAuthentificationEssai>(std::make_shared<const TComptesEssai>(
-                AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
-                                                : AOptions.FichierComptes));
+        const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
+            std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
+                                                ? FichierComptesEssaiParDefaut()
+                                                : AOptions.FichierComptes),
+            OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
+                                         AOptions.DelaiBlocageLoginMs});
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, authentification,
-                              AOptions.SessionsUtilisateurs, *administration, identite);
+                              // The pipe checks each client's peer
+                              // credentials: its clients may get a token.
+                              true, AOptions.SessionsUtilisateurs, *administration, identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -174,8 +179,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, authentification, AOptions.SessionsUtilisateurs, *administration,
-                identite);
+                baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
+                *administration, identite);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -204,7 +209,8 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--compte-jeton <login>] "
+            "[--delai-blocage-login <ms>]\n",
             stderr);
         return 2;
     }

@@ -117,8 +117,10 @@ Issue SeConnecter(IInterlocuteur& ADistant, IServiceASAuthentification& AService
 }
 
 TEST_F(ConnexionComptesEssai, ChaqueRefusEstCeluiDuServeur) {
-    // The default file's accounts (docs/testing.md).
-    Demarrer();
+    // The default file's accounts (docs/testing.md); the failures of the
+    // table follow one another without the refusal that three in a row
+    // bring (its delay is zero).
+    Demarrer({"--delai-blocage-login", "0"});
     if (HasFatalFailure()) return;
     const String incorrect = u"Identifiant ou mot de passe incorrect";
     const struct {

@@ -18,7 +18,22 @@
 //                   incorrect" unless authenticated, with "Votre compte a
 //                   été désactivé." for a user who may not log in
 //                   (CU_ConnexionInterdite); ESANonAutorise for a user who is
-//                   no super-administrator; else a new token.
+//                   no super-administrator; else a new token;
+//   token login:    AuthentificationNecessaire answers, to a client of the
+//                   pipe only (whose peer credentials the end point
+//                   checked), an answer enciphered with the fixed
+//                   authentication key for the token's account, with opaque
+//                   data a login then takes without credentials; elsewhere
+//                   it answers empty (the client must authenticate);
+//   refusal:        after three failed proofs in a row, InitialiserLogin
+//                   answers empty for the delay, and the identification and
+//                   authentication of logins already begun fail.
+// With no super-administrator yet, every answer asks for the creation of
+// the first one (NecessiteCreationSuperAdministrateur), and the token login
+// signs in as nobody: what it opens is that creation
+// (ServiceASGestionUtilisateursEssai.h). This is why tokens go only to
+// local clients the pipe checked: whoever gets one first may claim a fresh
+// server.
 //
 // The channel: everything up to the authentication's answer travels under
 // the default channel key (users/sessions/DescriptionServiceASAuthentification.h). A successful
@@ -35,6 +50,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
+#include "transport/chiffrement/I_Chiffreur.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 
 namespace vx::essai {
@@ -46,29 +62,74 @@ VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteDesactive,
 // those who share the channels' key): its services are handed out to them.
 inline constexpr std::uint32_t kTypesClientAuthentifieEssai = 0x1;
 
-// What the end points of one server share about logins: the users known
-// and the logins in progress.
+VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteJetonInconnu_S,
+                  u"Le compte « %0:s » de l'ouverture par jeton est inconnu.");
+
+// The settings of a server's authentication.
+struct OptionsAuthentificationEssai {
+    // The login of the account a token login signs in as; empty: the first
+    // super-administrator (the smallest ident).
+    String CompteJeton;
+    // How long logins are refused after three failed proofs in a row.
+    std::int64_t DelaiBlocageMs = 60000;
+};
+
+// What the end points of one server share about logins: the users known,
+// the logins in progress and each client's failed proofs.
+//
+// Failed proofs (an unknown login, a wrong password) are counted per client
+// (the peer that called: its identifier); three in a row refuse that
+// client's logins for the delay, and a login that goes through resets the
+// count.
 class TEtatAuthentificationEssai {
 public:
-    explicit TEtatAuthentificationEssai(std::shared_ptr<const TComptesEssai> AComptes);
+    // Raises when the token's account is not one of AComptes'.
+    TEtatAuthentificationEssai(std::shared_ptr<TComptesEssai> AComptes,
+                               OptionsAuthentificationEssai AOptions = {});
 
     struct Login {
-        // The user's number in the accounts' table; 0 before identification.
+        // The user's number in the accounts' table; 0 before identification
+        // (and for a token login when there is no super-administrator).
         std::uint32_t Utilisateur = 0;
         bool Authentifie = false;
+        bool ParJeton = false;
     };
 
     const TComptesEssai& Comptes() const { return *FComptes; }
-    // A new login's opaque data.
-    Octets NouveauLogin();
+    // A new login's opaque data: not identified yet, or ALogin.
+    Octets NouveauLogin() { return NouveauLogin(Login{}); }
+    Octets NouveauLogin(const Login& ALogin);
     // Raises ESAEchecAuthentification for data no login in progress has.
     Login& LoginDe(const Octets& ADonneesOpaques);
     void Oublier(const Octets& ADonneesOpaques) { FLogins.erase(ADonneesOpaques); }
     void OublierTout() { FLogins.clear(); }
 
+    // The account a token login signs in as; 0 when there is none (no
+    // super-administrator: the first one is yet to be created).
+    std::uint32_t UtilisateurJeton() const;
+    bool ASuperAdministrateur() const;
+    // The number of the account whose login is ALogin (compared as the
+    // identification does); 0 when none.
+    std::uint32_t NumeroDeLogin(StringView ALogin) const;
+    // A new super-administrator the authentication knows from now on.
+    std::uint32_t AjouterSuperAdministrateur(const String& ANom, const String& APrenom,
+                                             const String& ALogin,
+                                             const TypeMotDePasseChiffre& AMotDePasse);
+
+    bool Bloque(const TGUID& AClient) const;
+    void NoterEchec(const TGUID& AClient);
+    void NoterReussite(const TGUID& AClient) { FEchecs.erase(AClient); }
+
 private:
-    std::shared_ptr<const TComptesEssai> FComptes;
+    struct Echecs {
+        int Nombre = 0;
+        std::int64_t FinBlocage = 0;
+    };
+
+    std::shared_ptr<TComptesEssai> FComptes;
+    OptionsAuthentificationEssai FOptions;
     std::map<Octets, Login> FLogins;
+    std::map<TGUID, Echecs> FEchecs;
 };
 
 class TServiceASAuthentificationEssai
@@ -77,10 +138,11 @@ class TServiceASAuthentificationEssai
 public:
     // APeer: the peer that serves the service, whose channel ends the
     // authentication keys and grants; nil when the service is called in
-    // this process only (nothing to key).
+    // this process only (nothing to key). AJetonsPermis: the peer's end
+    // point checked who each client is (the pipe's peer credentials), so
+    // that a token login may be handed out; never over TCP.
     TServiceASAuthentificationEssai(std::shared_ptr<TEtatAuthentificationEssai> AEtat,
-                                    TInterlocuteur* APeer);
-    explicit TServiceASAuthentificationEssai(std::shared_ptr<const TComptesEssai> AComptes);
+                                    TInterlocuteur* APeer, bool AJetonsPermis);
 
     Octets AuthentificationNecessaire(bool AValeur, Octets& ADonneesOpaques) override;
     Octets InitialiserLogin() override;
@@ -96,9 +158,15 @@ public:
 
 private:
     const TypeUtilisateur& UtilisateurDe(const TEtatAuthentificationEssai::Login& ALogin) const;
+    // The client the request being served came from (nil in this process).
+    TGUID Client() const;
+    // The administration-server answer for ALogin, enciphered with
+    // AChiffreur; its secret keys the caller's channel.
+    Octets Repondre(const TEtatAuthentificationEssai::Login& ALogin, IChiffreur& AChiffreur);
 
     std::shared_ptr<TEtatAuthentificationEssai> FEtat;
     TInterlocuteur* FPeer;  // not counted: the peer holds this service
+    bool FJetonsPermis;
 };
 
 }  // namespace vx::essai

@@ -3,6 +3,7 @@
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServiceASGestionUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServiceChiffrementAsymEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServiceSecuriteServeurTCPEssai.h"
 #include "users/sessions/DescriptionServiceASAuthentification.h"
@@ -28,9 +29,16 @@ RefPtr<IProxyServiceInvocable> ProxyServant(PTypeInfo AType, IInterface* AServic
 
 void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
                                           std::shared_ptr<TEtatAuthentificationEssai> AEtat,
-                                          TInterlocuteur* APeer) {
+                                          TInterlocuteur* APeer, bool AJetonsPermis,
+                                          TBaseUtilisateursEssai* ABase) {
+    if (ABase) {
+        RefPtr<TServiceASGestionUtilisateursEssai> gestion =
+            Creer<TServiceASGestionUtilisateursEssai>(*ABase, AEtat);
+        AProxies.AjouterProxy(
+            ProxyServant(TypeInfo_IServiceASGestionUtilisateurs(), gestion->CommeInterface()));
+    }
     RefPtr<TServiceASAuthentificationEssai> authentification =
-        Creer<TServiceASAuthentificationEssai>(std::move(AEtat), APeer);
+        Creer<TServiceASAuthentificationEssai>(std::move(AEtat), APeer, AJetonsPermis);
     AProxies.AjouterProxy(
         ProxyServant(DescriptionServiceASAuthentification(), authentification->CommeInterface()));
     AProxies.AjouterProxy(ProxyServant(TypeInfo_IServiceASAuthentificationAsync(),
@@ -47,8 +55,8 @@ void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProx
     EnregistrerServicesUtilisateursEssai(
         AProxies,
         std::make_shared<TEtatAuthentificationEssai>(
-            std::make_shared<const TComptesEssai>(FichierComptesEssaiParDefaut())),
-        nullptr);
+            std::make_shared<TComptesEssai>(FichierComptesEssaiParDefaut())),
+        nullptr, false, nullptr);
 }
 
 }  // namespace vx::essai
