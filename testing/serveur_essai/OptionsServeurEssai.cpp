@@ -24,9 +24,9 @@ bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion
     while (true) {
         const std::size_t fin = ATexte.find('.', debut);
         std::optional<std::uint32_t> numero;
-        if (!LireNombre(ATexte.substr(debut, fin == std::string::npos ? std::string::npos
-                                                                       : fin - debut),
-                        numero))
+        if (!LireNombre(
+                ATexte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut),
+                numero))
             return false;
         numeros.push_back(*numero);
         if (fin == std::string::npos) break;
@@ -39,6 +39,13 @@ bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion
 bool LireOctet(const std::string& ATexte, std::uint8_t& AValeur) {
     std::optional<std::uint8_t> valeur;
     if (!LireNombre(ATexte, valeur)) return false;
+    AValeur = *valeur;
+    return true;
+}
+
+bool LireDelai(const std::string& ATexte, std::int64_t& AValeur) {
+    std::optional<std::int64_t> valeur;
+    if (!LireNombre(ATexte, valeur) || *valeur < 0) return false;
     AValeur = *valeur;
     return true;
 }
@@ -77,6 +84,10 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireVersion(valeur, options.Version);
         else if (AArgs[i] == "--pays")
             lue = LireOctet(valeur, options.Pays);
+        else if (AArgs[i] == "--compte-jeton" && !valeur.empty())
+            options.CompteJeton = valeur;
+        else if (AArgs[i] == "--delai-blocage-login")
+            lue = LireDelai(valeur, options.DelaiBlocageLoginMs);
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -43,11 +43,6 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-// The kinds of client granted to those who share the channels' key: the
-// test service is handed out to any of them. 0x80 is the kind the
-// administration console's invokers ask for.
-constexpr std::uint32_t kTypesClientEssai = 0x1 | 0x80;
-
 // The functions of the server's application, as consoles look for it.
 constexpr std::int32_t kFonctionsApplicationEssai = 256;
 
@@ -102,7 +97,8 @@ struct TPointServi {
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
-                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
+                const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
+                bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
@@ -119,12 +115,13 @@ struct TPointServi {
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
+                                             AJetonsPermis, &ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
-        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientAuthentifieEssai);
     }
     ~TPointServi() {
         Connecteur->Activer(false);
@@ -160,16 +157,21 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         // After it, under its collation; shared by the end points too.
-        const auto comptes = std::make_shared<const TComptesEssai>(
-            AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
-                                            : AOptions.FichierComptes);
+        const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
+            std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
+                                                ? FichierComptesEssaiParDefaut()
+                                                : AOptions.FichierComptes),
+            OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
+                                         AOptions.DelaiBlocageLoginMs});
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite);
+                              refuses, baseUtilisateurs, authentification,
+                              // The pipe checks each client's peer
+                              // credentials: its clients may get a token.
+                              true, AOptions.SessionsUtilisateurs, *administration, identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -177,8 +179,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
-                identite);
+                baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
+                *administration, identite);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -207,7 +209,8 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--compte-jeton <login>] "
+            "[--delai-blocage-login <ms>]\n",
             stderr);
         return 2;
     }
