@@ -242,6 +242,23 @@ private:
     RefPtr<TAbonneAdministrationApplicatifServeur> FAbonneAdministrationApplicatif;
 
     // --- Authentication's state --------------------------------------------------------
+    // Steps of VerifierAuthentification: the token, else the dialog; then
+    // the login subscribers and the first super-administrator. True when
+    // logged in; ALogin is the login to announce (empty after a token).
+    bool SeLoguerOuSaisir(TypeLoginChiffre& ALogin);
+    // The login dialog, at most kTentativesAuthentification failed
+    // attempts; False when cancelled or out of attempts.
+    bool SaisirEtAuthentifier(TypeLoginChiffre& ALogin, TypeJetonLogin& AJeton,
+                              std::uint32_t& AIdent, bool& ANecessiteCreation);
+    // ReAuthentifier, telling whether the login went through.
+    bool ReAuthentifierAvecResultat(std::uint32_t& AIdent, bool ANotifier);
+    // A login answered by the server: the token kept, and the proxies asked
+    // again, since a logged-in channel is offered more services.
+    void ConserverJeton(const TypeJetonLogin& AJeton);
+    void NotifierReussiteLogin(const TypeLoginChiffre& ALogin, const TypeJetonLogin& AJeton,
+                               std::uint32_t AIdent);
+    // The console lock's "always told" lock.
+    void ForcerVerrouillage();
 };
 
 }  // namespace vx

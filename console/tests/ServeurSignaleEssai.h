@@ -162,7 +162,8 @@ protected:
     }
 
     // The entity on the test server by ATransport, the channels' key on
-    // its peer.
+    // its peer unless AvecCle is False (the channel then keyed by a login
+    // only, as a real console's).
     void CreerServeur(TransportSignale ATransport,
                       RefPtr<IInformationApplication> AConsole = InformationConsoleEssai()) {
         Serveur = Creer<TServeurSignaleEssai>(
@@ -170,7 +171,7 @@ protected:
             RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
             RefPtr<IGestionTraitementDiffere>(Traitements), std::move(AConsole),
             RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente,
-            essai::TConnexionServeurEssai::CleEssai(), Horloge);
+            AvecCle ? essai::TConnexionServeurEssai::CleEssai() : Octets{}, Horloge);
     }
 
     // The server's application is reached and its services fetched.
@@ -203,6 +204,7 @@ protected:
     }
 
     std::int64_t Horloge = 80000;
+    bool AvecCle = true;
     RefPtr<IAttente> Attente =
         Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
     RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();

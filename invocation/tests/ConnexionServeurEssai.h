@@ -49,7 +49,8 @@ public:
     // Starts the server (AOptions after its folder, pipe, key and port)
     // and connects to it by ATransport; fails the test when the server
     // never gets ready or never declares its peer. With the key, the
-    // server's peer must hand out its services.
+    // server's peer must hand out its services; without it, a login comes
+    // first (testing/serveur_essai/clients/LoginServeurEssai.h).
     void Connecter(const RefPtr<IAttente>& AAttente, TransportEssai ATransport,
                    const std::vector<std::string>& AOptions = {}, bool AAvecCle = true) {
         using namespace std::chrono_literals;
@@ -75,7 +76,9 @@ public:
             return Distant != nullptr;
         });
         ASSERT_TRUE(Distant) << "the server's peer was never declared";
-        ChiffrerCanal(Distant.get(), CleEssai());
+        // Without the key, the proxies are those a client nobody
+        // authenticated gets: what lets it log in.
+        if (AAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
         Distant->ActiverProxies(nullptr);
     }
 

@@ -44,11 +44,6 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-// The kinds of client granted to those who share the channels' key: the
-// test service is handed out to any of them. 0x80 is the kind the
-// administration console's invokers ask for.
-constexpr std::uint32_t kTypesClientEssai = 0x1 | 0x80;
-
 // The functions of the server's application, as consoles look for it.
 constexpr std::int32_t kFonctionsApplicationEssai = 256;
 
@@ -110,7 +105,8 @@ struct TPointServi {
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
-                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
+                const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
+                bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
@@ -127,7 +123,8 @@ struct TPointServi {
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
+                                             AJetonsPermis, &ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
@@ -135,7 +132,7 @@ struct TPointServi {
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);
-        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientAuthentifieEssai);
     }
     ~TPointServi() {
         Connecteur->Activer(false);
@@ -171,17 +168,23 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         // After it, under its collation; shared by the end points too.
-        const auto comptes = std::make_shared<const TComptesEssai>(
-            AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
-                                            : AOptions.FichierComptes);
+        const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
+            std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
+                                                ? FichierComptesEssaiParDefaut()
+                                                : AOptions.FichierComptes),
+            OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
+                                         AOptions.DelaiBlocageLoginMs});
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite, serveur);
+                              refuses, baseUtilisateurs, authentification,
+                              // The pipe checks each client's peer
+                              // credentials: its clients may get a token.
+                              true, AOptions.SessionsUtilisateurs, *administration, identite,
+                              serveur);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -189,8 +192,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration, identite,
-                serveur);
+                baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
+                *administration, identite, serveur);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -219,7 +222,8 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
+            "[--compte-jeton <login>] [--delai-blocage-login <ms>]\n",
             stderr);
         return 2;
     }
