@@ -106,8 +106,7 @@ private:
     void RepondreLogin(TDlgVerificationMDP& AFiche) {
         LoginsProposes.push_back(AFiche.PUserName->Text());
         if (Logins.empty()) ++Imprevus;
-        const std::optional<Identifiants> etape =
-            Logins.empty() ? std::nullopt : Logins.front();
+        const std::optional<Identifiants> etape = Logins.empty() ? std::nullopt : Logins.front();
         if (!Logins.empty()) Logins.pop_front();
         if (!etape) {
             AFiche.BtnCancel->Click();
@@ -173,7 +172,8 @@ protected:
         Verrou = Verrous;
     }
     ~AuthentificationServeurSignale() override {
-        if (Serveur) Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
+        if (Serveur)
+            Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
                 static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()));
     }
 
@@ -270,7 +270,8 @@ TEST_F(AuthentificationServeurSignale, TroisEchecsPuisLeServeurRefuseUnTemps) {
 TEST_F(AuthentificationServeurSignale, UnRefusDeDroitsNUsePasDeTentative) {
     ConnecterAbonne(TransportSignale::Tcp);
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 4; ++i) Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
+    for (int i = 0; i < 4; ++i)
+        Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
     Reponses.Logins.push_back(std::nullopt);
 
     EXPECT_FALSE(Serveur->VerifierAuthentification());
@@ -308,8 +309,8 @@ TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrate
     EXPECT_EQ(Reponses.RestesOuverts, 0);
     EXPECT_EQ(Serveur->LoginSaisi().EnClair(), u"amartin");
     // The token's login, then the new user's.
-    EXPECT_EQ(Abonne->Journal, (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin",
-                                                         "MemorisationLogin"}));
+    EXPECT_EQ(Abonne->Journal,
+              (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin", "MemorisationLogin"}));
     EXPECT_TRUE(Deverrouille());
     EXPECT_TRUE(Verrous->Forcages.empty());
     EXPECT_TRUE(ServiceAccordeRepond());

@@ -82,8 +82,8 @@ TEST_P(InfoServeurSignale, SeulsLesEtatsArreteEtEnServiceRelisentLIdentite) {
         bool Relu;
     } const cas[] = {{0, false}, {1, false}, {4, false}, {7, false}, {3, true}, {2, true}};
     for (const Cas& c : cas) {
-        // From a state the next case leaves, so that each is a change.
-        Imposable->Imposer(c.Etat == 5 ? 6 : 5);
+        // From a state no case takes, so that each is a change.
+        Imposable->Imposer(5);
         Serveur->SetGuidServeur(kAvant);
         Imposable->Imposer(c.Etat);
         EXPECT_EQ(Serveur->GuidServeur(), c.Relu ? Utf8VersUtf16(kGuidEssai) : kAvant)
@@ -115,13 +115,18 @@ TEST_P(InfoServeurSignale, LeServeurRedemarreDonneSonNouveauGuid) {
     ASSERT_FALSE(Serveur->EstConnecte());
     DemarrerServeurEssai({"--guid", kGuidRedemarre});
     if (HasFatalFailure()) return;
+    // The failed attempt over, the next tick finds it.
+    AttendreQue([&] { return !Serveur->Connecteur()->EstActif(); });
     TickReconnexion([&] { return ConnexionActive(); });
     ASSERT_TRUE(ConnexionActive());
     EXPECT_EQ(Serveur->GuidServeur(), Utf8VersUtf16(kGuidRedemarre));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, InfoServeurSignale,
-                         ::testing::Values(TransportSignale::Tube, TransportSignale::Tcp));
+                         ::testing::Values(TransportSignale::Tube, TransportSignale::Tcp),
+                         [](const auto& AInfo) {
+                             return AInfo.param == TransportSignale::Tube ? "Tube" : "Tcp";
+                         });
 
 }  // namespace
 }  // namespace vx::tests

@@ -71,7 +71,8 @@ TEST_P(MessagesServeurSignale, DeDeuxMessagesAVingtCinqSecondesLePremierEstPurge
     AttendreQue([&] { return File->Messages().size() >= 1; });
     Date += 25 * kUneSeconde;
     ASSERT_TRUE(Controle().PousserMessage(u"Second", u"deux", false));
-    AttendreQue([&] { return !File->Messages().empty() && File->Messages().back().Titre == u"Second"; });
+    AttendreQue(
+        [&] { return !File->Messages().empty() && File->Messages().back().Titre == u"Second"; });
     EXPECT_EQ(EnFile(), std::vector<std::string>{"Second | deux"});
 
     // Twenty seconds later it is still there.
@@ -98,7 +99,10 @@ TEST_P(MessagesServeurSignale, UnMessagePousseSAfficheQuandLEntiteEstALEcran) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, MessagesServeurSignale,
-                         ::testing::Values(TransportSignale::Tube, TransportSignale::Tcp));
+                         ::testing::Values(TransportSignale::Tube, TransportSignale::Tcp),
+                         [](const auto& AInfo) {
+                             return AInfo.param == TransportSignale::Tube ? "Tube" : "Tcp";
+                         });
 
 }  // namespace
 }  // namespace vx::tests
