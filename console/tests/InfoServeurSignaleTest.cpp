@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/messages/GestionASInfoServeur.h"
+#include "console/serveurs/GestionASInfoServeur.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "foundation/text/Utf.h"
 

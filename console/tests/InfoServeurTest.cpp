@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/messages/GestionASInfoServeur.h"
+#include "console/serveurs/GestionASInfoServeur.h"
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"

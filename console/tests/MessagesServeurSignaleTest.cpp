@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/messages/AfficheurMessagesServeurAS.h"
-#include "console/messages/GestionASMessagesServeur.h"
+#include "console/serveurs/GestionASMessagesServeur.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"

@@ -1,4 +1,4 @@
-#include "console/messages/GestionASMessagesServeur.h"
+#include "console/serveurs/GestionASMessagesServeur.h"
 
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 

@@ -1,4 +1,4 @@
-#include "console/messages/GestionASInfoServeur.h"
+#include "console/serveurs/GestionASInfoServeur.h"
 
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 
