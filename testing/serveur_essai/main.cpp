@@ -48,8 +48,11 @@ constexpr std::uint32_t kModeOuverture =
 // test service is handed out to any of them.
 constexpr std::uint32_t kTypesClientEssai = 0x1;
 
-// The functions of the server's application, as consoles look for it.
-constexpr std::int32_t kFonctionsApplicationEssai = 256;
+// The functions consoles look for: the server's application (256) and its
+// users base (8), on the same peer: the users-base clients of the tests
+// bind to the one representation of the server's peer they hold (its
+// proxies and its notified commands), which a second peer would split.
+constexpr std::int32_t kFonctionsApplicationEssai = 256 | 8;
 
 // The identity the application announces in its peers' protection
 // document.

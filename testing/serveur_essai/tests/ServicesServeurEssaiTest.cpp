@@ -12,6 +12,7 @@
 #include "application/administration/ServiceASInfoServeur.vxd.h"
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "database/session/I_MessagesServeur.vxd.h"
+#include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
@@ -123,6 +124,18 @@ TEST_F(ServicesServeurEssai, LesMessagesEtLesLibellesArriventAuxAbonnes) {
     Service<IServiceAdministrationApplicatifServeur>()->AffecterLibelles(u"Nom", u"Descriptif");
     AttendreQue([&] { return !r->Libelles.empty(); });
     EXPECT_EQ(r->Libelles, std::vector<std::string>{"Nom | Descriptif"});
+}
+
+TEST_F(ServicesServeurEssai, LesConsolesTrouventLApplicationEtSaBaseUtilisateurs) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    const RefPtr<TFournisseurInterlocuteur> fournisseur =
+        Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Peer.get()));
+    for (const std::int32_t fonctions : {256, 8}) {
+        SCOPED_TRACE(fonctions);
+        EXPECT_EQ(fournisseur->TrouverInterlocuteur(fonctions), Distant);
+    }
+    EXPECT_EQ(fournisseur->TrouverInterlocuteur(2), nullptr);
 }
 
 TEST_F(ServicesServeurEssai, UneCommandeInconnueEstRefusee) {
