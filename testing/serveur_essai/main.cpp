@@ -29,6 +29,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -91,17 +92,6 @@ RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttent
     return proxy;
 }
 
-// The notifications the service broadcasts go out to every client through
-// this proxy; the clients are told of it when they fetch the proxies.
-void DeclarerNotifications(TInterlocuteur& APeer) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
-        -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
-}
-
 // One end point served: its connector and the peer that answers on its
 // channels, with the test service and its notifications.
 struct TPointServi {
@@ -128,7 +118,8 @@ struct TPointServi {
             kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
-        DeclarerNotifications(*Peer);
+        // The test service's broadcasts go out to every client.
+        DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);

@@ -12,8 +12,7 @@
 #include "application/serveurslocaux/StockageInfosAdministrationADistance.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 
 namespace vx::essai {
 
@@ -120,12 +119,8 @@ void TAdministrationDistanceEssai::AffecterPlagesIpAutorisees(
 }
 
 void TAdministrationDistanceEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceASAdministrationDistance())),
-        -1, false);
-    proxy->SetService(RefPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(this)));
-    AProxies.AjouterProxy(proxy);
+    ServirServiceEssai(AProxies, TypeInfo_IServiceASAdministrationDistance(),
+                       RefPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(this)));
 }
 
 }  // namespace vx::essai

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "foundation/core/Guid.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "serialisation/xml/XMLUtils.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 
 namespace vx::essai {
 
@@ -46,12 +45,8 @@ TypeInfosServeur TInfoServeurEssai::GetInformations() {
 }
 
 void TInfoServeurEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceASInfoServeur())),
-        -1, false);
-    proxy->SetService(RefPtr<IInterface>(static_cast<IServiceASInfoServeur*>(this)));
-    AProxies.AjouterProxy(proxy);
+    ServirServiceEssai(AProxies, TypeInfo_IServiceASInfoServeur(),
+                       RefPtr<IInterface>(static_cast<IServiceASInfoServeur*>(this)));
 }
 
 }  // namespace vx::essai

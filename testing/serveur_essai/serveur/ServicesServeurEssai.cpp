@@ -4,24 +4,10 @@
 #include "database/session/I_MessagesServeur.vxd.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 
 namespace vx::essai {
-
-namespace {
-
-// A local broadcast of the interface goes out to every client of the peer.
-void DeclarerNotification(TInterlocuteur& APeer, PTypeInfo AType) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(AType)), -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
-}
-
-}  // namespace
 
 TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                                              TServiceAdministrationApplicatifEssai& AAdministration)
@@ -53,8 +39,8 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
                                    IConnecteurServiceCommunication& AConnecteur) {
     FAdministrationDistance->Servir(APeer.GetListeProxies());
     FInfo->Servir(APeer.GetListeProxies());
-    DeclarerNotification(APeer, TypeInfo_INotificationMessagesServeur());
-    DeclarerNotification(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
+    DeclarerNotificationEssai(APeer, TypeInfo_INotificationMessagesServeur());
+    DeclarerNotificationEssai(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
     RefuserProchainAppelEssai(APeer.GetListeProxies(), FEchec);
     FPeers.emplace_back(&APeer);
     FCanaux.push_back(Creer<TCanauxOuvertsEssai>(AConnecteur));

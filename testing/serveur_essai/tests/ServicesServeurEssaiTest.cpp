@@ -173,24 +173,20 @@ TEST_F(ServicesServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte)
     Demarrer();
     if (HasFatalFailure()) return;
     const RefPtr<IInterlocuteur> avant = Distant;
+    // Armed across the reconnection, which calls only the peer's own
+    // services: the first call of a service after it gets the refusal.
+    ASSERT_TRUE(Controle().FaireEchouerProchainAppel(u"Après reconnexion"));
     ASSERT_TRUE(Controle().CouperLiens());
     AttendreQue([&] { return !avant->EstConnecte(); });
     ASSERT_FALSE(avant->EstConnecte()) << "the server's channel stayed open";
     Info = nullptr;
-    Distant = nullptr;
 
-    // The server still listens: the client's end point connects again.
-    Connecteur->Activer(false);
-    Connecteur->Activer(true);
-    AttendreQue([&] {
-        Distant = PairDistant();
-        return Distant != nullptr;
-    });
-    ASSERT_TRUE(Distant) << "no reconnection";
-    ChiffrerCanal(Distant.get(), CleEssai());
-    Distant->ActiverProxies(nullptr);
+    // The server still listens: the client connects again.
+    Reconnecter();
+    if (HasFatalFailure()) return;
     Info = Service<IServiceASInfoServeur>();
     ASSERT_TRUE(Info);
+    tests::AttendreErreur([&] { Info->GetInformations(); }, u"Après reconnexion");
     EXPECT_NO_THROW(Info->GetInformations());
     // And a second cut finds the new link.
     const RefPtr<IInterlocuteur> apres = Distant;
