@@ -7,9 +7,10 @@
 // writes), read back at start and written at each change; without a file
 // they live in memory only.
 //
-// The server does not listen on that port itself: a port is refused when
-// it is not 1 to 65535, or, when activating, when another listener holds
-// it (the server tries to bind it). A refusal raises with its reason,
+// The server does not listen on that port itself. Settings are refused
+// for a port that is not 1 to 65535, a listening address that is neither
+// empty (all addresses) nor IPv4, or, when activating, a port another
+// listener holds (the server tries to bind it). A refusal raises with its reason,
 // keeps the settings as they were, and the reason becomes the activation
 // error until settings are accepted.
 
