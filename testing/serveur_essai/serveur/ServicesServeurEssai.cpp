@@ -11,14 +11,15 @@ namespace vx::essai {
 
 TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                                              TServiceAdministrationApplicatifEssai& AAdministration)
-    : FPersistance(FichierParametresServeurEssai(AParametres.Dossier)) {
+    : FPersistance(FichierParametresServeurEssai(AParametres.Dossier)),
+      FAdministration(&AAdministration) {
     auto libelles = [&AAdministration](String& ANom, String& ADescription) {
         AAdministration.LireLibelles(ANom, ADescription);
     };
     FAdministrationDistance = Creer<TAdministrationDistanceEssai>(FPersistance, libelles);
     FInfo = Creer<TInfoServeurEssai>(FPersistance.get(), AParametres.Guid, AParametres.Version,
                                      libelles);
-    AAdministration.SurChangementLibelles([this](const String& ANom, const String& ADescription) {
+    FAdministration->SurChangementLibelles([this](const String& ANom, const String& ADescription) {
         for (const auto& peer : FPeers)
             peer->GetGestionnaireInvocateursMultiples()
                 .GetDiffuseur<INotifieurCSAdministrationApplicatifServeur>()
@@ -32,6 +33,7 @@ TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssa
 
 TServicesServeurEssai::~TServicesServeurEssai() {
     FControle.reset();
+    FAdministration->SurChangementLibelles(nullptr);
     for (const auto& canaux : FCanaux) canaux->Detacher();
 }
 

@@ -40,13 +40,16 @@ class ServicesServeurEssai : public ::testing::Test,
                              protected AvecBouclePropre,
                              protected TConnexionServeurEssai {
 protected:
-    // The server in the test's own folder (a second start finds the first's
-    // settings), with its control socket there.
-    void Demarrer(const std::vector<std::string>& AOptions = {}) {
-        std::vector<std::string> options = {"--dossier", Dossier.Chemin().string(), "--controle",
-                                            CheminControle()};
+    // The server with its control socket in the test's own folder; by TCP,
+    // the server's folder too (a second start finds the first's settings),
+    // by its pipe, the one the client looks in.
+    void Demarrer(const std::vector<std::string>& AOptions = {},
+                  TransportEssai ATransport = TransportEssai::Tcp) {
+        std::vector<std::string> options = {"--controle", CheminControle()};
+        if (ATransport == TransportEssai::Tcp)
+            options.insert(options.end(), {"--dossier", Dossier.Chemin().string()});
         options.insert(options.end(), AOptions.begin(), AOptions.end());
-        Connecter(Attente, TransportEssai::Tcp, options);
+        Connecter(Attente, ATransport, options);
         if (HasFatalFailure()) return;
         Info = Service<IServiceASInfoServeur>();
         ASSERT_TRUE(Info) << "the server's information was not handed out";
@@ -169,8 +172,11 @@ TEST_F(ServicesServeurEssai, LeProchainAppelEchoueUneFoisAvecLeMessageDonne) {
     tests::AttendreErreur([&] { Info->GetInformations(); }, u"Encore");
 }
 
-TEST_F(ServicesServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte) {
-    Demarrer();
+class CoupureLiensServeurEssai : public ServicesServeurEssai,
+                                 public ::testing::WithParamInterface<TransportEssai> {};
+
+TEST_P(CoupureLiensServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte) {
+    Demarrer({}, GetParam());
     if (HasFatalFailure()) return;
     const RefPtr<IInterlocuteur> avant = Distant;
     // Armed across the reconnection, which calls only the peer's own
@@ -194,6 +200,12 @@ TEST_F(ServicesServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte)
     AttendreQue([&] { return !apres->EstConnecte(); });
     EXPECT_FALSE(apres->EstConnecte());
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, CoupureLiensServeurEssai,
+                         ::testing::Values(TransportEssai::Tube, TransportEssai::Tcp),
+                         [](const ::testing::TestParamInfo<TransportEssai>& AInfo) {
+                             return AInfo.param == TransportEssai::Tube ? "Tube" : "Tcp";
+                         });
 
 }  // namespace
 }  // namespace vx::essai
