@@ -11,14 +11,16 @@ namespace vx::essai {
 
 TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                                              TServiceAdministrationApplicatifEssai& AAdministration)
-    : FPersistance(FichierParametresServeurEssai(AParametres.Dossier)),
-      FAdministration(&AAdministration) {
+    : FAdministration(&AAdministration) {
+    const auto fichier =
+        AParametres.Dossier.empty()
+            ? nullptr
+            : std::make_shared<TFichierParametresServeurEssai>(AParametres.Dossier);
     auto libelles = [&AAdministration](String& ANom, String& ADescription) {
         AAdministration.LireLibelles(ANom, ADescription);
     };
-    FAdministrationDistance = Creer<TAdministrationDistanceEssai>(FPersistance, libelles);
-    FInfo = Creer<TInfoServeurEssai>(FPersistance.get(), AParametres.Guid, AParametres.Version,
-                                     libelles);
+    FAdministrationDistance = Creer<TAdministrationDistanceEssai>(fichier, libelles);
+    FInfo = Creer<TInfoServeurEssai>(fichier, AParametres.Guid, AParametres.Version, libelles);
     FAdministration->SurChangementLibelles([this](const String& ANom, const String& ADescription) {
         for (const auto& peer : FPeers)
             peer->GetGestionnaireInvocateursMultiples()

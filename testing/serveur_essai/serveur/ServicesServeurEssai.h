@@ -59,7 +59,6 @@ public:
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);
 
-    RefPtr<IPersistanceParametresApplicatif> FPersistance;
     // Outlives this object; told no more once it is gone.
     TServiceAdministrationApplicatifEssai* FAdministration;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,11 @@ TEST_F(ServicesServeurEssai, LInformationDonneLesLibellesActuelsLaVersionEtUnGui
     Demarrer(
         {"--nom", "Serveur nord", "--description", "Publication d'été", "--version", "2025.3.1.7"});
     if (HasFatalFailure()) return;
+    // The settings file is made only when something is to be kept there.
+    const auto fichier = Dossier / "serveur.xcfg";
+    EXPECT_FALSE(std::filesystem::exists(fichier));
     TypeInfosServeur infos = Info->GetInformations();
+    EXPECT_TRUE(std::filesystem::exists(fichier));
     EXPECT_EQ(infos.Nom, u"Serveur nord");
     EXPECT_EQ(infos.Descriptif, u"Publication d'été");
     EXPECT_EQ(infos.Version, (std::vector<std::uint32_t>{2025, 3, 1, 7}));
