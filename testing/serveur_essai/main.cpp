@@ -29,6 +29,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -44,8 +45,11 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-// The functions of the server's application, as consoles look for it.
-constexpr std::int32_t kFonctionsApplicationEssai = 256;
+// The functions consoles look for: the server's application (256) and its
+// users base (8), on the same peer: the users-base clients of the tests
+// bind to the one representation of the server's peer they hold (its
+// proxies and its notified commands), which a second peer would split.
+constexpr std::int32_t kFonctionsApplicationEssai = 256 | 8;
 
 // The identity the application announces in its peers' protection
 // document.
@@ -84,17 +88,6 @@ RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttent
     return proxy;
 }
 
-// The notifications the service broadcasts go out to every client through
-// this proxy; the clients are told of it when they fetch the proxies.
-void DeclarerNotifications(TInterlocuteur& APeer) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
-        -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
-}
-
 // One end point served: its connector and the peer that answers on its
 // channels, with the test service and its notifications.
 struct TPointServi {
@@ -122,7 +115,8 @@ struct TPointServi {
             kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
-        DeclarerNotifications(*Peer);
+        // The test service's broadcasts go out to every client.
+        DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
                                              AJetonsPermis, &ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());

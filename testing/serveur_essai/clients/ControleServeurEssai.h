@@ -9,7 +9,6 @@
 //   TControleServeurEssai controle(chemin);
 //   EXPECT_TRUE(controle.PousserMessage(u"Titre", u"Texte", false));
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 
 #include "foundation/text/Utf.h"
 #include "platform/handles/DescripteurPossede.h"
+#include "testing/LigneAvecDelai.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
 
 namespace vx::essai {
@@ -46,19 +46,7 @@ public:
         if (::send(s.Valeur(), ligne.data(), ligne.size(), MSG_NOSIGNAL) !=
             static_cast<ssize_t>(ligne.size()))
             return std::nullopt;
-        std::string reponse;
-        const auto fin = std::chrono::steady_clock::now() + ADelai;
-        for (;;) {
-            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
-                fin - std::chrono::steady_clock::now());
-            pollfd p{s.Valeur(), POLLIN, 0};
-            if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) <= 0)
-                return std::nullopt;
-            char c;
-            if (::read(s.Valeur(), &c, 1) != 1) return std::nullopt;
-            if (c == '\n') return reponse;
-            reponse += c;
-        }
+        return tests::LireLigneAvecDelai(s.Valeur(), ADelai);
     }
 
     // True when the server did it.

@@ -2,18 +2,20 @@
 // The test server's IServiceASInfoServeur: its labels as its application's
 // administration holds them now, its GUID and its application's version.
 // The GUID is the one given on the command line, or else the one kept in
-// the server's settings file, made the first time (kept nowhere without a
-// file): a server keeps its identity across restarts.
+// the server's settings file, made at the first start and written there
+// when first asked for (kept nowhere without a file): a server keeps its
+// identity across restarts.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "application/administration/ServiceASInfoServeur.vxd.h"
-#include "application/parametres/I_PersistanceParametresApplicatif.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
+#include "testing/serveur_essai/serveur/FichierParametresServeurEssai.h"
 
 namespace vx::essai {
 
@@ -25,14 +27,17 @@ public:
     using TLibelles = std::function<void(String& ANom, String& ADescription)>;
 
     // AGuid: the GUID given, or nothing to use the file's.
-    TInfoServeurEssai(IPersistanceParametresApplicatif* APersistance, std::optional<String> AGuid,
-                      std::vector<std::uint32_t> AVersion, TLibelles ALibelles);
+    TInfoServeurEssai(std::shared_ptr<TFichierParametresServeurEssai> AFichier,
+                      std::optional<String> AGuid, std::vector<std::uint32_t> AVersion,
+                      TLibelles ALibelles);
 
     TypeInfosServeur GetInformations() override;
 
     void Servir(TListeProxiesServicesInvocables& AProxies);
 
 private:
+    // Set while the GUID made at start is not in the file yet.
+    std::shared_ptr<TFichierParametresServeurEssai> FAEcrire;
     String FGuid;
     std::vector<std::uint32_t> FVersion;
     TLibelles FLibelles;

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "invocation/servicesintegres/ServiceGestionProxies.h"
+
 namespace vx::essai {
 
 TCanauxOuvertsEssai::TCanauxOuvertsEssai(IConnecteurServiceCommunication& AConnecteur)
@@ -54,8 +56,10 @@ private:
 void RefuserProchainAppelEssai(TListeProxiesServicesInvocables& AProxies,
                                const std::shared_ptr<TEchecProchainAppelEssai>& AEchec) {
     for (const RefPtr<IProxyServiceInvocable>& proxy : AProxies.TableauProxies(0xFFFFFFFFu)) {
+        // Not the peer's own services: a console reconnecting (fetching its
+        // proxies) does not use the refusal up.
         RefPtr<IInterface> service = proxy->GetService();
-        if (!service) continue;
+        if (!service || EstServiceIntegre(proxy->GetGuidService())) continue;
         proxy->SetService(RefPtr<IInterface>(
             Creer<TServiceRefusable>(std::move(service), proxy->GetGuidService(), AEchec)));
     }

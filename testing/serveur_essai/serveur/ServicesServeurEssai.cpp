@@ -4,35 +4,24 @@
 #include "database/session/I_MessagesServeur.vxd.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 
 namespace vx::essai {
 
-namespace {
-
-// A local broadcast of the interface goes out to every client of the peer.
-void DeclarerNotification(TInterlocuteur& APeer, PTypeInfo AType) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(AType)), -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
-}
-
-}  // namespace
-
 TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                                              TServiceAdministrationApplicatifEssai& AAdministration)
-    : FPersistance(FichierParametresServeurEssai(AParametres.Dossier)) {
+    : FAdministration(&AAdministration) {
+    const auto fichier =
+        AParametres.Dossier.empty()
+            ? nullptr
+            : std::make_shared<TFichierParametresServeurEssai>(AParametres.Dossier);
     auto libelles = [&AAdministration](String& ANom, String& ADescription) {
         AAdministration.LireLibelles(ANom, ADescription);
     };
-    FAdministrationDistance = Creer<TAdministrationDistanceEssai>(FPersistance, libelles);
-    FInfo = Creer<TInfoServeurEssai>(FPersistance.get(), AParametres.Guid, AParametres.Version,
-                                     libelles);
-    AAdministration.SurChangementLibelles([this](const String& ANom, const String& ADescription) {
+    FAdministrationDistance = Creer<TAdministrationDistanceEssai>(fichier, libelles);
+    FInfo = Creer<TInfoServeurEssai>(fichier, AParametres.Guid, AParametres.Version, libelles);
+    FAdministration->SurChangementLibelles([this](const String& ANom, const String& ADescription) {
         for (const auto& peer : FPeers)
             peer->GetGestionnaireInvocateursMultiples()
                 .GetDiffuseur<INotifieurCSAdministrationApplicatifServeur>()
@@ -46,6 +35,7 @@ TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssa
 
 TServicesServeurEssai::~TServicesServeurEssai() {
     FControle.reset();
+    FAdministration->SurChangementLibelles(nullptr);
     for (const auto& canaux : FCanaux) canaux->Detacher();
 }
 
@@ -53,8 +43,8 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
                                    IConnecteurServiceCommunication& AConnecteur) {
     FAdministrationDistance->Servir(APeer.GetListeProxies());
     FInfo->Servir(APeer.GetListeProxies());
-    DeclarerNotification(APeer, TypeInfo_INotificationMessagesServeur());
-    DeclarerNotification(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
+    DeclarerNotificationEssai(APeer, TypeInfo_INotificationMessagesServeur());
+    DeclarerNotificationEssai(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
     RefuserProchainAppelEssai(APeer.GetListeProxies(), FEchec);
     FPeers.emplace_back(&APeer);
     FCanaux.push_back(Creer<TCanauxOuvertsEssai>(AConnecteur));

@@ -59,7 +59,8 @@ public:
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);
 
-    RefPtr<IPersistanceParametresApplicatif> FPersistance;
+    // Outlives this object; told no more once it is gone.
+    TServiceAdministrationApplicatifEssai* FAdministration;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;
     RefPtr<TInfoServeurEssai> FInfo;
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "application/administration/ServiceASInfoServeur.vxd.h"
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "database/session/I_MessagesServeur.vxd.h"
+#include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
@@ -39,13 +41,16 @@ class ServicesServeurEssai : public ::testing::Test,
                              protected AvecBouclePropre,
                              protected TConnexionServeurEssai {
 protected:
-    // The server in the test's own folder (a second start finds the first's
-    // settings), with its control socket there.
-    void Demarrer(const std::vector<std::string>& AOptions = {}) {
-        std::vector<std::string> options = {"--dossier", Dossier.Chemin().string(), "--controle",
-                                            CheminControle()};
+    // The server with its control socket in the test's own folder; by TCP,
+    // the server's folder too (a second start finds the first's settings),
+    // by its pipe, the one the client looks in.
+    void Demarrer(const std::vector<std::string>& AOptions = {},
+                  TransportEssai ATransport = TransportEssai::Tcp) {
+        std::vector<std::string> options = {"--controle", CheminControle()};
+        if (ATransport == TransportEssai::Tcp)
+            options.insert(options.end(), {"--dossier", Dossier.Chemin().string()});
         options.insert(options.end(), AOptions.begin(), AOptions.end());
-        Connecter(Attente, TransportEssai::Tcp, options);
+        Connecter(Attente, ATransport, options);
         if (HasFatalFailure()) return;
         Info = Service<IServiceASInfoServeur>();
         ASSERT_TRUE(Info) << "the server's information was not handed out";
@@ -77,7 +82,11 @@ TEST_F(ServicesServeurEssai, LInformationDonneLesLibellesActuelsLaVersionEtUnGui
     Demarrer(
         {"--nom", "Serveur nord", "--description", "Publication d'été", "--version", "2025.3.1.7"});
     if (HasFatalFailure()) return;
+    // The settings file is made only when something is to be kept there.
+    const auto fichier = Dossier / "serveur.xcfg";
+    EXPECT_FALSE(std::filesystem::exists(fichier));
     TypeInfosServeur infos = Info->GetInformations();
+    EXPECT_TRUE(std::filesystem::exists(fichier));
     EXPECT_EQ(infos.Nom, u"Serveur nord");
     EXPECT_EQ(infos.Descriptif, u"Publication d'été");
     EXPECT_EQ(infos.Version, (std::vector<std::uint32_t>{2025, 3, 1, 7}));
@@ -125,6 +134,18 @@ TEST_F(ServicesServeurEssai, LesMessagesEtLesLibellesArriventAuxAbonnes) {
     EXPECT_EQ(r->Libelles, std::vector<std::string>{"Nom | Descriptif"});
 }
 
+TEST_F(ServicesServeurEssai, LesConsolesTrouventLApplicationEtSaBaseUtilisateurs) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    const RefPtr<TFournisseurInterlocuteur> fournisseur =
+        Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Peer.get()));
+    for (const std::int32_t fonctions : {256, 8}) {
+        SCOPED_TRACE(fonctions);
+        EXPECT_EQ(fournisseur->TrouverInterlocuteur(fonctions), Distant);
+    }
+    EXPECT_EQ(fournisseur->TrouverInterlocuteur(2), nullptr);
+}
+
 TEST_F(ServicesServeurEssai, UneCommandeInconnueEstRefusee) {
     Demarrer();
     if (HasFatalFailure()) return;
@@ -156,28 +177,27 @@ TEST_F(ServicesServeurEssai, LeProchainAppelEchoueUneFoisAvecLeMessageDonne) {
     tests::AttendreErreur([&] { Info->GetInformations(); }, u"Encore");
 }
 
-TEST_F(ServicesServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte) {
-    Demarrer();
+class CoupureLiensServeurEssai : public ServicesServeurEssai,
+                                 public ::testing::WithParamInterface<TransportEssai> {};
+
+TEST_P(CoupureLiensServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte) {
+    Demarrer({}, GetParam());
     if (HasFatalFailure()) return;
     const RefPtr<IInterlocuteur> avant = Distant;
+    // Armed across the reconnection, which calls only the peer's own
+    // services: the first call of a service after it gets the refusal.
+    ASSERT_TRUE(Controle().FaireEchouerProchainAppel(u"Après reconnexion"));
     ASSERT_TRUE(Controle().CouperLiens());
     AttendreQue([&] { return !avant->EstConnecte(); });
     ASSERT_FALSE(avant->EstConnecte()) << "the server's channel stayed open";
     Info = nullptr;
-    Distant = nullptr;
 
-    // The server still listens: the client's end point connects again.
-    Connecteur->Activer(false);
-    Connecteur->Activer(true);
-    AttendreQue([&] {
-        Distant = PairDistant();
-        return Distant != nullptr;
-    });
-    ASSERT_TRUE(Distant) << "no reconnection";
-    ChiffrerCanal(Distant.get(), CleEssai());
-    Distant->ActiverProxies(nullptr);
+    // The server still listens: the client connects again.
+    Reconnecter();
+    if (HasFatalFailure()) return;
     Info = Service<IServiceASInfoServeur>();
     ASSERT_TRUE(Info);
+    tests::AttendreErreur([&] { Info->GetInformations(); }, u"Après reconnexion");
     EXPECT_NO_THROW(Info->GetInformations());
     // And a second cut finds the new link.
     const RefPtr<IInterlocuteur> apres = Distant;
@@ -185,6 +205,12 @@ TEST_F(ServicesServeurEssai, LesLiensCoupesLeServeurResteEtLeClientSeReconnecte)
     AttendreQue([&] { return !apres->EstConnecte(); });
     EXPECT_FALSE(apres->EstConnecte());
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, CoupureLiensServeurEssai,
+                         ::testing::Values(TransportEssai::Tube, TransportEssai::Tcp),
+                         [](const ::testing::TestParamInfo<TransportEssai>& AInfo) {
+                             return AInfo.param == TransportEssai::Tube ? "Tube" : "Tcp";
+                         });
 
 }  // namespace
 }  // namespace vx::essai
