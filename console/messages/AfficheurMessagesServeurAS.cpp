@@ -46,9 +46,9 @@ void TAfficheurMessagesServeurAS::AfficherMessages() {
     while (auto* file = FEntite->GetExtension<TGestionASMessages>()) {
         if (!file->ExtraireMessage(message)) break;
         if (ApplicationReduite()) continue;
-        I_MessageSimple::AfficherMessageAvecDelai(message.Message, message.Titre,
-                                                  kDelaiMessageServeur, tmsErreur, {bmsOK}, true, 0,
-                                                  message.FormatHTML ? 1 : 0);
+        I_MessageSimple::AfficherMessageAvecDelai(
+            message.Message, message.Titre, kDelaiMessageServeur, kTypeMessageServeur,
+            kBoutonsMessageServeur, true, 0, OptionsMessageServeur(message.FormatHTML));
         if (garde.expired()) {
             fin.Desarmer();
             return;
