@@ -73,6 +73,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Password screens: end ----
 
     // ---- Server messages: begin ----
+    AVitrine.AjouterFenetre(u"Message d'un serveur en HTML",
+                            CreerVitrineMessageServeurHtml(&AVitrine));
+    AVitrine.AjouterFenetre(u"Message d'un serveur", CreerVitrineMessageServeurTexte(&AVitrine));
     // ---- Server messages: end ----
 
     // ---- Remote administration: begin ----

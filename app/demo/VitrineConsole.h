@@ -102,6 +102,10 @@ TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 // ---- Password screens: end ----
 
 // ---- Server messages: begin ----
+// A server's message as its self-closing box, with an HTML text and with a
+// plain one (VitrineConsoleMessages.cpp).
+TCustomForm* CreerVitrineMessageServeurHtml(TComponent* AOwner);
+TCustomForm* CreerVitrineMessageServeurTexte(TComponent* AOwner);
 // ---- Server messages: end ----
 
 // ---- Remote administration: begin ----

@@ -25,14 +25,8 @@ namespace {
 constexpr TypeGenresSession kTousGenres = 0xFF;
 const TGUID kGuidInconnu = Guid("{0B1C2D3E-4F50-4617-8293-A4B5C6D7E8F9}");
 
-class GestionServeurAdministre : public TestDialogues {
+class GestionServeurAdministre : public TestDialogues, protected TServeurAdministreEssaiSeul {
 protected:
-    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
-    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
-    std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur = Creer<TServeurAdministreEssai>(
-        RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-        RefPtr<IGestionTraitementDiffere>(Traitements), nullptr, Horloge);
     RefPtr<TAbonneServeurNote> Abonne = Creer<TAbonneServeurNote>();
 
     void Abonner() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "application/identite/InformationApplication.h"
+#include "application/traitements/GestionTraitementDiffere.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/text/Utf.h"
 #include "invocation/routage/IInterlocuteur.h"
@@ -100,6 +101,17 @@ public:
 
     bool Verrou = false;
     std::vector<bool> Demandes;
+};
+
+// A server of the tests on its own deferred treatments, a noted lock and a
+// clock the test moves: what the tests of a server's extensions start from.
+struct TServeurAdministreEssaiSeul {
+    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
+    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
+    std::int64_t Horloge = 80000;
+    RefPtr<TServeurAdministreEssai> Serveur = Creer<TServeurAdministreEssai>(
+        RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), nullptr, Horloge);
 };
 
 // Notes each event heard, with the server's name for those that carry it.

@@ -4,6 +4,7 @@
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/servicesintegres/TypesClientCanal.h"
+#include "invocation/trames/Autorisations.h"
 
 namespace vx {
 
@@ -19,6 +20,18 @@ constexpr int kRelaisMax = 64;
 bool EstServiceIntegre(const TGUID& AGuidService) {
     return AGuidService == IServiceGestionProxies::IID ||
            AGuidService == IServiceVerificationContraintesApplicatives::IID;
+}
+
+bool EstServiceAvantAuthentification(IProxyServiceInvocable* AProxy) {
+    if (EstServiceIntegre(AProxy->GetGuidService())) return true;
+    RefPtr<IAvecInfoServiceInvocable> avec = Supports<IAvecInfoServiceInvocable>(AProxy);
+    RefPtr<IInfoServiceInvocable> info = avec ? avec->GetInfoService() : nullptr;
+    if (!info) return false;
+    if ((info->GetAutorisationsSpeciales() & AUT_SANS_CONTROLE_ACCES) != 0) return true;
+    for (std::int32_t i = 3; i < info->GetNombreMethodes(); ++i)
+        if ((info->GetMethode(i)->AutorisationsSpeciales & AUT_SANS_CONTROLE_ACCES) != 0)
+            return true;
+    return false;
 }
 
 TServiceGestionProxies::TServiceGestionProxies(TListeProxiesServicesInvocables* AListeProxies,
@@ -83,7 +96,7 @@ void TServiceGestionProxies::RecupererProxies(std::uint32_t ATypeDeClient,
     if (!autorises) {
         // Not authenticated: what lets it authenticate, nothing more.
         std::erase_if(ATableauProxies, [](const RefPtr<IProxyServiceInvocable>& AProxy) {
-            return !EstServiceIntegre(AProxy->GetGuidService());
+            return !EstServiceAvantAuthentification(AProxy.get());
         });
         return;
     }

@@ -4,9 +4,10 @@
 // requests and the notifications it sends.
 //
 // The kind of client is the caller's claim. A caller reached through a
-// channel gets only what the channel authenticated it for, and nothing but
-// the two built-in services before that; a caller in this process is
-// trusted.
+// channel gets only what the channel authenticated it for, and before that
+// nothing but the two built-in services and the services that let it
+// authenticate (EstServiceAvantAuthentification); a caller in this process
+// is trusted.
 
 #include <optional>
 
@@ -56,5 +57,11 @@ RefPtr<IInfoServiceInvocable> DescriptionServiceGestionProxies();
 
 // The service is one of the two every local peer serves itself.
 bool EstServiceIntegre(const TGUID& AGuidService);
+// The proxy is handed out to a caller nobody authenticated yet: a built-in
+// service, or one with a method that goes under the default channel key
+// (AUT_SANS_CONTROLE_ACCES, as the service or the method declares it). Such
+// a method can be called without a key anyway, so its description gives
+// nothing away; the service's other methods still need the key.
+bool EstServiceAvantAuthentification(IProxyServiceInvocable* AProxy);
 
 }  // namespace vx

@@ -49,11 +49,13 @@ public:
     // Starts the server (AOptions after its folder, pipe, key and port)
     // and connects to it by ATransport; fails the test when the server
     // never gets ready or never declares its peer. With the key, the
-    // server's peer must hand out its services.
+    // server's peer must hand out its services; without it, a login comes
+    // first (testing/serveur_essai/clients/LoginServeurEssai.h).
     void Connecter(const RefPtr<IAttente>& AAttente, TransportEssai ATransport,
                    const std::vector<std::string>& AOptions = {}, bool AAvecCle = true) {
         using namespace std::chrono_literals;
         FAttente = AAttente;
+        FAvecCle = AAvecCle;
         std::vector<std::string> options = {"--port", "0"};
         options.insert(options.end(), AOptions.begin(), AOptions.end());
         Serveur = std::make_unique<TProcessusServeurEssai>(options, AAvecCle);
@@ -69,14 +71,16 @@ public:
         Peer = Creer<TInterlocuteurServiceCommunication>(
             0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
             nullptr);
-        Connecteur->Activer(true);
-        AttendreQue([&] {
-            Distant = PairDistant();
-            return Distant != nullptr;
-        });
-        ASSERT_TRUE(Distant) << "the server's peer was never declared";
-        ChiffrerCanal(Distant.get(), CleEssai());
-        Distant->ActiverProxies(nullptr);
+        Rejoindre();
+    }
+
+    // Connects again to the server still running (after it closed the
+    // link): a new representation of its peer, the key installed on it,
+    // its proxies active.
+    void Reconnecter() {
+        Distant = nullptr;
+        Connecteur->Activer(false);
+        Rejoindre();
     }
 
     // Closes the connection; the server, asked to stop, must stop cleanly
@@ -123,6 +127,20 @@ public:
     RefPtr<IInterlocuteur> Distant;
 
 private:
+    // Activates the client's end point and waits for the server's peer.
+    void Rejoindre() {
+        Connecteur->Activer(true);
+        AttendreQue([&] {
+            Distant = PairDistant();
+            return Distant != nullptr;
+        });
+        ASSERT_TRUE(Distant) << "the server's peer was never declared";
+        // Without the key, the proxies are those a client nobody
+        // authenticated gets: what lets it log in.
+        if (FAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
+        Distant->ActiverProxies(nullptr);
+    }
+
     // The client's end point: the server's pipe, or its loopback port.
     RefPtr<IPointDAttacheCanauxCommunication> PointClient(TransportEssai ATransport,
                                                           std::uint16_t APort) const {
@@ -138,6 +156,7 @@ private:
     }
 
     RefPtr<IAttente> FAttente;
+    bool FAvecCle = true;
 };
 
 }  // namespace vx::essai

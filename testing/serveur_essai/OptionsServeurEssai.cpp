@@ -43,6 +43,13 @@ bool LireOctet(const std::string& ATexte, std::uint8_t& AValeur) {
     return true;
 }
 
+bool LireDelai(const std::string& ATexte, std::int64_t& AValeur) {
+    std::optional<std::int64_t> valeur;
+    if (!LireNombre(ATexte, valeur) || *valeur < 0) return false;
+    AValeur = *valeur;
+    return true;
+}
+
 }  // namespace
 
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs) {
@@ -77,6 +84,14 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireVersion(valeur, options.Version);
         else if (AArgs[i] == "--pays")
             lue = LireOctet(valeur, options.Pays);
+        else if (AArgs[i] == "--guid" && !valeur.empty())
+            options.Guid = valeur;
+        else if (AArgs[i] == "--controle" && !valeur.empty())
+            options.Controle = valeur;
+        else if (AArgs[i] == "--compte-jeton" && !valeur.empty())
+            options.CompteJeton = valeur;
+        else if (AArgs[i] == "--delai-blocage-login")
+            lue = LireDelai(valeur, options.DelaiBlocageLoginMs);
         else
             lue = false;
         if (!lue) return std::nullopt;

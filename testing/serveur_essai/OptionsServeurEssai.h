@@ -4,6 +4,7 @@
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
 //                    --comptes <file> --nom <text> --description <text>
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
+//                    --compte-jeton <login> --delai-blocage-login <ms>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -23,6 +24,13 @@
 // announces to the consoles (the ordinals of TypeProduitVelmont,
 // TypeGenreApplicationVelmont and TypePaysDistribution; by default those
 // of the console's own build, kind web server).
+// --guid: the GUID the server's information gives (by default one made at
+// the first start and kept in the folder's settings file); --controle: the
+// path of a control socket its tests drive it by
+// (testing/serveur_essai/serveur/CommandesControleEssai.h).
+// The token login's account and the refusal delay after three failed
+// proofs are the authentication's (ServiceASAuthentificationEssai.h); an
+// account that is not in the accounts file stops the server.
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +57,13 @@ struct OptionsServeurEssai {
     std::uint8_t Genre = kGenreEssaiParDefaut;
     std::vector<std::uint32_t> Version = {2024, 1, 0, 5};
     std::uint8_t Pays = 0;
+    std::string Guid;
+    std::string Controle;
+    // The authentication: the account a token login signs in as (its
+    // login; empty: the first super-administrator), and how long logins
+    // are refused after three failed proofs in a row.
+    std::string CompteJeton;
+    std::int64_t DelaiBlocageLoginMs = 60000;
 };
 
 // Nothing when an option is unknown or lacks its value.

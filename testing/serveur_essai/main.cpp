@@ -29,6 +29,8 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
+#include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
@@ -43,12 +45,11 @@ namespace {
 constexpr std::uint32_t kModeOuverture =
     FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE | PIPE_ACCESS_DUPLEX;
 
-// The kinds of client granted to those who share the channels' key: the
-// test service is handed out to any of them.
-constexpr std::uint32_t kTypesClientEssai = 0x1;
-
-// The functions of the server's application, as consoles look for it.
-constexpr std::int32_t kFonctionsApplicationEssai = 256;
+// The functions consoles look for: the server's application (256) and its
+// users base (8), on the same peer: the users-base clients of the tests
+// bind to the one representation of the server's peer they hold (its
+// proxies and its notified commands), which a second peer would split.
+constexpr std::int32_t kFonctionsApplicationEssai = 256 | 8;
 
 // The identity the application announces in its peers' protection
 // document.
@@ -58,6 +59,13 @@ RefPtr<IDOMDocument> IdentiteAnnoncee(const OptionsServeurEssai& AOptions) {
         static_cast<TypeGenreApplicationVelmont>(AOptions.Genre), TypeVersion(AOptions.Version),
         TypePlateforme::linux64, static_cast<TypePaysDistribution>(AOptions.Pays), 0);
     return DocumentIdentiteApplication(*identite);
+}
+
+ParametresServicesServeurEssai ParametresServeur(const OptionsServeurEssai& AOptions) {
+    ParametresServicesServeurEssai parametres{AOptions.Dossier, std::nullopt, AOptions.Version,
+                                              AOptions.Controle};
+    if (!AOptions.Guid.empty()) parametres.Guid = Utf8VersUtf16(AOptions.Guid);
+    return parametres;
 }
 
 // The key file's bytes; nothing when it cannot be read or is empty.
@@ -80,17 +88,6 @@ RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttent
     return proxy;
 }
 
-// The notifications the service broadcasts go out to every client through
-// this proxy; the clients are told of it when they fetch the proxies.
-void DeclarerNotifications(TInterlocuteur& APeer) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
-        -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
-}
-
 // One end point served: its connector and the peer that answers on its
 // channels, with the test service and its notifications.
 struct TPointServi {
@@ -101,9 +98,10 @@ struct TPointServi {
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
-                const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
+                const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
+                bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
-                const RefPtr<IDOMDocument>& AIdentite) {
+                const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -117,13 +115,18 @@ struct TPointServi {
             kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
-        DeclarerNotifications(*Peer);
-        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
+        // The test service's broadcasts go out to every client.
+        DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
+        EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
+                                             AJetonsPermis, &ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
-        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
+        // Last: the refusal of the next call covers the services served
+        // before it.
+        AServeur.Servir(*Peer, *Connecteur);
+        if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientAuthentifieEssai);
     }
     ~TPointServi() {
         Connecteur->Activer(false);
@@ -159,16 +162,23 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
         // After it, under its collation; shared by the end points too.
-        const auto comptes = std::make_shared<const TComptesEssai>(
-            AOptions.FichierComptes.empty() ? FichierComptesEssaiParDefaut()
-                                            : AOptions.FichierComptes);
+        const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
+            std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
+                                                ? FichierComptesEssaiParDefaut()
+                                                : AOptions.FichierComptes),
+            OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
+                                         AOptions.DelaiBlocageLoginMs});
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
+        TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite);
+                              refuses, baseUtilisateurs, authentification,
+                              // The pipe checks each client's peer
+                              // credentials: its clients may get a token.
+                              true, AOptions.SessionsUtilisateurs, *administration, identite,
+                              serveur);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -176,8 +186,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
-                identite);
+                baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
+                *administration, identite, serveur);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
@@ -206,7 +216,8 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
+            "[--compte-jeton <login>] [--delai-blocage-login <ms>]\n",
             stderr);
         return 2;
     }

@@ -77,6 +77,10 @@ PChiffreur CreerChiffreurAESParDefaut() {
     return CreerChiffreurAES(CleCanalParDefaut(), {});
 }
 
+PChiffreur CreerChiffreurAESAuthentificationFixe() {
+    return CreerChiffreurAES(CleAuthentificationFixe(), {});
+}
+
 String TexteCanalLogin(StringView ALogin) {
     return u"$" +
            LoginNormalise(ALogin, {TOptionComparaison::ocIgnorerCasse,

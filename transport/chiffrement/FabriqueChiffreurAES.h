@@ -40,6 +40,10 @@ PChiffreur CreerChiffreurAESSecretOptionnel(const std::optional<Octets>& ASecret
 // all-zero vector. It protects nothing from anyone holding a program of the
 // product: no secret may travel under it.
 PChiffreur CreerChiffreurAESParDefaut();
+// AES-128-CBC with the fixed authentication key (ConstantesChiffrement.h)
+// and an all-zero vector: the token login's answers. The same warning
+// holds: it authenticates nobody.
+PChiffreur CreerChiffreurAESAuthentificationFixe();
 
 // The channel texts.
 String TexteCanalLogin(StringView ALogin);

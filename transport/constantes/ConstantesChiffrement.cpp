@@ -11,6 +11,7 @@ namespace {
 struct Reglages {
     std::mutex Verrou;
     Octets CleCanal{kCleCanalParDefaut.begin(), kCleCanalParDefaut.end()};
+    Octets CleAuthentification{kCleAuthentificationFixe.begin(), kCleAuthentificationFixe.end()};
     Octet Masque = kMasqueChiffreurAESSerialisable;
     TypeGrainesChiffrement Graines = kGrainesChiffrementParDefaut;
     String Constante = kConstanteControlePasserelle;
@@ -38,6 +39,17 @@ void DefinirCleCanalParDefaut(const Octets& ACle) {
     VerifierTaille(ACle.size(), kCleCanalParDefaut.size(), u"CleCanalParDefaut");
     std::lock_guard verrou(LesReglages().Verrou);
     LesReglages().CleCanal = ACle;
+}
+
+Octets CleAuthentificationFixe() {
+    std::lock_guard verrou(LesReglages().Verrou);
+    return LesReglages().CleAuthentification;
+}
+
+void DefinirCleAuthentificationFixe(const Octets& ACle) {
+    VerifierTaille(ACle.size(), kCleAuthentificationFixe.size(), u"CleAuthentificationFixe");
+    std::lock_guard verrou(LesReglages().Verrou);
+    LesReglages().CleAuthentification = ACle;
 }
 
 Octet MasqueChiffreurAESSerialisable() {

@@ -26,6 +26,15 @@ inline constexpr std::array<Octet, 16> kCleCanalParDefaut = {
 Octets CleCanalParDefaut();
 void DefinirCleCanalParDefaut(const Octets& ACle);
 
+// Key of the token login's answers (AES-128): the cipher under which a
+// server answers a client it lets in without credentials. Like the default
+// key it is in every program, so it proves nothing about the server; the
+// console trusts such an answer only from a local peer it checked.
+inline constexpr std::array<Octet, 16> kCleAuthentificationFixe = {
+    0x8C, 0x95, 0xAA, 0x0A, 0x3A, 0x42, 0x22, 0x99, 0xEF, 0xF6, 0x96, 0x1A, 0x84, 0x5C, 0x63, 0x07};
+Octets CleAuthentificationFixe();
+void DefinirCleAuthentificationFixe(const Octets& ACle);
+
 // The byte combined by exclusive or with the key and vector of the AES
 // ciphers that servers send in serialised objects.
 inline constexpr Octet kMasqueChiffreurAESSerialisable = 0x59;

@@ -32,6 +32,8 @@ protected:
     ~FabriqueChiffreurAES() override {
         DefinirUtiliserCapiPourAES(false);
         DefinirCleCanalParDefaut(Octets(kCleCanalParDefaut.begin(), kCleCanalParDefaut.end()));
+        DefinirCleAuthentificationFixe(
+            Octets(kCleAuthentificationFixe.begin(), kCleAuthentificationFixe.end()));
         DefinirMasqueChiffreurAESSerialisable(kMasqueChiffreurAESSerialisable);
         TClasseFinalisable::FinaliserTout(cfFinalisationThread);
     }
@@ -99,6 +101,24 @@ TEST_F(FabriqueChiffreurAES, LeChiffreurParDefautSuitLaCleReglee) {
     AttendreErreur<EArgumentException>([] { DefinirCleCanalParDefaut(Octets(15, 1)); },
                                        U8("La valeur de CleCanalParDefaut doit avoir 16 éléments"));
     EXPECT_EQ(CleCanalParDefaut(), Octets(16, 0x77));
+}
+
+TEST_F(FabriqueChiffreurAES, LeChiffreurDAuthentificationFixeSuitSonReglage) {
+    const Octets cle(kCleAuthentificationFixe.begin(), kCleAuthentificationFixe.end());
+    const Octets e = CreerChiffreurAESAuthentificationFixe()->Chiffrer(kMessage);
+    EXPECT_EQ(e, CreerChiffreurAES(cle, {})->Chiffrer(kMessage));
+    // A key of its own: the default channel key reads nothing of it.
+    EXPECT_NE(cle, CleCanalParDefaut());
+    Octets clair;
+    EXPECT_FALSE(CreerChiffreurAESParDefaut()->EssayerDechiffrer(e, clair) && clair == kMessage);
+    DefinirCleAuthentificationFixe(Octets(16, 0x5A));
+    EXPECT_EQ(CreerChiffreurAESAuthentificationFixe()->Dechiffrer(
+                  CreerChiffreurAES(Octets(16, 0x5A), {})->Chiffrer(kMessage)),
+              kMessage);
+    AttendreErreur<EArgumentException>(
+        [] { DefinirCleAuthentificationFixe(Octets(17, 1)); },
+        U8("La valeur de CleAuthentificationFixe doit avoir 16 éléments"));
+    EXPECT_EQ(CleAuthentificationFixe(), Octets(16, 0x5A));
 }
 
 TEST_F(FabriqueChiffreurAES, TextesDesCanaux) {

@@ -8,6 +8,7 @@
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/clients/LoginServeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(ServeurEssaiUtilisateursDistant, UneConnexionCompleteParLeTube) {
-    const Connexion c = SAuthentifier(*AS, u"ESSAI", u"Essai-mot-de-passe");
+    const Connexion c = SAuthentifierSurCanal(*Distant, *AS, u"ESSAI", u"Essai-mot-de-passe");
     TypeReponseAuthentificationASUtilisateur r;
     ASSERT_TRUE(LireReponseAuthentificationAS(c.Reponse, r));
     EXPECT_EQ(r.IdentUtilisateur, 513u);
@@ -51,16 +52,17 @@ TEST_F(ServeurEssaiUtilisateursDistant, LesRefusDAuthentificationArriventCommeEu
     // Raised by the server, both exceptions arrive with their class and
     // their message.
     tests::AttendreErreur<ESAEchecAuthentification>(
-        [&] { SAuthentifier(*AS, u"inconnu", u"Essai-mot-de-passe"); },
+        [&] { SAuthentifierSurCanal(*Distant, *AS, u"inconnu", u"Essai-mot-de-passe"); },
         u"Identifiant ou mot de passe incorrect");
-    const Connexion lecteur = SAuthentifier(*AS, u"lecteur", u"Lecteur-mot-de-passe");
+    const Connexion lecteur =
+        SAuthentifierSurCanal(*Distant, *AS, u"lecteur", u"Lecteur-mot-de-passe");
     ASSERT_FALSE(lecteur.Reponse.empty());
     TGUID jeton;
     String refus;
     tests::AttendreErreur<ESANonAutorise>([&] { AS->SeLoguer(lecteur.Opaques, jeton, refus); },
                                           u"Vos droits sont insuffisants.");
     // A wrong password is an answer, not an exception: a refused login.
-    const Connexion faux = SAuthentifier(*AS, u"essai", u"essai-mot-de-passe");
+    const Connexion faux = SAuthentifierSurCanal(*Distant, *AS, u"essai", u"essai-mot-de-passe");
     EXPECT_TRUE(faux.Reponse.empty());
     EXPECT_FALSE(AS->SeLoguer(faux.Opaques, jeton, refus));
     EXPECT_EQ(refus, u"Identifiant ou mot de passe incorrect");

@@ -16,13 +16,20 @@ class TServiceASAuthentificationScripte
     : public Implements<TObjetInterfacable, IServiceASAuthentification> {
 public:
     Octets Reponse;
+    // What AuthentificationNecessaire answers (the token login's answer).
+    Octets ReponseJeton;
+    // The salt IdentifierUtilisateur hands out, as the text form of an
+    // enciphered value.
+    String Alea = u"ALEA";
     bool RefuserAuthentification = false;  // ESAEchecAuthentification
     bool RefuserDroits = false;            // ESANonAutorise
     Octets DefiRecu;
+    int DemandesJeton = 0;
 
     Octets AuthentificationNecessaire(bool, Octets& ADonneesOpaques) override {
+        ++DemandesJeton;
         ADonneesOpaques = {9};
-        return {};
+        return ReponseJeton;
     }
     Octets InitialiserLogin() override { return {1, 2, 3}; }
     TypeReponseIdentificationUtilisateur IdentifierUtilisateur(Octets& ADonneesOpaquesLogin,
@@ -30,7 +37,7 @@ public:
         ADonneesOpaquesLogin.push_back(4);
         TypeReponseIdentificationUtilisateur r;
         r.ModeComparaisonLogin.Inclure(0);
-        r.AleaPourEmpreinteMotDePasse = u"ALEA";
+        r.AleaPourEmpreinteMotDePasse = Alea;
         return r;
     }
     Octets AuthentifierUtilisateur(Octets&, const Octets& ADefi) override {

@@ -12,6 +12,7 @@
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/securite/GestionCacheParametresSecurite.h"
 #include "users/sessions/ConnexionServiceChiffrementAsymInterlocuteur.h"
+#include "users/sessions/DescriptionServiceASAuthentification.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 #include "users/sessions/Type_Login.h"
@@ -23,6 +24,10 @@ namespace {
 
 using essai::Connexion;
 using essai::SAuthentifier;
+
+RefPtr<IInfoServiceInvocable> Description(PTypeInfo AType) {
+    return RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(AType));
+}
 
 // The console (A) and the test server (B) with the doubles; RB, A's
 // representation of B, holds the calling proxies.
@@ -37,12 +42,13 @@ struct ServeurEssai {
 
     ServeurEssai() {
         essai::EnregistrerServicesUtilisateursEssai(B->GetListeProxies());
-        for (PTypeInfo type :
-             {TypeInfo_IServiceASAuthentification(), TypeInfo_IServiceASAuthentificationAsync(),
-              TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique(),
-              TypeInfo_IServiceSecuriteServeurTCP()}) {
-            RefPtr<TProxyGeneriqueServiceInvocable> client = Creer<TProxyGeneriqueServiceInvocable>(
-                RefPtr<IInfoServiceInvocable>(Creer<TInfoServiceInvocableAuto>(type)), -1, false);
+        for (RefPtr<IInfoServiceInvocable> description :
+             {DescriptionServiceASAuthentification(),
+              Description(TypeInfo_IServiceASAuthentificationAsync()),
+              Description(TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique()),
+              Description(TypeInfo_IServiceSecuriteServeurTCP())}) {
+            RefPtr<TProxyGeneriqueServiceInvocable> client =
+                Creer<TProxyGeneriqueServiceInvocable>(description, -1, false);
             client->SetInvocateur(Creer<essai::TInvocateurInterlocuteurEssai>(
                 static_cast<TInterlocuteur*>(RB.get()), B->GetIdentifiant()));
             RB->GetListeProxies().AjouterProxy(client);

@@ -13,6 +13,7 @@
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/clients/LoginServeurEssai.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 #include "users/tests/AvecBouclePropre.h"
@@ -55,7 +56,7 @@ TEST_F(ConnexionComptesEssai, UnUtilisateurDuFichierDeComptesSeConnecte) {
     Demarrer({"--comptes", fichier});
     if (HasFatalFailure()) return;
     // The login ignores case, the password does not.
-    const Connexion c = SAuthentifier(*AS, u"M.Durand", u"Durand-7-mot-de-passe");
+    const Connexion c = SAuthentifierSurCanal(*Distant, *AS, u"M.Durand", u"Durand-7-mot-de-passe");
     TypeReponseAuthentificationASUtilisateur r;
     ASSERT_TRUE(LireReponseAuthentificationAS(c.Reponse, r));
     EXPECT_EQ(r.IdentUtilisateur, 700u);
@@ -67,10 +68,11 @@ TEST_F(ConnexionComptesEssai, UnUtilisateurDuFichierDeComptesSeConnecte) {
     EXPECT_FALSE(jeton.EstNul());
     EXPECT_EQ(refus, u"");
 
-    EXPECT_TRUE(SAuthentifier(*AS, u"m.durand", u"durand-7-mot-de-passe").Reponse.empty());
+    EXPECT_TRUE(SAuthentifierSurCanal(*Distant, *AS, u"m.durand", u"durand-7-mot-de-passe")
+                    .Reponse.empty());
     // The file named replaces the default one.
     tests::AttendreErreur<ESAEchecAuthentification>(
-        [&] { SAuthentifier(*AS, u"essai", u"Essai-mot-de-passe"); },
+        [&] { SAuthentifierSurCanal(*Distant, *AS, u"essai", u"Essai-mot-de-passe"); },
         u"Identifiant ou mot de passe incorrect");
 }
 
@@ -89,10 +91,11 @@ std::ostream& operator<<(std::ostream& AFlux, const Issue& AIssue) {
 
 // The whole login of ALogin with AMotDePasse, to its end. Only the two
 // exceptions of the authentication are an issue; another one fails.
-Issue SeConnecter(IServiceASAuthentification& AService, StringView ALogin, StringView AMotDePasse) {
+Issue SeConnecter(IInterlocuteur& ADistant, IServiceASAuthentification& AService, StringView ALogin,
+                  StringView AMotDePasse) {
     Connexion c;
     try {
-        c = SAuthentifier(AService, ALogin, AMotDePasse);
+        c = SAuthentifierSurCanal(ADistant, AService, ALogin, AMotDePasse);
     } catch (const ESAEchecAuthentification& e) {
         return {Issue::Identification, e.Message()};
     }
@@ -114,8 +117,10 @@ Issue SeConnecter(IServiceASAuthentification& AService, StringView ALogin, Strin
 }
 
 TEST_F(ConnexionComptesEssai, ChaqueRefusEstCeluiDuServeur) {
-    // The default file's accounts (docs/testing.md).
-    Demarrer();
+    // The default file's accounts (docs/testing.md); the failures of the
+    // table follow one another without the refusal that three in a row
+    // bring (its delay is zero).
+    Demarrer({"--delai-blocage-login", "0"});
     if (HasFatalFailure()) return;
     const String incorrect = u"Identifiant ou mot de passe incorrect";
     const struct {
@@ -150,7 +155,7 @@ TEST_F(ConnexionComptesEssai, ChaqueRefusEstCeluiDuServeur) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Cas);
-        EXPECT_EQ(SeConnecter(*AS, c.Login, c.MotDePasse), c.Attendue);
+        EXPECT_EQ(SeConnecter(*Distant, *AS, c.Login, c.MotDePasse), c.Attendue);
     }
 }
 

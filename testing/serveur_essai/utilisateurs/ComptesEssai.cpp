@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "testing/serveur_essai/utilisateurs/FichierComptesEssai.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 
 namespace vx::essai {
@@ -10,7 +9,7 @@ namespace vx::essai {
 namespace {
 
 // Created under its own ident: the table's next ident is set just below it.
-void Creer(TXiUtilisateur& ATable, const TypeCompteEssai& ACompte) {
+std::uint32_t Creer(TXiUtilisateur& ATable, const TypeCompteEssai& ACompte) {
     TypeUtilisateur u;
     ATable.RemplirValeursParDefaut(u);
     u.Nom = ACompte.Nom;
@@ -21,7 +20,7 @@ void Creer(TXiUtilisateur& ATable, const TypeCompteEssai& ACompte) {
     u.SecretAuthentification.Login = TypeLoginChiffre::Create(ACompte.Login);
     u.SecretAuthentification.AffecterMotDePassePersonnalise(ACompte.MotDePasse);
     ATable.SetDernierIdent(static_cast<std::int32_t>(ACompte.Ident - 1));
-    ATable.CreerArticleCS(u);
+    return ATable.CreerArticleCS(u);
 }
 
 }  // namespace
@@ -43,6 +42,17 @@ TComptesEssai::TComptesEssai(const std::string& AFichier)
 }
 
 TComptesEssai::~TComptesEssai() = default;
+
+std::uint32_t TComptesEssai::Ajouter(TypeCompteEssai ACompte) {
+    TXiUtilisateur& table = *FBase->Utilisateur;
+    std::uint32_t dernier = 0;
+    for (std::uint32_t numero : table.GetNumerosArticles())
+        dernier = std::max(dernier, table.Contenu(numero)->Ident);
+    ACompte.Ident = dernier + 1;
+    const std::uint32_t numero = Creer(table, ACompte);
+    table.SetDernierIdent(static_cast<std::int32_t>(ACompte.Ident));
+    return numero;
+}
 
 std::string FichierComptesEssaiParDefaut() {
     return VX_COMPTES_ESSAI;

@@ -2,8 +2,9 @@
 // The users the test server's authentication knows: the accounts of its
 // accounts file (FichierComptesEssai.h), put at start into a users database
 // of the project's tables of their own (its Utilisateur table: login,
-// names, functions, characteristics and TypeSecretAuthentification), which
-// nothing changes afterwards. Each password is personalised
+// names, functions, characteristics and TypeSecretAuthentification), to
+// which only the first super-administrator's creation adds (Ajouter).
+// Each password is personalised
 // (AffecterMotDePassePersonnalise): the base keeps its salted digest, never
 // the password.
 //
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "testing/serveur_essai/utilisateurs/FichierComptesEssai.h"
 #include "users/base/BaseXiUTI.h"
 
 namespace vx::essai {
@@ -28,6 +30,9 @@ public:
     TComptesEssai& operator=(const TComptesEssai&) = delete;
 
     const TXiUtilisateur& Utilisateurs() const { return *FBase->Utilisateur; }
+    // Adds an account under the next ident; its number in the table.
+    // Raises the table's refusal (a login twice).
+    std::uint32_t Ajouter(TypeCompteEssai ACompte);
 
 private:
     std::unique_ptr<TBaseXiUTI> FBase;

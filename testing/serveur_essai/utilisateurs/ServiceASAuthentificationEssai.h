@@ -11,19 +11,46 @@
 //   authentication: the opaque data enciphered with the login-and-digest
 //                   cipher (CreerChiffreurAESLoginMotDePasse) of the digest
 //                   the user's secret holds; the answer is the
-//                   administration-server answer (his ident) enciphered with
-//                   that cipher, or empty when the proof is wrong;
+//                   administration-server answer (his ident, and a new
+//                   channel secret) enciphered with that cipher, or empty
+//                   when the proof is wrong;
 //   login:          refused (False) with "Identifiant ou mot de passe
 //                   incorrect" unless authenticated, with "Votre compte a
 //                   été désactivé." for a user who may not log in
 //                   (CU_ConnexionInterdite); ESANonAutorise for a user who is
-//                   no super-administrator; else a new token.
+//                   no super-administrator; else a new token;
+//   token login:    AuthentificationNecessaire answers, to a client of the
+//                   pipe only (whose peer credentials the end point
+//                   checked), an answer enciphered with the fixed
+//                   authentication key for the token's account, with opaque
+//                   data a login then takes without credentials; elsewhere
+//                   it answers empty (the client must authenticate);
+//   refusal:        after three failed proofs in a row, InitialiserLogin
+//                   answers empty for the delay, and the identification and
+//                   authentication of logins already begun fail.
+// With no super-administrator yet, every answer asks for the creation of
+// the first one (NecessiteCreationSuperAdministrateur), and the token login
+// signs in as nobody: what it opens is that creation
+// (ServiceASGestionUtilisateursEssai.h). This is why tokens go only to
+// local clients the pipe checked: whoever gets one first may claim a fresh
+// server.
+//
+// The channel: everything up to the authentication's answer travels under
+// the default channel key (users/sessions/DescriptionServiceASAuthentification.h). A successful
+// authentication installs the answer's secret as the key of the channel the
+// call came through: the answer itself still goes under the default key,
+// and the client, once it has read the secret, installs it on its side, so
+// that its login comes enciphered with it. A successful login grants that
+// channel the authenticated client's kinds, after which the client fetches
+// the server's proxies again to see the services they open.
 
 #include <map>
 #include <memory>
 
 #include "foundation/core/ChaineRessource.h"
+#include "invocation/interlocuteur/Interlocuteur.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
+#include "transport/chiffrement/I_Chiffreur.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 
 namespace vx::essai {
@@ -31,11 +58,92 @@ namespace vx::essai {
 VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteDesactive,
                   u"Votre compte a été désactivé.");
 
+// The kinds of client the server grants to an authenticated client (and to
+// those who share the channels' key): its services are handed out to them.
+// 0x80 is the kind the administration console's invokers ask for.
+inline constexpr std::uint32_t kTypesClientAuthentifieEssai = 0x1 | 0x80;
+
+VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteJetonInconnu_S,
+                  u"Le compte « %0:s » de l'ouverture par jeton est inconnu.");
+
+// The settings of a server's authentication.
+struct OptionsAuthentificationEssai {
+    // The login of the account a token login signs in as; empty: the first
+    // super-administrator (the smallest ident).
+    String CompteJeton;
+    // How long logins are refused after three failed proofs in a row.
+    std::int64_t DelaiBlocageMs = 60000;
+};
+
+// What the end points of one server share about logins: the users known,
+// the logins in progress and each client's failed proofs.
+//
+// Failed proofs (an unknown login, a wrong password) are counted per client
+// (the peer that called: its identifier); three in a row refuse that
+// client's logins for the delay, and a login that goes through resets the
+// count.
+class TEtatAuthentificationEssai {
+public:
+    // Raises when the token's account is not one of AComptes'.
+    TEtatAuthentificationEssai(std::shared_ptr<TComptesEssai> AComptes,
+                               OptionsAuthentificationEssai AOptions = {});
+
+    struct Login {
+        // The user's number in the accounts' table; 0 before identification
+        // (and for a token login when there is no super-administrator).
+        std::uint32_t Utilisateur = 0;
+        bool Authentifie = false;
+        bool ParJeton = false;
+    };
+
+    const TComptesEssai& Comptes() const { return *FComptes; }
+    // A new login's opaque data: not identified yet, or ALogin.
+    Octets NouveauLogin() { return NouveauLogin(Login{}); }
+    Octets NouveauLogin(const Login& ALogin);
+    // Raises ESAEchecAuthentification for data no login in progress has.
+    Login& LoginDe(const Octets& ADonneesOpaques);
+    void Oublier(const Octets& ADonneesOpaques) { FLogins.erase(ADonneesOpaques); }
+    void OublierTout() { FLogins.clear(); }
+
+    // The account a token login signs in as; 0 when there is none (no
+    // super-administrator: the first one is yet to be created).
+    std::uint32_t UtilisateurJeton() const;
+    bool ASuperAdministrateur() const;
+    // The number of the account whose login is ALogin (compared as the
+    // identification does); 0 when none.
+    std::uint32_t NumeroDeLogin(StringView ALogin) const;
+    // A new super-administrator the authentication knows from now on.
+    std::uint32_t AjouterSuperAdministrateur(const String& ANom, const String& APrenom,
+                                             const String& ALogin,
+                                             const TypeMotDePasseChiffre& AMotDePasse);
+
+    bool Bloque(const TGUID& AClient) const;
+    void NoterEchec(const TGUID& AClient);
+    void NoterReussite(const TGUID& AClient) { FEchecs.erase(AClient); }
+
+private:
+    struct Echecs {
+        int Nombre = 0;
+        std::int64_t FinBlocage = 0;
+    };
+
+    std::shared_ptr<TComptesEssai> FComptes;
+    OptionsAuthentificationEssai FOptions;
+    std::map<Octets, Login> FLogins;
+    std::map<TGUID, Echecs> FEchecs;
+};
+
 class TServiceASAuthentificationEssai
     : public Implements<TObjetInterfacable, IServiceASAuthentification,
                         IServiceASAuthentificationAsync> {
 public:
-    explicit TServiceASAuthentificationEssai(std::shared_ptr<const TComptesEssai> AComptes);
+    // APeer: the peer that serves the service, whose channel ends the
+    // authentication keys and grants; nil when the service is called in
+    // this process only (nothing to key). AJetonsPermis: the peer's end
+    // point checked who each client is (the pipe's peer credentials), so
+    // that a token login may be handed out; never over TCP.
+    TServiceASAuthentificationEssai(std::shared_ptr<TEtatAuthentificationEssai> AEtat,
+                                    TInterlocuteur* APeer, bool AJetonsPermis);
 
     Octets AuthentificationNecessaire(bool AValeur, Octets& ADonneesOpaques) override;
     Octets InitialiserLogin() override;
@@ -47,20 +155,19 @@ public:
                   String& AMessageRefus) override;
     TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
     // Forgets every login in progress.
-    void SeDeloguer() override { FLogins.clear(); }
+    void SeDeloguer() override { FEtat->OublierTout(); }
 
 private:
-    struct Login {
-        // The user's number in the accounts' table; 0 before identification.
-        std::uint32_t Utilisateur = 0;
-        bool Authentifie = false;
-    };
+    const TypeUtilisateur& UtilisateurDe(const TEtatAuthentificationEssai::Login& ALogin) const;
+    // The client the request being served came from (nil in this process).
+    TGUID Client() const;
+    // The administration-server answer for ALogin, enciphered with
+    // AChiffreur; its secret keys the caller's channel.
+    Octets Repondre(const TEtatAuthentificationEssai::Login& ALogin, IChiffreur& AChiffreur);
 
-    Login& LoginDe(const Octets& ADonneesOpaques);
-    const TypeUtilisateur& UtilisateurDe(const Login& ALogin) const;
-
-    std::shared_ptr<const TComptesEssai> FComptes;
-    std::map<Octets, Login> FLogins;
+    std::shared_ptr<TEtatAuthentificationEssai> FEtat;
+    TInterlocuteur* FPeer;  // not counted: the peer holds this service
+    bool FJetonsPermis;
 };
 
 }  // namespace vx::essai

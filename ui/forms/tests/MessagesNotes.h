@@ -28,19 +28,37 @@ public:
         if (PendantQuestion) PendantQuestion();
         return Reponse;
     }
-    int AfficherMessageAvecDelai(const String& AMessage, const String&, int,
-                                 TypeMessageSimple AType, TypeBoutonsMessageSimple, bool,
-                                 std::uint8_t, std::uint8_t) override {
+    int AfficherMessageAvecDelai(const String& AMessage, const String& ATitre, int ADelai,
+                                 TypeMessageSimple AType, TypeBoutonsMessageSimple ABoutons,
+                                 bool ALiberer, std::uint8_t AEmpilage,
+                                 std::uint8_t AOptions) override {
         Noter(AMessage, AType);
+        AvecDelai.push_back(
+            {Utf16VersUtf8(ATitre), ADelai, AType, ABoutons, ALiberer, AEmpilage, AOptions});
+        if (PendantMessageAvecDelai) PendantMessageAvecDelai();
         return Reponse;
     }
     int GetIdentifiant() override { return 1; }
 
+    // What a self-closing box was asked besides its text.
+    struct MessageAvecDelai {
+        std::string Titre;
+        int Delai;
+        TypeMessageSimple Type;
+        TypeBoutonsMessageSimple Boutons;
+        bool Liberer;
+        std::uint8_t Empilage;
+        std::uint8_t Options;
+    };
+
     std::vector<std::string> Textes;
+    std::vector<MessageAvecDelai> AvecDelai;
     std::vector<TypeMessageSimple> Types;
     int Reponse = kResultatOk;
     // Run while a box would be shown (what the question sees).
     std::function<void()> PendantQuestion;
+    // Run while a self-closing box would be shown.
+    std::function<void()> PendantMessageAvecDelai;
 
 private:
     void Noter(const String& AMessage, TypeMessageSimple AType) {
