@@ -204,6 +204,20 @@ TEST_F(AuthentificationServeurEssai, UnLoginCommenceAvantLeRefusNAboutitPas) {
         ESAEchecAuthentification);
 }
 
+TEST_F(AuthentificationServeurEssai, LeRefusNeVautQuePourLeClientQuiAEchoue) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(SAuthentifier(*AS, u"essai", u"Essai-mot-de-pass").Reponse.empty());
+    EXPECT_TRUE(AS->InitialiserLogin().empty());
+    // Another client of the same server is not locked out by those failures.
+    TConnexionServeurEssai autre;
+    autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
+    if (!HasFatalFailure())
+        EXPECT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    autre.Deconnecter();
+}
+
 TEST_F(AuthentificationServeurEssai,
        UnJetonSurUnServeurNeufOuvreLaCreationDuPremierSuperAdministrateur) {
     DemarrerSansSuperAdministrateur(TransportEssai::Tube);
