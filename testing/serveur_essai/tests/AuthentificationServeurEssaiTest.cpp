@@ -218,6 +218,28 @@ TEST_F(AuthentificationServeurEssai, LeRefusNeVautQuePourLeClientQuiAEchoue) {
     autre.Deconnecter();
 }
 
+TEST_F(AuthentificationServeurEssai, UnClientQuiSeDelogueNOublieQueSesLogins) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    const Connexion enCours = SAuthentifierSurCanal(*Distant, *AS, u"essai", u"Essai-mot-de-passe");
+    ASSERT_FALSE(enCours.Reponse.empty());
+    TConnexionServeurEssai autre;
+    autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    RefPtr<IServiceASAuthentification> asAutre = autre.Service<IServiceASAuthentification>();
+    const Connexion sienne =
+        SAuthentifierSurCanal(*autre.Distant, *asAutre, u"essai", u"Essai-mot-de-passe");
+    autre.Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    TGUID jeton;
+    String refus;
+    // Answered after the logout, which went first on that channel.
+    EXPECT_THROW(asAutre->SeLoguer(sienne.Opaques, jeton, refus), ESAEchecAuthentification);
+    EXPECT_TRUE(AS->SeLoguer(enCours.Opaques, jeton, refus)) << Utf16VersUtf8(refus);
+    asAutre = nullptr;
+    autre.Deconnecter();
+}
+
 TEST_F(AuthentificationServeurEssai,
        UnJetonSurUnServeurNeufOuvreLaCreationDuPremierSuperAdministrateur) {
     DemarrerSansSuperAdministrateur(TransportEssai::Tube);

@@ -88,6 +88,8 @@ public:
                                OptionsAuthentificationEssai AOptions = {});
 
     struct Login {
+        // The client that began it (TServiceASAuthentificationEssai::Client).
+        TGUID Client;
         // The user's number in the accounts' table; 0 before identification
         // (and for a token login when there is no super-administrator).
         std::uint32_t Utilisateur = 0;
@@ -96,13 +98,13 @@ public:
     };
 
     const TComptesEssai& Comptes() const { return *FComptes; }
-    // A new login's opaque data: not identified yet, or ALogin.
-    Octets NouveauLogin() { return NouveauLogin(Login{}); }
+    // A new login's opaque data.
     Octets NouveauLogin(const Login& ALogin);
     // Raises ESAEchecAuthentification for data no login in progress has.
     Login& LoginDe(const Octets& ADonneesOpaques);
     void Oublier(const Octets& ADonneesOpaques) { FLogins.erase(ADonneesOpaques); }
-    void OublierTout() { FLogins.clear(); }
+    // Forgets the logins in progress AClient began.
+    void OublierLoginsDe(const TGUID& AClient);
 
     // The account a token login signs in as; 0 when there is none (no
     // super-administrator: the first one is yet to be created).
@@ -153,8 +155,8 @@ public:
     bool SeLoguer(const Octets& ADonneesOpaquesLogin, TGUID& AJetonObtenu,
                   String& AMessageRefus) override;
     TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
-    // Forgets every login in progress.
-    void SeDeloguer() override { FEtat->OublierTout(); }
+    // Forgets the caller's logins in progress (the other clients' go on).
+    void SeDeloguer() override { FEtat->OublierLoginsDe(Client()); }
 
 private:
     const TypeUtilisateur& UtilisateurDe(const TEtatAuthentificationEssai::Login& ALogin) const;
