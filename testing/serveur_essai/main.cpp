@@ -1,9 +1,10 @@
 // The test server: one peer over a communication service listening on a
 // named pipe, serving IServiceEssai to the clients of the same user that
 // hold the channels' key or log in, and another on TCP loopback when a
-// port is given (no token login there: TCP checks nobody). It prints "PRET <socket path>" (followed
-// by " <port>" with TCP) once it listens and stops on SIGTERM. It also serves the administration of
-// its application (labels, stop), one state for all its end points.
+// port is given (no token login there: TCP checks nobody). It prints
+// "PRET <socket path>" (followed by " <port>" with TCP) once it listens
+// and stops on SIGTERM. It also serves the administration of its
+// application (labels, stop), one state for all its end points.
 
 #include <cstdio>
 #include <exception>

@@ -36,7 +36,8 @@
 // server.
 //
 // The channel: everything up to the authentication's answer travels under
-// the default channel key (users/sessions/DescriptionServiceASAuthentification.h). A successful
+// the default channel key
+// (users/sessions/DescriptionServiceASAuthentification.h). A successful
 // authentication installs the answer's secret as the key of the channel the
 // call came through: the answer itself still goes under the default key,
 // and the client, once it has read the secret, installs it on its side, so
