@@ -172,7 +172,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
                               refuses, baseUtilisateurs, authentification,
                               // The pipe checks each client's peer
                               // credentials: its clients may get a token.
-                              true, AOptions.SessionsUtilisateurs, *administration, identite);
+                              AOptions.JetonTube, AOptions.SessionsUtilisateurs, *administration,
+                              identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -211,7 +212,7 @@ int main(int argc, char** argv) {
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--compte-jeton <login>] "
-            "[--delai-blocage-login <ms>]\n",
+            "[--delai-blocage-login <ms>] [--jeton-tube 0]\n",
             stderr);
         return 2;
     }

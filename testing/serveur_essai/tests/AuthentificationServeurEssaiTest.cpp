@@ -123,6 +123,12 @@ TEST_F(AuthentificationServeurEssai, UnClientTcpNAJamaisDeJeton) {
     EXPECT_TRUE(SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe").Connecte);
 }
 
+TEST_F(AuthentificationServeurEssai, SansJetonSurLeTubeLeDialogueEstNecessaire) {
+    Demarrer(TransportEssai::Tube, {"--jeton-tube", "0"});
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(DemanderJeton());
+}
+
 TEST_F(AuthentificationServeurEssai, LeJetonOuvreLeCompteQueLOptionNomme) {
     Demarrer(TransportEssai::Tube, {"--compte-jeton", "lecteur"});
     if (HasFatalFailure()) return;
