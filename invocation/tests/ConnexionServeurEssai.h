@@ -63,24 +63,30 @@ public:
         const std::optional<TProcessusServeurEssai::Pret> pret = Serveur->AttendrePret(10s, true);
         ASSERT_TRUE(pret) << "no ready line with a port";
         Socket = pret->Socket;
-        Connecteur = Creer<TConnecteurServiceCommunication>(
-            PointClient(ATransport, *pret->Port), AAttente,
-            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
-                kTypeClient, AAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
-            kVersionTrameCanal);
-        Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
-            nullptr);
-        Rejoindre();
+        FDossier = Serveur->Dossier();
+        FPort = *pret->Port;
+        ConnecterClient(ATransport, AAvecCle);
     }
 
     // Connects again to the server still running (after it closed the
-    // link): a new representation of its peer, the key installed on it,
-    // its proxies active.
+    // link): a new client peer, the key installed as before, the proxies
+    // of the server's new representation active.
     void Reconnecter() {
         Distant = nullptr;
         Connecteur->Activer(false);
-        Rejoindre();
+        Peer->SetConnecte(false);
+        ConnecterClient(FTransport, FAvecCle);
+    }
+
+    // Another client of the server AAutre started (which keeps it), with a
+    // peer of its own, connected as Connecter connects.
+    void Rejoindre(const RefPtr<IAttente>& AAttente, const TConnexionServeurEssai& AAutre,
+                   TransportEssai ATransport, bool AAvecCle = true) {
+        FAttente = AAttente;
+        Socket = AAutre.Socket;
+        FDossier = AAutre.FDossier;
+        FPort = AAutre.FPort;
+        ConnecterClient(ATransport, AAvecCle);
     }
 
     // Closes the connection; the server, asked to stop, must stop cleanly
@@ -127,8 +133,19 @@ public:
     RefPtr<IInterlocuteur> Distant;
 
 private:
-    // Activates the client's end point and waits for the server's peer.
-    void Rejoindre() {
+    // A client peer on its own connector; its end point activated, the
+    // server's peer awaited, keyed (with the key) and its proxies active.
+    void ConnecterClient(TransportEssai ATransport, bool AAvecCle) {
+        FTransport = ATransport;
+        FAvecCle = AAvecCle;
+        Connecteur = Creer<TConnecteurServiceCommunication>(
+            PointClient(ATransport, FPort), FAttente,
+            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
+                kTypeClient, FAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
+            kVersionTrameCanal);
+        Peer = Creer<TInterlocuteurServiceCommunication>(
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            nullptr);
         Connecteur->Activer(true);
         AttendreQue([&] {
             Distant = PairDistant();
@@ -137,7 +154,7 @@ private:
         ASSERT_TRUE(Distant) << "the server's peer was never declared";
         // Without the key, the proxies are those a client nobody
         // authenticated gets: what lets it log in.
-        if (FAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
+        if (AAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
         Distant->ActiverProxies(nullptr);
     }
 
@@ -146,7 +163,7 @@ private:
                                                           std::uint16_t APort) const {
         if (ATransport == TransportEssai::Tube)
             return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
-                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, Serveur->Dossier()));
+                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, FDossier));
         plateforme::AdresseSocket adresse{};
         int longueur = 0;
         plateforme::TexteEnAdresseSocket(AF_INET, "127.0.0.1:" + std::to_string(APort), adresse,
@@ -157,6 +174,9 @@ private:
 
     RefPtr<IAttente> FAttente;
     bool FAvecCle = true;
+    TransportEssai FTransport = TransportEssai::Tube;
+    std::string FDossier;
+    std::uint16_t FPort = 0;
 };
 
 }  // namespace vx::essai
