@@ -100,6 +100,10 @@ protected:
 
 class TServiceReconnexionServeurAdministre;
 class TAbonneInterlocuteurClient;
+class TPatienceInterlocuteurAS;
+class TAbonneClientSvcMajServeurAdministre;
+class TAbonneNotificationsProgression;
+class TAbonneAdministrationApplicatifServeur;
 
 class TGestionServeurAdministreSignale : public TGestionServeurAdministre {
 public:
@@ -117,6 +121,9 @@ public:
         RefPtr<IAttente> AAttente, THorlogeTicks AHorloge = HorlogeTicksSysteme());
     ~TGestionServeurAdministreSignale() override;
 
+    // Runs the first connection attempt, once the entity is whole.
+    void AfterConstruction() override;
+
     // --- Connection (GestionServeurAdministreSignale.cpp) --------------------------
     // Asks the connector's end point to connect, when there is one.
     void Connecter();
@@ -131,6 +138,22 @@ public:
     // With True and a connected server, the channel to it goes back to the
     // default key as well.
     void SetAuthentificationNecessaire(bool AValeur) override;
+    // The server's application is reached over a channel of this machine
+    // whose serving process was checked to run as the expected account (the
+    // pipe client refuses any other before it sends anything): the only
+    // channel over which a login token may count. Never for TCP, loopback
+    // included.
+    bool PairLocalVerifie() const;
+
+    // The peer's connection events (TAbonneInterlocuteurClient). An
+    // incompatible remote server makes SurConnexion raise EAbort
+    // "Serveur incompatible".
+    void SurConnexion(const RefPtr<IInterlocuteur>& AConnexion);
+    void SurDeconnexion(const RefPtr<IInterlocuteur>& AConnexion);
+    // The second half of the connection of the server's application, run
+    // from the main loop: its proxies fetched, the refresh on, the
+    // subscribers told.
+    void ActiverConnexion(const RefPtr<IInterlocuteur>& AConnexion);
 
     // The caption of the service action: AAction is one of
     // kActionService...
@@ -148,6 +171,15 @@ public:
     // False, and the incompatibility in DerniereErreur, when a remote
     // server cannot be administered by this console.
     bool VerifierCompatibilite(IInformationApplication* AInformationServeur);
+    // "... ne peut pas administrer à distance ...", and the countries when
+    // they differ.
+    String MessageIncompatibilite(IInformationApplication& AInformationServeur);
+
+    // The two actions' handlers.
+    void ActualiserArretApplication();
+    void ExecuterArretApplication();
+    void ActualiserActionServiceWindows();
+    void ExecuterActionServiceWindows();
 
     // --- Authentication (AuthentificationServeurSignale.cpp) -----------------------
     // The road of every protected action: True when the administrator may
@@ -175,7 +207,6 @@ public:
     void SetNomServiceWindows(String AValeur) { FNomServiceWindows = std::move(AValeur); }
     const String& Adresse() const { return FAdresse; }
     void SetAdresse(String AValeur) { FAdresse = std::move(AValeur); }
-    bool EstLocal() const { return FEstLocal; }
     const RefPtr<IInterlocuteur>& InterlocuteurDistant() const { return FInterlocuteurDistant; }
     TConnecteurServiceCommunication* Connecteur() const { return FConnecteur.get(); }
     TInterlocuteurServiceCommunication* Interlocuteur() const { return FInterlocuteur.get(); }
@@ -196,7 +227,6 @@ private:
     String FGuidServeur;
     String FNomServiceWindows;
     String FAdresse;
-    bool FEstLocal = false;
     RefPtr<IContexteExecution> FContexteExecution;
     RefPtr<TServiceReconnexionServeurAdministre> FServiceReconnexion;
     RefPtr<TConnecteurServiceCommunication> FConnecteur;
@@ -206,6 +236,10 @@ private:
     RefPtr<IClientSvcMajSecondaire> FClientSvcMaj;
     RefPtr<TAction> FActionArretApplication;
     RefPtr<TAction> FActionServiceWindows;
+    RefPtr<TPatienceInterlocuteurAS> FPatience;
+    RefPtr<TAbonneClientSvcMajServeurAdministre> FAbonneClientSvcMaj;
+    RefPtr<TAbonneNotificationsProgression> FAbonneProgression;
+    RefPtr<TAbonneAdministrationApplicatifServeur> FAbonneAdministrationApplicatif;
 
     // --- Authentication's state --------------------------------------------------------
     // Steps of VerifierAuthentification: the token, else the dialog; then

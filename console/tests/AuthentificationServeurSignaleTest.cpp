@@ -182,14 +182,16 @@ protected:
         Verrou = Verrous;
     }
     ~AuthentificationServeurSignale() override {
-        if (Serveur) Serveur->AbonnesEvenementLogin().Invocateur()->Enlever(Abonne.get());
+        if (Serveur) Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
+                static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()));
     }
 
     void ConnecterAbonne(TransportSignale ATransport,
                          const std::vector<std::string>& AOptions = {}) {
         Connecter(ATransport, AOptions);
         if (HasFatalFailure()) return;
-        Serveur->AbonnesEvenementLogin().Invocateur()->Ajouter(Abonne.get());
+        Serveur->AbonnesEvenementLogin().Invocateur()->Abonner(
+            static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()), false);
     }
 
     // The server's application answers a call of a service the login grants.

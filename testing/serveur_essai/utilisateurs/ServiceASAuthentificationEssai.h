@@ -60,7 +60,8 @@ VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteDesactive,
 
 // The kinds of client the server grants to an authenticated client (and to
 // those who share the channels' key): its services are handed out to them.
-inline constexpr std::uint32_t kTypesClientAuthentifieEssai = 0x1;
+// 0x80 is the kind the administration console's invokers ask for.
+inline constexpr std::uint32_t kTypesClientAuthentifieEssai = 0x1 | 0x80;
 
 VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteJetonInconnu_S,
                   u"Le compte « %0:s » de l'ouverture par jeton est inconnu.");

@@ -1,0 +1,87 @@
+// The signalled server against the test server, over its pipe and over
+// TCP: the connection of the server's application, its state and the
+// lock, the server gone and back at the next reconnection tick.
+
+#include <gtest/gtest.h>
+
+#include "console/serveurs/AbonnesServeurSignale.h"
+#include "console/tests/ServeurSignaleEssai.h"
+#include "ui/forms/patience/VXFichePatience.h"
+
+namespace vx::tests {
+namespace {
+
+class ServeurSignaleConnexion : public TestServeurSignale,
+                                public ::testing::WithParamInterface<TransportSignale> {};
+
+TEST_P(ServeurSignaleConnexion, LApplicationDuServeurConnecteeDonneLEtatArreteEtVerrouille) {
+    Connecter(GetParam());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Serveur->InterlocuteurDistant());
+    EXPECT_TRUE(Serveur->InterlocuteurDistant()->GetFonctions() & kFonctionApplicationServeur);
+    EXPECT_EQ(Serveur->GetEtat(), kEtatServeurArrete);
+    String diode, libelle;
+    Serveur->GetDiodeEtLibelleEtat(diode, libelle);
+    EXPECT_EQ(diode, u"DiodeRouge");
+    EXPECT_EQ(libelle, u"Arrêté");
+    ASSERT_FALSE(Verrou->Entites.empty());
+    EXPECT_EQ(Verrou->Entites.back(), std::make_pair<TEntiteAdministrable*>(Serveur.get(), true));
+    EXPECT_EQ(Serveur->GetInterlocuteur(kFonctionApplicationServeur),
+              Serveur->InterlocuteurDistant());
+    EXPECT_EQ(Serveur->GetGenreEntite(),
+              GetParam() == TransportSignale::Tube ? kGenreServeurLocal : kGenreServeurDistant);
+    EXPECT_EQ(Serveur->PairLocalVerifie(), GetParam() == TransportSignale::Tube);
+    // The application's services were fetched.
+    EXPECT_TRUE(Serveur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+    RefPtr<IServiceAdministrationApplicatifServeur> service;
+    EXPECT_TRUE(Serveur->TryGetService(service));
+    EXPECT_FALSE(Serveur->ServiceRecense(IVerrouillageAdminAS::IID));
+}
+
+TEST_P(ServeurSignaleConnexion, ServeurTueRevientAuTickSuivant) {
+    Connecter(GetParam());
+    if (HasFatalFailure()) return;
+    RefPtr<TAbonneServeurNote> abonne = Creer<TAbonneServeurNote>();
+    Serveur->GetAbonnesGestionServeurAdministre()->Abonner(
+        static_cast<IAbonneGestionServeurAdministre*>(abonne.get()), false);
+    const TGUID guidProgression = Guid("{5D0B7A66-2C1E-4F3B-9E8D-7A6C5B4E3F21}");
+    RefPtr<IProgression> progression = CreerAttente({}, u"Sauvegarde");
+    Serveur->AjouterProgression(guidProgression, progression);
+    progression->Afficher();
+    ASSERT_TRUE(Serveur->ProgressionEnCours());
+    Serveur->MemorisationJetonLogin().Memoriser(Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
+    Verrou->Entites.clear();
+
+    TuerServeurEssai();
+    AttendreQue([&] { return !Serveur->EstConnecte(); });
+    ASSERT_FALSE(Serveur->EstConnecte());
+    EXPECT_EQ(Serveur->InterlocuteurDistant(), nullptr);
+    EXPECT_EQ(Serveur->GetEtat(), kEtatServeurInaccessible);
+    EXPECT_FALSE(Serveur->ProgressionEnCours());
+    EXPECT_FALSE(progression->EstAffichee());
+    EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TGUID{});
+    EXPECT_FALSE(Serveur->ServiceRecense(IServiceAdministrationApplicatifServeur::IID));
+    EXPECT_EQ(Verrou->Entites,
+              (std::vector<std::pair<TEntiteAdministrable*, bool>>{{Serveur.get(), false}}));
+    EXPECT_EQ(abonne->Journal, (std::vector<std::string>{"ChangementEtat "}));
+
+    // Back up: nothing happens before the next tick, which finds it.
+    DemarrerServeurEssai();
+    if (HasFatalFailure()) return;
+    AttendreQue([&] { return !Serveur->Connecteur()->EstActif(); });
+    EXPECT_FALSE(Serveur->EstConnecte());
+    TickReconnexion([&] { return ConnexionActive(); });
+    EXPECT_TRUE(ConnexionActive()) << Utf16VersUtf8(Serveur->DerniereErreur());
+    EXPECT_EQ(Serveur->GetEtat(), kEtatServeurArrete);
+    Serveur->GetAbonnesGestionServeurAdministre()->Desabonner(
+        static_cast<IAbonneGestionServeurAdministre*>(abonne.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleConnexion,
+                         ::testing::Values(TransportSignale::Tube, TransportSignale::Tcp),
+                         [](const auto& AInfo) {
+                             return AInfo.param == TransportSignale::Tube ? "Tube" : "Tcp";
+                         });
+
+}  // namespace
+}  // namespace vx::tests
