@@ -19,6 +19,7 @@
 #include "console/users/FicheCreationNouvelUtilisateur.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "foundation/text/Utf.h"
+#include "testing/DossierTemporaire.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -38,6 +39,14 @@ constexpr char16_t kEssai[] = u"essai";
 constexpr char16_t kMotDePasseEssai[] = u"Essai-mot-de-passe";
 constexpr char16_t kLecteur[] = u"lecteur";
 constexpr char16_t kMotDePasseLecteur[] = u"Lecteur-mot-de-passe";
+
+// A users database without a super-administrator yet.
+constexpr char kComptesSansSuperAdministrateur[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<comptes>
+  <utilisateur ident="514" login="lecteur" motdepasse="Lecteur-mot-de-passe" nom="Lecteur"
+               fonctions="FU_UtilisateurBase"/>
+</comptes>
+)";
 
 const std::string kIncorrect = "Identifiant ou mot de passe incorrect";
 const std::string kNonAuthentique =
@@ -193,6 +202,11 @@ protected:
         return administration->GetConfigRapportErreur();
     }
 
+    std::vector<std::string> SansSuperAdministrateur() {
+        return {"--comptes",
+                Dossier.Ecrire("comptes.xml", kComptesSansSuperAdministrateur).string()};
+    }
+
     bool Deverrouille() const {
         return std::find(Verrous->Demandes.begin(), Verrous->Demandes.end(), false) !=
                Verrous->Demandes.end();
@@ -202,6 +216,7 @@ protected:
     RefPtr<TAbonneServeurNote> Abonne = Creer<TAbonneServeurNote>();
     TReponsesDialogues Reponses;
     TInscriptionCacheImages Images;
+    TDossierTemporaire Dossier;
 };
 
 TEST_F(AuthentificationServeurSignale, SurLeTubeLeJetonSuffitSansDialogue) {
@@ -296,7 +311,7 @@ TEST_F(AuthentificationServeurSignale, DejaAuthentifieReussitEtDeverrouille) {
 // A server whose users database has no super-administrator offers one to
 // the local console that got a token; the console then logs in as him.
 TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrateur) {
-    ConnecterAbonne(TransportSignale::Tube, {"--sans-superadministrateur"});
+    ConnecterAbonne(TransportSignale::Tube, SansSuperAdministrateur());
     ASSERT_FALSE(HasFatalFailure());
     Reponses.Creations = {NouvelAdministrateur{u"Martin", u"Anne", u"amartin", u"Soleil-2024-x"}};
 
@@ -315,10 +330,7 @@ TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrate
     EXPECT_TRUE(Verrous->Forcages.empty());
     EXPECT_TRUE(ServiceAccordeRepond());
 
-    // The server knows him: he logs in by the dialog.
-    Reponses.Logins = {Identifiants{u"amartin", u"Soleil-2024-x"}};
-    String login, motDePasse;
-    Serveur->ExtraireLoginMemorise(login, motDePasse);
+    // The server knows him by his password.
     std::uint32_t ident = 0;
     Serveur->MemoriserLogin(u"amartin", u"Soleil-2024-x");
     Serveur->ReAuthentifier(ident, false);
@@ -327,7 +339,7 @@ TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrate
 }
 
 TEST_F(AuthentificationServeurSignale, LaCreationAnnuleeEchoueEtForceLeVerrou) {
-    ConnecterAbonne(TransportSignale::Tube, {"--sans-superadministrateur"});
+    ConnecterAbonne(TransportSignale::Tube, SansSuperAdministrateur());
     ASSERT_FALSE(HasFatalFailure());
     Reponses.Creations = {std::nullopt};
 
