@@ -34,7 +34,9 @@ constexpr int kHauteurLigne = 24;
 constexpr int kLargeurLibellePort = 170;
 constexpr int kLargeurPort = 80;
 constexpr int kLargeurBouton = 130;
-constexpr int kLargeurColonne = 260;
+constexpr int kLargeurColonne = 440;
+// Two lines of the red texts.
+constexpr int kHauteurAvertissement = 32;
 
 // The blocks' only column: each row's block name in bold, the creation
 // row and a double click opening the range dialog on that row's block.
@@ -85,10 +87,15 @@ private:
     TEditer FEditer;
 };
 
+// Controls aligned to the top or the left take their place after those
+// already there (the others, bottom up, before them).
 template <class T>
 T* Placer(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAlign AAlign) {
+    constexpr int kApresLesAutres = 100000;
     auto* c = new T(AOwner);
     c->SetName(String(ANom));
+    if (AAlign == alTop) c->SetTop(kApresLesAutres);
+    if (AAlign == alLeft) c->SetLeft(kApresLesAutres);
     c->SetParent(AParent);
     c->SetAlign(AAlign);
     c->SetAlignWithMargins(true);
@@ -111,9 +118,10 @@ TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAl
 }
 
 TVXLabel* LibelleRouge(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
-    auto* l = Placer<TVXLabel>(AOwner, AParent, ANom, alTop);
+    auto* l = Placer<TVXLabel>(AOwner, AParent, ANom, alBottom);
     l->SetWordWrap(true);
-    l->SetAutoSize(true);
+    l->SetAutoSize(false);
+    l->SetHeight(kHauteurAvertissement);
     l->Font().SetColor(clRed);
     return l;
 }
@@ -170,9 +178,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     LabelExplication = Placer<TVXLabel>(this, this, u"LabelExplication", alBottom);
     LabelExplication->SetCaption(u"");
     LabelErreurActivation = LibelleRouge(this, this, u"LabelErreurActivation");
-    LabelErreurActivation->SetAlign(alBottom);
     LabelAucuneAdresseDefinie = LibelleRouge(this, this, u"LabelAucuneAdresseDefinie");
-    LabelAucuneAdresseDefinie->SetAlign(alBottom);
     LabelAucuneAdresseDefinie->SetCaption(
         ChargerChaineRessource(FrameAdministrationADistance_RS_AucuneAdresse));
     LabelAucuneAdresseDefinie->SetVisible(false);
@@ -201,6 +207,8 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     VXSkinListe1->SetKlxOptions({AvecCreation, AvecSuppression, AvecModification});
     VXSkinListe1->SetEditable(true);
     VXSkinListe1->SetFixedCols(0);
+    // The column's title, then the creation row.
+    VXSkinListe1->SetFixedRows(2);
     VXSkinListe1->AjouterColonne(std::make_unique<TInfoColonneVXSkinListe1>(
         FEdition, [this](std::int32_t ARow) { EditerBloc(IndiceBlocDeRangee(ARow)); }));
     VXSkinListe1->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
