@@ -14,6 +14,16 @@ namespace vx {
 inline constexpr const char16_t* kSectionAdministrationADistance =
     u"PARAMETRESADMINISTRATIONADISTANCE";
 
+// The section's content, as Lire reads it back.
+struct TypeInfosAdministrationADistance {
+    String Nom;
+    String Descriptif;
+    bool TcpActif = false;
+    String AdresseEcoute;
+    std::uint16_t PortTcp = 0;
+    TypePlagesIp PlagesIpAutorisees;
+};
+
 class TStockageInfosAdministrationADistance : public TClasseNonInstanciable {
 public:
     TStockageInfosAdministrationADistance() = delete;
@@ -25,6 +35,12 @@ public:
     static void Ecrire(IPersistanceParametresApplicatif* APersistance, StringView ANom,
                        StringView ADescription, bool ATcpActif, StringView AAdresseEcoute,
                        std::uint16_t APortTcp, const TypePlagesIp& APlagesIpAutorisees);
+    // The section as Ecrire wrote it; False (AInfos untouched) without it.
+    // TCPACTIF counts only as exactly "true"; the listening settings are
+    // read only then. A block or port that does not read (a file edited
+    // by hand) is left out rather than failing the whole section.
+    static bool Lire(IPersistanceParametresApplicatif* APersistance,
+                     TypeInfosAdministrationADistance& AInfos);
 };
 
 }  // namespace vx

@@ -162,5 +162,61 @@ TEST_F(ServeursLocaux, SectionAdministrationADistance) {
     EXPECT_EQ(f->GetNodeRoot()->SelectNodes(kSectionAdministrationADistance).size(), 1u);
 }
 
+TEST_F(ServeursLocaux, SectionAdministrationADistanceRelue) {
+    const std::string chemin = (FDossier / "relu.xcfg").string();
+    TypePlagesIp plages;
+    plages.PlagesIpv4.push_back({{10, 0, 0, 0}, {10, 0, 1, 255}});
+    plages.PlagesIpv4.push_back({{192, 168, 1, 7}, {192, 168, 1, 9}});
+    TypeIpv6 debut{};
+    debut[0] = 0xfe;
+    debut[1] = 0x80;
+    TypeIpv6 fin = debut;
+    for (std::size_t i = 8; i < 16; ++i) fin[i] = 0xff;
+    plages.PlagesIpv6.push_back({debut, fin});
+    {
+        const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(chemin),
+                                                                       nullptr, String(u"1"));
+        TypeInfosAdministrationADistance absente;
+        absente.Nom = u"inchangé";
+        EXPECT_FALSE(TStockageInfosAdministrationADistance::Lire(f.get(), absente));
+        EXPECT_EQ(absente.Nom, u"inchangé");
+        TStockageInfosAdministrationADistance::Ecrire(f.get(), u"Nom", u"Desc", true, u"0.0.0.0",
+                                                      8292, plages);
+        ASSERT_TRUE(f->EcrireFichier());
+    }
+    // Read back from the file, by another persistence.
+    const auto f = TPersistanceParametresApplicatif::CreateFichier(Utf8VersUtf16(chemin), nullptr,
+                                                                   String(u"1"));
+    TypeInfosAdministrationADistance infos;
+    ASSERT_TRUE(TStockageInfosAdministrationADistance::Lire(f.get(), infos));
+    EXPECT_EQ(infos.Nom, u"Nom");
+    EXPECT_EQ(infos.Descriptif, u"Desc");
+    EXPECT_TRUE(infos.TcpActif);
+    EXPECT_EQ(infos.AdresseEcoute, u"0.0.0.0");
+    EXPECT_EQ(infos.PortTcp, 8292);
+    EXPECT_EQ(infos.PlagesIpAutorisees.PlagesIpv4, plages.PlagesIpv4);
+    EXPECT_EQ(infos.PlagesIpAutorisees.PlagesIpv6, plages.PlagesIpv6);
+
+    // TCP off: the listening settings are not read; blocks that do not
+    // read are left out, the others kept.
+    FDossier.Ecrire("main.xcfg",
+                    "<ROOT VERSION=\"1\"><PARAMETRESADMINISTRATIONADISTANCE VERSION=\"1\">"
+                    "<NOM>N</NOM><TCPACTIF>TRUE</TCPACTIF><PORTTCP>80</PORTTCP>"
+                    "<ADRESSESAUTORISEES>10.0.0.0/33</ADRESSESAUTORISEES>"
+                    "<ADRESSESAUTORISEES>pas une adresse/8</ADRESSESAUTORISEES>"
+                    "<ADRESSESAUTORISEES>10.1.2.3</ADRESSESAUTORISEES>"
+                    "<ADRESSESAUTORISEES>172.16.0.0/12</ADRESSESAUTORISEES>"
+                    "</PARAMETRESADMINISTRATIONADISTANCE></ROOT>");
+    const auto main = TPersistanceParametresApplicatif::CreateFichier(
+        Utf8VersUtf16((FDossier / "main.xcfg").string()), nullptr, String(u"1"));
+    TypeInfosAdministrationADistance lues;
+    ASSERT_TRUE(TStockageInfosAdministrationADistance::Lire(main.get(), lues));
+    EXPECT_FALSE(lues.TcpActif);
+    EXPECT_EQ(lues.PortTcp, 0);
+    const std::vector<TypePlageIpv4> attendues = {{{172, 16, 0, 0}, {172, 31, 255, 255}}};
+    EXPECT_EQ(lues.PlagesIpAutorisees.PlagesIpv4, attendues);
+    EXPECT_TRUE(lues.PlagesIpAutorisees.PlagesIpv6.empty());
+}
+
 }  // namespace
 }  // namespace vx

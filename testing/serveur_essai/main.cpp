@@ -29,6 +29,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
@@ -103,7 +104,7 @@ struct TPointServi {
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
                 const std::shared_ptr<const TComptesEssai>& AComptes, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
-                const RefPtr<IDOMDocument>& AIdentite) {
+                const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -120,6 +121,7 @@ struct TPointServi {
         DeclarerNotifications(*Peer);
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         AAdministration.Servir(Peer->GetListeProxies());
+        AServeur.Servir(*Peer);
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
@@ -166,9 +168,10 @@ int Servir(const OptionsServeurEssai& AOptions) {
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
+        TServicesServeurEssai serveur(AOptions.Dossier, *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
-                              *administration, identite);
+                              *administration, identite, serveur);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -176,8 +179,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration,
-                identite);
+                baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs, *administration, identite,
+                serveur);
             serviTcp->Connecteur->Activer(true);
             std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
                         static_cast<unsigned>(tcp->Port()));
