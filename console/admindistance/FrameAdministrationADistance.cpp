@@ -19,6 +19,7 @@
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
@@ -230,6 +231,18 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     VXSkinListe1->OnDragTitle = [this](TComponent*, std::int32_t, std::int32_t ARow) -> String {
         const int indice = IndiceBlocDeRangee(ARow);
         return indice < 0 ? String() : FEdition.NomsBlocsIp[indice];
+    };
+
+    // Enter edits as a double click does: the grid leaves that key alone.
+    VXSkinListe1->Grille()->OnKeyDown = [this](TControl*, WORD& AKey, TShiftState AShift) {
+        if (AKey != VK_RETURN || AShift != 0) return;
+        AKey = 0;
+        TVelmontListe& g = *VXSkinListe1->Grille();
+        const TListCoord courante = g.Current();
+        if (courante.Y == g.FixedRows() - 1)
+            g.EntrerLigneCreation(courante.X);
+        else if (courante.Y >= g.FixedRows())
+            g.EditerCellule(courante);
     };
 
     FEntite->AjouterActualisable(this, false);

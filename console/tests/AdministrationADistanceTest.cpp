@@ -5,9 +5,8 @@
 // refusal shown under its title and followed by the server's real state,
 // and a server without the service.
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,9 +17,9 @@
 #include <vector>
 
 #include "application/traitements/GestionTraitementDiffere.h"
-#include "console/adressesip/FicheAjoutePlageIP.h"
 #include "console/admindistance/FrameAdministrationADistance.h"
 #include "console/admindistance/GestionASAdministrationADistance.h"
+#include "console/adressesip/FicheAjoutePlageIP.h"
 #include "console/tests/AdressesIpEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
@@ -148,9 +147,7 @@ protected:
         });
     }
 
-    std::vector<std::string> BlocsAffiches() const {
-        return Textes(Frame->Edition().NomsBlocsIp);
-    }
+    std::vector<std::string> BlocsAffiches() const { return Textes(Frame->Edition().NomsBlocsIp); }
     std::int32_t LignesDeDonnees() const {
         TVelmontListe& g = *Frame->VXSkinListe1->Grille();
         return g.RowCount() - g.FixedRows();
@@ -263,8 +260,8 @@ TEST_F(AdministrationADistance, LaSaisieDuPortEnvoieLePortValide) {
         std::uint16_t Attendu;
         bool Refus;
     };
-    for (const Cas& c : {Cas{"libre", libre, libre, false},
-                         Cas{"occupé", occupe.Port, ancien, true}}) {
+    for (const Cas& c :
+         {Cas{"libre", libre, libre, false}, Cas{"occupé", occupe.Port, ancien, true}}) {
         SCOPED_TRACE(c.Nom);
         Boites->Boites.clear();
         RegleServeur(true, ancien, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
@@ -333,7 +330,7 @@ TEST_F(AdministrationADistance, LaLigneDeCreationAjouteUnBlocEtEnvoieLesPlages) 
     EXPECT_EQ(LignesDeDonnees(), 6);
 }
 
-TEST_F(AdministrationADistance, UnDoubleClicOuvreLeBlocDeSaLigneIpv6ApresIpv4) {
+TEST_F(AdministrationADistance, UnDoubleClicOuEntreeOuvreLeBlocDeSaLigneIpv6ApresIpv4) {
     const TypePlagesIp plages =
         Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}, {PlageIpv6("fe80::", "fe80::1")});
     RegleServeur(true, PortLibre(), plages);
@@ -341,15 +338,27 @@ TEST_F(AdministrationADistance, UnDoubleClicOuvreLeBlocDeSaLigneIpv6ApresIpv4) {
     TVelmontListe& g = *f.VXSkinListe1->Grille();
     struct Cas {
         std::int32_t Ligne;  // data row, from 0
+        bool Entree;         // else a double click
         const char* Adresse;
     };
-    for (const Cas& c : {Cas{0, "10.0.0.0"}, Cas{1, "fe80::"}}) {
-        SCOPED_TRACE(c.Adresse);
+    for (const Cas& c :
+         {Cas{0, false, "10.0.0.0"}, Cas{1, false, "fe80::"}, Cas{1, true, "fe80::"}}) {
+        SCOPED_TRACE(std::string(c.Adresse) + (c.Entree ? " Entrée" : " double clic"));
         std::string montre;
-        PendantDialogue(
-            [&](TFicheAjoutePlageIP& F) { montre = Utf16VersUtf8(F.VXPanelEditIPDebut->Caption()); },
-            false);
-        g.EditerCellule({0, g.FixedRows() + c.Ligne});
+        const auto noter = [&](TFicheAjoutePlageIP& F) {
+            montre = Utf16VersUtf8(F.VXPanelEditIPDebut->Caption());
+        };
+        const TListCoord cellule{0, g.FixedRows() + c.Ligne};
+        if (c.Entree) {
+            g.FocusCell(cellule.X, cellule.Y, true);
+            g.SetFocus();
+            Pomper();
+            PendantDialogue(noter, false);
+            Taper(g.Widget(), Qt::Key_Return, QStringLiteral("\r"), {});
+        } else {
+            PendantDialogue(noter, false);
+            g.EditerCellule(cellule);
+        }
         EXPECT_TRUE(DialogueVu);
         EXPECT_EQ(montre, c.Adresse);
     }
