@@ -5,11 +5,10 @@
 
 #include <memory>
 
+#include "app/demo/ServeurVitrine.h"
 #include "app/demo/VitrineConsole.h"
-#include "application/identite/InformationApplication.h"
 #include "console/admindistance/FrameAdministrationADistance.h"
 #include "console/admindistance/GestionASAdministrationADistance.h"
-#include "console/serveurs/GestionServeurAdministre.h"
 #include "transport/reseau/AdresseIp.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
@@ -35,32 +34,15 @@ public:
 };
 
 // A server in service that offers only that service.
-class TServeurVitrineAdminDistance : public TGestionServeurAdministre {
+class TServeurVitrineAdminDistance : public TServeurVitrine {
 public:
     explicit TServeurVitrineAdminDistance(RefPtr<TServiceVitrine> AService)
-        : TGestionServeurAdministre(
-              nullptr, nullptr,
-              Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
-                                             TypeVersion({2024, 1, 0, 5}), TypePlateforme::win64,
-                                             FRANCE, 0),
-              true, u"Serveur", u"ServeurGrand", GAI_ServeurDonnees, nullptr),
-          FService(std::move(AService)) {}
+        : FService(std::move(AService)) {
+        EtatVitrine = kEtatServeurEnService;
+        SetEstLocal(true);
+    }
 
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    std::uint8_t GetGenreEntite() override { return kGenreServeurLocal; }
     bool VerifierAuthentification() override { return true; }
-    std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
-        return nullptr;
-    }
-    void InitialiserSessions() override {}
-    void ActualiserActionConnexion() override {}
-    void ExecuterActionConnexion() override {}
-    std::uint8_t GetEtat() override {
-        AffecterEtat(kEtatServeurEnService);
-        return Etat();
-    }
     bool ServiceRecense(const TGUID& AGuid) override {
         return AGuid == IServiceASAdministrationDistance::IID;
     }
@@ -70,7 +52,6 @@ public:
             RefPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(FService.get()));
         return true;
     }
-    RefPtr<IInterlocuteur> GetInterlocuteur(std::int32_t) override { return nullptr; }
 
 private:
     RefPtr<TServiceVitrine> FService;
