@@ -69,14 +69,16 @@ public:
         Peer = Creer<TInterlocuteurServiceCommunication>(
             0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
             nullptr);
-        Connecteur->Activer(true);
-        AttendreQue([&] {
-            Distant = PairDistant();
-            return Distant != nullptr;
-        });
-        ASSERT_TRUE(Distant) << "the server's peer was never declared";
-        ChiffrerCanal(Distant.get(), CleEssai());
-        Distant->ActiverProxies(nullptr);
+        Rejoindre();
+    }
+
+    // Connects again to the server still running (after it closed the
+    // link): a new representation of its peer, the key installed on it,
+    // its proxies active.
+    void Reconnecter() {
+        Distant = nullptr;
+        Connecteur->Activer(false);
+        Rejoindre();
     }
 
     // Closes the connection; the server, asked to stop, must stop cleanly
@@ -123,6 +125,18 @@ public:
     RefPtr<IInterlocuteur> Distant;
 
 private:
+    // Activates the client's end point and waits for the server's peer.
+    void Rejoindre() {
+        Connecteur->Activer(true);
+        AttendreQue([&] {
+            Distant = PairDistant();
+            return Distant != nullptr;
+        });
+        ASSERT_TRUE(Distant) << "the server's peer was never declared";
+        ChiffrerCanal(Distant.get(), CleEssai());
+        Distant->ActiverProxies(nullptr);
+    }
+
     // The client's end point: the server's pipe, or its loopback port.
     RefPtr<IPointDAttacheCanauxCommunication> PointClient(TransportEssai ATransport,
                                                           std::uint16_t APort) const {

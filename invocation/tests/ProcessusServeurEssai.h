@@ -8,7 +8,6 @@
 // call its service.
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "testing/DossierTemporaire.h"
+#include "testing/LigneAvecDelai.h"
 #include "testing/TubesBruts.h"
 
 extern char** environ;
@@ -77,19 +77,7 @@ public:
     // The first line the server prints, without its end; nothing when it
     // prints none within the delay (or ends first).
     std::optional<std::string> LigneDePret(std::chrono::milliseconds ADelai) {
-        std::string ligne;
-        const auto fin = std::chrono::steady_clock::now() + ADelai;
-        for (;;) {
-            const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
-                fin - std::chrono::steady_clock::now());
-            pollfd p{FSortie.Valeur(), POLLIN, 0};
-            if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) <= 0)
-                return std::nullopt;
-            char c;
-            if (::read(FSortie.Valeur(), &c, 1) != 1) return std::nullopt;
-            if (c == '\n') return ligne;
-            ligne += c;
-        }
+        return tests::LireLigneAvecDelai(FSortie.Valeur(), ADelai);
     }
 
     // Sends ASignal and waits for the end: the exit status as waitpid gives

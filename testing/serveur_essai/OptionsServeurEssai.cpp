@@ -24,9 +24,9 @@ bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion
     while (true) {
         const std::size_t fin = ATexte.find('.', debut);
         std::optional<std::uint32_t> numero;
-        if (!LireNombre(ATexte.substr(debut, fin == std::string::npos ? std::string::npos
-                                                                       : fin - debut),
-                        numero))
+        if (!LireNombre(
+                ATexte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut),
+                numero))
             return false;
         numeros.push_back(*numero);
         if (fin == std::string::npos) break;
@@ -77,6 +77,10 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireVersion(valeur, options.Version);
         else if (AArgs[i] == "--pays")
             lue = LireOctet(valeur, options.Pays);
+        else if (AArgs[i] == "--guid" && !valeur.empty())
+            options.Guid = valeur;
+        else if (AArgs[i] == "--controle" && !valeur.empty())
+            options.Controle = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;

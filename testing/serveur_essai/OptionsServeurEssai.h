@@ -23,6 +23,10 @@
 // announces to the consoles (the ordinals of TypeProduitVelmont,
 // TypeGenreApplicationVelmont and TypePaysDistribution; by default those
 // of the console's own build, kind web server).
+// --guid: the GUID the server's information gives (by default one made at
+// the first start and kept in the folder's settings file); --controle: the
+// path of a control socket its tests drive it by
+// (testing/serveur_essai/serveur/CommandesControleEssai.h).
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +53,8 @@ struct OptionsServeurEssai {
     std::uint8_t Genre = kGenreEssaiParDefaut;
     std::vector<std::uint32_t> Version = {2024, 1, 0, 5};
     std::uint8_t Pays = 0;
+    std::string Guid;
+    std::string Controle;
 };
 
 // Nothing when an option is unknown or lacks its value.

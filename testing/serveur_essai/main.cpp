@@ -29,6 +29,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -48,8 +49,11 @@ constexpr std::uint32_t kModeOuverture =
 // test service is handed out to any of them.
 constexpr std::uint32_t kTypesClientEssai = 0x1;
 
-// The functions of the server's application, as consoles look for it.
-constexpr std::int32_t kFonctionsApplicationEssai = 256;
+// The functions consoles look for: the server's application (256) and its
+// users base (8), on the same peer: the users-base clients of the tests
+// bind to the one representation of the server's peer they hold (its
+// proxies and its notified commands), which a second peer would split.
+constexpr std::int32_t kFonctionsApplicationEssai = 256 | 8;
 
 // The identity the application announces in its peers' protection
 // document.
@@ -59,6 +63,13 @@ RefPtr<IDOMDocument> IdentiteAnnoncee(const OptionsServeurEssai& AOptions) {
         static_cast<TypeGenreApplicationVelmont>(AOptions.Genre), TypeVersion(AOptions.Version),
         TypePlateforme::linux64, static_cast<TypePaysDistribution>(AOptions.Pays), 0);
     return DocumentIdentiteApplication(*identite);
+}
+
+ParametresServicesServeurEssai ParametresServeur(const OptionsServeurEssai& AOptions) {
+    ParametresServicesServeurEssai parametres{AOptions.Dossier, std::nullopt, AOptions.Version,
+                                              AOptions.Controle};
+    if (!AOptions.Guid.empty()) parametres.Guid = Utf8VersUtf16(AOptions.Guid);
+    return parametres;
 }
 
 // The key file's bytes; nothing when it cannot be read or is empty.
@@ -79,17 +90,6 @@ RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttent
         Creer<TProxyGeneriqueServiceInvocable>(DescriptionServiceEssai(), -1, false);
     proxy->SetService(RefPtr<IInterface>(service->CommeInterface()));
     return proxy;
-}
-
-// The notifications the service broadcasts go out to every client through
-// this proxy; the clients are told of it when they fetch the proxies.
-void DeclarerNotifications(TInterlocuteur& APeer) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_INotificationsServeurEssai())),
-        -1, true);
-    proxy->SetInvocateur(CreerInvocateurNotification(&APeer, 0));
-    APeer.GetGestionnaireInvocateursMultiples().AjouterProxy(proxy, apiInvocateurDelencheProxy);
 }
 
 // One end point served: its connector and the peer that answers on its
@@ -118,13 +118,16 @@ struct TPointServi {
             kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
             AIdentite, true, nullptr, nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
-        DeclarerNotifications(*Peer);
+        // The test service's broadcasts go out to every client.
+        DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AComptes);
         AAdministration.Servir(Peer->GetListeProxies());
-        AServeur.Servir(*Peer);
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
+        // Last: the refusal of the next call covers the services served
+        // before it.
+        AServeur.Servir(*Peer, *Connecteur);
         if (ACle) Peer->DefinirCleCanaux(*ACle, kTypesClientEssai);
     }
     ~TPointServi() {
@@ -168,7 +171,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
-        TServicesServeurEssai serveur(AOptions.Dossier, *administration);
+        TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, comptes, AOptions.SessionsUtilisateurs,
                               *administration, identite, serveur);
@@ -209,7 +212,7 @@ int main(int argc, char** argv) {
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
-            "[--version <a.b.c.d>] [--pays <n>]\n",
+            "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>]\n",
             stderr);
         return 2;
     }

@@ -16,6 +16,7 @@ void TServiceAdministrationApplicatifEssai::AffecterLibelles(const String& ANom,
     Refuser();
     FNom = ANom;
     FDescription = ADescription;
+    if (FSurChangementLibelles) FSurChangementLibelles(FNom, FDescription);
 }
 
 void TServiceAdministrationApplicatifEssai::StopperApplication() {

@@ -13,6 +13,8 @@
 // what it holds read back, and a refusal of the next call (an Exception
 // that travels back to the caller, nothing changed).
 
+#include <functional>
+
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
@@ -43,6 +45,11 @@ public:
     // Both interfaces' proxies added to the peer's list.
     void Servir(TListeProxiesServicesInvocables& AProxies);
 
+    // Told the labels AffecterLibelles set (to tell the consoles).
+    void SurChangementLibelles(std::function<void(const String&, const String&)> AAbonne) {
+        FSurChangementLibelles = std::move(AAbonne);
+    }
+
 private:
     // Raises the scripted refusal, once.
     void Refuser();
@@ -52,6 +59,7 @@ private:
     bool FEnService = true;
     bool FRapportAuto = false;
     String FRefus;
+    std::function<void(const String&, const String&)> FSurChangementLibelles;
 };
 
 }  // namespace vx::essai

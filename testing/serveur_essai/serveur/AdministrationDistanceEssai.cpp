@@ -8,12 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveurslocaux/StockageInfosAdministrationADistance.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
-#include "invocation/automatique/SerialisationAuto.h"
-#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 
 namespace vx::essai {
 
@@ -25,20 +23,14 @@ TypeParametresAdministrationDistance ParametresParDefaut() {
 
 }  // namespace
 
-RefPtr<IPersistanceParametresApplicatif> FichierParametresServeurEssai(
-    const std::string& ADossier) {
-    if (ADossier.empty()) return nullptr;
-    return RefPtr<IPersistanceParametresApplicatif>(TPersistanceParametresApplicatif::CreateFichier(
-        Utf8VersUtf16(ADossier + "/" + kFichierParametresServeurEssai), nullptr, String(u"1")));
-}
-
 TAdministrationDistanceEssai::TAdministrationDistanceEssai(
-    RefPtr<IPersistanceParametresApplicatif> APersistance, TLibelles ALibelles)
-    : FPersistance(std::move(APersistance)),
+    std::shared_ptr<TFichierParametresServeurEssai> AFichier, TLibelles ALibelles)
+    : FFichier(std::move(AFichier)),
       FLibelles(std::move(ALibelles)),
       FParametres(ParametresParDefaut()) {
     TypeInfosAdministrationADistance infos;
-    if (FPersistance && TStockageInfosAdministrationADistance::Lire(FPersistance.get(), infos)) {
+    if (FFichier && FFichier->Existe() &&
+        TStockageInfosAdministrationADistance::Lire(&FFichier->Ouvrir(), infos)) {
         // The section keeps the listening settings only while on: off, the
         // defaults stand for them.
         FParametres.Activer = infos.TcpActif;
@@ -75,14 +67,15 @@ String TAdministrationDistanceEssai::RaisonRefus(bool AActiver, const String& AA
 }
 
 void TAdministrationDistanceEssai::Enregistrer() {
-    if (!FPersistance) return;
+    if (!FFichier) return;
+    IPersistanceParametresApplicatif& fichier = FFichier->Ouvrir();
     String nom;
     String description;
     if (FLibelles) FLibelles(nom, description);
-    TStockageInfosAdministrationADistance::Ecrire(FPersistance.get(), nom, description,
-                                                  FParametres.Activer, FParametres.AdresseEcoute,
-                                                  FParametres.PortTCP, FPlages);
-    FPersistance->EcrireFichier();
+    TStockageInfosAdministrationADistance::Ecrire(&fichier, nom, description, FParametres.Activer,
+                                                  FParametres.AdresseEcoute, FParametres.PortTCP,
+                                                  FPlages);
+    fichier.EcrireFichier();
 }
 
 void TAdministrationDistanceEssai::InitialiserParametres() {
@@ -120,12 +113,8 @@ void TAdministrationDistanceEssai::AffecterPlagesIpAutorisees(
 }
 
 void TAdministrationDistanceEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
-    RefPtr<TProxyGeneriqueServiceInvocable> proxy = Creer<TProxyGeneriqueServiceInvocable>(
-        RefPtr<IInfoServiceInvocable>(
-            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceASAdministrationDistance())),
-        -1, false);
-    proxy->SetService(RefPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(this)));
-    AProxies.AjouterProxy(proxy);
+    ServirServiceEssai(AProxies, TypeInfo_IServiceASAdministrationDistance(),
+                       RefPtr<IInterface>(static_cast<IServiceASAdministrationDistance*>(this)));
 }
 
 }  // namespace vx::essai

@@ -7,20 +7,21 @@
 // writes), read back at start and written at each change; without a file
 // they live in memory only.
 //
-// The server does not listen on that port itself: a port is refused when
-// it is not 1 to 65535, or, when activating, when another listener holds
-// it (the server tries to bind it). A refusal raises with its reason,
+// The server does not listen on that port itself. Settings are refused
+// for a port that is not 1 to 65535, a listening address that is neither
+// empty (all addresses) nor IPv4, or, when activating, a port another
+// listener holds (the server tries to bind it). A refusal raises with its reason,
 // keeps the settings as they were, and the reason becomes the activation
 // error until settings are accepted.
 
 #include <functional>
-#include <string>
+#include <memory>
 
 #include "application/administration/ServiceASAdministrationDistance.vxd.h"
-#include "application/parametres/I_PersistanceParametresApplicatif.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/ObjetInterfacable.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
+#include "testing/serveur_essai/serveur/FichierParametresServeurEssai.h"
 
 namespace vx::essai {
 
@@ -34,20 +35,14 @@ VX_RESOURCESTRING(AdministrationDistanceEssai_RS_AdresseInvalide_S,
 // The defaults InitialiserParametres puts back: off, this port, no range.
 inline constexpr std::uint16_t kPortAdministrationDistanceDefaut = 8292;
 
-// The settings file's name in the server's folder.
-inline constexpr char kFichierParametresServeurEssai[] = "serveur.xcfg";
-
-// That file in ADossier, read; nil for an empty folder.
-RefPtr<IPersistanceParametresApplicatif> FichierParametresServeurEssai(const std::string& ADossier);
-
 class TAdministrationDistanceEssai
     : public Implements<TObjetInterfacable, IServiceASAdministrationDistance> {
 public:
     // The server's labels, written with the section.
     using TLibelles = std::function<void(String& ANom, String& ADescription)>;
 
-    // APersistance: the server's settings file, or nil for none.
-    TAdministrationDistanceEssai(RefPtr<IPersistanceParametresApplicatif> APersistance,
+    // AFichier: the server's settings file, or nil for none.
+    TAdministrationDistanceEssai(std::shared_ptr<TFichierParametresServeurEssai> AFichier,
                                  TLibelles ALibelles);
 
     void InitialiserParametres() override;
@@ -64,7 +59,7 @@ private:
     static String RaisonRefus(bool AActiver, const String& AAdresseEcoute, std::uint16_t APort);
     void Enregistrer();
 
-    RefPtr<IPersistanceParametresApplicatif> FPersistance;
+    std::shared_ptr<TFichierParametresServeurEssai> FFichier;
     TLibelles FLibelles;
     TypeParametresAdministrationDistance FParametres;
     TypePlagesIp FPlages;

@@ -1,31 +1,72 @@
 #pragma once
 // The services of the test server as a whole, one set for the process,
-// served on each of its end points: its remote-administration settings
-// (AdministrationDistanceEssai.h), kept in "serveur.xcfg" in the server's
-// folder.
+// served on each of its end points:
+// - its remote-administration settings (AdministrationDistanceEssai.h) and
+//   its information (InfoServeurEssai.h), kept in "serveur.xcfg" in the
+//   server's folder;
+// - the notifications it pushes to every client: INotificationMessagesServeur,
+//   and INotifieurCSAdministrationApplicatifServeur when its application's
+//   labels change;
+// - with a control socket, what its tests drive it by
+//   (CommandesControleEssai.h): push a message, close every channel, make
+//   the next call fail.
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/serveur/AdministrationDistanceEssai.h"
+#include "testing/serveur_essai/serveur/InfoServeurEssai.h"
+#include "testing/serveur_essai/serveur/LiensServeurEssai.h"
+#include "testing/serveur_essai/serveur/SocketControleEssai.h"
 
 namespace vx::essai {
 
+VX_RESOURCESTRING(ServicesServeurEssai_RS_LiensCoupes,
+                  u"Liens coupés par le serveur d'essai sur demande de son contrôle.");
+
+struct ParametresServicesServeurEssai {
+    // The server's folder (empty: settings in memory only).
+    std::string Dossier;
+    std::optional<String> Guid;
+    std::vector<std::uint32_t> Version;
+    // The control socket's path (empty: none).
+    std::string Controle;
+};
+
 class TServicesServeurEssai {
 public:
-    // ADossier: the server's folder (empty: settings in memory only).
-    TServicesServeurEssai(const std::string& ADossier,
+    // The control socket listens from here on; raises when it cannot.
+    TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                           TServiceAdministrationApplicatifEssai& AAdministration);
+    ~TServicesServeurEssai();
+    TServicesServeurEssai(const TServicesServeurEssai&) = delete;
+    TServicesServeurEssai& operator=(const TServicesServeurEssai&) = delete;
 
-    // Adds the services to the peer of one end point.
-    void Servir(TInterlocuteurServiceCommunication& APeer);
+    // Adds the services and the notifications to the peer of one end
+    // point, whose channels AConnecteur opens.
+    void Servir(TInterlocuteurServiceCommunication& APeer,
+                IConnecteurServiceCommunication& AConnecteur);
 
-    TAdministrationDistanceEssai& AdministrationDistance() { return *FAdministrationDistance; }
+    // To every client of every end point.
+    void PousserMessage(const String& AMessage, const String& ATitre, bool AFormatHTML);
+    void CouperLiens();
 
 private:
+    void ExecuterCommande(const std::vector<std::string>& AChamps);
+
+    // Outlives this object; told no more once it is gone.
+    TServiceAdministrationApplicatifEssai* FAdministration;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;
+    RefPtr<TInfoServeurEssai> FInfo;
+    std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;
+    std::vector<RefPtr<TCanauxOuvertsEssai>> FCanaux;
+    std::shared_ptr<TEchecProchainAppelEssai> FEchec = std::make_shared<TEchecProchainAppelEssai>();
+    std::unique_ptr<TSocketControleEssai> FControle;
 };
 
 }  // namespace vx::essai
