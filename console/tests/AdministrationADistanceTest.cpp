@@ -25,6 +25,8 @@
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -83,7 +85,7 @@ TypePlagesIp Plages(std::vector<TypePlageIpv4> AIpv4, std::vector<TypePlageIpv6>
 class AdministrationADistance : public SaisieEnPlaceEssai, protected essai::TConnexionServeurEssai {
 protected:
     void SetUp() override {
-        Connecter(Attente, essai::TransportEssai::Tube);
+        Connecter(Attente, essai::TransportEssai::Tube, {"--controle", CheminControle()});
         if (HasFatalFailure()) return;
         Administration = Service<IServiceASAdministrationDistance>();
         ASSERT_TRUE(Administration) << "the test server does not serve the remote administration";
@@ -99,6 +101,13 @@ protected:
         Serveur = nullptr;
         Administration = nullptr;
         Deconnecter();
+    }
+
+    std::string CheminControle() const { return (Dossier / "controle").string(); }
+    // The server's next call raises AMessage.
+    void FaireEchouerProchainAppel(StringView AMessage) {
+        ASSERT_TRUE(
+            essai::TControleServeurEssai(CheminControle()).FaireEchouerProchainAppel(AMessage));
     }
 
     // The server's settings set directly, as another console would.
@@ -154,6 +163,7 @@ protected:
     }
     std::string TextePort() const { return Utf16VersUtf8(Frame->VXPanelEditPort->Caption()); }
 
+    TDossierTemporaire Dossier;
     RefPtr<IAttente> Attente =
         Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
     RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
@@ -248,6 +258,42 @@ TEST_F(AdministrationADistance, UnRefusMontreLeMessageDuServeurPuisSonEtatReel) 
     EXPECT_FALSE(f.VXPanelEditPort->Enabled());
     EXPECT_FALSE(f.LabelAucuneAdresseDefinie->Visible());
     EXPECT_EQ(Utf16VersUtf8(f.LabelErreurActivation->Caption()), Utf16VersUtf8(e.Message));
+}
+
+TEST_F(AdministrationADistance, UnEchecMontreSonMessageSousLeTitreDeLaDemande) {
+    const std::string raison = "Le service est momentanément indisponible.";
+    struct Cas {
+        const char* Nom;
+        std::function<void(TFrameAdministrationADistance&)> Action;
+        const char* Titre;
+    };
+    const Cas cas[] = {
+        {"décocher", [](TFrameAdministrationADistance& F) { F.chkAutoriser->SetChecked(false); },
+         "Impossible de désactiver l'administration à distance"},
+        {"valeurs par défaut", [](TFrameAdministrationADistance& F) { F.btnDefaut->Click(); }, ""},
+    };
+    const std::uint16_t port = PortLibre();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Boites->Boites.clear();
+        RegleServeur(true, port, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
+        TFrameAdministrationADistance& f = Ouvrir();
+        FaireEchouerProchainAppel(Utf8VersUtf16(raison));
+
+        c.Action(f);
+
+        ASSERT_EQ(Boites->Boites.size(), 1u);
+        EXPECT_EQ(Boites->Boites[0].Titre, c.Titre);
+        EXPECT_EQ(Boites->Boites[0].Texte, raison);
+        EXPECT_EQ(Boites->Boites[0].Type, tmsInformation);
+        // Read again: the server kept its settings, and so does the screen.
+        EXPECT_TRUE(EtatServeur().Parametres.Activer);
+        EXPECT_TRUE(f.chkAutoriser->Checked());
+        EXPECT_EQ(TextePort(), std::to_string(port));
+        EXPECT_EQ(BlocsAffiches(), (std::vector<std::string>{"10.0.0.1/32"}));
+        delete Frame;
+        Frame = nullptr;
+    }
 }
 
 TEST_F(AdministrationADistance, LaSaisieDuPortEnvoieLePortValide) {
