@@ -413,6 +413,23 @@ TEST_F(AdministrationADistance, UnDoubleClicOuEntreeOuvreLeBlocDeSaLigneIpv6Apre
     EXPECT_EQ(Textes(EtatServeur().Plages.PlagesIpv6), Textes(plages.PlagesIpv6));
 }
 
+TEST_F(AdministrationADistance, LaBulleEtLeFantomeDUneLigneSontCeuxDeSonBloc) {
+    RegleServeur(true, PortLibre(),
+                 Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}, {PlageIpv6("fe80::", "fe80::1")}));
+    TFrameAdministrationADistance& f = Ouvrir();
+    TVXSkinListe& l = *f.VXSkinListe1;
+    const std::int32_t titres = l.Grille()->FixedRows();
+    std::int32_t largeur = 0;
+    EXPECT_EQ(Utf16VersUtf8(l.DoAccederHint(1, 1, u"BlocIp", largeur)),
+              "Adresses IP de 10.0.0.0 à 10.0.0.255");
+    EXPECT_EQ(
+        Utf16VersUtf8(l.DoAccederHint(1, 2, u"BlocIp", largeur)).rfind("Adresses IP de fe80:", 0),
+        0u);
+    EXPECT_EQ(Utf16VersUtf8(l.DoDragTitle({0, titres})), "10.0.0.0/24");
+    EXPECT_EQ(Utf16VersUtf8(l.DoDragTitle({0, titres + 1})), "fe80::/127");
+    EXPECT_TRUE(l.SurForcerHint(&l, 1, u"BlocIp")) << "a block's hint is always shown";
+}
+
 TEST_F(AdministrationADistance, SupprimerLeDernierBlocEnvoieDesPlagesVidesEtAvertit) {
     RegleServeur(true, PortLibre(), Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}));
     TFrameAdministrationADistance& f = Ouvrir();
