@@ -367,6 +367,10 @@ std::unique_ptr<TControl> TInstanciateurFrameAdministrationADistance::CreerFrame
         throw Exception(
             u"TInstanciateurFrameAdministrationADistance : l'entité n'est pas un "
             u"serveur administré");
+    // An extension made here has never been read: the first full pass
+    // could be 10 s away.
+    if (!serveur->GetExtension<TGestionASAdministrationADistance>())
+        TGestionASAdministrationADistance::De(serveur)->Actualiser();
     return std::unique_ptr<TControl>(CreerCadre<TFrameAdministrationADistance>(AOwner, serveur));
 }
 

@@ -127,10 +127,12 @@ protected:
     }
 
     // The tab as the main window makes it, in the shown form.
-    TFrameAdministrationADistance& Ouvrir() {
+    // AActualiser: the extension read first, as the entity's full pass
+    // does.
+    TFrameAdministrationADistance& Ouvrir(bool AActualiser = true) {
         RefPtr<TInstanciateurFrameAdministrationADistance> instanciateur =
             Creer<TInstanciateurFrameAdministrationADistance>(Serveur.get());
-        TGestionASAdministrationADistance::De(Serveur.get())->Actualiser();
+        if (AActualiser) TGestionASAdministrationADistance::De(Serveur.get())->Actualiser();
         Frame = dynamic_cast<TFrameAdministrationADistance*>(
             instanciateur->CreerFrame(nullptr).release());
         EXPECT_NE(Frame, nullptr);
@@ -453,12 +455,16 @@ TEST_F(AdministrationADistance, SupprimerLeDernierBlocEnvoieDesPlagesVidesEtAver
 TEST_F(AdministrationADistance, LeCadreSuitLesPassagesDeLEntiteTantQuIlExiste) {
     const std::uint16_t premier = PortLibre();
     RegleServeur(true, premier, {});
+    // The first tab of an entity without the extension makes it and reads
+    // the server at once.
+    Ouvrir(false);
+    EXPECT_EQ(TextePort(), std::to_string(premier));
     // The extension is refreshed by the entity's full passes, the frame by
     // every pass.
     TGestionASAdministrationADistance* extension =
-        TGestionASAdministrationADistance::De(Serveur.get());
-    EXPECT_EQ(Serveur->GetExtension<TGestionASAdministrationADistance>(), extension);
-    Ouvrir();
+        Serveur->GetExtension<TGestionASAdministrationADistance>();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(TGestionASAdministrationADistance::De(Serveur.get()), extension);
     const std::uint16_t second = PortLibre();
     Administration->SetParametresAdministration(true, u"", second);
     Serveur->Actualisation()->Actualiser(true);
