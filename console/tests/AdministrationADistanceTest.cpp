@@ -1,9 +1,10 @@
 // The remote administration tab and its extension against the test server,
 // over the real remote-invocation layer: what the tab shows of the
 // server's settings, the changes it sends (the box, the port entry, the
-// defaults, the blocks through the range dialog or the Delete key), a
-// refusal shown under its title and followed by the server's real state,
-// and a server without the service.
+// defaults, the blocks through the range dialog, Enter or the Delete key),
+// a refusal or a failure (made by the server's control socket) shown under
+// the title of what was asked and followed by the server's real state, the
+// rows' hints, the refresh passes, and a server without the service.
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
