@@ -79,6 +79,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Server messages: end ----
 
     // ---- Remote administration: begin ----
+    AVitrine.AjouterFenetre(u"Administration à distance",
+                            CreerVitrineAdministrationADistance(&AVitrine));
+    AVitrine.AjouterFenetre(u"Administration à distance sans bloc",
+                            CreerVitrineAdministrationADistanceSansBloc(&AVitrine));
     // ---- Remote administration: end ----
 
     // ---- Signalled server: begin ----

@@ -109,6 +109,10 @@ TCustomForm* CreerVitrineMessageServeurTexte(TComponent* AOwner);
 // ---- Server messages: end ----
 
 // ---- Remote administration: begin ----
+// The remote administration tab of a server: consoles accepted on port
+// 8292 from two blocks, then from no block (the red warning).
+TCustomForm* CreerVitrineAdministrationADistance(TComponent* AOwner);
+TCustomForm* CreerVitrineAdministrationADistanceSansBloc(TComponent* AOwner);
 // ---- Remote administration: end ----
 
 // ---- Signalled server: begin ----

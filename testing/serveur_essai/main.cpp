@@ -218,8 +218,7 @@ int main(int argc, char** argv) {
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
-            "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0]
-",
+            "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0]\n",
             stderr);
         return 2;
     }
