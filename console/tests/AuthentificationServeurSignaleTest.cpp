@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -84,31 +86,26 @@ public:
     int RestesOuverts = 0;
 
 private:
+    // Each dialog answered is marked: a form freed and the next one made
+    // at its address are told apart.
+    static constexpr char kRepondu[] = "vx_repondu";
+
     void Veiller() {
-        if (FEnCours) {
-            if (!Vivante(FEnCours)) {
-                FEnCours = nullptr;
-            } else if (FEnCours->Visible() && FEnCours->ModalResult() == mrNone) {
-                ++RestesOuverts;
-                FermerSansValider(FEnCours);
-                FEnCours = nullptr;
-                return;
-            } else {
-                return;
-            }
-        }
         for (TCustomForm* f : FormesVivantes()) {
             if (!f->Visible() || f->ModalResult() != mrNone) continue;
-            if (auto* login = dynamic_cast<TDlgVerificationMDP*>(f)) {
-                FEnCours = f;
-                RepondreLogin(*login);
+            auto* login = dynamic_cast<TDlgVerificationMDP*>(f);
+            auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(f);
+            if (!login && !creation) continue;
+            if (f->Widget()->property(kRepondu).toBool()) {
+                ++RestesOuverts;
+                if (login) login->BtnCancel->Click();
+                if (creation) creation->BtnCancel->Click();
                 return;
             }
-            if (auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(f)) {
-                FEnCours = f;
-                RepondreCreation(*creation);
-                return;
-            }
+            f->Widget()->setProperty(kRepondu, true);
+            if (login) RepondreLogin(*login);
+            if (creation) RepondreCreation(*creation);
+            return;
         }
     }
 
@@ -147,20 +144,7 @@ private:
         AFiche.BtnOK->Click();
     }
 
-    static bool Vivante(TCustomForm* AForme) {
-        for (TCustomForm* f : FormesVivantes())
-            if (f == AForme) return true;
-        return false;
-    }
-    static void FermerSansValider(TCustomForm* AForme) {
-        if (auto* login = dynamic_cast<TDlgVerificationMDP*>(AForme))
-            login->BtnCancel->Click();
-        else if (auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(AForme))
-            creation->BtnCancel->Click();
-    }
-
     QTimer FVeille;
-    TCustomForm* FEnCours = nullptr;
 };
 
 // The console lock of the tests, noting also the locks forced.
