@@ -112,8 +112,7 @@ private:
     void RepondreLogin(TDlgVerificationMDP& AFiche) {
         LoginsProposes.push_back(AFiche.PUserName->Text());
         if (Logins.empty()) ++Imprevus;
-        const std::optional<Identifiants> etape =
-            Logins.empty() ? std::nullopt : Logins.front();
+        const std::optional<Identifiants> etape = Logins.empty() ? std::nullopt : Logins.front();
         if (!Logins.empty()) Logins.pop_front();
         if (!etape) {
             AFiche.BtnCancel->Click();
@@ -157,6 +156,22 @@ public:
     std::vector<bool> Forcages;
 };
 
+// A signalled server whose authentication is the scripted one; reached by
+// nothing, it is remote unless told otherwise.
+class TServeurScripte : public TServeurSignaleEssai {
+public:
+    using TServeurSignaleEssai::TServeurSignaleEssai;
+
+    bool TryGetServiceDeGuid(const TGUID& AGuid, RefPtr<IInterface>& AService) override {
+        if (AGuid != IServiceASAuthentification::IID)
+            return TServeurSignaleEssai::TryGetServiceDeGuid(AGuid, AService);
+        AService = RefPtr<IInterface>(Authentification.get());
+        return AService != nullptr;
+    }
+
+    RefPtr<IServiceASAuthentification> Authentification;
+};
+
 class AuthentificationServeurSignale : public TestServeurSignale {
 protected:
     AuthentificationServeurSignale() {
@@ -166,7 +181,8 @@ protected:
         Verrou = Verrous;
     }
     ~AuthentificationServeurSignale() override {
-        if (Serveur) Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
+        if (Serveur)
+            Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
                 static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()));
     }
 
@@ -215,6 +231,49 @@ TEST_F(AuthentificationServeurSignale, SurLeTubeLeJetonSuffitSansDialogue) {
     EXPECT_TRUE(Deverrouille());
     // The channel now goes under the login's key, and the server reads it.
     EXPECT_TRUE(ServiceAccordeRepond());
+}
+
+// A token answer that does not read, from the checked pipe: the dialog,
+// without a word, and nothing changes.
+TEST_F(AuthentificationServeurSignale, UnJetonIllisibleMeneAuDialogue) {
+    DemarrerServeurEssai();
+    ASSERT_FALSE(HasFatalFailure());
+    essai::ServeurAuthentificationDistant scripte;
+    RefPtr<TServeurScripte> serveur = Creer<TServeurScripte>(
+        PointDAttache(TransportSignale::Tube),
+        RefPtr<IVerrouillageAdministrationAuthentification>(Verrous.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
+        RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente, Octets{}, Horloge);
+    serveur->Authentification = scripte.Authentification();
+    Serveur = serveur;
+    AttendreQue([&] { return ConnexionActive(); });
+    ASSERT_TRUE(Serveur->PairLocalVerifie());
+
+    const struct {
+        const char* Cas;
+        Octets Reponse;
+    } cas[] = {
+        {"garbled", Octets{0x13, 0x37, 0x00, 0x42, 0x99, 0x01, 0x02}},
+        {"4 bytes", CreerChiffreurAESAuthentificationFixe()->Chiffrer(Octets{0x01, 0x02, 0, 0})},
+    };
+    std::size_t dialogues = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        scripte.Service->ReponseJeton = c.Reponse;
+        Serveur->MemoriserLogin(u"ancien", u"ancien-mot-de-passe");
+        Reponses.Logins = {std::nullopt};
+
+        EXPECT_FALSE(Serveur->VerifierAuthentification());
+        EXPECT_EQ(Reponses.LoginsProposes.size(), ++dialogues);
+        EXPECT_TRUE(Messages->Textes.empty());
+        EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TypeJetonLogin{});
+        String login, motDePasse;
+        EXPECT_TRUE(Serveur->ExtraireLoginMemorise(login, motDePasse));
+        EXPECT_EQ(login, u"ancien");
+    }
+    EXPECT_EQ(scripte.Service->DemandesJeton, 2);
+    EXPECT_FALSE(Deverrouille());
+    serveur->Authentification = nullptr;
 }
 
 TEST_F(AuthentificationServeurSignale, SurTcpLeDialogueEtLeLoginClefLeCanal) {
@@ -269,7 +328,8 @@ TEST_F(AuthentificationServeurSignale, TroisEchecsPuisLeServeurRefuseUnTemps) {
 TEST_F(AuthentificationServeurSignale, UnRefusDeDroitsNUsePasDeTentative) {
     ConnecterAbonne(TransportSignale::Tcp);
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 4; ++i) Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
+    for (int i = 0; i < 4; ++i)
+        Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
     Reponses.Logins.push_back(std::nullopt);
 
     EXPECT_FALSE(Serveur->VerifierAuthentification());
@@ -296,19 +356,27 @@ TEST_F(AuthentificationServeurSignale, DejaAuthentifieReussitEtDeverrouille) {
 TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrateur) {
     ConnecterAbonne(TransportSignale::Tube, SansSuperAdministrateur());
     ASSERT_FALSE(HasFatalFailure());
-    Reponses.Creations = {NouvelAdministrateur{u"Martin", u"Anne", u"amartin", u"Soleil-2024-x"}};
+    // The first login is taken: refused, the dialog comes back with the
+    // entries kept.
+    Reponses.Creations = {NouvelAdministrateur{u"Martin", u"Anne", u"lecteur", u"Soleil-2024-x"},
+                          NouvelAdministrateur{u"Martin", u"Anne", u"amartin", u"Soleil-2024-x"}};
 
     EXPECT_TRUE(Serveur->VerifierAuthentification());
     EXPECT_TRUE(Reponses.LoginsProposes.empty());
-    EXPECT_EQ(Reponses.TitresCreation, (std::vector<String>{u"Création d'un superadministrateur"}));
-    EXPECT_EQ(Reponses.ExplicationsCreation,
-              (std::vector<String>{ChargerChaineRessource(
-                  GestionServeurAdministreSignale_RS_ExplicationSuperAdministrateur)}));
+    const String titre = u"Création d'un superadministrateur";
+    EXPECT_EQ(Reponses.TitresCreation, (std::vector<String>{titre, titre}));
+    const String explication =
+        ChargerChaineRessource(GestionServeurAdministreSignale_RS_ExplicationSuperAdministrateur);
+    EXPECT_EQ(Reponses.ExplicationsCreation, (std::vector<String>{explication, explication}));
+    EXPECT_EQ(Reponses.NomsProposes, (std::vector<String>{u"", u"Martin"}));
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"L'identifiant « lecteur » est déjà utilisé."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
     EXPECT_EQ(Reponses.RestesOuverts, 0);
     EXPECT_EQ(Serveur->LoginSaisi().EnClair(), u"amartin");
     // The token's login, then the new user's.
-    EXPECT_EQ(Abonne->Journal, (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin",
-                                                         "MemorisationLogin"}));
+    EXPECT_EQ(Abonne->Journal,
+              (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin", "MemorisationLogin"}));
     EXPECT_TRUE(Deverrouille());
     EXPECT_TRUE(Verrous->Forcages.empty());
     EXPECT_TRUE(ServiceAccordeRepond());
@@ -369,22 +437,6 @@ TEST_F(AuthentificationServeurSignale, ReAuthentifierRefuseeForceLeVerrou) {
 // ---------------------------------------------------------------------------
 // Answers a real server would not give, from a scripted authentication
 // service served by a peer of this process.
-
-// A signalled server whose authentication is the scripted one; reached by
-// nothing, it is remote unless told otherwise.
-class TServeurScripte : public TServeurSignaleEssai {
-public:
-    using TServeurSignaleEssai::TServeurSignaleEssai;
-
-    bool TryGetServiceDeGuid(const TGUID& AGuid, RefPtr<IInterface>& AService) override {
-        if (AGuid != IServiceASAuthentification::IID)
-            return TServeurSignaleEssai::TryGetServiceDeGuid(AGuid, AService);
-        AService = RefPtr<IInterface>(Authentification.get());
-        return AService != nullptr;
-    }
-
-    RefPtr<IServiceASAuthentification> Authentification;
-};
 
 class AuthentificationServeurScripte : public TestDialogues {
 protected:
