@@ -22,6 +22,7 @@
 #include "console/users/FicheVerificationMDP.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -41,14 +42,6 @@ constexpr char16_t kEssai[] = u"essai";
 constexpr char16_t kMotDePasseEssai[] = u"Essai-mot-de-passe";
 constexpr char16_t kLecteur[] = u"lecteur";
 constexpr char16_t kMotDePasseLecteur[] = u"Lecteur-mot-de-passe";
-
-// A users database without a super-administrator yet.
-constexpr char kComptesSansSuperAdministrateur[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<comptes>
-  <utilisateur ident="514" login="lecteur" motdepasse="Lecteur-mot-de-passe" nom="Lecteur"
-               fonctions="FU_UtilisateurBase"/>
-</comptes>
-)";
 
 const std::string kIncorrect = "Identifiant ou mot de passe incorrect";
 const std::string kNonAuthentique =
@@ -204,7 +197,7 @@ protected:
 
     std::vector<std::string> SansSuperAdministrateur() {
         return {"--comptes",
-                Dossier.Ecrire("comptes.xml", kComptesSansSuperAdministrateur).string()};
+                Dossier.Ecrire("comptes.xml", essai::kComptesSansSuperAdministrateur).string()};
     }
 
     bool Deverrouille() const {
