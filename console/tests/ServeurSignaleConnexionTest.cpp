@@ -85,3 +85,34 @@ INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleConnexion,
 
 }  // namespace
 }  // namespace vx::tests
+
+namespace vx::tests {
+namespace {
+
+class ServeurSignaleLibelles : public TestServeurSignale {};
+
+TEST_F(ServeurSignaleLibelles, LocalOuDistantSelonCeQuiEstAnnonce) {
+    Connecter(TransportSignale::Tube);
+    if (HasFatalFailure()) return;
+    Serveur->SetNom(u"Lycée Est");
+    EXPECT_EQ(Serveur->GetLibelleComplet(), u"Lycée Est");
+    Serveur->SetNomServiceWindows(u"VxLyceeEst");
+    EXPECT_EQ(Serveur->GetLibelleComplet(),
+              u"Lycée Est\r\n\r\nService Windows associé : VxLyceeEst");
+    Serveur->AffecterVersion(TypeVersion{2024, 1, 0, 7}, TypePlateforme::linux64, FRANCE);
+    // The console's title without version, then the local server's.
+    EXPECT_EQ(Serveur->GetLibelleApplication(), u"Administration ORVANNE.net 2024.1.0.7 (64bit)");
+
+    Serveur = nullptr;
+    ArreterServeurEssai();
+    Connecter(TransportSignale::Tcp);
+    if (HasFatalFailure()) return;
+    Serveur->SetAdresse(u"lycee-est.example:8080");
+    // A remote server: the console, where it is, and what it announced.
+    EXPECT_EQ(Serveur->GetLibelleApplication(),
+              u"Administration ORVANNE.net 2024.1.0.5 (64bit) / lycee-est.example:8080 - "
+              u"ORVANNE.net 2024.1.0.5 (64bit)");
+}
+
+}  // namespace
+}  // namespace vx::tests

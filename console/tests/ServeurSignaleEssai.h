@@ -85,8 +85,18 @@ public:
     RefPtr<IParametresServicesNT> GetParametresServiceWindows() override {
         return ParametresService;
     }
+    // The administrator's login as the test decides it when set (counted),
+    // the real one otherwise.
+    bool VerifierAuthentification() override {
+        if (!AuthentificationSimulee)
+            return TGestionServeurAdministreSignale::VerifierAuthentification();
+        ++Verifications;
+        return *AuthentificationSimulee;
+    }
 
     RefPtr<IParametresServicesNT> ParametresService;
+    std::optional<bool> AuthentificationSimulee;
+    int Verifications = 0;
     int ActionsActualisees = 0;
     int ActionsExecutees = 0;
 
