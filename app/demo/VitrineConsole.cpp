@@ -80,6 +80,11 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
 
     // ---- Signalled server: begin ----
     // ---- Signalled server: end ----
+
+    // ---- Administrator authentication: begin ----
+    AVitrine.AjouterFenetre(u"Création d'un superadministrateur",
+                            CreerVitrineCreationSuperAdministrateur(&AVitrine));
+    // ---- Administrator authentication: end ----
 }
 
 }  // namespace vx

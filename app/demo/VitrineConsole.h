@@ -110,4 +110,11 @@ TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 // ---- Signalled server: begin ----
 // ---- Signalled server: end ----
 
+// ---- Administrator authentication: begin ----
+// The first super-administrator's entry as the login opens it, empty
+// (VitrineConsoleAuthentification.cpp). Made after the password screens:
+// the rules' marks come from the image cache they make sure of.
+TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
+// ---- Administrator authentication: end ----
+
 }  // namespace vx
