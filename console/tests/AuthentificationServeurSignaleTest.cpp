@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -149,8 +150,8 @@ public:
     std::vector<bool> Forcages;
 };
 
-// A signalled server whose authentication is the scripted one; reached by
-// nothing, it is remote unless told otherwise.
+// A signalled server whose authentication is the scripted one; its other
+// services are those of the server it reaches, if any.
 class TServeurScripte : public TServeurSignaleEssai {
 public:
     using TServeurSignaleEssai::TServeurSignaleEssai;
@@ -413,7 +414,7 @@ TEST_F(AuthentificationServeurSignale, ReAuthentifierAvecLeLoginMemorise) {
     // The memorised login was taken: nothing is left to log in with.
     Serveur->ReAuthentifier(ident, true);
     EXPECT_EQ(Verrous->Forcages, (std::vector<bool>{true}));
-    EXPECT_TRUE(Reponses.LoginsProposes.size() == 1u) << "a dialog came up";
+    EXPECT_EQ(Reponses.LoginsProposes.size(), 1u) << "a dialog came up";
 }
 
 TEST_F(AuthentificationServeurSignale, ReAuthentifierRefuseeForceLeVerrou) {
