@@ -79,6 +79,7 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Remote administration: end ----
 
     // ---- Signalled server: begin ----
+    AVitrine.AjouterFenetre(u"Serveur signalé", CreerVitrineServeurSignale(&AVitrine));
     // ---- Signalled server: end ----
 
     // ---- Administrator authentication: begin ----

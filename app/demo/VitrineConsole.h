@@ -108,6 +108,9 @@ TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 // ---- Remote administration: end ----
 
 // ---- Signalled server: begin ----
+// The signalled server's full label, its two actions' captions and the
+// explanation of an incompatible remote server.
+TCustomForm* CreerVitrineServeurSignale(TComponent* AOwner);
 // ---- Signalled server: end ----
 
 // ---- Administrator authentication: begin ----
