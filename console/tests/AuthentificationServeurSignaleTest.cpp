@@ -467,7 +467,7 @@ protected:
 
 // Bytes that do not decipher, an answer too short to hold the record, one
 // without a secret: the server is not authentic, nothing changes.
-TEST_F(AuthentificationServeurScripte, UneReponseIlliseibleLaisseToutEnPlace) {
+TEST_F(AuthentificationServeurScripte, UneReponseIllisibleLaisseToutEnPlace) {
     const struct {
         const char* Cas;
         Octets Reponse;
