@@ -86,7 +86,13 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Remote administration: end ----
 
     // ---- Signalled server: begin ----
+    AVitrine.AjouterFenetre(u"Serveur signalé", CreerVitrineServeurSignale(&AVitrine));
     // ---- Signalled server: end ----
+
+    // ---- Administrator authentication: begin ----
+    AVitrine.AjouterFenetre(u"Création d'un superadministrateur",
+                            CreerVitrineCreationSuperAdministrateur(&AVitrine));
+    // ---- Administrator authentication: end ----
 }
 
 }  // namespace vx

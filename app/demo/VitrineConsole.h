@@ -116,6 +116,16 @@ TCustomForm* CreerVitrineAdministrationADistanceSansBloc(TComponent* AOwner);
 // ---- Remote administration: end ----
 
 // ---- Signalled server: begin ----
+// The signalled server's full label, its two actions' captions and the
+// explanation of an incompatible remote server.
+TCustomForm* CreerVitrineServeurSignale(TComponent* AOwner);
 // ---- Signalled server: end ----
+
+// ---- Administrator authentication: begin ----
+// The first super-administrator's entry as the login opens it, empty
+// (VitrineConsoleAuthentification.cpp). Made after the password screens:
+// the rules' marks come from the image cache they make sure of.
+TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
+// ---- Administrator authentication: end ----
 
 }  // namespace vx

@@ -85,6 +85,10 @@ public:
                           bool ATenirObjet);
     // The extension of exactly that class, nullptr when absent.
     TObject* GetExtension(TClass AClasse) const;
+    // The same by the class's name, for an extension of a layer above.
+    TObject* GetExtensionParNomClasse(StringView ANom) const {
+        return FExtensions.TrouverParNomClasse(ANom);
+    }
     template <class T>
     T* GetExtension() const {
         return static_cast<T*>(GetExtension(&T::ClasseStatique()));

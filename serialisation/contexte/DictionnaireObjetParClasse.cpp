@@ -29,6 +29,12 @@ TObject* TDictionnaireObjetParClasse::Get_(TClass AClassType, bool AGetPermissif
                     {AClassType ? AClassType->Nom : String()});
 }
 
+TObject* TDictionnaireObjetParClasse::TrouverParNomClasse(StringView ANom) const {
+    for (TClass classe : FDictionnaire.Keys())
+        if (classe && classe->Nom == ANom) return Get_(classe, true);
+    return nullptr;
+}
+
 void TDictionnaireObjetParClasse::EnregistrerObjet(TClass AClasse, ObjetTenu&& AObjet) {
     FDictionnaire.Add(AClasse, AObjet.get());
     FTenus.emplace_back(AClasse, std::move(AObjet));

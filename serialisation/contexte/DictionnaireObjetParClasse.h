@@ -36,6 +36,9 @@ public:
     // The object registered for exactly AClassType. Unknown: nullptr when
     // either flag is permissive, else "Classe non recensée %s".
     TObject* Get_(TClass AClassType, bool AGetPermissif = false) const;
+    // The object of the class of that name (exactly), for a caller that
+    // cannot link the class; nullptr when none.
+    TObject* TrouverParNomClasse(StringView ANom) const;
     // Registers AObjet for AClasse and takes it ("Doublons non autorisés"
     // when the class already has one: nothing changes, AObjet still holds
     // the object).

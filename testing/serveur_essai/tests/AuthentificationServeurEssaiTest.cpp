@@ -17,6 +17,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
+#include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/clients/LoginServeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -30,14 +31,6 @@ namespace vx::essai {
 namespace {
 
 using namespace std::chrono_literals;
-
-// No super-administrator: only a user who may not administer.
-constexpr char kComptesSansSuperAdministrateur[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<comptes>
-  <utilisateur ident="514" login="lecteur" motdepasse="Lecteur-mot-de-passe" nom="Lecteur"
-               fonctions="FU_UtilisateurBase"/>
-</comptes>
-)";
 
 TypeLoginChiffreV2 LoginV2(StringView ALogin) {
     return {ValeurChiffreeVelmont::ChiffrerTexte(ALogin), 1};
