@@ -81,6 +81,11 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Signalled server: begin ----
     AVitrine.AjouterFenetre(u"Serveur signalé", CreerVitrineServeurSignale(&AVitrine));
     // ---- Signalled server: end ----
+
+    // ---- Administrator authentication: begin ----
+    AVitrine.AjouterFenetre(u"Création d'un superadministrateur",
+                            CreerVitrineCreationSuperAdministrateur(&AVitrine));
+    // ---- Administrator authentication: end ----
 }
 
 }  // namespace vx

@@ -113,4 +113,11 @@ TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner);
 TCustomForm* CreerVitrineServeurSignale(TComponent* AOwner);
 // ---- Signalled server: end ----
 
+// ---- Administrator authentication: begin ----
+// The first super-administrator's entry as the login opens it, empty
+// (VitrineConsoleAuthentification.cpp). Made after the password screens:
+// the rules' marks come from the image cache they make sure of.
+TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
+// ---- Administrator authentication: end ----
+
 }  // namespace vx

@@ -26,7 +26,9 @@ void AfficherInformation(const String& AMessage) {
     I_MessageSimple::AfficherInformation(AMessage, String());
 }
 
-String MessageExceptionCourante() { return MessageDException(std::current_exception()); }
+String MessageExceptionCourante() {
+    return MessageDException(std::current_exception());
+}
 
 String EnClairOuVide(const TypeLoginChiffre& ALogin) {
     return ALogin.FValeurChiffree.empty() ? String() : ALogin.EnClair();
@@ -150,8 +152,7 @@ bool TGestionServeurAdministreSignale::SeLoguerParJeton(TypeJetonLogin& AJeton,
     }
 }
 
-void TGestionServeurAdministreSignale::Authentifier(const String& ALogin,
-                                                    const String& AMotDePasse,
+void TGestionServeurAdministreSignale::Authentifier(const String& ALogin, const String& AMotDePasse,
                                                     TypeJetonLogin& AJeton, std::uint32_t& AIdent,
                                                     bool& ANecessiteCreation) {
     const RefPtr<IServiceASAuthentification> service = GetService<IServiceASAuthentification>();

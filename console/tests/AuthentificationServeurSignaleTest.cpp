@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QVariant>
+#include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -19,6 +22,8 @@
 #include "console/users/FicheCreationNouvelUtilisateur.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "foundation/text/Utf.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -75,39 +80,33 @@ public:
     int RestesOuverts = 0;
 
 private:
+    // Each dialog answered is marked: a form freed and the next one made
+    // at its address are told apart.
+    static constexpr char kRepondu[] = "vx_repondu";
+
     void Veiller() {
-        if (FEnCours) {
-            if (!Vivante(FEnCours)) {
-                FEnCours = nullptr;
-            } else if (FEnCours->Visible() && FEnCours->ModalResult() == mrNone) {
-                ++RestesOuverts;
-                FermerSansValider(FEnCours);
-                FEnCours = nullptr;
-                return;
-            } else {
-                return;
-            }
-        }
         for (TCustomForm* f : FormesVivantes()) {
             if (!f->Visible() || f->ModalResult() != mrNone) continue;
-            if (auto* login = dynamic_cast<TDlgVerificationMDP*>(f)) {
-                FEnCours = f;
-                RepondreLogin(*login);
+            auto* login = dynamic_cast<TDlgVerificationMDP*>(f);
+            auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(f);
+            if (!login && !creation) continue;
+            if (f->Widget()->property(kRepondu).toBool()) {
+                ++RestesOuverts;
+                if (login) login->BtnCancel->Click();
+                if (creation) creation->BtnCancel->Click();
                 return;
             }
-            if (auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(f)) {
-                FEnCours = f;
-                RepondreCreation(*creation);
-                return;
-            }
+            f->Widget()->setProperty(kRepondu, true);
+            if (login) RepondreLogin(*login);
+            if (creation) RepondreCreation(*creation);
+            return;
         }
     }
 
     void RepondreLogin(TDlgVerificationMDP& AFiche) {
         LoginsProposes.push_back(AFiche.PUserName->Text());
         if (Logins.empty()) ++Imprevus;
-        const std::optional<Identifiants> etape =
-            Logins.empty() ? std::nullopt : Logins.front();
+        const std::optional<Identifiants> etape = Logins.empty() ? std::nullopt : Logins.front();
         if (!Logins.empty()) Logins.pop_front();
         if (!etape) {
             AFiche.BtnCancel->Click();
@@ -138,20 +137,7 @@ private:
         AFiche.BtnOK->Click();
     }
 
-    static bool Vivante(TCustomForm* AForme) {
-        for (TCustomForm* f : FormesVivantes())
-            if (f == AForme) return true;
-        return false;
-    }
-    static void FermerSansValider(TCustomForm* AForme) {
-        if (auto* login = dynamic_cast<TDlgVerificationMDP*>(AForme))
-            login->BtnCancel->Click();
-        else if (auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(AForme))
-            creation->BtnCancel->Click();
-    }
-
     QTimer FVeille;
-    TCustomForm* FEnCours = nullptr;
 };
 
 // The console lock of the tests, noting also the locks forced.
@@ -164,6 +150,22 @@ public:
     std::vector<bool> Forcages;
 };
 
+// A signalled server whose authentication is the scripted one; its other
+// services are those of the server it reaches, if any.
+class TServeurScripte : public TServeurSignaleEssai {
+public:
+    using TServeurSignaleEssai::TServeurSignaleEssai;
+
+    bool TryGetServiceDeGuid(const TGUID& AGuid, RefPtr<IInterface>& AService) override {
+        if (AGuid != IServiceASAuthentification::IID)
+            return TServeurSignaleEssai::TryGetServiceDeGuid(AGuid, AService);
+        AService = RefPtr<IInterface>(Authentification.get());
+        return AService != nullptr;
+    }
+
+    RefPtr<IServiceASAuthentification> Authentification;
+};
+
 class AuthentificationServeurSignale : public TestServeurSignale {
 protected:
     AuthentificationServeurSignale() {
@@ -173,7 +175,8 @@ protected:
         Verrou = Verrous;
     }
     ~AuthentificationServeurSignale() override {
-        if (Serveur) Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
+        if (Serveur)
+            Serveur->AbonnesEvenementLogin().Invocateur()->Desabonner(
                 static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()));
     }
 
@@ -193,6 +196,11 @@ protected:
         return administration->GetConfigRapportErreur();
     }
 
+    std::vector<std::string> SansSuperAdministrateur() {
+        return {"--comptes",
+                Dossier.Ecrire("comptes.xml", essai::kComptesSansSuperAdministrateur).string()};
+    }
+
     bool Deverrouille() const {
         return std::find(Verrous->Demandes.begin(), Verrous->Demandes.end(), false) !=
                Verrous->Demandes.end();
@@ -202,6 +210,7 @@ protected:
     RefPtr<TAbonneServeurNote> Abonne = Creer<TAbonneServeurNote>();
     TReponsesDialogues Reponses;
     TInscriptionCacheImages Images;
+    TDossierTemporaire Dossier;
 };
 
 TEST_F(AuthentificationServeurSignale, SurLeTubeLeJetonSuffitSansDialogue) {
@@ -216,6 +225,49 @@ TEST_F(AuthentificationServeurSignale, SurLeTubeLeJetonSuffitSansDialogue) {
     EXPECT_TRUE(Deverrouille());
     // The channel now goes under the login's key, and the server reads it.
     EXPECT_TRUE(ServiceAccordeRepond());
+}
+
+// A token answer that does not read, from the checked pipe: the dialog,
+// without a word, and nothing changes.
+TEST_F(AuthentificationServeurSignale, UnJetonIllisibleMeneAuDialogue) {
+    DemarrerServeurEssai();
+    ASSERT_FALSE(HasFatalFailure());
+    essai::ServeurAuthentificationDistant scripte;
+    RefPtr<TServeurScripte> serveur = Creer<TServeurScripte>(
+        PointDAttache(TransportSignale::Tube),
+        RefPtr<IVerrouillageAdministrationAuthentification>(Verrous.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
+        RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente, Octets{}, Horloge);
+    serveur->Authentification = scripte.Authentification();
+    Serveur = serveur;
+    AttendreQue([&] { return ConnexionActive(); });
+    ASSERT_TRUE(Serveur->PairLocalVerifie());
+
+    const struct {
+        const char* Cas;
+        Octets Reponse;
+    } cas[] = {
+        {"garbled", Octets{0x13, 0x37, 0x00, 0x42, 0x99, 0x01, 0x02}},
+        {"4 bytes", CreerChiffreurAESAuthentificationFixe()->Chiffrer(Octets{0x01, 0x02, 0, 0})},
+    };
+    std::size_t dialogues = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        scripte.Service->ReponseJeton = c.Reponse;
+        Serveur->MemoriserLogin(u"ancien", u"ancien-mot-de-passe");
+        Reponses.Logins = {std::nullopt};
+
+        EXPECT_FALSE(Serveur->VerifierAuthentification());
+        EXPECT_EQ(Reponses.LoginsProposes.size(), ++dialogues);
+        EXPECT_TRUE(Messages->Textes.empty());
+        EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TypeJetonLogin{});
+        String login, motDePasse;
+        EXPECT_TRUE(Serveur->ExtraireLoginMemorise(login, motDePasse));
+        EXPECT_EQ(login, u"ancien");
+    }
+    EXPECT_EQ(scripte.Service->DemandesJeton, 2);
+    EXPECT_FALSE(Deverrouille());
+    serveur->Authentification = nullptr;
 }
 
 TEST_F(AuthentificationServeurSignale, SurTcpLeDialogueEtLeLoginClefLeCanal) {
@@ -270,7 +322,8 @@ TEST_F(AuthentificationServeurSignale, TroisEchecsPuisLeServeurRefuseUnTemps) {
 TEST_F(AuthentificationServeurSignale, UnRefusDeDroitsNUsePasDeTentative) {
     ConnecterAbonne(TransportSignale::Tcp);
     ASSERT_FALSE(HasFatalFailure());
-    for (int i = 0; i < 4; ++i) Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
+    for (int i = 0; i < 4; ++i)
+        Reponses.Logins.push_back(Identifiants{kLecteur, kMotDePasseLecteur});
     Reponses.Logins.push_back(std::nullopt);
 
     EXPECT_FALSE(Serveur->VerifierAuthentification());
@@ -295,29 +348,34 @@ TEST_F(AuthentificationServeurSignale, DejaAuthentifieReussitEtDeverrouille) {
 // A server whose users database has no super-administrator offers one to
 // the local console that got a token; the console then logs in as him.
 TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrateur) {
-    ConnecterAbonne(TransportSignale::Tube, {"--sans-superadministrateur"});
+    ConnecterAbonne(TransportSignale::Tube, SansSuperAdministrateur());
     ASSERT_FALSE(HasFatalFailure());
-    Reponses.Creations = {NouvelAdministrateur{u"Martin", u"Anne", u"amartin", u"Soleil-2024-x"}};
+    // The first login is taken: refused, the dialog comes back with the
+    // entries kept.
+    Reponses.Creations = {NouvelAdministrateur{u"Martin", u"Anne", u"lecteur", u"Soleil-2024-x"},
+                          NouvelAdministrateur{u"Martin", u"Anne", u"amartin", u"Soleil-2024-x"}};
 
     EXPECT_TRUE(Serveur->VerifierAuthentification());
     EXPECT_TRUE(Reponses.LoginsProposes.empty());
-    EXPECT_EQ(Reponses.TitresCreation, (std::vector<String>{u"Création d'un superadministrateur"}));
-    EXPECT_EQ(Reponses.ExplicationsCreation,
-              (std::vector<String>{ChargerChaineRessource(
-                  GestionServeurAdministreSignale_RS_ExplicationSuperAdministrateur)}));
+    const String titre = u"Création d'un superadministrateur";
+    EXPECT_EQ(Reponses.TitresCreation, (std::vector<String>{titre, titre}));
+    const String explication =
+        ChargerChaineRessource(GestionServeurAdministreSignale_RS_ExplicationSuperAdministrateur);
+    EXPECT_EQ(Reponses.ExplicationsCreation, (std::vector<String>{explication, explication}));
+    EXPECT_EQ(Reponses.NomsProposes, (std::vector<String>{u"", u"Martin"}));
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"L'identifiant « lecteur » est déjà utilisé."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
     EXPECT_EQ(Reponses.RestesOuverts, 0);
     EXPECT_EQ(Serveur->LoginSaisi().EnClair(), u"amartin");
     // The token's login, then the new user's.
-    EXPECT_EQ(Abonne->Journal, (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin",
-                                                         "MemorisationLogin"}));
+    EXPECT_EQ(Abonne->Journal,
+              (std::vector<std::string>{"ReussiteLogin", "ReussiteLogin", "MemorisationLogin"}));
     EXPECT_TRUE(Deverrouille());
     EXPECT_TRUE(Verrous->Forcages.empty());
     EXPECT_TRUE(ServiceAccordeRepond());
 
-    // The server knows him: he logs in by the dialog.
-    Reponses.Logins = {Identifiants{u"amartin", u"Soleil-2024-x"}};
-    String login, motDePasse;
-    Serveur->ExtraireLoginMemorise(login, motDePasse);
+    // The server knows him by his password.
     std::uint32_t ident = 0;
     Serveur->MemoriserLogin(u"amartin", u"Soleil-2024-x");
     Serveur->ReAuthentifier(ident, false);
@@ -326,7 +384,7 @@ TEST_F(AuthentificationServeurSignale, ApresUnJetonLaCreationDuSuperAdministrate
 }
 
 TEST_F(AuthentificationServeurSignale, LaCreationAnnuleeEchoueEtForceLeVerrou) {
-    ConnecterAbonne(TransportSignale::Tube, {"--sans-superadministrateur"});
+    ConnecterAbonne(TransportSignale::Tube, SansSuperAdministrateur());
     ASSERT_FALSE(HasFatalFailure());
     Reponses.Creations = {std::nullopt};
 
@@ -356,7 +414,7 @@ TEST_F(AuthentificationServeurSignale, ReAuthentifierAvecLeLoginMemorise) {
     // The memorised login was taken: nothing is left to log in with.
     Serveur->ReAuthentifier(ident, true);
     EXPECT_EQ(Verrous->Forcages, (std::vector<bool>{true}));
-    EXPECT_TRUE(Reponses.LoginsProposes.size() == 1u) << "a dialog came up";
+    EXPECT_EQ(Reponses.LoginsProposes.size(), 1u) << "a dialog came up";
 }
 
 TEST_F(AuthentificationServeurSignale, ReAuthentifierRefuseeForceLeVerrou) {
@@ -373,22 +431,6 @@ TEST_F(AuthentificationServeurSignale, ReAuthentifierRefuseeForceLeVerrou) {
 // ---------------------------------------------------------------------------
 // Answers a real server would not give, from a scripted authentication
 // service served by a peer of this process.
-
-// A signalled server whose authentication is the scripted one; reached by
-// nothing, it is remote unless told otherwise.
-class TServeurScripte : public TServeurSignaleEssai {
-public:
-    using TServeurSignaleEssai::TServeurSignaleEssai;
-
-    bool TryGetServiceDeGuid(const TGUID& AGuid, RefPtr<IInterface>& AService) override {
-        if (AGuid != IServiceASAuthentification::IID)
-            return TServeurSignaleEssai::TryGetServiceDeGuid(AGuid, AService);
-        AService = RefPtr<IInterface>(Authentification.get());
-        return AService != nullptr;
-    }
-
-    RefPtr<IServiceASAuthentification> Authentification;
-};
 
 class AuthentificationServeurScripte : public TestDialogues {
 protected:
@@ -425,7 +467,7 @@ protected:
 
 // Bytes that do not decipher, an answer too short to hold the record, one
 // without a secret: the server is not authentic, nothing changes.
-TEST_F(AuthentificationServeurScripte, UneReponseIlliseibleLaisseToutEnPlace) {
+TEST_F(AuthentificationServeurScripte, UneReponseIllisibleLaisseToutEnPlace) {
     const struct {
         const char* Cas;
         Octets Reponse;

@@ -144,7 +144,7 @@ protected:
         if (!FDossierTube.empty()) options = {"--dossier", FDossierTube};
         options.insert(options.end(), {"--port", std::to_string(FPort)});
         options.insert(options.end(), AOptions.begin(), AOptions.end());
-        Processus.push_back(std::make_unique<essai::TProcessusServeurEssai>(options, true));
+        Processus.push_back(std::make_unique<essai::TProcessusServeurEssai>(options, AvecCle));
         ASSERT_TRUE(Processus.back()->Demarre());
         const auto pret = Processus.back()->AttendrePret(10s, true);
         ASSERT_TRUE(pret) << "no ready line with a port";

@@ -62,24 +62,20 @@ public:
         const std::optional<TProcessusServeurEssai::Pret> pret = Serveur->AttendrePret(10s, true);
         ASSERT_TRUE(pret) << "no ready line with a port";
         Socket = pret->Socket;
-        Connecteur = Creer<TConnecteurServiceCommunication>(
-            PointClient(ATransport, *pret->Port), AAttente,
-            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
-                kTypeClient, AAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
-            kVersionTrameCanal);
-        Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
-            nullptr);
-        Connecteur->Activer(true);
-        AttendreQue([&] {
-            Distant = PairDistant();
-            return Distant != nullptr;
-        });
-        ASSERT_TRUE(Distant) << "the server's peer was never declared";
-        // Without the key, the proxies are those a client nobody
-        // authenticated gets: what lets it log in.
-        if (AAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
-        Distant->ActiverProxies(nullptr);
+        FDossier = Serveur->Dossier();
+        FPort = *pret->Port;
+        ConnecterClient(ATransport, AAvecCle);
+    }
+
+    // Another client of the server AAutre started (which keeps it), with a
+    // peer of its own, connected as Connecter connects.
+    void Rejoindre(const RefPtr<IAttente>& AAttente, const TConnexionServeurEssai& AAutre,
+                   TransportEssai ATransport, bool AAvecCle = true) {
+        FAttente = AAttente;
+        Socket = AAutre.Socket;
+        FDossier = AAutre.FDossier;
+        FPort = AAutre.FPort;
+        ConnecterClient(ATransport, AAvecCle);
     }
 
     // Closes the connection; the server, asked to stop, must stop cleanly
@@ -126,12 +122,33 @@ public:
     RefPtr<IInterlocuteur> Distant;
 
 private:
+    void ConnecterClient(TransportEssai ATransport, bool AAvecCle) {
+        Connecteur = Creer<TConnecteurServiceCommunication>(
+            PointClient(ATransport, FPort), FAttente,
+            RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
+                kTypeClient, FAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
+            kVersionTrameCanal);
+        Peer = Creer<TInterlocuteurServiceCommunication>(
+            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
+            nullptr);
+        Connecteur->Activer(true);
+        AttendreQue([&] {
+            Distant = PairDistant();
+            return Distant != nullptr;
+        });
+        ASSERT_TRUE(Distant) << "the server's peer was never declared";
+        // Without the key, the proxies are those a client nobody
+        // authenticated gets: what lets it log in.
+        if (AAvecCle) ChiffrerCanal(Distant.get(), CleEssai());
+        Distant->ActiverProxies(nullptr);
+    }
+
     // The client's end point: the server's pipe, or its loopback port.
     RefPtr<IPointDAttacheCanauxCommunication> PointClient(TransportEssai ATransport,
                                                           std::uint16_t APort) const {
         if (ATransport == TransportEssai::Tube)
             return RefPtr<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientTubeNomme>(
-                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, Serveur->Dossier()));
+                String(u"serveur-essai"), GENERIC_READ_WRITE, 0u, FDossier));
         plateforme::AdresseSocket adresse{};
         int longueur = 0;
         plateforme::TexteEnAdresseSocket(AF_INET, "127.0.0.1:" + std::to_string(APort), adresse,
@@ -141,6 +158,8 @@ private:
     }
 
     RefPtr<IAttente> FAttente;
+    std::string FDossier;
+    std::uint16_t FPort = 0;
 };
 
 }  // namespace vx::essai

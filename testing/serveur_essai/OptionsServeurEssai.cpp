@@ -88,6 +88,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.CompteJeton = valeur;
         else if (AArgs[i] == "--delai-blocage-login")
             lue = LireDelai(valeur, options.DelaiBlocageLoginMs);
+        else if (AArgs[i] == "--jeton-tube" && (valeur == "0" || valeur == "1"))
+            options.JetonTube = valeur == "1";
         else
             lue = false;
         if (!lue) return std::nullopt;

@@ -4,7 +4,7 @@
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
 //                    --comptes <file> --nom <text> --description <text>
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
-//                    --compte-jeton <login> --delai-blocage-login <ms>
+//                    --compte-jeton <login> --delai-blocage-login <ms> --jeton-tube 0
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -58,6 +58,9 @@ struct OptionsServeurEssai {
     // are refused after three failed proofs in a row.
     std::string CompteJeton;
     std::int64_t DelaiBlocageLoginMs = 60000;
+    // False: no token login on the pipe either (for the tests of the login
+    // dialog with a local server).
+    bool JetonTube = true;
 };
 
 // Nothing when an option is unknown or lacks its value.

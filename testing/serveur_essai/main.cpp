@@ -1,9 +1,10 @@
 // The test server: one peer over a communication service listening on a
 // named pipe, serving IServiceEssai to the clients of the same user that
-// hold the channels' key, and another on TCP loopback when a port is
-// given. It prints "PRET <socket path>" (followed by " <port>" with TCP)
-// once it listens and stops on SIGTERM. It also serves the administration
-// of its application (labels, stop), one state for all its end points.
+// hold the channels' key or log in, and another on TCP loopback when a
+// port is given (no token login there: TCP checks nobody). It prints
+// "PRET <socket path>" (followed by " <port>" with TCP) once it listens
+// and stops on SIGTERM. It also serves the administration of its
+// application (labels, stop), one state for all its end points.
 
 #include <cstdio>
 #include <exception>
@@ -171,7 +172,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
                               refuses, baseUtilisateurs, authentification,
                               // The pipe checks each client's peer
                               // credentials: its clients may get a token.
-                              true, AOptions.SessionsUtilisateurs, *administration, identite);
+                              AOptions.JetonTube, AOptions.SessionsUtilisateurs, *administration,
+                              identite);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -210,7 +212,7 @@ int main(int argc, char** argv) {
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--compte-jeton <login>] "
-            "[--delai-blocage-login <ms>]\n",
+            "[--delai-blocage-login <ms>] [--jeton-tube 0]\n",
             stderr);
         return 2;
     }

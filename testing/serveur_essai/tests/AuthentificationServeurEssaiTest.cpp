@@ -17,6 +17,7 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
+#include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/clients/LoginServeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -30,14 +31,6 @@ namespace vx::essai {
 namespace {
 
 using namespace std::chrono_literals;
-
-// No super-administrator: only a user who may not administer.
-constexpr char kComptesSansSuperAdministrateur[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<comptes>
-  <utilisateur ident="514" login="lecteur" motdepasse="Lecteur-mot-de-passe" nom="Lecteur"
-               fonctions="FU_UtilisateurBase"/>
-</comptes>
-)";
 
 TypeLoginChiffreV2 LoginV2(StringView ALogin) {
     return {ValeurChiffreeVelmont::ChiffrerTexte(ALogin), 1};
@@ -123,6 +116,12 @@ TEST_F(AuthentificationServeurEssai, UnClientTcpNAJamaisDeJeton) {
     EXPECT_TRUE(SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe").Connecte);
 }
 
+TEST_F(AuthentificationServeurEssai, SansJetonSurLeTubeLeDialogueEstNecessaire) {
+    Demarrer(TransportEssai::Tube, {"--jeton-tube", "0"});
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(DemanderJeton());
+}
+
 TEST_F(AuthentificationServeurEssai, LeJetonOuvreLeCompteQueLOptionNomme) {
     Demarrer(TransportEssai::Tube, {"--compte-jeton", "lecteur"});
     if (HasFatalFailure()) return;
@@ -202,6 +201,42 @@ TEST_F(AuthentificationServeurEssai, UnLoginCommenceAvantLeRefusNAboutitPas) {
     EXPECT_THROW(
         AS->IdentifierUtilisateur(commence, CreerChiffreurAESLogin(u"essai")->Chiffrer(commence)),
         ESAEchecAuthentification);
+}
+
+TEST_F(AuthentificationServeurEssai, LeRefusNeVautQuePourLeClientQuiAEchoue) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(SAuthentifier(*AS, u"essai", u"Essai-mot-de-pass").Reponse.empty());
+    EXPECT_TRUE(AS->InitialiserLogin().empty());
+    // Another client of the same server is not locked out by those failures.
+    TConnexionServeurEssai autre;
+    autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
+    if (!HasFatalFailure())
+        EXPECT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    autre.Deconnecter();
+}
+
+TEST_F(AuthentificationServeurEssai, UnClientQuiSeDelogueNOublieQueSesLogins) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    const Connexion enCours = SAuthentifierSurCanal(*Distant, *AS, u"essai", u"Essai-mot-de-passe");
+    ASSERT_FALSE(enCours.Reponse.empty());
+    TConnexionServeurEssai autre;
+    autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    RefPtr<IServiceASAuthentification> asAutre = autre.Service<IServiceASAuthentification>();
+    const Connexion sienne =
+        SAuthentifierSurCanal(*autre.Distant, *asAutre, u"essai", u"Essai-mot-de-passe");
+    autre.Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    TGUID jeton;
+    String refus;
+    // Answered after the logout, which went first on that channel.
+    EXPECT_THROW(asAutre->SeLoguer(sienne.Opaques, jeton, refus), ESAEchecAuthentification);
+    EXPECT_TRUE(AS->SeLoguer(enCours.Opaques, jeton, refus)) << Utf16VersUtf8(refus);
+    asAutre = nullptr;
+    autre.Deconnecter();
 }
 
 TEST_F(AuthentificationServeurEssai,

@@ -48,6 +48,10 @@ Octets TEtatAuthentificationEssai::NouveauLogin(const Login& ALogin) {
     return donnees;
 }
 
+void TEtatAuthentificationEssai::OublierLoginsDe(const TGUID& AClient) {
+    std::erase_if(FLogins, [&](const auto& ALogin) { return ALogin.second.Client == AClient; });
+}
+
 TEtatAuthentificationEssai::Login& TEtatAuthentificationEssai::LoginDe(
     const Octets& ADonneesOpaques) {
     auto it = FLogins.find(ADonneesOpaques);
@@ -141,6 +145,7 @@ Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets&
     ADonneesOpaques.clear();
     if (!FJetonsPermis) return {};
     TEtatAuthentificationEssai::Login login;
+    login.Client = Client();
     login.Utilisateur = FEtat->UtilisateurJeton();
     login.Authentifie = true;
     login.ParJeton = true;
@@ -150,8 +155,10 @@ Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets&
 }
 
 Octets TServiceASAuthentificationEssai::InitialiserLogin() {
-    if (FEtat->Bloque(Client())) return {};
-    return FEtat->NouveauLogin();
+    TEtatAuthentificationEssai::Login login;
+    login.Client = Client();
+    if (FEtat->Bloque(login.Client)) return {};
+    return FEtat->NouveauLogin(login);
 }
 
 const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(

@@ -36,7 +36,8 @@
 // server.
 //
 // The channel: everything up to the authentication's answer travels under
-// the default channel key (users/sessions/DescriptionServiceASAuthentification.h). A successful
+// the default channel key
+// (users/sessions/DescriptionServiceASAuthentification.h). A successful
 // authentication installs the answer's secret as the key of the channel the
 // call came through: the answer itself still goes under the default key,
 // and the client, once it has read the secret, installs it on its side, so
@@ -89,6 +90,8 @@ public:
                                OptionsAuthentificationEssai AOptions = {});
 
     struct Login {
+        // The client that began it (TServiceASAuthentificationEssai::Client).
+        TGUID Client;
         // The user's number in the accounts' table; 0 before identification
         // (and for a token login when there is no super-administrator).
         std::uint32_t Utilisateur = 0;
@@ -97,13 +100,13 @@ public:
     };
 
     const TComptesEssai& Comptes() const { return *FComptes; }
-    // A new login's opaque data: not identified yet, or ALogin.
-    Octets NouveauLogin() { return NouveauLogin(Login{}); }
+    // A new login's opaque data.
     Octets NouveauLogin(const Login& ALogin);
     // Raises ESAEchecAuthentification for data no login in progress has.
     Login& LoginDe(const Octets& ADonneesOpaques);
     void Oublier(const Octets& ADonneesOpaques) { FLogins.erase(ADonneesOpaques); }
-    void OublierTout() { FLogins.clear(); }
+    // Forgets the logins in progress AClient began.
+    void OublierLoginsDe(const TGUID& AClient);
 
     // The account a token login signs in as; 0 when there is none (no
     // super-administrator: the first one is yet to be created).
@@ -154,8 +157,8 @@ public:
     bool SeLoguer(const Octets& ADonneesOpaquesLogin, TGUID& AJetonObtenu,
                   String& AMessageRefus) override;
     TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
-    // Forgets every login in progress.
-    void SeDeloguer() override { FEtat->OublierTout(); }
+    // Forgets the caller's logins in progress (the other clients' go on).
+    void SeDeloguer() override { FEtat->OublierLoginsDe(Client()); }
 
 private:
     const TypeUtilisateur& UtilisateurDe(const TEtatAuthentificationEssai::Login& ALogin) const;
