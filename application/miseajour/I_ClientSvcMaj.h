@@ -18,7 +18,8 @@ public:
     virtual void SetVersion(const TypeVersion& AVersion) = 0;
     // AAccepte: whether the server that asked for it was accepted;
     // AInteractif: the user is asked.
-    virtual void ProposerMiseAJour(const TypeVersion& AVersion, bool AAccepte, bool AInteractif) = 0;
+    virtual void ProposerMiseAJour(const TypeVersion& AVersion, bool AAccepte,
+                                   bool AInteractif) = 0;
 
 protected:
     ~IClientSvcMajSecondaire() = default;

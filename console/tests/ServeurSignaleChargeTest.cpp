@@ -4,14 +4,12 @@
 // what is posted to it.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QTimer>
 
 #include "console/tests/ServeurSignaleEssai.h"
 #include "foundation/services/BouclePrincipale.h"
+#include "testing/PairsBruts.h"
 
 namespace vx::tests {
 namespace {
@@ -20,32 +18,9 @@ constexpr int kServeursVivants = 10;
 constexpr int kPortsFermes = 20;
 constexpr int kEcoutesMuettes = 20;
 
-// A loopback listener; with AGarder False it is closed at once, leaving a
-// port nobody listens on.
-std::uint16_t Ecoute(std::vector<int>& AGardees, bool AGarder) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) != 0) return 0;
-    socklen_t longueur = sizeof adresse;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &longueur);
-    if (AGarder) {
-        // Never accepted: the backlog fills and later connections hang.
-        ::listen(s, 0);
-        AGardees.push_back(s);
-    } else {
-        ::close(s);
-    }
-    return ntohs(adresse.sin_port);
-}
-
 class ServeurSignaleCharge : public TestServeurSignale {
 protected:
-    ~ServeurSignaleCharge() override {
-        Serveurs.clear();
-        for (int s : Gardees) ::close(s);
-    }
+    ~ServeurSignaleCharge() override { Serveurs.clear(); }
 
     RefPtr<TServeurSignaleEssai> Creer(std::uint16_t APort) {
         plateforme::AdresseSocket adresse{};
@@ -75,7 +50,8 @@ protected:
     }
 
     std::vector<std::unique_ptr<essai::TProcessusServeurEssai>> Vivants;
-    std::vector<int> Gardees;
+    // Listeners never accepted: their backlog full, later connections hang.
+    std::vector<plateforme::DescripteurPossede> Muettes;
     std::vector<RefPtr<TServeurSignaleEssai>> Serveurs;
     std::shared_ptr<bool> Vivant = std::make_shared<bool>(true);
     int Battements = 0;
@@ -95,8 +71,13 @@ TEST_F(ServeurSignaleCharge, DixServeursParmiQuaranteAdressesMortes) {
         ports.push_back(*pret->Port);
     }
     std::vector<std::uint16_t> morts;
-    for (int i = 0; i < kPortsFermes; ++i) morts.push_back(Ecoute(Gardees, false));
-    for (int i = 0; i < kEcoutesMuettes; ++i) morts.push_back(Ecoute(Gardees, true));
+    for (int i = 0; i < kPortsFermes; ++i) morts.push_back(PortTcpLibre());
+    for (int i = 0; i < kEcoutesMuettes; ++i) {
+        std::uint16_t port = 0;
+        Muettes.push_back(EcouteTcpBoucle(port, 0));
+        ASSERT_NE(port, 0);
+        morts.push_back(port);
+    }
 
     Battre();
     // The dead first: the live ones must not wait behind them.
