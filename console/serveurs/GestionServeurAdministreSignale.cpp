@@ -168,13 +168,14 @@ TGestionServeurAdministreSignale::~TGestionServeurAdministreSignale() {
 
 void TGestionServeurAdministreSignale::Connecter() {
     if (!FConnecteur->GetPointDAttache() || FConnecteur->EstActif()) return;
+    // Started, not awaited: an address that never answers (a listener that
+    // never accepts) must not hold the main loop, nor the other servers'
+    // attempts, until the system gives the connection up. A failure comes
+    // back as the peer's error (DerniereErreur), and the thread's end lets
+    // the next tick try again.
     try {
-        FConnecteur->Activer(true);
-    } catch (const EAbort&) {
-        // An incompatible server: DerniereErreur already says why.
+        FConnecteur->Demarrer();
     } catch (const Exception& E) {
-        // No server there yet: the next tick tries again. What went wrong
-        // is what the error page's link shows.
         SetDerniereErreur(E.Message());
     }
 }
