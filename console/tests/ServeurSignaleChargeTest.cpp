@@ -1,12 +1,13 @@
 // Many remote servers at once: ten test servers by TCP among forty dead
 // addresses (closed ports, and listeners that never accept), all retried
-// at the same ticks. The ten connect while the main loop keeps running
-// what is posted to it.
+// at the same ticks. The ten connect and log in, each on its own channel,
+// while the main loop keeps running what is posted to it.
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
 
+#include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "testing/PairsBruts.h"
@@ -20,7 +21,13 @@ constexpr int kEcoutesMuettes = 20;
 
 class ServeurSignaleCharge : public TestServeurSignale {
 protected:
-    ~ServeurSignaleCharge() override { Serveurs.clear(); }
+    // The servers without the tests' key, as a real console meets them:
+    // their channels are keyed by the logins.
+    ServeurSignaleCharge() { AvecCle = false; }
+    ~ServeurSignaleCharge() override {
+        *Vivant = false;
+        Serveurs.clear();
+    }
 
     RefPtr<TServeurSignaleEssai> Creer(std::uint16_t APort) {
         plateforme::AdresseSocket adresse{};
@@ -32,8 +39,7 @@ protected:
                 vx::Creer<TInstanciateurPointDAttacheSocket>(adresse)),
             RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
             RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
-            RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente,
-            essai::TConnexionServeurEssai::CleEssai(), Horloge);
+            RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente, Octets{}, Horloge);
     }
 
     // A task posted every millisecond or so, as the events of a busy
@@ -57,12 +63,12 @@ protected:
     int Battements = 0;
 };
 
-TEST_F(ServeurSignaleCharge, DixServeursParmiQuaranteAdressesMortes) {
+TEST_F(ServeurSignaleCharge, DixServeursSeConnectentEtSeLoguentParmiQuaranteAdressesMortes) {
     using namespace std::chrono_literals;
     std::vector<std::uint16_t> ports;
     for (int i = 0; i < kServeursVivants; ++i) {
         Vivants.push_back(std::make_unique<essai::TProcessusServeurEssai>(
-            std::vector<std::string>{"--port", "0"}, true));
+            std::vector<std::string>{"--port", "0"}, false));
         ASSERT_TRUE(Vivants.back()->Demarre());
     }
     for (auto& p : Vivants) {
@@ -90,9 +96,23 @@ TEST_F(ServeurSignaleCharge, DixServeursParmiQuaranteAdressesMortes) {
         return n;
     };
     AttendreQue([&] { return vivantsConnectes() == kServeursVivants; });
-    EXPECT_EQ(vivantsConnectes(), kServeursVivants);
+    ASSERT_EQ(vivantsConnectes(), kServeursVivants);
     const int avant = Battements;
     EXPECT_GT(avant, 0);
+
+    // Each live server logs in; the service its login grants answers.
+    for (std::size_t i = morts.size(); i < Serveurs.size(); ++i) {
+        TypeJetonLogin jeton{};
+        std::uint32_t ident = 0;
+        bool creation = false;
+        ASSERT_NO_THROW(
+            Serveurs[i]->Authentifier(u"essai", u"Essai-mot-de-passe", jeton, ident, creation));
+        EXPECT_NE(jeton, TypeJetonLogin{});
+        RefPtr<IServiceAdministrationApplicatifServeur> administration;
+        ASSERT_TRUE(Serveurs[i]->TryGetService(administration));
+        administration->SetConfigRapportErreur(true);
+        EXPECT_TRUE(administration->GetConfigRapportErreur());
+    }
 
     // Every server retried at the same tick: the posted work still runs and
     // the live ones stay connected.
@@ -100,8 +120,10 @@ TEST_F(ServeurSignaleCharge, DixServeursParmiQuaranteAdressesMortes) {
     AttendreQue([&] { return Battements > avant + 20; });
     EXPECT_GT(Battements, avant + 20);
     EXPECT_EQ(vivantsConnectes(), kServeursVivants);
-    for (std::size_t i = 0; i < morts.size(); ++i) EXPECT_FALSE(Serveurs[i]->EstConnecte());
-    *Vivant = false;
+    for (std::size_t i = 0; i < morts.size(); ++i) {
+        EXPECT_FALSE(Serveurs[i]->EstConnecte());
+        EXPECT_LT(Serveurs[i]->GetEtat(), kEtatServeurArrete);
+    }
 }
 
 }  // namespace
