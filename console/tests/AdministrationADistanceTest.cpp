@@ -6,11 +6,7 @@
 // the title of what was asked and followed by the server's real state, the
 // rows' hints, the refresh passes, and a server without the service.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QTimer>
 #include <functional>
@@ -27,6 +23,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
@@ -43,38 +40,6 @@ constexpr const char* kAucunBloc =
     "Vous n'avez défini aucun bloc d'adresses IP : personne n'est autorisé à se connecter au "
     "serveur à distance";
 constexpr const char* kImpossibleActiver = "Impossible d'activer l'administration à distance";
-
-// A TCP port held by a listener of the test's own while it lives, or
-// merely free once it is gone: the server refuses to activate on the
-// first and takes the second.
-class TPortEcoute {
-public:
-    TPortEcoute() {
-        FSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in adresse{};
-        adresse.sin_family = AF_INET;
-        adresse.sin_addr.s_addr = htonl(INADDR_ANY);
-        socklen_t longueur = sizeof adresse;
-        EXPECT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&adresse), longueur), 0);
-        EXPECT_EQ(::listen(FSocket, 1), 0);
-        ::getsockname(FSocket, reinterpret_cast<sockaddr*>(&adresse), &longueur);
-        Port = ntohs(adresse.sin_port);
-    }
-    ~TPortEcoute() { Liberer(); }
-    void Liberer() {
-        if (FSocket >= 0) ::close(FSocket);
-        FSocket = -1;
-    }
-    std::uint16_t Port = 0;
-
-private:
-    int FSocket = -1;
-};
-
-std::uint16_t PortLibre() {
-    TPortEcoute p;
-    return p.Port;
-}
 
 TypePlagesIp Plages(std::vector<TypePlageIpv4> AIpv4, std::vector<TypePlageIpv6> AIpv6 = {}) {
     TypePlagesIp p;
@@ -179,7 +144,7 @@ protected:
 };
 
 TEST_F(AdministrationADistance, LAffichageSuitLEtatDuServeur) {
-    const std::uint16_t port = PortLibre();
+    const std::uint16_t port = PortTcpLibre();
     struct Cas {
         const char* Nom;
         bool Activer;
@@ -224,7 +189,7 @@ TEST_F(AdministrationADistance, LAffichageSuitLEtatDuServeur) {
 }
 
 TEST_F(AdministrationADistance, CocherLaCaseEnvoieLActivationAvecLePortCourant) {
-    const std::uint16_t port = PortLibre();
+    const std::uint16_t port = PortTcpLibre();
     RegleServeur(false, port, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
     TFrameAdministrationADistance& f = Ouvrir();
     f.chkAutoriser->SetChecked(true);
@@ -241,15 +206,19 @@ TEST_F(AdministrationADistance, CocherLaCaseEnvoieLActivationAvecLePortCourant) 
 }
 
 TEST_F(AdministrationADistance, UnRefusMontreLeMessageDuServeurPuisSonEtatReel) {
-    TPortEcoute occupe;
-    RegleServeur(false, occupe.Port, {});
+    // Held by a listener of the test's own: the server refuses to listen
+    // there.
+    std::uint16_t occupe = 0;
+    const plateforme::DescripteurPossede ecoute = EcouteTcpBoucle(occupe);
+    ASSERT_NE(occupe, 0);
+    RegleServeur(false, occupe, {});
     TFrameAdministrationADistance& f = Ouvrir();
 
     f.chkAutoriser->SetChecked(true);
 
     const TEtatServeur e = EtatServeur();
     ASSERT_FALSE(e.Message.empty()) << "the server took a port already held";
-    EXPECT_NE(Utf16VersUtf8(e.Message).find(std::to_string(occupe.Port)), std::string::npos);
+    EXPECT_NE(Utf16VersUtf8(e.Message).find(std::to_string(occupe)), std::string::npos);
     ASSERT_EQ(Boites->Boites.size(), 1u);
     EXPECT_EQ(Boites->Boites[0].Titre, kImpossibleActiver);
     EXPECT_EQ(Boites->Boites[0].Texte, Utf16VersUtf8(e.Message));
@@ -275,7 +244,7 @@ TEST_F(AdministrationADistance, UnEchecMontreSonMessageSousLeTitreDeLaDemande) {
          "Impossible de désactiver l'administration à distance"},
         {"valeurs par défaut", [](TFrameAdministrationADistance& F) { F.btnDefaut->Click(); }, ""},
     };
-    const std::uint16_t port = PortLibre();
+    const std::uint16_t port = PortTcpLibre();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Boites->Boites.clear();
@@ -300,17 +269,18 @@ TEST_F(AdministrationADistance, UnEchecMontreSonMessageSousLeTitreDeLaDemande) {
 }
 
 TEST_F(AdministrationADistance, LaSaisieDuPortEnvoieLePortValide) {
-    TPortEcoute occupe;
-    const std::uint16_t ancien = PortLibre();
-    const std::uint16_t libre = PortLibre();
+    std::uint16_t occupe = 0;
+    const plateforme::DescripteurPossede ecoute = EcouteTcpBoucle(occupe);
+    ASSERT_NE(occupe, 0);
+    const std::uint16_t ancien = PortTcpLibre();
+    const std::uint16_t libre = PortTcpLibre();
     struct Cas {
         const char* Nom;
         std::uint16_t Tape;
         std::uint16_t Attendu;
         bool Refus;
     };
-    for (const Cas& c :
-         {Cas{"libre", libre, libre, false}, Cas{"occupé", occupe.Port, ancien, true}}) {
+    for (const Cas& c : {Cas{"libre", libre, libre, false}, Cas{"occupé", occupe, ancien, true}}) {
         SCOPED_TRACE(c.Nom);
         Boites->Boites.clear();
         RegleServeur(true, ancien, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
@@ -339,7 +309,7 @@ TEST_F(AdministrationADistance, LaSaisieDuPortEnvoieLePortValide) {
 }
 
 TEST_F(AdministrationADistance, ValeursParDefautRemetLesReglagesDuServeur) {
-    RegleServeur(true, PortLibre(), Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}));
+    RegleServeur(true, PortTcpLibre(), Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}));
     const TEtatServeur avant = EtatServeur();
     TFrameAdministrationADistance& f = Ouvrir();
 
@@ -357,7 +327,7 @@ TEST_F(AdministrationADistance, ValeursParDefautRemetLesReglagesDuServeur) {
 }
 
 TEST_F(AdministrationADistance, LaLigneDeCreationAjouteUnBlocEtEnvoieLesPlages) {
-    RegleServeur(true, PortLibre(), Plages({PlageIpv4("10.0.0.1", "10.0.0.10")}));
+    RegleServeur(true, PortTcpLibre(), Plages({PlageIpv4("10.0.0.1", "10.0.0.10")}));
     TFrameAdministrationADistance& f = Ouvrir();
     PendantDialogue(
         [](TFicheAjoutePlageIP& F) {
@@ -382,7 +352,7 @@ TEST_F(AdministrationADistance, LaLigneDeCreationAjouteUnBlocEtEnvoieLesPlages) 
 TEST_F(AdministrationADistance, UnDoubleClicOuEntreeOuvreLeBlocDeSaLigneIpv6ApresIpv4) {
     const TypePlagesIp plages =
         Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}, {PlageIpv6("fe80::", "fe80::1")});
-    RegleServeur(true, PortLibre(), plages);
+    RegleServeur(true, PortTcpLibre(), plages);
     TFrameAdministrationADistance& f = Ouvrir();
     TVelmontListe& g = *f.VXSkinListe1->Grille();
     struct Cas {
@@ -417,7 +387,7 @@ TEST_F(AdministrationADistance, UnDoubleClicOuEntreeOuvreLeBlocDeSaLigneIpv6Apre
 }
 
 TEST_F(AdministrationADistance, LaBulleEtLeFantomeDUneLigneSontCeuxDeSonBloc) {
-    RegleServeur(true, PortLibre(),
+    RegleServeur(true, PortTcpLibre(),
                  Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}, {PlageIpv6("fe80::", "fe80::1")}));
     TFrameAdministrationADistance& f = Ouvrir();
     TVXSkinListe& l = *f.VXSkinListe1;
@@ -434,7 +404,7 @@ TEST_F(AdministrationADistance, LaBulleEtLeFantomeDUneLigneSontCeuxDeSonBloc) {
 }
 
 TEST_F(AdministrationADistance, SupprimerLeDernierBlocEnvoieDesPlagesVidesEtAvertit) {
-    RegleServeur(true, PortLibre(), Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}));
+    RegleServeur(true, PortTcpLibre(), Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}));
     TFrameAdministrationADistance& f = Ouvrir();
     ASSERT_FALSE(f.LabelAucuneAdresseDefinie->Visible());
     TVelmontListe& g = *f.VXSkinListe1->Grille();
@@ -454,7 +424,7 @@ TEST_F(AdministrationADistance, SupprimerLeDernierBlocEnvoieDesPlagesVidesEtAver
 }
 
 TEST_F(AdministrationADistance, LeCadreSuitLesPassagesDeLEntiteTantQuIlExiste) {
-    const std::uint16_t premier = PortLibre();
+    const std::uint16_t premier = PortTcpLibre();
     RegleServeur(true, premier, {});
     // The first tab of an entity without the extension makes it and reads
     // the server at once.
@@ -466,7 +436,7 @@ TEST_F(AdministrationADistance, LeCadreSuitLesPassagesDeLEntiteTantQuIlExiste) {
         Serveur->GetExtension<TGestionASAdministrationADistance>();
     ASSERT_NE(extension, nullptr);
     EXPECT_EQ(TGestionASAdministrationADistance::De(Serveur.get()), extension);
-    const std::uint16_t second = PortLibre();
+    const std::uint16_t second = PortTcpLibre();
     Administration->SetParametresAdministration(true, u"", second);
     Serveur->Actualisation()->Actualiser(true);
     EXPECT_EQ(TextePort(), std::to_string(second));
@@ -491,7 +461,7 @@ TEST_F(AdministrationADistance, UnServeurSansLeServiceGardeSesValeurs) {
     Frame = nullptr;
 
     // Read once, then the service gone: what was read stays.
-    const std::uint16_t port = PortLibre();
+    const std::uint16_t port = PortTcpLibre();
     RegleServeur(true, port, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
     Serveur->Distant = Distant;
     auto* extension = TGestionASAdministrationADistance::De(Serveur.get());
