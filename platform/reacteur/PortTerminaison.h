@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "platform/erreurs/CodesErreur.h"
+#include "platform/handles/AttenteInfinie.h"
 #include "platform/handles/DescripteurPossede.h"
 #include "platform/handles/Handle.h"
 
@@ -61,8 +62,6 @@ struct Completion {
     CodeErreur Code = ERROR_SUCCESS;
     std::uint32_t NbOctets = 0;
 };
-
-inline constexpr std::uint32_t kAttenteInfinie = 0xFFFFFFFFu;
 
 class PortTerminaison {
 public:

@@ -36,9 +36,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vx::plateforme {
+#include "platform/handles/AttenteInfinie.h"
 
-inline constexpr std::uint32_t kAttenteInfinie = 0xFFFFFFFF;
+namespace vx::plateforme {
 
 // The machine's locks folder (with a trailing "/"); an empty value given
 // restores the default.
