@@ -22,6 +22,7 @@
 #include "serialisation/contexte/ContexteSerialisation.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "users/droits/Droits.h"
+#include "users/sessions/ServiceAS_Authentification.vxd.h"
 #include "users/sessionutilisateur/I_SessionUtilisateur.h"
 
 namespace vx {
@@ -211,7 +212,11 @@ String TGestionServeurAdministreSignale::GetLibelleApplication() {
 
 std::uint8_t TGestionServeurAdministreSignale::GetEtat() {
     std::uint8_t etat;
-    if (FInterlocuteurDistant)
+    // Until ActiverConnexion has fetched the proxies, the server's state
+    // cannot be read and whatever reads its services finds none: it is not
+    // counted as connected yet, so that the activation is a change of state
+    // its subscribers hear.
+    if (FInterlocuteurDistant && FConnexionActivee)
         etat = GetEtatActivite();
     else
         etat = ServiceWindowsInstalle() ? kEtatServeurInaccessibleServiceInstalle
@@ -241,13 +246,29 @@ RefPtr<IInterlocuteur> TGestionServeurAdministreSignale::GetInterlocuteur(std::i
 void TGestionServeurAdministreSignale::SetAuthentificationNecessaire(bool AValeur) {
     TGestionServeurAdministre::SetAuthentificationNecessaire(AValeur);
     // The login's secret keyed the channel: it must not outlive the login.
-    if (AValeur && FInterlocuteurDistant) ChiffrerCanalParDefaut(FInterlocuteurDistant.get());
+    // The server is told first, under the key both ends still share, so
+    // that it drops the secret and the grant too: otherwise it would go on
+    // pushing under a key the console no longer reads.
+    if (AValeur && FInterlocuteurDistant) {
+        RefPtr<IServiceASAuthentificationAsync> deconnexion;
+        if (TryGetService(deconnexion)) {
+            try {
+                deconnexion->SeDeloguer();
+            } catch (...) {
+                AbandonnerErreur(u"TGestionServeurAdministreSignale.SeDeloguer");
+            }
+        }
+        ChiffrerCanalParDefaut(FInterlocuteurDistant.get());
+    }
 }
 
 bool TGestionServeurAdministreSignale::PairLocalVerifie() const {
     // A local server is reached only by the pipe client, which refuses a
     // server of another account before anything is sent.
-    return EstLocal() && FInterlocuteurDistant != nullptr;
+    // Until its proxies are fetched (or when fetching them failed) nothing
+    // tells whether it offers a login service: the lack of one means
+    // nothing then.
+    return EstLocal() && FInterlocuteurDistant != nullptr && FInterlocuteurDistant->ProxiesActifs();
 }
 
 bool TGestionServeurAdministreSignale::ServiceWindowsInstalle() {
@@ -296,7 +317,18 @@ void TGestionServeurAdministreSignale::SurConnexion(const RefPtr<IInterlocuteur>
     }
     RefPtr<IContexteSerialisation> contexte(Creer<TContexteSerialisationMemorisationJeton>(
         RefPtr<IInterface>(static_cast<IMemorisationJetonLogin*>(&MemorisationJetonLogin()))));
+    // The functions are bits: a peer may be the server's application and
+    // its users database at once, and then hears both.
     if (PartageFonctions(fonctions, kFonctionApplicationServeur)) {
+        // A new connection of the server's application while the last is
+        // still held: the last is torn down first, or its proxies would stay
+        // subscribed and its disconnection, no longer the current one, be
+        // ignored.
+        if (FInterlocuteurDistant && FInterlocuteurDistant != AConnexion) {
+            const RefPtr<IInterlocuteur> ancien = FInterlocuteurDistant;
+            SurDeconnexion(ancien);
+        }
+        FConnexionActivee = false;
         AConnexion->SetContexteSerialisation(contexte);
         if (RefPtr<IVerrouillageAdminAS> verrou = VerrouillageAdminAS())
             verrou->DefinirVerrouillageEntite(this, true);
@@ -308,14 +340,16 @@ void TGestionServeurAdministreSignale::SurConnexion(const RefPtr<IInterlocuteur>
                 static_cast<TGestionServeurAdministreSignale*>(entite.get())
                     ->ActiverConnexion(AConnexion);
         });
-    } else if (PartageFonctions(fonctions, kFonctionBaseUtilisateurs)) {
+    }
+    if (PartageFonctions(fonctions, kFonctionBaseUtilisateurs)) {
         AConnexion->SetContexteSerialisation(contexte);
         try {
             AbonnesEvenementLogin().GetDiffuseur()->SurServeurBaseUtilisateursPret();
         } catch (...) {
             AbandonnerErreur(u"TGestionServeurAdministreSignale.SurServeurBaseUtilisateursPret");
         }
-    } else if (PartageFonctions(fonctions, kFonctionAutreServeur)) {
+    } else if (!PartageFonctions(fonctions, kFonctionApplicationServeur) &&
+               PartageFonctions(fonctions, kFonctionAutreServeur)) {
         AConnexion->SetContexteSerialisation(contexte);
     }
 }
@@ -330,6 +364,7 @@ void TGestionServeurAdministreSignale::ActiverConnexion(const RefPtr<IInterlocut
         // services missing, and the error page's link says why.
         SetDerniereErreur(E.Message());
     }
+    FConnexionActivee = true;
     ActiverActualisation(true);
     ForcerActualisation(true, 0, 0);
     // Tells SurChangementEtat, the state having changed.
@@ -345,6 +380,7 @@ void TGestionServeurAdministreSignale::SurDeconnexion(const RefPtr<IInterlocuteu
         AnnulerProgressions();
         ActiverActualisation(false);
         FInterlocuteurDistant = nullptr;
+        FConnexionActivee = false;
         if (RefPtr<IVerrouillageAdminAS> verrou = VerrouillageAdminAS())
             verrou->DefinirVerrouillageEntite(this, false);
         // Tells SurChangementEtat, the state having changed.
@@ -454,7 +490,7 @@ void TGestionServeurAdministreSignale::ActualiserArretApplication() {
 }
 
 void TGestionServeurAdministreSignale::ExecuterArretApplication() {
-    if (!VerifierAuthentification()) return;
+    if (!AutoriserActionProtegee()) return;
     if (PeutArreterServeur(*this))
         ArreterApplication();
     else
@@ -477,17 +513,33 @@ void TGestionServeurAdministreSignale::ActualiserActionServiceWindows() {
     }
 }
 
+bool TGestionServeurAdministreSignale::AutoriserActionProtegee() {
+    if (EstConnecte()) return VerifierAuthentification();
+    // No server to log in to: the console's own lock decides. Locked, the
+    // action does nothing.
+    return !Verrouillage() || !Verrouillage()->EstVerrouille();
+}
+
+void TGestionServeurAdministreSignale::SignalerEchecService(const ChaineRessource& AModele) {
+    I_MessageSimple::AfficherErreur(Format(ChargerChaineRessource(AModele), {FNomServiceWindows}));
+}
+
 void TGestionServeurAdministreSignale::ExecuterActionServiceWindows() {
     RefPtr<IConfigAdminServicesWindows> config = ConfigAdminServicesWindows(Attente());
     if (ServiceWindowsDemarre()) {
-        if (VerifierAuthentification()) {
+        if (AutoriserActionProtegee()) {
             if (!PeutArreterServeur(*this)) {
                 AfficherDroitsInsuffisants();
                 return;
             }
             ActiverActualisation(false);
             if (Verrouillage()) Verrouillage()->Verrouiller(true);
-            config->ArreterServiceWindowsParNom(FNomServiceWindows);
+            if (!config->ArreterServiceWindowsParNom(FNomServiceWindows)) {
+                // The refreshes were turned off for a server about to go:
+                // it did not go.
+                ActiverActualisation(true);
+                SignalerEchecService(GestionServeurAdministreSignale_RS_EchecArretService);
+            }
         }
         ForcerActualisation(true, 0, 0);
         return;
@@ -495,11 +547,13 @@ void TGestionServeurAdministreSignale::ExecuterActionServiceWindows() {
     // Installing or starting the service runs the server's application
     // with the service's rights: the console must be unlocked for it, as
     // for stopping it.
-    if (!VerifierAuthentification()) return;
+    if (!AutoriserActionProtegee()) return;
     if (ServiceWindowsInstalle()) {
-        config->DemarrerServiceWindowsParNom(FNomServiceWindows);
+        if (!config->DemarrerServiceWindowsParNom(FNomServiceWindows))
+            SignalerEchecService(GestionServeurAdministreSignale_RS_EchecDemarrageService);
     } else if (RefPtr<IParametresServicesNT> parametres = GetParametresServiceWindows()) {
-        config->CreerServiceWindows(*parametres, true);
+        if (!config->CreerServiceWindows(*parametres, true))
+            SignalerEchecService(GestionServeurAdministreSignale_RS_EchecCreationService);
     }
     ForcerActualisation(true, 0, 0);
 }

@@ -47,6 +47,12 @@ VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_PlusAutorise,
                   u"réessayer plus tard.");
 VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_ServeurNonAuthentique,
                   u"Ce serveur n'est pas authentique, veuillez contacter votre administrateur.");
+VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_EchecArretService,
+                  u"Impossible d'arrêter le service Windows %s.");
+VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_EchecDemarrageService,
+                  u"Impossible de démarrer le service Windows %s.");
+VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_EchecCreationService,
+                  u"Impossible d'installer le service Windows %s.");
 VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_CreationSuperAdministrateur,
                   u"Création d'un superadministrateur");
 VX_RESOURCESTRING(GestionServeurAdministreSignale_RS_ExplicationSuperAdministrateur,
@@ -221,6 +227,10 @@ protected:
     // The console lock as the connection events drive it (nil when the
     // console's lock does not offer it).
     RefPtr<IVerrouillageAdminAS> VerrouillageAdminAS() const;
+    // The road of a protected action: the login on a connected server
+    // (VerifierAuthentification); a server that is not connected cannot be
+    // logged in to, and the console's lock decides alone.
+    bool AutoriserActionProtegee();
 
 private:
     // --- Connection's state ------------------------------------------------------------
@@ -240,6 +250,9 @@ private:
     RefPtr<TAbonneClientSvcMajServeurAdministre> FAbonneClientSvcMaj;
     RefPtr<TAbonneNotificationsProgression> FAbonneProgression;
     RefPtr<TAbonneAdministrationApplicatifServeur> FAbonneAdministrationApplicatif;
+    // ActiverConnexion has run for FInterlocuteurDistant: its proxies were
+    // fetched (or failed to be), and its state can be read.
+    bool FConnexionActivee = false;
 
     // --- Authentication's state --------------------------------------------------------
     // Steps of VerifierAuthentification: the token, else the dialog; then
@@ -259,6 +272,9 @@ private:
                                std::uint32_t AIdent);
     // The console lock's "always told" lock.
     void ForcerVerrouillage();
+    // A service operation that failed: AModele shown with the service's
+    // name.
+    void SignalerEchecService(const ChaineRessource& AModele);
 };
 
 }  // namespace vx

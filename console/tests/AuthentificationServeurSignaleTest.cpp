@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
+#include "console/serveurs/GestionASMessagesServeur.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "console/users/FicheCreationNouvelUtilisateur.h"
@@ -24,6 +25,7 @@
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -225,6 +227,64 @@ TEST_F(AuthentificationServeurSignale, SurLeTubeLeJetonSuffitSansDialogue) {
     EXPECT_TRUE(Deverrouille());
     // The channel now goes under the login's key, and the server reads it.
     EXPECT_TRUE(ServiceAccordeRepond());
+}
+
+// The pipe's peer without its proxies (as between the connection and their
+// fetching, or when fetching them failed): no login service found means
+// nothing then, and the dialog is needed.
+TEST_F(AuthentificationServeurSignale, SansSesProxiesLePairLocalNeDispensePasDuLogin) {
+    ConnecterAbonne(TransportSignale::Tube);
+    ASSERT_FALSE(HasFatalFailure());
+    Serveur->InterlocuteurDistant()->DesactiverProxies(
+        &Serveur->Interlocuteur()->GetGestionnaireInvocateursMultiples());
+    EXPECT_FALSE(Serveur->PairLocalVerifie());
+    Reponses.Logins = {std::nullopt};
+
+    EXPECT_FALSE(Serveur->VerifierAuthentification());
+    EXPECT_EQ(Reponses.LoginsProposes.size(), 1u);
+    EXPECT_TRUE(Serveur->AuthentificationNecessaire());
+    EXPECT_FALSE(Deverrouille());
+    EXPECT_TRUE(Abonne->Journal.empty());
+}
+
+// The test server's application peer is its users database too: the login
+// subscribers hear that the database is ready.
+TEST_F(AuthentificationServeurSignale, LeServeurQuiEstAussiLaBaseAnnonceLaBasePrete) {
+    DemarrerServeurEssai();
+    ASSERT_FALSE(HasFatalFailure());
+    CreerServeur(TransportSignale::Tube);
+    Serveur->AbonnesEvenementLogin().Invocateur()->Abonner(
+        static_cast<IAbonneEvenementLoginServeurAdministre*>(Abonne.get()), false);
+    AttendreQue([&] { return ConnexionActive(); });
+    ASSERT_TRUE(ConnexionActive());
+    ASSERT_TRUE(Serveur->InterlocuteurDistant()->GetFonctions() & kFonctionApplicationServeur);
+    ASSERT_TRUE(Serveur->InterlocuteurDistant()->GetFonctions() & kFonctionBaseUtilisateurs);
+    EXPECT_EQ(Abonne->Journal, std::vector<std::string>{"BaseUtilisateursPret"});
+}
+
+// A lock logs the server out as well as the console: a new login keys
+// both ends again, and what the server pushes is read again.
+TEST_F(AuthentificationServeurSignale, ApresUnVerrouillageLeLoginEtLesMessagesReprennent) {
+    TDossierTemporaire controle;
+    const std::string chemin = (controle / "controle").string();
+    ConnecterAbonne(TransportSignale::Tcp, {"--controle", chemin});
+    ASSERT_FALSE(HasFatalFailure());
+    TGestionASMessages* file = Serveur->GetExtension<TGestionASMessages>();
+    ASSERT_NE(file, nullptr);
+    Reponses.Logins = {Identifiants{kEssai, kMotDePasseEssai}};
+    ASSERT_TRUE(Serveur->VerifierAuthentification());
+    ASSERT_TRUE(ServiceAccordeRepond());
+
+    Serveur->SetAuthentificationNecessaire(true);
+    Reponses.Logins = {Identifiants{kEssai, kMotDePasseEssai}};
+    EXPECT_TRUE(Serveur->VerifierAuthentification());
+    EXPECT_EQ(Reponses.LoginsProposes.size(), 2u);
+    EXPECT_TRUE(ServiceAccordeRepond());
+    ASSERT_TRUE(essai::TControleServeurEssai(chemin).PousserMessage(u"Reprise", u"lu", false));
+    AttendreQue([&] { return !file->Messages().empty(); });
+    ASSERT_EQ(file->Messages().size(), 1u);
+    EXPECT_EQ(file->Messages()[0].Titre, u"Reprise");
+    EXPECT_EQ(Reponses.Imprevus, 0);
 }
 
 // A token answer that does not read, from the checked pipe: the dialog,

@@ -15,10 +15,13 @@
 #include "application/services/ServiceControlManager.h"
 #include "application/services/SingletonServiceNTVelmont.h"
 #include "console/tests/ServeurSignaleEssai.h"
+#include "console/users/FicheVerificationMDP.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 #include "users/droits/Droits.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 
@@ -49,6 +52,19 @@ TEST(ServeurSignaleServiceEssai, Corps) {
     TSingletonServiceNTVelmont::Signaler(etat);
     TSingletonServiceNTVelmont::Finaliser();
     ::_exit(0);
+}
+
+// A test service that does not stop: SIGTERM ignored, a short wait hint
+// so that a stop gives up soon.
+TEST(ServeurSignaleServiceEssai, Sourd) {
+    if (!TSingletonServiceNTVelmont::Initialiser()) GTEST_SKIP() << "only run as a test service";
+    ::signal(SIGTERM, SIG_IGN);
+    pf::EtatService etat;
+    etat.Etat = pf::SERVICE_RUNNING;
+    etat.ControlesAcceptes = pf::SERVICE_ACCEPT_STOP;
+    etat.DelaiAttente = 1500;
+    TSingletonServiceNTVelmont::Signaler(etat);
+    for (;;) ::pause();
 }
 
 class ServeurSignaleActions : public TestServeurSignale {
@@ -162,6 +178,31 @@ TEST_F(ServeurSignaleActions, SansServiceLActionLInstalleEtLeDemarreApresLeLogin
     EXPECT_FALSE(Lire(Serveur->ActionArretApplication()).Visible);
 }
 
+// Cancels the login dialogs as they come up, counting them: a server that
+// cannot be logged in to must not offer one.
+class TAnnulationLogins {
+public:
+    TAnnulationLogins() {
+        FVeille.setInterval(0);
+        QObject::connect(&FVeille, &QTimer::timeout, [this] {
+            for (TCustomForm* f : FormesVivantes()) {
+                auto* login = dynamic_cast<TDlgVerificationMDP*>(f);
+                if (!login || !f->Visible() || f->ModalResult() != mrNone) continue;
+                ++Dialogues;
+                login->BtnCancel->Click();
+                return;
+            }
+        });
+        FVeille.start();
+    }
+    int Dialogues = 0;
+
+private:
+    QTimer FVeille;
+};
+
+// The server gone, nothing can be logged in to: the console's own lock
+// decides whether its service may be started.
 TEST_F(ServeurSignaleActions, UnServiceArreteSeDemarreSeulementServeurDeconnecte) {
     InstallerService(false);
     ConnecterLocal(false);
@@ -174,12 +215,62 @@ TEST_F(ServeurSignaleActions, UnServiceArreteSeDemarreSeulementServeurDeconnecte
     EXPECT_EQ(Lire(Serveur->ActionServiceWindows()), (Vue{true, true, u"Démarrer le service"}));
     EXPECT_FALSE(Lire(Serveur->ActionArretApplication()).Visible);
 
+    TAnnulationLogins logins;
+    Serveur->AuthentificationSimulee.reset();
+    Verrou->Verrou = true;
     Serveur->ActionServiceWindows()->Execute();
-    EXPECT_EQ(Serveur->Verifications, 1);
     EXPECT_EQ(EtatService(), kArrete);
-    Serveur->AuthentificationSimulee = true;
+    Verrou->Verrou = false;
     Serveur->ActionServiceWindows()->Execute();
     EXPECT_EQ(EtatService(), kDemarre);
+    EXPECT_EQ(logins.Dialogues, 0);
+    EXPECT_TRUE(Messages.Messages->Textes.empty());
+}
+
+// A service that cannot start: said, and the screen refreshed as before.
+TEST_F(ServeurSignaleActions, UnDemarrageEchoueEstSignale) {
+    // Its body is a test that does not exist: the program ends at once,
+    // never running.
+    RefPtr<IParametresServicesNT> p = Parametres();
+    ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+        kService, u"Serveur d'essai", p->GetDescription(), p->GetExecutable(),
+        u"--gtest_filter=ServeurSignaleServiceEssai.Aucun", u"", u"", {}, true, false));
+    ConnecterLocal(false);
+    if (HasFatalFailure()) return;
+    TuerServeurEssai();
+    AttendreQue([&] { return !Serveur->EstConnecte(); });
+    ASSERT_FALSE(Serveur->EstConnecte());
+
+    TAnnulationLogins logins;
+    Serveur->AuthentificationSimulee.reset();
+    Serveur->ActionServiceWindows()->Execute();
+    EXPECT_EQ(logins.Dialogues, 0);
+    EXPECT_NE(EtatService(), kDemarre);
+    EXPECT_EQ(Messages.Messages->Textes,
+              (std::vector<std::string>{
+                  "Impossible de démarrer le service Windows VxServeurSignaleEssai."}));
+}
+
+// A service that does not stop: said, and the server's refreshes, turned
+// off for the stop, back on.
+TEST_F(ServeurSignaleActions, UnArretEchoueEstSignaleEtLActualisationReprend) {
+    RefPtr<IParametresServicesNT> p = Parametres();
+    ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+        kService, u"Serveur d'essai", p->GetDescription(), p->GetExecutable(),
+        u"--gtest_filter=ServeurSignaleServiceEssai.Sourd", u"", u"", {}, true, false));
+    ASSERT_TRUE(ChangerEtat(kDemarre));
+    ConnecterLocal(true);
+    if (HasFatalFailure()) return;
+    OuvrirSession(0b01000);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Serveur->Actualisation()->EstActif());
+
+    Serveur->ActionServiceWindows()->Execute();
+    EXPECT_EQ(EtatService(), kDemarre);
+    EXPECT_EQ(Messages.Messages->Textes,
+              (std::vector<std::string>{
+                  "Impossible d'arrêter le service Windows VxServeurSignaleEssai."}));
+    EXPECT_TRUE(Serveur->Actualisation()->EstActif());
 }
 
 TEST_F(ServeurSignaleActions, ArreterLeServiceDemandeLeDroitDArret) {

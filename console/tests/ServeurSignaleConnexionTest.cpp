@@ -6,6 +6,7 @@
 
 #include "console/serveurs/AbonnesServeurSignale.h"
 #include "console/tests/ServeurSignaleEssai.h"
+#include "foundation/services/BouclePrincipale.h"
 #include "ui/forms/patience/VXFichePatience.h"
 
 namespace vx::tests {
@@ -75,6 +76,97 @@ TEST_P(ServeurSignaleConnexion, ServeurTueRevientAuTickSuivant) {
     EXPECT_EQ(Serveur->GetEtat(), kEtatServeurArrete);
     Serveur->GetAbonnesGestionServeurAdministre()->Desabonner(
         static_cast<IAbonneGestionServeurAdministre*>(abonne.get()));
+}
+
+// A lock that, when the server's application connects, has someone read
+// the server's state before its proxies are fetched, as any caller of the
+// main loop may.
+class TVerrouillageLecteurPrecoce : public TVerrouillageASNote {
+public:
+    void DefinirVerrouillageEntite(TEntiteAdministrable* AEntite, bool AVerrouille) override {
+        TVerrouillageASNote::DefinirVerrouillageEntite(AEntite, AVerrouille);
+        if (!AVerrouille) return;
+        BouclePrincipale()->Poster([this] {
+            if (Serveur && *Serveur) EtatsPrecoces.push_back((*Serveur)->GetEtat());
+        });
+    }
+    RefPtr<TServeurSignaleEssai>* Serveur = nullptr;
+    std::vector<std::uint8_t> EtatsPrecoces;
+};
+
+// Notes whether the services could be read when a change of state was told.
+class TAbonneEtatNote : public TAbonneServeurNote {
+public:
+    void SurChangementEtat(const RefPtr<IGestionServeurAdministre>& AServeur) override {
+        TAbonneServeurNote::SurChangementEtat(AServeur);
+        ProxiesAuChangement.push_back(Serveur->InterlocuteurDistant() &&
+                                      Serveur->InterlocuteurDistant()->ProxiesActifs());
+    }
+    TServeurSignaleEssai* Serveur = nullptr;
+    std::vector<bool> ProxiesAuChangement;
+};
+
+TEST_P(ServeurSignaleConnexion, LeDernierChangementEtatDeLaConnexionSuitLesProxies) {
+    RefPtr<TVerrouillageLecteurPrecoce> lecteur = Creer<TVerrouillageLecteurPrecoce>();
+    lecteur->Serveur = &Serveur;
+    Verrou = lecteur;
+    DemarrerServeurEssai();
+    if (HasFatalFailure()) return;
+    CreerServeur(GetParam());
+    RefPtr<TAbonneEtatNote> abonne = Creer<TAbonneEtatNote>();
+    abonne->Serveur = Serveur.get();
+    Serveur->GetAbonnesGestionServeurAdministre()->Abonner(
+        static_cast<IAbonneGestionServeurAdministre*>(abonne.get()), false);
+    AttendreQue([&] {
+        return ConnexionActive() && !abonne->ProxiesAuChangement.empty() &&
+               abonne->ProxiesAuChangement.back();
+    });
+    Serveur->GetAbonnesGestionServeurAdministre()->Desabonner(
+        static_cast<IAbonneGestionServeurAdministre*>(abonne.get()));
+    ASSERT_TRUE(ConnexionActive());
+    ASSERT_EQ(lecteur->EtatsPrecoces.size(), 1u) << "nobody read the state in the gap";
+    EXPECT_NE(lecteur->EtatsPrecoces[0], kEtatServeurArrete);
+    ASSERT_FALSE(abonne->ProxiesAuChangement.empty());
+    EXPECT_TRUE(abonne->ProxiesAuChangement.back());
+    EXPECT_EQ(Serveur->GetEtat(), kEtatServeurArrete);
+}
+
+// The server's application connected a second time while the first
+// connection is held: the first is torn down (unlocked, its proxies
+// unsubscribed) before the second is taken, and its late disconnection
+// changes nothing.
+TEST_P(ServeurSignaleConnexion, UneSecondeConnexionDeLApplicationRemplaceLaPremiere) {
+    Connecter(GetParam());
+    if (HasFatalFailure()) return;
+    // A second console on the same server gives the second connection.
+    RefPtr<TVerrouillageASNote> autreVerrou = Creer<TVerrouillageASNote>();
+    RefPtr<TServeurSignaleEssai> autre = Creer<TServeurSignaleEssai>(
+        PointDAttache(GetParam()),
+        RefPtr<IVerrouillageAdministrationAuthentification>(autreVerrou.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
+        RefPtr<IClientSvcMajSecondaire>(), Attente, essai::TConnexionServeurEssai::CleEssai(),
+        Horloge);
+    AttendreQue(
+        [&] { return autre->EstConnecte() && autre->InterlocuteurDistant()->ProxiesActifs(); });
+    ASSERT_TRUE(autre->EstConnecte());
+    const RefPtr<IInterlocuteur> premier = Serveur->InterlocuteurDistant();
+    const RefPtr<IInterlocuteur> second = autre->InterlocuteurDistant();
+    Verrou->Entites.clear();
+    Serveur->MemorisationJetonLogin().Memoriser(Guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
+
+    Serveur->SurConnexion(second);
+    EXPECT_EQ(Serveur->InterlocuteurDistant(), second);
+    EXPECT_EQ(Verrou->Entites, (std::vector<std::pair<TEntiteAdministrable*, bool>>{
+                                   {Serveur.get(), false}, {Serveur.get(), true}}));
+    // The first's login went with it.
+    EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TGUID{});
+    Serveur->SurDeconnexion(premier);
+    EXPECT_EQ(Serveur->InterlocuteurDistant(), second);
+    EXPECT_EQ(Verrou->Entites.size(), 2u);
+
+    // Given back before the entities go, each to its own.
+    Serveur->SurDeconnexion(second);
+    autre = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, ServeurSignaleConnexion,
