@@ -9,6 +9,7 @@ namespace vx {
 
 VX_RESOURCESTRING(I_Interlocuteur_RS_CanalFerme, u"Le canal de communication a été fermé.");
 VX_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleVers, u"Routage impossible vers %s");
+VX_RESOURCESTRING(Interlocuteur_RS_ServiceNonAutorise, u"Service non autorisé sur ce canal.");
 VX_RESOURCESTRING(Interlocuteur_RS_RoutageImpossibleDepuis, u"Routage impossible depuis %s");
 VX_RESOURCESTRING(Interlocuteur_RS_CanalPrecedentNonFerme,
                   u"Le canal de communication utilisé précédemment n'est pas encore fermé. "

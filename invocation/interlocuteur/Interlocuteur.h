@@ -175,6 +175,9 @@ private:
     void VerifierConnecte() const;
     // The entry of AId; ERoutageImpossible(Silencieux) "vers" when absent.
     TypeInfoRoutageInterlocuteur& EntreeVers(const TGUID& AId, bool ASilencieux);
+    // Raises when the request came through a channel end whose party was
+    // not granted the service (ControleAccesService).
+    void VerifierServiceAccorde(const TGUID& AGuidService);
     void ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutorisations,
                          const TGUID& AGuidService, std::int32_t AIndiceMethode,
                          const Octets& AParametres, const Octets& ADonneesAnnexes,

@@ -7,6 +7,7 @@
 #include "invocation/erreurs/ArretCommunicationNecessaire.h"
 #include "invocation/interlocuteur/ExceptionsInterlocuteur.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
+#include "invocation/interlocuteur/ServicesIntegres.h"
 #include "invocation/trames/Autorisations.h"
 #include "invocation/trames/TramesEchange.h"
 
@@ -137,6 +138,7 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
         return;
     }
     if ((AAutorisations & AUT_RAPPEL) == 0) {
+        VerifierServiceAccorde(AGuidService);
         AResultat = FListeProxies.InvoquerService(
             AGuidService, AIndiceMethode, AParametres, ADonneesAnnexes,
             FGestionDonneesAnnexes.get(), GetContexteSerialisationInterlocuteur(), AAutorisations);
@@ -151,6 +153,17 @@ void TInterlocuteur::ExecuterRequete(std::uint32_t ANumero, std::int32_t AAutori
         FReponses->TransmettreRetour(numero, AIndiceMethode,
                                      GetContexteSerialisationInterlocuteur(), AParametres,
                                      AAutorisations, provenance);
+}
+
+void TInterlocuteur::VerifierServiceAccorde(const TGUID& AGuidService) {
+    // The proxies handed out are only a courtesy: a party may build its own
+    // proxy of any service it knows the GUID of, so the kinds its channel
+    // granted are checked again on every request it sends.
+    const TControleAccesService controle = ControleAccesService();
+    if (!controle || !FListeProxies.ProxyRecense(AGuidService))
+        return;  // unknown: the list says so
+    if (!controle(*this, FListeProxies.GetProxy(AGuidService).get()))
+        throw Exception(Interlocuteur_RS_ServiceNonAutorise);
 }
 
 void TInterlocuteur::TransmettreReponse(const TGUID& AIdSource, const TGUID& AIdDestination,

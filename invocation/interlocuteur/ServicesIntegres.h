@@ -7,6 +7,7 @@
 // beside the services (invocation/servicesintegres/ServicesIntegres.cpp):
 // they stand on the peer, not the peer on them.
 
+#include "invocation/proxies/ProxyServiceInvocable.h"
 #include "invocation/routage/IInterlocuteur.h"
 #include "serialisation/formats/IFormatter.h"
 
@@ -18,5 +19,15 @@ using TCreationServicesIntegres = void (*)(IInterlocuteur& AInterlocuteur,
 // Registers the routine (nullptr: none); returns the previous one.
 TCreationServicesIntegres DefinirCreationServicesIntegres(TCreationServicesIntegres ACreation);
 TCreationServicesIntegres CreationServicesIntegres();
+
+// Whether the request APeer is serving may call AProxy's service: the rule
+// the proxies-management service hands proxies out by, checked again when
+// a request is executed (by default ServiceAccordeAuDemandeur, beside the
+// services). nullptr: every request is executed.
+using TControleAccesService = bool (*)(IInterlocuteur& APeer, IProxyServiceInvocable* AProxy);
+
+// Registers the routine; returns the previous one.
+TControleAccesService DefinirControleAccesService(TControleAccesService AControle);
+TControleAccesService ControleAccesService();
 
 }  // namespace vx

@@ -57,25 +57,49 @@ void TServiceGestionProxies::DefinirProxies() {
         static_cast<std::int32_t>(kTypesClientServiceGestionProxies), false, FClasseFS));
 }
 
-std::optional<std::uint32_t> TServiceGestionProxies::TypesClientAutorises() {
-    constexpr std::uint32_t kTous = 0xFFFFFFFFu;
-    const TGUID demandeur = FInterlocuteur->GetIdDemandeurCourant();
+TypesClientDemandeur TypesClientDuDemandeur(IInterlocuteur* APeer) {
+    const TGUID demandeur = APeer ? APeer->GetIdDemandeurCourant() : TGUID{};
     // Called from this process, not on a request.
-    if (demandeur == TGUID{}) return kTous;
-    RefPtr<IInterlocuteur> relais(FInterlocuteur);
+    if (demandeur == TGUID{}) return {GarantieDemandeur::Processus};
+    RefPtr<IInterlocuteur> relais(APeer);
     for (int i = 0; i < kRelaisMax; ++i) {
         auto* pair = dynamic_cast<TInterlocuteur*>(relais.get());
-        if (!pair) return std::nullopt;
+        if (!pair) return {GarantieDemandeur::NonGarantie};
         std::optional<RefPtr<IIntermediaire>> intermediaire = pair->IntermediaireVers(demandeur);
-        if (!intermediaire) return std::nullopt;
-        if (!*intermediaire) return kTous;  // a peer of this process
+        if (!intermediaire) return {GarantieDemandeur::NonGarantie};
+        if (!*intermediaire) return {GarantieDemandeur::Processus};  // a peer of this process
         relais = Supports<IInterlocuteur>(*intermediaire);
         if (relais) continue;
         RefPtr<ITypesClientCanal> canal = Supports<ITypesClientCanal>(*intermediaire);
-        if (!canal) return std::nullopt;
-        const std::uint32_t autorises = canal->GetTypesClientAutorises();
-        if (autorises == 0) return std::nullopt;
-        return autorises;
+        if (!canal) return {GarantieDemandeur::NonGarantie};
+        return {GarantieDemandeur::Canal, canal->GetTypesClientAutorises()};
+    }
+    return {GarantieDemandeur::NonGarantie};
+}
+
+bool ServiceAccorde(IProxyServiceInvocable* AProxy, std::uint32_t ATypesAccordes) {
+    // What anyone may call before authenticating stays open after it: the
+    // built-in services, and a re-authentication on the same channel.
+    if (EstServiceAvantAuthentification(AProxy)) return true;
+    return (static_cast<std::uint32_t>(AProxy->GetTypesClient()) & ATypesAccordes) != 0;
+}
+
+bool ServiceAccordeAuDemandeur(IInterlocuteur& APeer, IProxyServiceInvocable* AProxy) {
+    const TypesClientDemandeur demandeur = TypesClientDuDemandeur(&APeer);
+    return demandeur.Garantie != GarantieDemandeur::Canal ||
+           ServiceAccorde(AProxy, demandeur.Types);
+}
+
+std::optional<std::uint32_t> TServiceGestionProxies::TypesClientAutorises() {
+    const TypesClientDemandeur demandeur = TypesClientDuDemandeur(FInterlocuteur);
+    switch (demandeur.Garantie) {
+        case GarantieDemandeur::Processus:
+            return 0xFFFFFFFFu;
+        case GarantieDemandeur::Canal:
+            if (demandeur.Types != 0) return demandeur.Types;
+            return std::nullopt;
+        case GarantieDemandeur::NonGarantie:
+            break;
     }
     return std::nullopt;
 }

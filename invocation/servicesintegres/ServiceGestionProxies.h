@@ -64,4 +64,28 @@ bool EstServiceIntegre(const TGUID& AGuidService);
 // nothing away; the service's other methods still need the key.
 bool EstServiceAvantAuthentification(IProxyServiceInvocable* AProxy);
 
+// Where the request a peer is serving comes from, as far as the kinds of
+// client its party was granted go.
+enum class GarantieDemandeur {
+    Processus,    // this process (or no request): trusted
+    Canal,        // a channel end that answers for its party's kinds
+    NonGarantie,  // an intermediary that answers for nothing (network peers)
+};
+struct TypesClientDemandeur {
+    GarantieDemandeur Garantie = GarantieDemandeur::NonGarantie;
+    std::uint32_t Types = 0;  // Canal: the kinds granted, 0 for none
+};
+// Follows the requester being served by APeer from relay to relay to the
+// channel it came through, or to this process.
+TypesClientDemandeur TypesClientDuDemandeur(IInterlocuteur* APeer);
+// Whether a party granted ATypesAccordes (0: none) may call the service,
+// by the rule the proxies-management service hands proxies out by: what
+// lets a party authenticate (EstServiceAvantAuthentification) always;
+// otherwise the proxy's client-kinds mask must meet the kinds granted.
+bool ServiceAccorde(IProxyServiceInvocable* AProxy, std::uint32_t ATypesAccordes);
+// The check a peer makes when it executes a request: through a channel end
+// that answers for its party, ServiceAccorde with the kinds granted;
+// otherwise (this process, an intermediary that answers for nothing) True.
+bool ServiceAccordeAuDemandeur(IInterlocuteur& APeer, IProxyServiceInvocable* AProxy);
+
 }  // namespace vx

@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "invocation/servicesintegres/CreationServicesIntegres.h"
+#include "invocation/servicesintegres/ServiceGestionProxies.h"
 
 namespace vx {
 
 namespace {
 
 TCreationServicesIntegres gCreation = &CreerServicesIntegres;
+TControleAccesService gControle = &ServiceAccordeAuDemandeur;
 
 }  // namespace
 
@@ -18,6 +20,14 @@ TCreationServicesIntegres DefinirCreationServicesIntegres(TCreationServicesInteg
 
 TCreationServicesIntegres CreationServicesIntegres() {
     return gCreation;
+}
+
+TControleAccesService DefinirControleAccesService(TControleAccesService AControle) {
+    return std::exchange(gControle, AControle);
+}
+
+TControleAccesService ControleAccesService() {
+    return gControle;
 }
 
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/OutilsProxies.h"
 #include "invocation/tests/TypesMultiples.vxd.h"
+#include "testing/VerificationExceptions.h"
 
 namespace vx {
 namespace {
@@ -212,6 +213,70 @@ TEST(ServicesIntegres, UnAppelantAuthentifieRecoitCeQueSonCanalAutorise) {
     distant->RecupererProxies(1, proxies, annexes, notifications);
     EXPECT_TRUE(proxies.empty());
     B->GetListeProxies().Vider();
+}
+
+// A party may build the proxy of any service whose GUID it knows: the peer
+// checks the kinds its channel granted on the call itself, by the rule the
+// proxies are handed out by.
+TEST(ServicesIntegres, UnAppelDirectNePasseQueSiLeCanalAccordeLeService) {
+    const struct {
+        const char* Cas;
+        bool CanalGarant;  // the channel end answers for its party's kinds
+        std::uint32_t Accordes;
+        bool Passe;
+        bool Remis;  // handed out by the proxies-management service
+    } cas[] = {
+        {"nothing granted", true, 0, false, false},
+        {"another kind granted", true, kTypeSysteme, false, false},
+        {"the service's kind granted", true, kTypeApplication, true, true},
+        // Such an intermediary is trusted with calls (the order layer's
+        // network peers check their callers themselves), not with the list.
+        {"a channel end that answers for nothing", false, 0, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        RefPtr<TInterlocuteur> A = essai::NouvelInterlocuteur();
+        RefPtr<TInterlocuteur> B = essai::NouvelInterlocuteur();
+        essai::Deconnexions fin{A.get(), B.get()};
+        RefPtr<essai::TExtremiteMemoire> IA = Creer<essai::TExtremiteMemoire>(String(u"IA"));
+        RefPtr<essai::TExtremiteMemoire> IB;
+        if (c.CanalGarant) {
+            RefPtr<TExtremiteAuthentifiee> garant = Creer<TExtremiteAuthentifiee>(String(u"IB"));
+            garant->Autorises = c.Accordes;
+            IB = RefPtr<essai::TExtremiteMemoire>(garant.get());
+        } else {
+            IB = Creer<essai::TExtremiteMemoire>(String(u"IB"));
+        }
+        IA->Local = A.get();
+        IB->Local = B.get();
+        IA->Autre = IB.get();
+        IB->Autre = IA.get();
+        A->DeclarerInterlocuteursConnectes(IA.get());
+        B->DeclarerInterlocuteursConnectes(IB.get());
+        RefPtr<essai::TServiceAppels> service = Creer<essai::TServiceAppels>();
+        B->GetListeProxies().AjouterProxy(
+            essai::ProxyServeur(TypeInfo_IServiceAppels(),
+                                RefPtr<IInterface>(service->CommeInterface()), kTypeApplication));
+        RefPtr<IServiceAppels> appels = Supports<IServiceAppels>(
+            ProxyClient(RefPtr<IInfoServiceInvocable>(
+                            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceAppels())),
+                        A.get(), B->GetIdentifiant()));
+        if (c.Passe) {
+            appels->Rien();
+            EXPECT_EQ(service->NombreRien, 1);
+        } else {
+            tests::AttendreErreur<Exception>([&] { appels->Rien(); },
+                                             u"Service non autorisé sur ce canal.");
+            EXPECT_EQ(service->NombreRien, 0);
+        }
+        TypeTableauProxies proxies, notifications;
+        RefPtr<IGestionDonneesAnnexes> annexes;
+        Supports<IServiceGestionProxies>(
+            ProxyClient(DescriptionServiceGestionProxies(), A.get(), B->GetIdentifiant()))
+            ->RecupererProxies(kTypeApplication, proxies, annexes, notifications);
+        EXPECT_EQ(Services(proxies).count(IServiceAppels::IID), c.Remis ? 1u : 0u);
+        B->GetListeProxies().Vider();
+    }
 }
 
 TEST(ServicesIntegres, LesContraintesSontVerifieesPourLAppelant) {

@@ -64,6 +64,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.Tube = valeur;
         else if (AArgs[i] == "--fichier-cle" && !valeur.empty())
             options.FichierCle = valeur;
+        else if (AArgs[i] == "--cle-authentification" && !valeur.empty())
+            options.FichierCleAuthentification = valeur;
         else if (AArgs[i] == "--port")
             lue = LireNombre(valeur, options.Port);
         else if (AArgs[i] == "--uid-clients")

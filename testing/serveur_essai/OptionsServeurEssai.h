@@ -5,6 +5,7 @@
 //                    --comptes <file> --nom <text> --description <text>
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
 //                    --compte-jeton <login> --delai-blocage-login <ms> --jeton-tube 0
+//                    --cle-authentification <file>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -28,6 +29,9 @@
 // the first start and kept in the folder's settings file); --controle: the
 // path of a control socket its tests drive it by
 // (testing/serveur_essai/serveur/CommandesControleEssai.h).
+// The authentication key file holds the bytes of the key the token login's
+// answers go under (16 bytes; the built-in fixed key without it): a site
+// that sets its own keeps consoles with the built-in key from reading them.
 // The token login's account and the refusal delay after three failed
 // proofs are the authentication's (ServiceASAuthentificationEssai.h); an
 // account that is not in the accounts file stops the server.
@@ -47,6 +51,7 @@ struct OptionsServeurEssai {
     std::string Dossier;
     std::string Tube = "vx-serveur-essai";
     std::string FichierCle;
+    std::string FichierCleAuthentification;
     std::optional<std::uint16_t> Port;
     std::optional<std::uint32_t> UidClients;
     bool SessionsUtilisateurs = false;

@@ -37,6 +37,7 @@
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
+#include "transport/constantes/ConstantesChiffrement.h"
 
 namespace vx::essai {
 namespace {
@@ -154,6 +155,15 @@ int Servir(const OptionsServeurEssai& AOptions) {
                 throw Exception(u"Fichier de clé illisible ou vide : " +
                                 Utf8VersUtf16(AOptions.FichierCle));
         }
+        if (!AOptions.FichierCleAuthentification.empty()) {
+            const std::optional<Octets> cleAuthentification =
+                LireCle(AOptions.FichierCleAuthentification);
+            if (!cleAuthentification)
+                throw Exception(u"Fichier de clé illisible ou vide : " +
+                                Utf8VersUtf16(AOptions.FichierCleAuthentification));
+            // Raises on a key of the wrong size: the server does not start.
+            DefinirCleAuthentificationFixe(*cleAuthentification);
+        }
         RefPtr<TPointDAttacheServeurTubesNommes> tube = Creer<TPointDAttacheServeurTubesNommes>(
             Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u,
             65536u, 50u, u"", AOptions.Dossier);
@@ -218,7 +228,8 @@ int main(int argc, char** argv) {
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
-            "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0]\n",
+            "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0] "
+            "[--cle-authentification <fichier>]\n",
             stderr);
         return 2;
     }

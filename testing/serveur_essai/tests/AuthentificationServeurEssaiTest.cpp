@@ -13,14 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
+#include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/ServicesEssai.vxd.h"
 #include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/clients/LoginServeurEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "transport/constantes/ConstantesChiffrement.h"
 #include "users/securite/ServiceAS_GestionUtilisateurs.vxd.h"
 #include "users/securite/ServiceParametresSaisieMotsDePasse.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
@@ -89,6 +94,31 @@ protected:
         return connecte;
     }
 
+    // A proxy the client builds itself, as any party that knows a service's
+    // GUID may: the server must refuse the call, whatever list it handed
+    // out. It goes through the authentication proxy's invoker.
+    template <class I>
+    RefPtr<I> ProxyFaitMain(const RefPtr<IInfoServiceInvocable>& ADescription) const {
+        RefPtr<TProxyGeneriqueServiceInvocable> p =
+            Creer<TProxyGeneriqueServiceInvocable>(ADescription, -1, false);
+        p->SetInvocateur(
+            Distant->GetListeProxies().GetProxy(IServiceASAuthentification::IID)->GetInvocateur());
+        return Supports<I>(p);
+    }
+    RefPtr<IServiceEssai> EssaiFaitMain() const {
+        return ProxyFaitMain<IServiceEssai>(DescriptionServiceEssai());
+    }
+    // The call through a hand-made proxy goes through (True) or is refused
+    // with the execution's message (False); anything else fails the test.
+    bool EchoPasse(IServiceEssai& AEssai) {
+        try {
+            return AEssai.EchoOctets({7}) == Octets{7};
+        } catch (const Exception& e) {
+            EXPECT_EQ(Utf16VersUtf8(e.Message()), "Service non autorisé sur ce canal.");
+            return false;
+        }
+    }
+
     RefPtr<IServiceASAuthentification> AS;
     tests::TDossierTemporaire Dossier;
     std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
@@ -131,7 +161,116 @@ TEST_F(AuthentificationServeurEssai, LeJetonOuvreLeCompteQueLOptionNomme) {
     // The account's own rights still decide at the login.
     tests::AttendreErreur<ESANonAutorise>([&] { SeLoguerParJeton(*j); },
                                           u"Vos droits sont insuffisants.");
+    // The channel holds the answer's key, but no grant: neither the list
+    // fetched again nor a proxy made by hand reaches the test service.
+    ReactiverProxies(*Distant);
     EXPECT_FALSE(Service<IServiceEssai>());
+    EXPECT_FALSE(EchoPasse(*EssaiFaitMain()));
+}
+
+// The proof keys the channel before the login checks the account's rights:
+// whatever the account, that key alone opens nothing but the authentication.
+TEST_F(AuthentificationServeurEssai, UneAuthentificationSansLoginAccordeNOuvreRien) {
+    const struct {
+        const char* Cas;
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+    } cas[] = {
+        {"an account with no rights on the server", u"lecteur", u"Lecteur-mot-de-passe"},
+        {"a super-administrator who has not logged in yet", u"essai", u"Essai-mot-de-passe"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Demarrer(TransportEssai::Tcp);
+        if (HasFatalFailure()) return;
+        const Connexion r = SAuthentifierSurCanal(*Distant, *AS, c.Login, c.MotDePasse);
+        ASSERT_FALSE(r.Reponse.empty());
+        EXPECT_FALSE(EchoPasse(*EssaiFaitMain()));
+        AS = nullptr;
+        Deconnecter();
+    }
+}
+
+TEST_F(AuthentificationServeurEssai, UnServeurNeufRefuseLaCreationParUnProxyFaitMain) {
+    DemarrerSansSuperAdministrateur(TransportEssai::Tcp);
+    if (HasFatalFailure()) return;
+    EXPECT_THROW(SeLoguerServeurEssai(*Distant, u"lecteur", u"Lecteur-mot-de-passe"),
+                 ESANonAutorise);
+    RefPtr<IServiceASGestionUtilisateurs> gestion =
+        ProxyFaitMain<IServiceASGestionUtilisateurs>(RefPtr<IInfoServiceInvocable>(
+            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceASGestionUtilisateurs())));
+    tests::AttendreErreur<Exception>(
+        [&] {
+            gestion->CreerPremierSuperAdministrateur(u"Pirate", u"Paul", LoginV2(u"p.pirate"),
+                                                     MotDePasseV2(u"Pirate-mot-de-passe-1"));
+        },
+        u"Service non autorisé sur ce canal.");
+}
+
+// A second authentication on the same channel puts a new key in place: the
+// first login's grant goes with the old key.
+TEST_F(AuthentificationServeurEssai, UneNouvelleCleReprendLAccordDuLoginPrecedent) {
+    Demarrer(TransportEssai::Tcp);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    RefPtr<IServiceEssai> essai = Service<IServiceEssai>();
+    ASSERT_TRUE(essai);
+    ASSERT_TRUE(EchoPasse(*essai));
+    EXPECT_THROW(SeLoguerServeurEssai(*Distant, u"lecteur", u"Lecteur-mot-de-passe"),
+                 ESANonAutorise);
+    EXPECT_FALSE(EchoPasse(*essai));
+}
+
+// The console logs out when it locks: the server takes the channel's grant
+// and key back, and the client, which drops its key as it sends the logout,
+// still talks to it under the default key and may log in again.
+TEST_F(AuthentificationServeurEssai, SeDeloguerRendLeCanalALaCleParDefaut) {
+    Demarrer(TransportEssai::Tcp);
+    if (HasFatalFailure()) return;
+    const LoginEssai l = SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe");
+    ASSERT_TRUE(l.Connecte);
+    RefPtr<IServiceEssai> essai = Service<IServiceEssai>();
+    ASSERT_TRUE(essai);
+    Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    ChiffrerCanalParDefaut(Distant.get());
+    // Both ends on the default key: the client may log in again at once.
+    ASSERT_TRUE(SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    EXPECT_TRUE(EchoPasse(*essai));
+    // A second logout, and a client that keeps the key it had: the server
+    // no longer holds it, so the call does not go through.
+    Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    EXPECT_ANY_THROW(essai->EchoOctets({7}));
+}
+
+// A site's own authentication key: a console still on the built-in key
+// cannot read the token answers.
+TEST_F(AuthentificationServeurEssai, LaCleDAuthentificationDuServeurChiffreLeJeton) {
+    const Octets cle = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    Demarrer(
+        TransportEssai::Tube,
+        {"--cle-authentification",
+         Dossier.Ecrire("cle-authentification", std::string(cle.begin(), cle.end())).string()});
+    if (HasFatalFailure()) return;
+    Octets opaques;
+    const Octets reponse = AS->AuthentificationNecessaire(false, opaques);
+    ASSERT_FALSE(reponse.empty());
+    Octets clair;
+    EXPECT_FALSE(CreerChiffreurAESAuthentificationFixe()->EssayerDechiffrer(reponse, clair));
+    const Octets fixe = CleAuthentificationFixe();
+    DefinirCleAuthentificationFixe(cle);
+    const bool lu = CreerChiffreurAESAuthentificationFixe()->EssayerDechiffrer(reponse, clair);
+    DefinirCleAuthentificationFixe(fixe);
+    EXPECT_TRUE(lu);
+}
+
+TEST(ServeurEssaiAuthentification, UneCleDAuthentificationDeMauvaiseTailleArreteLeServeur) {
+    tests::TDossierTemporaire dossier;
+    TProcessusServeurEssai serveur(
+        {"--cle-authentification", dossier.Ecrire("cle", std::string("courte")).string()});
+    ASSERT_TRUE(serveur.Demarre());
+    EXPECT_FALSE(serveur.LigneDePret(10s)) << "ready with a key of the wrong size";
+    const int statut = serveur.Arreter(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << "status " << statut;
 }
 
 TEST(ServeurEssaiAuthentification, UnCompteJetonInconnuArreteLeServeur) {
@@ -203,17 +342,22 @@ TEST_F(AuthentificationServeurEssai, UnLoginCommenceAvantLeRefusNAboutitPas) {
         ESAEchecAuthentification);
 }
 
-TEST_F(AuthentificationServeurEssai, LeRefusNeVautQuePourLeClientQuiAEchoue) {
+TEST_F(AuthentificationServeurEssai, LeRefusVautPourLeCompteQuelQueSoitLeClient) {
     Demarrer(TransportEssai::Tube);
     if (HasFatalFailure()) return;
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(SAuthentifier(*AS, u"essai", u"Essai-mot-de-pass").Reponse.empty());
-    EXPECT_TRUE(AS->InitialiserLogin().empty());
-    // Another client of the same server is not locked out by those failures.
+    // A new connection is a new client: it does not start the count again
+    // for the account guessed at.
     TConnexionServeurEssai autre;
     autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
-    if (!HasFatalFailure())
-        EXPECT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
+    if (HasFatalFailure()) return;
+    RefPtr<IServiceASAuthentification> asAutre = autre.Service<IServiceASAuthentification>();
+    EXPECT_THROW(SAuthentifier(*asAutre, u"essai", u"Essai-mot-de-passe"),
+                 ESAEchecAuthentification);
+    // Those failures do not lock anyone out of another account.
+    EXPECT_FALSE(SAuthentifier(*asAutre, u"lecteur", u"Lecteur-mot-de-passe").Reponse.empty());
+    asAutre = nullptr;
     autre.Deconnecter();
 }
 
@@ -227,16 +371,64 @@ TEST_F(AuthentificationServeurEssai, UnClientQuiSeDelogueNOublieQueSesLogins) {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(SeLoguerServeurEssai(*autre.Distant, u"essai", u"Essai-mot-de-passe").Connecte);
     RefPtr<IServiceASAuthentification> asAutre = autre.Service<IServiceASAuthentification>();
-    const Connexion sienne =
-        SAuthentifierSurCanal(*autre.Distant, *asAutre, u"essai", u"Essai-mot-de-passe");
+    // Identified only: a proof would put a new key in place, and take back
+    // the grant the logout goes under.
+    Octets sienne = asAutre->InitialiserLogin();
+    asAutre->IdentifierUtilisateur(sienne, CreerChiffreurAESLogin(u"essai")->Chiffrer(sienne));
     autre.Service<IServiceASAuthentificationAsync>()->SeDeloguer();
+    ChiffrerCanalParDefaut(autre.Distant.get());
     TGUID jeton;
     String refus;
-    // Answered after the logout, which went first on that channel.
-    EXPECT_THROW(asAutre->SeLoguer(sienne.Opaques, jeton, refus), ESAEchecAuthentification);
+    // Answered after the logout, which went first on that channel: a login
+    // still known would answer a wrong proof empty, not raise.
+    EXPECT_THROW(asAutre->AuthentifierUtilisateur(sienne, Octets(32, 0)), ESAEchecAuthentification);
     EXPECT_TRUE(AS->SeLoguer(enCours.Opaques, jeton, refus)) << Utf16VersUtf8(refus);
     asAutre = nullptr;
     autre.Deconnecter();
+}
+
+// A login's opaque data travel under the default key: another client that
+// read them may not complete the login in its place.
+TEST_F(AuthentificationServeurEssai, SeulLeClientQuiACommenceLeLoginLeTermine) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    Connexion r = SAuthentifierSurCanal(*Distant, *AS, u"essai", u"Essai-mot-de-passe");
+    ASSERT_FALSE(r.Reponse.empty());
+    TConnexionServeurEssai autre;
+    autre.Rejoindre(Attente, *this, TransportEssai::Tube, false);
+    if (HasFatalFailure()) return;
+    RefPtr<IServiceASAuthentification> asAutre = autre.Service<IServiceASAuthentification>();
+    TGUID jeton;
+    String refus;
+    EXPECT_THROW(asAutre->IdentifierUtilisateur(
+                     r.Opaques, CreerChiffreurAESLogin(u"essai")->Chiffrer(r.Opaques)),
+                 ESAEchecAuthentification);
+    // Its own proof, on an account of no rights, keys its channel: the
+    // login it sends is read, and must not sign it in as the first client.
+    ASSERT_FALSE(
+        SAuthentifierSurCanal(*autre.Distant, *asAutre, u"lecteur", u"Lecteur-mot-de-passe")
+            .Reponse.empty());
+    EXPECT_THROW(asAutre->SeLoguer(r.Opaques, jeton, refus), ESAEchecAuthentification);
+    // Still the first client's to end.
+    EXPECT_TRUE(AS->SeLoguer(r.Opaques, jeton, refus)) << Utf16VersUtf8(refus);
+    asAutre = nullptr;
+    autre.Deconnecter();
+}
+
+// Anyone may begin logins: beyond the cap, the oldest one is dropped.
+TEST_F(AuthentificationServeurEssai, LesLoginsEnCoursSontPlafonnes) {
+    Demarrer(TransportEssai::Tube);
+    if (HasFatalFailure()) return;
+    std::vector<Octets> commences;
+    for (std::size_t i = 0; i <= kLoginsEnCoursMax; ++i)
+        commences.push_back(AS->InitialiserLogin());
+    const PChiffreur login = CreerChiffreurAESLogin(u"essai");
+    EXPECT_THROW(AS->IdentifierUtilisateur(commences.front(), login->Chiffrer(commences.front())),
+                 ESAEchecAuthentification);
+    EXPECT_FALSE(AS->IdentifierUtilisateur(commences[1], login->Chiffrer(commences[1]))
+                     .AleaPourEmpreinteMotDePasse.empty());
+    EXPECT_FALSE(AS->IdentifierUtilisateur(commences.back(), login->Chiffrer(commences.back()))
+                     .AleaPourEmpreinteMotDePasse.empty());
 }
 
 TEST_F(AuthentificationServeurEssai,

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/core/Guid.h"
+#include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 #include "invocation/communication/IntermediaireServiceCommunication.h"
 #include "platform/octets/PetitBoutiste.h"
@@ -43,8 +45,19 @@ TEtatAuthentificationEssai::TEtatAuthentificationEssai(std::shared_ptr<TComptesE
 }
 
 Octets TEtatAuthentificationEssai::NouveauLogin(const Login& ALogin) {
+    const std::int64_t maintenant = VXTickCount::TickCount64();
+    std::erase_if(FLogins, [&](const auto& AEnCours) {
+        return maintenant - AEnCours.second.Debut >= kDureeLoginMs;
+    });
+    // Anyone may begin logins: the cap keeps a client that never ends them
+    // from filling the server.
+    while (FLogins.size() >= kLoginsEnCoursMax)
+        FLogins.erase(std::min_element(
+            FLogins.begin(), FLogins.end(),
+            [](const auto& A, const auto& B) { return A.second.Debut < B.second.Debut; }));
     Octets donnees = OctetsAleatoires(kTailleDonneesOpaques);
-    FLogins[donnees] = ALogin;
+    Login& login = FLogins[donnees] = ALogin;
+    login.Debut = maintenant;
     return donnees;
 }
 
@@ -53,9 +66,13 @@ void TEtatAuthentificationEssai::OublierLoginsDe(const TGUID& AClient) {
 }
 
 TEtatAuthentificationEssai::Login& TEtatAuthentificationEssai::LoginDe(
-    const Octets& ADonneesOpaques) {
+    const Octets& ADonneesOpaques, const TGUID& AClient) {
     auto it = FLogins.find(ADonneesOpaques);
-    if (it == FLogins.end()) throw ESAEchecAuthentification();
+    if (it == FLogins.end() || it->second.Client != AClient) throw ESAEchecAuthentification();
+    if (VXTickCount::TickCount64() - it->second.Debut >= kDureeLoginMs) {
+        FLogins.erase(it);
+        throw ESAEchecAuthentification();
+    }
     return it->second;
 }
 
@@ -102,14 +119,22 @@ std::uint32_t TEtatAuthentificationEssai::AjouterSuperAdministrateur(
     return FComptes->Ajouter(std::move(compte));
 }
 
-bool TEtatAuthentificationEssai::Bloque(const TGUID& AClient) const {
-    auto it = FEchecs.find(AClient);
+String TEtatAuthentificationEssai::CleEchecsCompte(std::uint32_t AUtilisateur) {
+    return u"compte " + Utf8VersUtf16(std::to_string(AUtilisateur));
+}
+
+String TEtatAuthentificationEssai::CleEchecsClient(const TGUID& AClient) {
+    return u"client " + GuidEnTexte(AClient);
+}
+
+bool TEtatAuthentificationEssai::Bloque(const String& ACle) const {
+    auto it = FEchecs.find(ACle);
     return it != FEchecs.end() && it->second.Nombre >= kEchecsAvantBlocage &&
            VXTickCount::TickCount64() < it->second.FinBlocage;
 }
 
-void TEtatAuthentificationEssai::NoterEchec(const TGUID& AClient) {
-    Echecs& e = FEchecs[AClient];
+void TEtatAuthentificationEssai::NoterEchec(const String& ACle) {
+    Echecs& e = FEchecs[ACle];
     // A block that has run out starts the count again.
     if (e.Nombre >= kEchecsAvantBlocage) e.Nombre = 0;
     if (++e.Nombre >= kEchecsAvantBlocage)
@@ -134,10 +159,14 @@ Octets TServiceASAuthentificationEssai::Repondre(const TEtatAuthentificationEssa
     reponse[4] = FEtat->ASuperAdministrateur() ? 0 : 1;
     const Octets secretChiffrement = OctetsAleatoires(kTailleSecretChiffrement);
     reponse.insert(reponse.end(), secretChiffrement.begin(), secretChiffrement.end());
+    // A new key is a new party as far as the server knows: what an earlier
+    // login granted on this channel does not carry over to it.
     // The answer goes under the default key whatever the channel's key is
     // (the method's flags): keying the channel now leaves it untouched.
-    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer))
+    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer)) {
+        canal->AccorderTypesClient(0);
         canal->TraiterDonneesCanal(secretChiffrement);
+    }
     return AChiffreur.Chiffrer(reponse);
 }
 
@@ -157,7 +186,7 @@ Octets TServiceASAuthentificationEssai::AuthentificationNecessaire(bool, Octets&
 Octets TServiceASAuthentificationEssai::InitialiserLogin() {
     TEtatAuthentificationEssai::Login login;
     login.Client = Client();
-    if (FEtat->Bloque(login.Client)) return {};
+    if (FEtat->Bloque(TEtatAuthentificationEssai::CleEchecsClient(login.Client))) return {};
     return FEtat->NouveauLogin(login);
 }
 
@@ -168,10 +197,11 @@ const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(
 
 TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin);
     const TGUID client = Client();
+    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, client);
+    const String cleClient = TEtatAuthentificationEssai::CleEchecsClient(client);
     // A login begun before the block gets no further during it.
-    if (FEtat->Bloque(client)) throw ESAEchecAuthentification();
+    if (FEtat->Bloque(cleClient)) throw ESAEchecAuthentification();
     const TXiUtilisateur& utilisateurs = FEtat->Comptes().Utilisateurs();
     for (std::uint32_t numero : utilisateurs.GetNumerosArticles()) {
         const TypeSecretAuthentification& secret =
@@ -181,21 +211,28 @@ TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::Identifier
                  ->EssayerDechiffrer(AReponseDefiIdentification, clair) ||
             clair != ADonneesOpaquesLogin)
             continue;
+        if (FEtat->Bloque(TEtatAuthentificationEssai::CleEchecsCompte(numero)))
+            throw ESAEchecAuthentification();
         login.Utilisateur = numero;
         TypeReponseIdentificationUtilisateur r;
         r.ModeComparaisonLogin = OptionsComparaisonEnEchange(kComparaisonLogin);
         r.AleaPourEmpreinteMotDePasse = secret.Alea_.EnHexa();
         return r;
     }
-    FEtat->NoterEchec(client);
+    FEtat->NoterEchec(cleClient);
     throw ESAEchecAuthentification();
 }
 
 Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiAuthentification) {
-    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin);
-    const TGUID client = Client();
-    if (!login.Utilisateur || FEtat->Bloque(client)) return {};
+    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, Client());
+    if (!login.Utilisateur) return {};
+    // Counted per account: a client that reconnects is still the same
+    // guesser of the same password.
+    const String cleCompte = TEtatAuthentificationEssai::CleEchecsCompte(login.Utilisateur);
+    if (FEtat->Bloque(cleCompte) ||
+        FEtat->Bloque(TEtatAuthentificationEssai::CleEchecsClient(Client())))
+        return {};
     const TypeUtilisateur& utilisateur = UtilisateurDe(login);
     // The proof is keyed from the digest the secret holds: the password
     // never travels, and the server keeps only its digest.
@@ -203,12 +240,17 @@ Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     const PChiffreur chiffreur = CreerChiffreurAESLoginMotDePasse(secret.Login, kComparaisonLogin,
                                                                   secret.GetEmpreinteNumerique());
     Octets clair;
+    // The client's own count too: its next login is refused at once, which
+    // is how its user learns of the refusal.
+    const String cleClient = TEtatAuthentificationEssai::CleEchecsClient(Client());
     if (!chiffreur->EssayerDechiffrer(AReponseDefiAuthentification, clair) ||
         clair != ADonneesOpaquesLogin) {
-        FEtat->NoterEchec(client);
+        FEtat->NoterEchec(cleCompte);
+        FEtat->NoterEchec(cleClient);
         return {};
     }
-    FEtat->NoterReussite(client);
+    FEtat->NoterReussite(cleCompte);
+    FEtat->NoterReussite(cleClient);
     login.Authentifie = true;
     return Repondre(login, *chiffreur);
 }
@@ -216,7 +258,7 @@ Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
 bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogin,
                                                TGUID& AJetonObtenu, String& AMessageRefus) {
     AJetonObtenu = {};
-    const TEtatAuthentificationEssai::Login login = FEtat->LoginDe(ADonneesOpaquesLogin);
+    const TEtatAuthentificationEssai::Login login = FEtat->LoginDe(ADonneesOpaquesLogin, Client());
     if (!login.Authentifie) {
         AMessageRefus = ESAEchecAuthentification().Message();
         return false;
@@ -240,6 +282,23 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
     AJetonObtenu = NouveauGuid();
     AMessageRefus.clear();
     return true;
+}
+
+void TServiceASAuthentificationEssai::SeDeloguer() {
+    FEtat->OublierLoginsDe(Client());
+    RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer);
+    if (!canal) return;
+    // After the call: its answer, if the caller waits for one, goes under
+    // the key the caller still holds; the next turn of the loop, the server
+    // is back on the default key like the client that logged out.
+    auto rendre = [canal] {
+        canal->AccorderTypesClient(0);
+        canal->TraiterDonneesCanal({});
+    };
+    if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale())
+        boucle->Poster(std::move(rendre));
+    else
+        rendre();
 }
 
 }  // namespace vx::essai

@@ -25,9 +25,22 @@
 //                   authentication key for the token's account, with opaque
 //                   data a login then takes without credentials; elsewhere
 //                   it answers empty (the client must authenticate);
-//   refusal:        after three failed proofs in a row, InitialiserLogin
-//                   answers empty for the delay, and the identification and
-//                   authentication of logins already begun fail.
+//   refusal:        failures are counted twice. Three failed proofs in a
+//                   row on one account: its identification and
+//                   authentication fail for the delay, whoever the client
+//                   and however often it reconnects; other accounts are
+//                   untouched. Three failures in a row of one client (wrong
+//                   proofs, and identifications that match no account,
+//                   which cannot say which login was tried): its
+//                   InitialiserLogin answers empty for the delay, and its
+//                   logins already begun fail;
+//   logins in progress: at most kLoginsEnCoursMax (the oldest dropped), each
+//                   for kDureeLoginMs; only the client that began a login
+//                   may complete it;
+//   logout:         SeDeloguer forgets the caller's logins and, once the
+//                   call is over, takes back its channel's grant and key:
+//                   the client goes back to the default key on its side
+//                   too, and both ends agree the channel holds no key.
 // With no super-administrator yet, every answer asks for the creation of
 // the first one (NecessiteCreationSuperAdministrateur), and the token login
 // signs in as nobody: what it opens is that creation
@@ -68,6 +81,9 @@ VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteJetonInconnu_S,
                   u"Le compte « %0:s » de l'ouverture par jeton est inconnu.");
 
 // The settings of a server's authentication.
+inline constexpr std::size_t kLoginsEnCoursMax = 64;
+inline constexpr std::int64_t kDureeLoginMs = 120000;
+
 struct OptionsAuthentificationEssai {
     // The login of the account a token login signs in as; empty: the first
     // super-administrator (the smallest ident).
@@ -92,6 +108,7 @@ public:
     struct Login {
         // The client that began it (TServiceASAuthentificationEssai::Client).
         TGUID Client;
+        std::int64_t Debut = 0;  // set by NouveauLogin
         // The user's number in the accounts' table; 0 before identification
         // (and for a token login when there is no super-administrator).
         std::uint32_t Utilisateur = 0;
@@ -100,10 +117,12 @@ public:
     };
 
     const TComptesEssai& Comptes() const { return *FComptes; }
-    // A new login's opaque data.
+    // A new login's opaque data. Drops the expired logins, and the oldest
+    // beyond the cap.
     Octets NouveauLogin(const Login& ALogin);
-    // Raises ESAEchecAuthentification for data no login in progress has.
-    Login& LoginDe(const Octets& ADonneesOpaques);
+    // Raises ESAEchecAuthentification for data no login in progress has,
+    // an expired login, or one another client than AClient began.
+    Login& LoginDe(const Octets& ADonneesOpaques, const TGUID& AClient);
     void Oublier(const Octets& ADonneesOpaques) { FLogins.erase(ADonneesOpaques); }
     // Forgets the logins in progress AClient began.
     void OublierLoginsDe(const TGUID& AClient);
@@ -120,9 +139,13 @@ public:
                                              const String& ALogin,
                                              const TypeMotDePasseChiffre& AMotDePasse);
 
-    bool Bloque(const TGUID& AClient) const;
-    void NoterEchec(const TGUID& AClient);
-    void NoterReussite(const TGUID& AClient) { FEchecs.erase(AClient); }
+    // The failures' counter of an account, or of a client for the
+    // identifications that matched no account.
+    static String CleEchecsCompte(std::uint32_t AUtilisateur);
+    static String CleEchecsClient(const TGUID& AClient);
+    bool Bloque(const String& ACle) const;
+    void NoterEchec(const String& ACle);
+    void NoterReussite(const String& ACle) { FEchecs.erase(ACle); }
 
 private:
     struct Echecs {
@@ -133,7 +156,7 @@ private:
     std::shared_ptr<TComptesEssai> FComptes;
     OptionsAuthentificationEssai FOptions;
     std::map<Octets, Login> FLogins;
-    std::map<TGUID, Echecs> FEchecs;
+    std::map<String, Echecs> FEchecs;
 };
 
 class TServiceASAuthentificationEssai
@@ -157,8 +180,9 @@ public:
     bool SeLoguer(const Octets& ADonneesOpaquesLogin, TGUID& AJetonObtenu,
                   String& AMessageRefus) override;
     TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
-    // Forgets the caller's logins in progress (the other clients' go on).
-    void SeDeloguer() override { FEtat->OublierLoginsDe(Client()); }
+    // Forgets the caller's logins in progress (the other clients' go on),
+    // and takes back its channel's grant and key.
+    void SeDeloguer() override;
 
 private:
     const TypeUtilisateur& UtilisateurDe(const TEtatAuthentificationEssai::Login& ALogin) const;
