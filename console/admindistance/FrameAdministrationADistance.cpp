@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/admindistance/GestionASAdministrationADistance.h"
+#include "console/adressesip/FicheAjoutePlageIP.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -264,7 +265,27 @@ HRESULT TFrameAdministrationADistance::QueryInterface(const TGUID& AIid, void** 
     return E_NOINTERFACE;
 }
 
+void TFrameAdministrationADistance::Actualiser() {
+    // A pass inside a dialog's loop would rebuild the blocks being edited.
+    if (FDialoguesEnCours > 0) {
+        FAffichageEnRetard = true;
+        return;
+    }
+    Afficher();
+}
+
+template <class F>
+bool TFrameAdministrationADistance::SansAffichage(F&& AAction) {
+    const std::weak_ptr<bool> vie = FVie;
+    ++FDialoguesEnCours;
+    std::forward<F>(AAction)();
+    if (vie.expired()) return false;
+    --FDialoguesEnCours;
+    return true;
+}
+
 void TFrameAdministrationADistance::Afficher() {
+    FAffichageEnRetard = false;
     const TypeParametresAdministrationDistance& parametres = FExtension->Parametres();
     FEdition.PlagesIp = FExtension->PlagesIp();
     FEdition.ConstruireDonneesAffichage();
@@ -304,11 +325,11 @@ void TFrameAdministrationADistance::EnvoyerParametres(bool AActiver, std::uint16
         FEntite->GetService<IServiceASAdministrationDistance>()->SetParametresAdministration(
             AActiver, FExtension->Parametres().AdresseEcoute, APortTCP);
     } catch (const Exception& e) {
-        I_MessageSimple::AfficherInformation(
-            e.Message(),
-            ChargerChaineRessource(chkAutoriser->Checked()
-                                       ? FrameAdministrationADistance_RS_ImpossibleActiver
-                                       : FrameAdministrationADistance_RS_ImpossibleDesactiver));
+        const String titre = ChargerChaineRessource(
+            chkAutoriser->Checked() ? FrameAdministrationADistance_RS_ImpossibleActiver
+                                    : FrameAdministrationADistance_RS_ImpossibleDesactiver);
+        if (!SansAffichage([&] { I_MessageSimple::AfficherInformation(e.Message(), titre); }))
+            return;
     }
     Relire();
 }
@@ -317,7 +338,7 @@ void TFrameAdministrationADistance::btnDefautClick() {
     try {
         FEntite->GetService<IServiceASAdministrationDistance>()->InitialiserParametres();
     } catch (const Exception& e) {
-        I_MessageSimple::AfficherInformation(e.Message(), u"");
+        if (!SansAffichage([&] { I_MessageSimple::AfficherInformation(e.Message(), u""); })) return;
     }
     Relire();
 }
@@ -328,7 +349,16 @@ void TFrameAdministrationADistance::Relire() {
 }
 
 bool TFrameAdministrationADistance::EditerBloc(int AIndiceBloc) {
-    if (!FEdition.EditerBlocIp(FormeParente(), AIndiceBloc)) return false;
+    // The dialog works on a copy: the ranges shown may change while it is
+    // open (another console, a full pass once it closes).
+    const TypeEditionBlocsIp avant = FEdition;
+    std::unique_ptr<TFicheAjoutePlageIP> entree;
+    if (!SansAffichage([&] { entree = avant.DemanderBlocIp(FormeParente(), AIndiceBloc); }))
+        return false;
+    // What the passes held back, shown before the entry goes in.
+    if (FAffichageEnRetard) Afficher();
+    if (!entree) return false;
+    FEdition.AppliquerBlocIp(FEdition.RetrouverBloc(avant, AIndiceBloc), *entree);
     EnvoyerPlages();
     return true;
 }
@@ -345,8 +375,11 @@ void TFrameAdministrationADistance::EnvoyerPlages() {
     // A failure here is not the screen's to explain: it reaches the
     // application's error display, and the next pass shows the server's
     // ranges again.
+    // The call may wait in the main loop, where the frame can go.
+    const std::weak_ptr<bool> vie = FVie;
     FEntite->GetService<IServiceASAdministrationDistance>()->AffecterPlagesIpAutorisees(
         FEdition.PlagesIp);
+    if (vie.expired()) return;
     // Read back at once: the frame's passes show the extension's ranges,
     // which would otherwise bring the old blocks back until the entity's
     // next full pass.

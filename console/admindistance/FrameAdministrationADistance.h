@@ -11,10 +11,14 @@
 //   onglet->Instanciateur = Creer<TInstanciateurFrameAdministrationADistance>(serveur);
 //
 // The frame refreshes with every pass of the entity's refresh service while
-// it exists. UI thread only.
+// it exists, except while one of its own dialogs or boxes is open: the
+// display catches up when it closes. Such a dialog runs a loop of its own,
+// in which the frame may be freed; nothing of it is touched afterwards.
+// UI thread only.
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
 #include "console/adressesip/EditionBlocsIp.h"
@@ -68,8 +72,9 @@ public:
     TFrameAdministrationADistance(TComponent* AOwner, TGestionServeurAdministre* AEntite);
     ~TFrameAdministrationADistance() override;
 
-    // IActualisable: shows the extension's values again.
-    void Actualiser() override { Afficher(); }
+    // IActualisable: shows the extension's values again (once the dialog
+    // open, if any, has closed).
+    void Actualiser() override;
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
     std::int32_t _Release() override { return -1; }
@@ -85,8 +90,10 @@ public:
     // The server's defaults put back.
     void btnDefautClick();
     // The range dialog on the block shown at AIndiceBloc (past the blocks:
-    // a new one); validated, the server gets the resulting ranges. True
-    // when it was validated.
+    // a new one); validated, the server gets the resulting ranges. The
+    // block is found again by its addresses in the ranges known when the
+    // dialog closes (gone meanwhile: the entry is added). True when it was
+    // validated and the frame still exists.
     bool EditerBloc(int AIndiceBloc);
     // The block shown at AIndiceBloc taken out and the remaining ranges
     // sent (nothing outside the blocks).
@@ -116,6 +123,15 @@ private:
     void AfficherBlocs();
     // The block shown at engine row ARow (-1 outside the blocks).
     int IndiceBlocDeRangee(std::int32_t ARow) const;
+    // AAction run with the passes' display held back; false when the
+    // frame was freed in the meantime (nothing of it may be touched then).
+    template <class F>
+    bool SansAffichage(F&& AAction);
+
+    // Expires with the frame.
+    std::shared_ptr<bool> FVie = std::make_shared<bool>(true);
+    int FDialoguesEnCours = 0;
+    bool FAffichageEnRetard = false;
 
     TGestionServeurAdministre* FEntite;
     TGestionASAdministrationADistance* FExtension;

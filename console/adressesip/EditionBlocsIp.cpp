@@ -1,5 +1,6 @@
 #include "console/adressesip/EditionBlocsIp.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "console/adressesip/FicheAjoutePlageIP.h"
@@ -55,17 +56,48 @@ void TypeEditionBlocsIp::RetirerBlocDesPlages(int AIndiceBloc) {
 }
 
 bool TypeEditionBlocsIp::EditerBlocIp(TCustomForm* AOwner, int AIndiceBloc) {
+    const std::unique_ptr<TFicheAjoutePlageIP> entree = DemanderBlocIp(AOwner, AIndiceBloc);
+    if (!entree) return false;
+    AppliquerBlocIp(AIndiceBloc, *entree);
+    return true;
+}
+
+std::unique_ptr<TFicheAjoutePlageIP> TypeEditionBlocsIp::DemanderBlocIp(TCustomForm* AOwner,
+                                                                        int AIndiceBloc) const {
     std::unique_ptr<TFicheAjoutePlageIP> fiche(CreerVXForm<TFicheAjoutePlageIP>(AOwner));
     int ipv4 = -1, ipv6 = -1;
     GetIndiceBloc(AIndiceBloc, ipv4, ipv6);
     if (ipv4 >= 0) fiche->InitialiserBlocIpv4(BlocsIp.BlocsIpv4[static_cast<std::size_t>(ipv4)]);
     if (ipv6 >= 0) fiche->InitialiserBlocIpv6(BlocsIp.BlocsIpv6[static_cast<std::size_t>(ipv6)]);
     // Without an entry to put in its place, the edited block is kept.
-    if (fiche->ShowModal() != mrOk || !fiche->EntreeDonnee()) return false;
+    if (fiche->ShowModal() != mrOk || !fiche->EntreeDonnee()) return nullptr;
+    return fiche;
+}
+
+void TypeEditionBlocsIp::AppliquerBlocIp(int AIndiceBloc, const TFicheAjoutePlageIP& AEntree) {
     RetirerBlocDesPlages(AIndiceBloc);
-    fiche->AjouterDans(*this);
+    AEntree.AjouterDans(*this);
     ConstruireDonneesAffichage();
-    return true;
+}
+
+int TypeEditionBlocsIp::RetrouverBloc(const TypeEditionBlocsIp& AAutre, int AIndiceBloc) const {
+    int ipv4 = -1, ipv6 = -1;
+    AAutre.GetIndiceBloc(AIndiceBloc, ipv4, ipv6);
+    const auto position = [](const auto& ABlocs, const auto& ABloc) {
+        const auto it = std::find(ABlocs.begin(), ABlocs.end(), ABloc);
+        return it == ABlocs.end() ? -1 : static_cast<int>(it - ABlocs.begin());
+    };
+    if (ipv4 >= 0) {
+        const int i =
+            position(BlocsIp.BlocsIpv4, AAutre.BlocsIp.BlocsIpv4[static_cast<std::size_t>(ipv4)]);
+        if (i >= 0) return i;
+    }
+    if (ipv6 >= 0) {
+        const int i =
+            position(BlocsIp.BlocsIpv6, AAutre.BlocsIp.BlocsIpv6[static_cast<std::size_t>(ipv6)]);
+        if (i >= 0) return static_cast<int>(BlocsIp.BlocsIpv4.size()) + i;
+    }
+    return NombreBlocsIp;
 }
 
 void TypeEditionBlocsIp::SupprimerBlocIp(int AIndiceBloc) {

@@ -16,6 +16,7 @@
 //
 // UI thread only (EditerBlocIp shows a modal dialog).
 
+#include <memory>
 #include <vector>
 
 #include "foundation/core/Types.h"
@@ -24,6 +25,7 @@
 namespace vx {
 
 class TCustomForm;
+class TFicheAjoutePlageIP;
 
 struct TypeEditionBlocsIp {
     TypePlagesIp PlagesIp;
@@ -47,6 +49,21 @@ struct TypeEditionBlocsIp {
     // addresses are taken out of PlagesIp, the entry's put in, and the
     // display data made again; True. Cancelled: nothing changes; False.
     bool EditerBlocIp(TCustomForm* AOwner, int AIndiceBloc);
+
+    // EditerBlocIp in two steps, for a list that may change while the
+    // dialog is open. DemanderBlocIp shows the dialog on the block at
+    // AIndiceBloc and gives the validated entry (nullptr when cancelled or
+    // empty); nothing changes here. AppliquerBlocIp puts an entry in place
+    // of the block at AIndiceBloc (outside the blocks: added) and makes the
+    // display data again.
+    std::unique_ptr<TFicheAjoutePlageIP> DemanderBlocIp(TCustomForm* AOwner, int AIndiceBloc) const;
+    void AppliquerBlocIp(int AIndiceBloc, const TFicheAjoutePlageIP& AEntree);
+
+    // The display position here of the block shown at AIndiceBloc in
+    // AAutre, found by its addresses; NombreBlocsIp (a new entry) when
+    // AIndiceBloc is outside AAutre's blocks or that block is no longer
+    // shown here.
+    int RetrouverBloc(const TypeEditionBlocsIp& AAutre, int AIndiceBloc) const;
 
     // Deletes the block at AIndiceBloc (nothing outside the blocks): its
     // family's ranges are made again from the remaining blocks, its name

@@ -423,6 +423,134 @@ TEST_F(AdministrationADistance, SupprimerLeDernierBlocEnvoieDesPlagesVidesEtAver
     EXPECT_TRUE(f.LabelAucuneAdresseDefinie->Visible());
 }
 
+TEST_F(AdministrationADistance, LeBlocEditeEstRetrouveParSesAdressesApresLeDialogue) {
+    // The second block, 192.168.1.0/24, edited into 172.16.0.0/24 while the
+    // server's ranges change and a full pass runs inside the dialog.
+    const TypePlagesIp depart =
+        Plages({PlageIpv4("10.0.0.0", "10.0.0.255"), PlageIpv4("192.168.1.0", "192.168.1.255")});
+    struct Cas {
+        const char* Nom;
+        TypePlagesIp PendantLeDialogue;
+        std::vector<std::string> Attendu;
+    };
+    const Cas cas[] = {
+        {"rien ne change", depart, {"10.0.0.0-10.0.0.255", "172.16.0.0-172.16.0.255"}},
+        {"un bloc inséré devant",
+         Plages({PlageIpv4("10.0.0.0", "10.0.0.255"), PlageIpv4("10.1.0.0", "10.1.0.255"),
+                 PlageIpv4("192.168.1.0", "192.168.1.255")}),
+         {"10.0.0.0-10.0.0.255", "10.1.0.0-10.1.0.255", "172.16.0.0-172.16.0.255"}},
+        {"le bloc retiré entre-temps : la saisie s'ajoute",
+         Plages({PlageIpv4("10.0.0.0", "10.0.0.255")}),
+         {"10.0.0.0-10.0.0.255", "172.16.0.0-172.16.0.255"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        RegleServeur(true, PortTcpLibre(), depart);
+        TFrameAdministrationADistance& f = Ouvrir();
+        std::vector<std::string> pendant;
+        PendantDialogue(
+            [&](TFicheAjoutePlageIP& F) {
+                Administration->AffecterPlagesIpAutorisees(c.PendantLeDialogue);
+                Serveur->Actualisation()->Actualiser(true);
+                pendant = BlocsAffiches();
+                F.irdbtnConfigPlage->SetChecked(true);
+                EXPECT_TRUE(F.ValiderBornePlage(u"172.16.0.0", true));
+                EXPECT_TRUE(F.ValiderBornePlage(u"172.16.0.255", false));
+            },
+            true);
+
+        TVelmontListe& g = *f.VXSkinListe1->Grille();
+        g.EditerCellule({0, g.FixedRows() + 1});
+
+        EXPECT_TRUE(DialogueVu);
+        // The blocks under the dialog stay those it was opened on.
+        EXPECT_EQ(pendant, (std::vector<std::string>{"10.0.0.0/24", "192.168.1.0/24"}));
+        EXPECT_EQ(Textes(EtatServeur().Plages.PlagesIpv4), c.Attendu);
+        EXPECT_EQ(Textes(f.Edition().PlagesIp.PlagesIpv4), c.Attendu);
+        EXPECT_EQ(LignesDeDonnees(), static_cast<std::int32_t>(c.Attendu.size()));
+        delete Frame;
+        Frame = nullptr;
+    }
+}
+
+TEST_F(AdministrationADistance, LeCadreLibereDansSonDialogueOuSaBoiteNEstPlusTouche) {
+    const std::uint16_t port = PortTcpLibre();
+    const std::uint16_t autrePort = PortTcpLibre();
+    const TypePlagesIp depart = Plages({PlageIpv4("10.0.0.0", "10.0.0.255")});
+    auto* extension = TGestionASAdministrationADistance::De(Serveur.get());
+    // Freed inside: the server changed then is neither overwritten nor read
+    // again for a frame that is gone.
+    const auto liberer = [&] {
+        delete Frame;
+        Frame = nullptr;
+        Administration->SetParametresAdministration(true, u"", autrePort);
+        Administration->AffecterPlagesIpAutorisees(Plages({PlageIpv4("10.9.0.0", "10.9.0.255")}));
+    };
+    const auto verifier = [&] {
+        EXPECT_EQ(Frame, nullptr);
+        EXPECT_EQ(Textes(EtatServeur().Plages.PlagesIpv4),
+                  (std::vector<std::string>{"10.9.0.0-10.9.0.255"}));
+        EXPECT_EQ(extension->Parametres().PortTCP, port);
+        EXPECT_EQ(Textes(extension->PlagesIp().PlagesIpv4), Textes(depart.PlagesIpv4));
+    };
+    {
+        SCOPED_TRACE("dialogue de bloc validé");
+        RegleServeur(true, port, depart);
+        TFrameAdministrationADistance& f = Ouvrir();
+        PendantDialogue(
+            [&](TFicheAjoutePlageIP& F) {
+                liberer();
+                F.irdbtnConfigPlage->SetChecked(true);
+                EXPECT_TRUE(F.ValiderBornePlage(u"172.16.0.0", true));
+                EXPECT_TRUE(F.ValiderBornePlage(u"172.16.0.255", false));
+            },
+            true);
+        EXPECT_FALSE(f.EditerBloc(0));
+        EXPECT_TRUE(DialogueVu);
+        verifier();
+    }
+    struct Cas {
+        const char* Nom;
+        std::function<void(TFrameAdministrationADistance&)> Action;
+    };
+    const Cas cas[] = {
+        {"boîte d'un refus de la case",
+         [](TFrameAdministrationADistance& F) { F.chkAutoriser->SetChecked(false); }},
+        {"boîte d'un échec des valeurs par défaut",
+         [](TFrameAdministrationADistance& F) { F.btnDefautClick(); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        RegleServeur(true, port, depart);
+        TFrameAdministrationADistance& f = Ouvrir();
+        FaireEchouerProchainAppel(u"Le service est momentanément indisponible.");
+        Boites->Boites.clear();
+        Boites->PendantBoite = liberer;
+        c.Action(f);
+        Boites->PendantBoite = nullptr;
+        EXPECT_EQ(Boites->Boites.size(), 1u);
+        verifier();
+    }
+}
+
+TEST_F(AdministrationADistance, UneBoiteOuverteRetientLAffichageQuiLeRattrapeEnsuite) {
+    const std::uint16_t port = PortTcpLibre();
+    const std::uint16_t autre = PortTcpLibre();
+    RegleServeur(true, port, Plages({PlageIpv4("10.0.0.1", "10.0.0.1")}));
+    TFrameAdministrationADistance& f = Ouvrir();
+    FaireEchouerProchainAppel(u"Le service est momentanément indisponible.");
+    std::string portPendant;
+    Boites->PendantBoite = [&] {
+        Administration->SetParametresAdministration(true, u"", autre);
+        Serveur->Actualisation()->Actualiser(true);
+        portPendant = TextePort();
+    };
+    f.btnDefautClick();
+    Boites->PendantBoite = nullptr;
+    EXPECT_EQ(portPendant, std::to_string(port));
+    EXPECT_EQ(TextePort(), std::to_string(autre));
+}
+
 TEST_F(AdministrationADistance, LeCadreSuitLesPassagesDeLEntiteTantQuIlExiste) {
     const std::uint16_t premier = PortTcpLibre();
     RegleServeur(true, premier, {});

@@ -8,7 +8,9 @@
 #include "console/serveurs/AbonnesServeurSignale.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "foundation/progression/FabriqueProgressionAsync.vxd.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
 
 namespace vx::tests {
 namespace {
@@ -28,34 +30,48 @@ const TGUID kProgression = Guid("{8A1C2E3F-4B5D-4E6F-9A7B-8C9D0E1F2A3B}");
 const TGUID kInconnue = Guid("{8A1C2E3F-4B5D-4E6F-9A7B-8C9D0E1F2A3C}");
 
 TEST_F(ServeurSignaleAbonnes, LesFenetresDeProgressionDemandeesParLeServeur) {
-    Connecter(TransportSignale::Tube);
+    // Sent by the test server over the wire, through its control socket.
+    TDossierTemporaire dossier;
+    const std::string chemin = (dossier / "controle").string();
+    Connecter(TransportSignale::Tube, {"--controle", chemin});
     if (HasFatalFailure()) return;
-    RefPtr<IFabriqueProgressionAsync> fabrique = Diffuseur<IFabriqueProgressionAsync>();
-    ASSERT_TRUE(fabrique);
-    fabrique->Instancier(kProgression, {}, u"Sauvegarde de la base");
+    const essai::TControleServeurEssai controle(chemin);
     RefPtr<IProgression> progression;
+    ASSERT_TRUE(
+        controle.Progression(essai::kProgressionInstancier, kProgression, "Sauvegarde de la base"));
+    AttendreQue([&] { return Serveur->TryGetProgression(kProgression, progression); });
     ASSERT_TRUE(Serveur->TryGetProgression(kProgression, progression));
-    fabrique->SetValeurMax(kProgression, 40);
-    fabrique->SetValeur(kProgression, 12);
-    fabrique->SetTexteInfo(kProgression, u"Table des cours");
+    ASSERT_TRUE(controle.Progression(essai::kProgressionMax, kProgression, "40"));
+    ASSERT_TRUE(controle.Progression(essai::kProgressionValeur, kProgression, "12"));
+    ASSERT_TRUE(controle.Progression(essai::kProgressionInfo, kProgression, "Table des cours"));
+    AttendreQue([&] { return progression->GetValeur() == 12; });
     EXPECT_EQ(progression->GetValeurMax(), 40);
     EXPECT_EQ(progression->GetValeur(), 12);
     // A GUID the server never opened is ignored.
-    fabrique->SetValeur(kInconnue, 3);
-    fabrique->Afficher(kInconnue);
+    ASSERT_TRUE(controle.Progression(essai::kProgressionValeur, kInconnue, "3"));
+    ASSERT_TRUE(controle.Progression(essai::kProgressionAfficher, kInconnue));
 
-    fabrique->Afficher(kProgression);
+    ASSERT_TRUE(controle.Progression(essai::kProgressionAfficher, kProgression));
+    AttendreQue([&] { return progression->EstAffichee(); });
     EXPECT_TRUE(progression->EstAffichee());
     EXPECT_TRUE(Serveur->ProgressionEnCours());
+    EXPECT_EQ(progression->GetValeur(), 12);
     // Refresh off (the server gone, say): the window stays hidden.
-    fabrique->Masquer(kProgression);
+    ASSERT_TRUE(controle.Progression(essai::kProgressionMasquer, kProgression));
+    AttendreQue([&] { return !progression->EstAffichee(); });
     EXPECT_FALSE(progression->EstAffichee());
     Serveur->ActiverActualisation(false);
-    fabrique->Afficher(kProgression);
+    ASSERT_TRUE(controle.Progression(essai::kProgressionAfficher, kProgression));
+    ASSERT_TRUE(controle.Progression(essai::kProgressionValeur, kProgression, "13"));
+    AttendreQue([&] { return progression->GetValeur() == 13; });
     EXPECT_FALSE(progression->EstAffichee());
 
-    fabrique->Liberer(kProgression);
+    ASSERT_TRUE(controle.Progression(essai::kProgressionLiberer, kProgression));
+    AttendreQue([&] { return !Serveur->TryGetProgression(kProgression, progression); });
     EXPECT_FALSE(Serveur->TryGetProgression(kProgression, progression));
+    // A malformed command is refused, not sent.
+    EXPECT_FALSE(controle.Progression(essai::kProgressionValeur, kProgression, "douze"));
+    EXPECT_FALSE(controle.Progression("INCONNUE", kProgression));
 }
 
 TEST_F(ServeurSignaleAbonnes, LesLibellesChangesSurLeServeur) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/Guid.h"
 #include "foundation/text/Utf.h"
 #include "platform/handles/DescripteurPossede.h"
 #include "testing/LigneAvecDelai.h"
@@ -57,6 +58,15 @@ public:
     bool CouperLiens() const { return Ok(Envoyer({kCommandeCouper})); }
     bool FaireEchouerProchainAppel(StringView AMessage) const {
         return Ok(Envoyer({kCommandeEchec, Utf16VersUtf8(AMessage)}));
+    }
+    // An IFabriqueProgressionAsync call to every client: AOperation one of
+    // the kProgression* words, AValeur its value when it takes one.
+    bool Progression(const std::string& AOperation, const TGUID& AGuid,
+                     std::optional<std::string> AValeur = std::nullopt) const {
+        std::vector<std::string> champs{kCommandeProgression, AOperation,
+                                        Utf16VersUtf8(GuidEnTexte(AGuid))};
+        if (AValeur) champs.push_back(*AValeur);
+        return Ok(Envoyer(champs));
     }
 
 private:

@@ -6,6 +6,11 @@
 //   MESSAGE <title> <0|1: HTML> <text>  push a message to every client
 //   COUPER                              close every channel of every end point
 //   ECHEC <message>                     the next call of a service raises it
+//   PROGRESSION <operation> <guid> [<value>]
+//                                       an IFabriqueProgressionAsync call to
+//                                       every client: INSTANCIER <caption>,
+//                                       AFFICHER, MASQUER, LIBERER, or
+//                                       VALEUR/MAX <integer>, INFO <text>
 // The server answers each line with "OK", or "ERREUR <reason>", once the
 // command is done.
 
@@ -17,6 +22,14 @@ namespace vx::essai {
 inline constexpr char kCommandeMessage[] = "MESSAGE";
 inline constexpr char kCommandeCouper[] = "COUPER";
 inline constexpr char kCommandeEchec[] = "ECHEC";
+inline constexpr char kCommandeProgression[] = "PROGRESSION";
+inline constexpr char kProgressionInstancier[] = "INSTANCIER";
+inline constexpr char kProgressionAfficher[] = "AFFICHER";
+inline constexpr char kProgressionMasquer[] = "MASQUER";
+inline constexpr char kProgressionLiberer[] = "LIBERER";
+inline constexpr char kProgressionValeur[] = "VALEUR";
+inline constexpr char kProgressionMax[] = "MAX";
+inline constexpr char kProgressionInfo[] = "INFO";
 inline constexpr char kReponseControleOk[] = "OK";
 inline constexpr char kReponseControleErreur[] = "ERREUR ";
 

@@ -1,8 +1,12 @@
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 
+#include <functional>
+
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "database/session/I_MessagesServeur.vxd.h"
+#include "foundation/progression/FabriqueProgressionAsync.vxd.h"
 #include "foundation/services/BouclePrincipale.h"
+#include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
@@ -45,6 +49,7 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
     FInfo->Servir(APeer.GetListeProxies());
     DeclarerNotificationEssai(APeer, TypeInfo_INotificationMessagesServeur());
     DeclarerNotificationEssai(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
+    DeclarerNotificationEssai(APeer, TypeInfo_IFabriqueProgressionAsync());
     RefuserProchainAppelEssai(APeer.GetListeProxies(), FEchec);
     FPeers.emplace_back(&APeer);
     FCanaux.push_back(Creer<TCanauxOuvertsEssai>(AConnecteur));
@@ -56,6 +61,42 @@ void TServicesServeurEssai::PousserMessage(const String& AMessage, const String&
         peer->GetGestionnaireInvocateursMultiples()
             .GetDiffuseur<INotificationMessagesServeur>()
             ->SurAjoutMessage(AMessage, ATitre, AFormatHTML);
+}
+
+void TServicesServeurEssai::Progression(const std::vector<std::string>& AChamps) {
+    const auto erreur = [&] {
+        return Exception(u"Commande de progression mal formée : " +
+                         Utf8VersUtf16(AChamps.size() > 1 ? AChamps[1] : std::string()));
+    };
+    TGUID guid;
+    if (AChamps.size() < 3 || AChamps.size() > 4 ||
+        !TryTexteEnGuid(Utf8VersUtf16(AChamps[2]), guid))
+        throw erreur();
+    const std::string& operation = AChamps[1];
+    const bool avecValeur = AChamps.size() == 4;
+    const String texte = avecValeur ? Utf8VersUtf16(AChamps[3]) : String();
+    int entier = 0;
+    const bool estEntier = avecValeur && TryStrToInt(texte, entier);
+    std::function<void(IFabriqueProgressionAsync&)> appel;
+    if (operation == kProgressionInstancier && avecValeur)
+        appel = [&](IFabriqueProgressionAsync& F) { F.Instancier(guid, {}, texte); };
+    else if (operation == kProgressionAfficher && !avecValeur)
+        appel = [&](IFabriqueProgressionAsync& F) { F.Afficher(guid); };
+    else if (operation == kProgressionMasquer && !avecValeur)
+        appel = [&](IFabriqueProgressionAsync& F) { F.Masquer(guid); };
+    else if (operation == kProgressionLiberer && !avecValeur)
+        appel = [&](IFabriqueProgressionAsync& F) { F.Liberer(guid); };
+    else if (operation == kProgressionValeur && estEntier)
+        appel = [&](IFabriqueProgressionAsync& F) { F.SetValeur(guid, entier); };
+    else if (operation == kProgressionMax && estEntier)
+        appel = [&](IFabriqueProgressionAsync& F) { F.SetValeurMax(guid, entier); };
+    else if (operation == kProgressionInfo && avecValeur)
+        appel = [&](IFabriqueProgressionAsync& F) { F.SetTexteInfo(guid, texte); };
+    else
+        throw erreur();
+    for (const auto& peer : FPeers)
+        appel(
+            *peer->GetGestionnaireInvocateursMultiples().GetDiffuseur<IFabriqueProgressionAsync>());
 }
 
 void TServicesServeurEssai::CouperLiens() {
@@ -72,6 +113,8 @@ void TServicesServeurEssai::ExecuterCommande(const std::vector<std::string>& ACh
         CouperLiens();
     else if (commande == kCommandeEchec && AChamps.size() == 2 && !AChamps[1].empty())
         FEchec->Message = Utf8VersUtf16(AChamps[1]);
+    else if (commande == kCommandeProgression)
+        Progression(AChamps);
     else
         throw Exception(u"Commande inconnue ou mal formée : " + Utf8VersUtf16(commande));
 }

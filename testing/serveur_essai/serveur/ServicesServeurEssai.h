@@ -8,8 +8,8 @@
 //   and INotifieurCSAdministrationApplicatifServeur when its application's
 //   labels change;
 // - with a control socket, what its tests drive it by
-//   (CommandesControleEssai.h): push a message, close every channel, make
-//   the next call fail.
+//   (CommandesControleEssai.h): push a message or a progress window's
+//   call, close every channel, make the next call fail.
 
 #include <memory>
 #include <optional>
@@ -55,6 +55,8 @@ public:
     // To every client of every end point.
     void PousserMessage(const String& AMessage, const String& ATitre, bool AFormatHTML);
     void CouperLiens();
+    // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
+    void Progression(const std::vector<std::string>& AChamps);
 
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);

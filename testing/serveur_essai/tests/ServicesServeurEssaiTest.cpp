@@ -147,11 +147,19 @@ TEST_F(ServicesServeurEssai, LesConsolesTrouventLApplicationEtSaBaseUtilisateurs
 }
 
 TEST_F(ServicesServeurEssai, UneCommandeInconnueEstRefusee) {
+    // Refused before anything is sent, with or without clients.
+    static constexpr char kGuidEssai[] = "{8A1C2E3F-4B5D-4E6F-9A7B-8C9D0E1F2A3B}";
     Demarrer();
     if (HasFatalFailure()) return;
     const TControleServeurEssai controle = Controle();
     for (const std::vector<std::string>& champs : std::vector<std::vector<std::string>>{
-             {"INCONNUE"}, {kCommandeMessage, "titre", "2", "texte"}, {kCommandeEchec}}) {
+             {"INCONNUE"},
+             {kCommandeMessage, "titre", "2", "texte"},
+             {kCommandeEchec},
+             {kCommandeProgression, kProgressionValeur, kGuidEssai, "douze"},
+             {kCommandeProgression, kProgressionAfficher, "pas un GUID"},
+             {kCommandeProgression, kProgressionInstancier, kGuidEssai},
+             {kCommandeProgression, "OUVRIR", kGuidEssai}}) {
         SCOPED_TRACE(champs.front());
         const std::optional<std::string> reponse = controle.Envoyer(champs);
         ASSERT_TRUE(reponse);
