@@ -54,10 +54,11 @@ Octets TEtatAuthentificationEssai::NouveauLogin(const Login& ALogin) {
     while (FLogins.size() >= kLoginsEnCoursMax)
         FLogins.erase(std::min_element(
             FLogins.begin(), FLogins.end(),
-            [](const auto& A, const auto& B) { return A.second.Debut < B.second.Debut; }));
+            [](const auto& A, const auto& B) { return A.second.Rang < B.second.Rang; }));
     Octets donnees = OctetsAleatoires(kTailleDonneesOpaques);
     Login& login = FLogins[donnees] = ALogin;
     login.Debut = maintenant;
+    login.Rang = ++FRangDernierLogin;
     return donnees;
 }
 

@@ -109,6 +109,9 @@ public:
         // The client that began it (TServiceASAuthentificationEssai::Client).
         TGUID Client;
         std::int64_t Debut = 0;  // set by NouveauLogin
+        // Its rank among the logins begun (set by NouveauLogin): many begin
+        // within one tick, and the oldest is the one dropped first.
+        std::uint64_t Rang = 0;
         // The user's number in the accounts' table; 0 before identification
         // (and for a token login when there is no super-administrator).
         std::uint32_t Utilisateur = 0;
@@ -156,6 +159,7 @@ private:
     std::shared_ptr<TComptesEssai> FComptes;
     OptionsAuthentificationEssai FOptions;
     std::map<Octets, Login> FLogins;
+    std::uint64_t FRangDernierLogin = 0;
     std::map<String, Echecs> FEchecs;
 };
 
