@@ -25,6 +25,16 @@ inline RefPtr<IInformationApplication> InformationConsoleEssai() {
                                           FRANCE, 0);
 }
 
+// The three tabs of the tests' servers: "Infos", "Journal", "Options".
+inline std::unique_ptr<TCollectionAffichage> CollectionOngletsEssai() {
+    auto collection = std::make_unique<TCollectionAffichage>();
+    for (const char16_t* id : {u"Infos", u"Journal", u"Options"}) {
+        RefPtr<TObjetAffichage> onglet = Creer<TObjetAffichage>(collection.get(), id);
+        onglet->Libelle = id;
+    }
+    return collection;
+}
+
 class TServeurAdministreEssai : public TGestionServeurAdministre {
 public:
     TServeurAdministreEssai(RefPtr<IVerrouillageAdministrationAuthentification> AVerrouillage,
@@ -36,12 +46,7 @@ public:
                                     [&AHorloge] { return AHorloge; }) {}
 
     std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        auto collection = std::make_unique<TCollectionAffichage>();
-        for (const char16_t* id : {u"Infos", u"Journal", u"Options"}) {
-            RefPtr<TObjetAffichage> onglet = Creer<TObjetAffichage>(collection.get(), id);
-            onglet->Libelle = id;
-        }
-        return collection;
+        return CollectionOngletsEssai();
     }
     std::uint8_t GetGenreEntite() override { return kGenreServeurDistant; }
     bool VerifierAuthentification() override {

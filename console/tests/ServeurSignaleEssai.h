@@ -64,12 +64,7 @@ public:
     }
 
     std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        auto collection = std::make_unique<TCollectionAffichage>();
-        for (const char16_t* id : {u"Infos", u"Journal", u"Options"}) {
-            RefPtr<TObjetAffichage> onglet = Creer<TObjetAffichage>(collection.get(), id);
-            onglet->Libelle = id;
-        }
-        return collection;
+        return CollectionOngletsEssai();
     }
     std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
         return {};

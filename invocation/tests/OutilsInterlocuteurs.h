@@ -87,15 +87,21 @@ struct Canal {
     RefPtr<TExtremiteMemoire> CoteB;
 };
 
+// The same with ends the test made (of a kind of its own).
+inline void RelierExtremites(TInterlocuteur* A, TInterlocuteur* B, TExtremiteMemoire* ACoteA,
+                             TExtremiteMemoire* ACoteB) {
+    ACoteA->Local = A;
+    ACoteB->Local = B;
+    ACoteA->Autre = ACoteB;
+    ACoteB->Autre = ACoteA;
+    A->DeclarerInterlocuteursConnectes(ACoteA);
+    B->DeclarerInterlocuteursConnectes(ACoteB);
+}
+
 inline Canal Relier(TInterlocuteur* A, TInterlocuteur* B, const String& ANomA,
                     const String& ANomB) {
     Canal c{Creer<TExtremiteMemoire>(ANomA), Creer<TExtremiteMemoire>(ANomB)};
-    c.CoteA->Local = A;
-    c.CoteB->Local = B;
-    c.CoteA->Autre = c.CoteB.get();
-    c.CoteB->Autre = c.CoteA.get();
-    A->DeclarerInterlocuteursConnectes(c.CoteA.get());
-    B->DeclarerInterlocuteursConnectes(c.CoteB.get());
+    RelierExtremites(A, B, c.CoteA.get(), c.CoteB.get());
     return c;
 }
 

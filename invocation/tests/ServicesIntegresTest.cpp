@@ -189,12 +189,7 @@ TEST(ServicesIntegres, UnAppelantAuthentifieRecoitCeQueSonCanalAutorise) {
     essai::Deconnexions fin{A.get(), B.get()};
     RefPtr<TExtremiteAuthentifiee> IA = Creer<TExtremiteAuthentifiee>(String(u"IA"));
     RefPtr<TExtremiteAuthentifiee> IB = Creer<TExtremiteAuthentifiee>(String(u"IB"));
-    IA->Local = A.get();
-    IB->Local = B.get();
-    IA->Autre = IB.get();
-    IB->Autre = IA.get();
-    A->DeclarerInterlocuteursConnectes(IA.get());
-    B->DeclarerInterlocuteursConnectes(IB.get());
+    essai::RelierExtremites(A.get(), B.get(), IA.get(), IB.get());
     RefPtr<essai::TServiceAppels> service = Creer<essai::TServiceAppels>();
     B->GetListeProxies().AjouterProxy(
         essai::ProxyServeur(TypeInfo_IServiceAppels(),
@@ -247,12 +242,7 @@ TEST(ServicesIntegres, UnAppelDirectNePasseQueSiLeCanalAccordeLeService) {
         } else {
             IB = Creer<essai::TExtremiteMemoire>(String(u"IB"));
         }
-        IA->Local = A.get();
-        IB->Local = B.get();
-        IA->Autre = IB.get();
-        IB->Autre = IA.get();
-        A->DeclarerInterlocuteursConnectes(IA.get());
-        B->DeclarerInterlocuteursConnectes(IB.get());
+        essai::RelierExtremites(A.get(), B.get(), IA.get(), IB.get());
         RefPtr<essai::TServiceAppels> service = Creer<essai::TServiceAppels>();
         B->GetListeProxies().AjouterProxy(
             essai::ProxyServeur(TypeInfo_IServiceAppels(),
