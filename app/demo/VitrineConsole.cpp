@@ -93,6 +93,15 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Création d'un superadministrateur",
                             CreerVitrineCreationSuperAdministrateur(&AVitrine));
     // ---- Administrator authentication: end ----
+
+    // ---- UDP search: begin ----
+    // ---- UDP search: end ----
+
+    // ---- UDP search settings: begin ----
+    // ---- UDP search settings: end ----
+
+    // ---- Connection frame and dialog: begin ----
+    // ---- Connection frame and dialog: end ----
 }
 
 }  // namespace vx

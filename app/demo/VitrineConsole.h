@@ -128,4 +128,13 @@ TCustomForm* CreerVitrineServeurSignale(TComponent* AOwner);
 TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
 // ---- Administrator authentication: end ----
 
+// ---- UDP search: begin ----
+// ---- UDP search: end ----
+
+// ---- UDP search settings: begin ----
+// ---- UDP search settings: end ----
+
+// ---- Connection frame and dialog: begin ----
+// ---- Connection frame and dialog: end ----
+
 }  // namespace vx
