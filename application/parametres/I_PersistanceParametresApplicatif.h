@@ -32,6 +32,11 @@ public:
     virtual void ReInitialiserDocument(bool AConserverAncienFichier) = 0;
     virtual void EffacerCorruption() = 0;
     virtual TypeNiveauDossierSpecial GetNiveauDossierSpecial() = 0;
+    // From the next write on, the file is readable and writable by its
+    // owner only (0600), for a file that holds credentials. A later write,
+    // by this object or by another program, keeps those rights. Otherwise a
+    // new file is made 0644 and a rewritten one keeps its own rights.
+    virtual void ReserverAuProprietaire() = 0;
 
 protected:
     ~IPersistanceParametresApplicatif() = default;

@@ -267,9 +267,13 @@ bool TPersistanceParametresApplicatif::EcrireFichier() {
                 return false;
             std::string texte =
                 "\xEF\xBB\xBF" + Utf16VersUtf8(TXMLUtils::DocumentEnChaine(FDocument.get(), true));
-            if (!plateforme::EcrireFichierAtomique(Systeme(FNomFichier), texte.data(), texte.size(),
-                                                   0644,
-                                                   plateforme::DroitsRemplacement::DeLExistant))
+            // Imposed rather than taken from the file: a reserved file that
+            // others could read becomes owner-only at this write.
+            const bool reserve = FReserveAuProprietaire;
+            if (!plateforme::EcrireFichierAtomique(
+                    Systeme(FNomFichier), texte.data(), texte.size(), reserve ? 0600 : 0644,
+                    reserve ? plateforme::DroitsRemplacement::Imposes
+                            : plateforme::DroitsRemplacement::DeLExistant))
                 return false;
             FDateFichier = DateFichier();
             if (FModele) FModele->SurEcriture(FDocument.get());

@@ -115,6 +115,7 @@ public:
     void ReInitialiserDocument(bool AConserverAncienFichier) override;
     void EffacerCorruption() override;
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
+    void ReserverAuProprietaire() override { FReserveAuProprietaire = true; }
 
     RefPtr<ITraitementModifExternePersistanceApplicatif> GetTraitementModifExterne() override {
         return FTraitement;
@@ -161,6 +162,7 @@ private:
     RefPtr<IServiceVelmontSurveillantModificationFichier> FSurveillant;
     EtatFichier FDateFichier;
     bool FCorrompu = false;
+    bool FReserveAuProprietaire = false;
 };
 
 }  // namespace vx

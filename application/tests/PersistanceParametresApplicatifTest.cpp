@@ -121,6 +121,30 @@ TEST_F(PersistanceTest, EcritureEtRelecture) {
     EXPECT_NE(texte.find("<ROOT VERSION=\"2024.1.0.5\">"), std::string::npos);
 }
 
+TEST_F(PersistanceTest, ReserveAuProprietaireEtLeResteAuxEcrituresSuivantes) {
+    const auto droits = [&](const std::string& ANom) {
+        struct stat infos {};
+        return ::stat((FDossier / ANom).c_str(), &infos) == 0 ? int(infos.st_mode & 0777) : -1;
+    };
+    const Fichier f = Ouvrir();
+    ASSERT_TRUE(f->EcrireFichier());
+    EXPECT_EQ(droits("config.xcfg"), 0644);
+    f->ReserverAuProprietaire();
+    f->AjouterNoeud(u"IDENTIFIANTS", 1, true);
+    ASSERT_TRUE(f->EcrireFichier());
+    EXPECT_EQ(droits("config.xcfg"), 0600);
+    // Another program, which knows nothing of it, keeps the file reserved.
+    const Fichier autre = Ouvrir();
+    autre->AjouterNoeud(u"AUTRE", 1, true);
+    ASSERT_TRUE(autre->EcrireFichier());
+    EXPECT_EQ(droits("config.xcfg"), 0600);
+    // A new file is reserved from its first write.
+    const Fichier neuf = Ouvrir("neuf.xcfg");
+    neuf->ReserverAuProprietaire();
+    ASSERT_TRUE(neuf->EcrireFichier());
+    EXPECT_EQ(droits("neuf.xcfg"), 0600);
+}
+
 TEST_F(PersistanceTest, AjouterNoeudRecreeOuGarde) {
     const Fichier f = Ouvrir();
     TXMLUtils::AjouterNoeudTexte(f->AjouterNoeud(u"A", 2, false).get(), u"X", u"1");
