@@ -313,7 +313,8 @@ String TPersistanceParametresApplicatif::CopierDate(const ChaineRessource& AMess
 
 void TPersistanceParametresApplicatif::ReInitialiserDocument(bool AConserverAncienFichier) {
     // The old settings are kept before anything is overwritten.
-    if (AConserverAncienFichier) CopierDate(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS);
+    if (AConserverAncienFichier)
+        CopierDate(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS);
     NouveauDocument();
     EcrireFichier();
 }

@@ -59,9 +59,12 @@ int FamilleSysteme(const String& ATexte) {
         throw Exception(
             Format(R(StockageListeServeursADistance_RS_FamilleNonNumerique_S), {ATexte}));
     switch (famille) {
-        case kFamilleFichierAucune: return 0;
-        case kFamilleFichierIpv4: return AF_INET;
-        case kFamilleFichierIpv6: return AF_INET6;
+        case kFamilleFichierAucune:
+            return 0;
+        case kFamilleFichierIpv4:
+            return AF_INET;
+        case kFamilleFichierIpv6:
+            return AF_INET6;
         default:
             throw Exception(
                 Format(R(StockageListeServeursADistance_RS_FamilleInconnue_S), {ATexte}));
@@ -70,9 +73,12 @@ int FamilleSysteme(const String& ATexte) {
 
 std::int64_t FamilleFichier(const TypeAdresseWinsock& AAdresse) {
     switch (AAdresse.ss_family) {
-        case AF_INET: return kFamilleFichierIpv4;
-        case AF_INET6: return kFamilleFichierIpv6;
-        default: return kFamilleFichierAucune;
+        case AF_INET:
+            return kFamilleFichierIpv4;
+        case AF_INET6:
+            return kFamilleFichierIpv6;
+        default:
+            return kFamilleFichierAucune;
     }
 }
 
@@ -141,10 +147,10 @@ void TStockageListeServeursADistance::Ecrire(
         TXMLUtils::AjouterNoeudTexte(noeud.get(), kNom, s.Nom);
         TXMLUtils::AjouterNoeudTexte(noeud.get(), kDescription, s.Description);
         TXMLUtils::AjouterNoeudTexte(noeud.get(), kFamille, IntToStr(famille));
-        TXMLUtils::AjouterNoeudTexte(
-            noeud.get(), kAdresse,
-            famille == kFamilleFichierAucune ? String()
-                                             : UtilitairesWinsock::AdresseEnChaine(s.AdresseIPRetenue));
+        TXMLUtils::AjouterNoeudTexte(noeud.get(), kAdresse,
+                                     famille == kFamilleFichierAucune
+                                         ? String()
+                                         : UtilitairesWinsock::AdresseEnChaine(s.AdresseIPRetenue));
     }
 }
 
