@@ -1,6 +1,7 @@
 #include "application/serveursdistants/ListeServeursAdministresADistance.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "application/serveursdistants/StockageListeServeursADistance.h"
 #include "application/serveursdistants/TraitementsDifferesServeursADistance.h"
@@ -53,6 +54,20 @@ void TListeServeursAdministresADistance::Lire() {
             [entrees = FEntreesIllisibles] { AfficherEntreesIllisibles(entrees); }, false);
 }
 
+void TListeServeursAdministresADistance::Changer(const std::function<void()>& AChangement) {
+    // The lists are short: a copy is the simplest way back.
+    std::vector<TypeServeurAdministreADistance> serveurs = FServeurs;
+    const bool active = FActive;
+    AChangement();
+    try {
+        Sauver();
+    } catch (...) {
+        FServeurs = std::move(serveurs);
+        FActive = active;
+        throw;
+    }
+}
+
 void TListeServeursAdministresADistance::Sauver() {
     // The file as it was, with the entries left out, is kept before they
     // go from it.
@@ -85,8 +100,7 @@ void TListeServeursAdministresADistance::AjouterServeur(
     String& AIdentifiant, const TypeServeurAdministreADistance& AServeur) {
     TypeServeurAdministreADistance serveur = AServeur;
     serveur.Identifiant = TVXFactoryGUID::CreateGUID();
-    FServeurs.push_back(serveur);
-    Sauver();
+    Changer([&] { FServeurs.push_back(serveur); });
     AIdentifiant = serveur.Identifiant;
     Diffuseur()->SurAjoutServeurAdministreADistance(AIdentifiant);
 }
@@ -113,11 +127,12 @@ void TListeServeursAdministresADistance::ModifierServeur(
             true);
         return;
     }
-    serveur->Nom = AServeur.Nom;
-    serveur->AdresseServeur = AServeur.AdresseServeur;
-    serveur->PortServeur = AServeur.PortServeur;
-    serveur->Description = AServeur.Description;
-    Sauver();
+    Changer([&] {
+        serveur->Nom = AServeur.Nom;
+        serveur->AdresseServeur = AServeur.AdresseServeur;
+        serveur->PortServeur = AServeur.PortServeur;
+        serveur->Description = AServeur.Description;
+    });
     Diffuseur()->SurModificationServeurAdministreADistance(AIdentifiant);
 }
 
@@ -126,15 +141,13 @@ void TListeServeursAdministresADistance::SupprimerServeur(const String& AIdentif
     if (serveur == FServeurs.end()) return;
     // The caller may have named the entry by its own field.
     const String identifiant = AIdentifiant;
-    FServeurs.erase(serveur);
-    Sauver();
+    Changer([&] { FServeurs.erase(serveur); });
     Diffuseur()->SurSuppressionServeurAdministreADistance(identifiant);
 }
 
 void TListeServeursAdministresADistance::SetActive(bool AActive) {
     if (AActive == FActive) return;
-    FActive = AActive;
-    Sauver();
+    Changer([&] { FActive = AActive; });
 }
 
 }  // namespace vx

@@ -16,12 +16,13 @@
 // cannot change an entry's address or port, which needs the main loop:
 // ModifierServeur then raises.
 //
-// A failed save raises: an exception of the settings file, or
+// A failed save raises (an exception of the settings file, or
 // ListeServeursAdministresADistance_RS_EcritureImpossible when the file
-// refused the write. The change stays in memory, unannounced.
+// refused the write) and leaves the list as it was, nothing announced.
 //
 // UI thread only. Frees itself on its last release.
 
+#include <functional>
 #include <vector>
 
 #include "application/parametres/I_PersistanceParametresApplicatif.h"
@@ -67,6 +68,8 @@ public:
 
 private:
     void Lire();
+    // Makes the change, then saves; a save that fails undoes the change.
+    void Changer(const std::function<void()>& AChangement);
     void Sauver();
     std::vector<TypeServeurAdministreADistance>::iterator Trouver(const String& AIdentifiant);
     RefPtr<IAbonneListeServeursAdministresADistance> Diffuseur() const {

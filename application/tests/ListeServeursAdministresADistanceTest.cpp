@@ -16,6 +16,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/services/ServicesApplication.h"
+#include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "testing/DossierTemporaire.h"
@@ -420,7 +421,27 @@ TEST_F(ListeServeursADistance, UneEcritureRefuseeLeveEtNAnnonceRien) {
         u"La liste des serveurs administrés à distance n'a pas pu être enregistrée dans le "
         u"fichier de paramètres.");
     EXPECT_TRUE(FAbonne->J.empty());
+    EXPECT_TRUE(liste->GetServeurs().empty());
     EXPECT_EQ(LireOctetsFichier(Chemin()), ailleurs);
+}
+
+TEST_F(ListeServeursADistance, SansCopieDateeRienNEstEcrit) {
+    Section("<ACTIVE>false</ACTIVE>",
+            Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "abc"));
+    const std::string avant = LireOctetsFichier(Chemin());
+    const auto liste = Ouvrir();
+    {
+        // Another program holds the file alone: it cannot be copied.
+        TFileStream exclusif(Utf8VersUtf16(Chemin().string()), fmOpenRead | fmShareExclusive);
+        EXPECT_THROW(liste->SetActive(true), EPersistanceParametres);
+    }
+    EXPECT_FALSE(liste->GetActive());
+    EXPECT_EQ(LireOctetsFichier(Chemin()), avant);
+    EXPECT_TRUE(Copies().empty());
+    // The next attempt still keeps the copy first.
+    liste->SetActive(true);
+    ASSERT_EQ(Copies().size(), 1u);
+    EXPECT_EQ(LireOctetsFichier(Copies()[0]), avant);
 }
 
 }  // namespace
