@@ -30,6 +30,9 @@ public:
     virtual RefPtr<IDOMNode> AjouterNoeud(const String& aNom, std::int32_t aVersion,
                                           bool aRecreer) = 0;
     virtual void ReInitialiserDocument(bool AConserverAncienFichier) = 0;
+    // A dated copy of the file as it is on disk, beside it; the copy's name,
+    // empty when there is no file. Raises when the copy cannot be made.
+    virtual String ConserverCopieDatee() = 0;
     virtual void EffacerCorruption() = 0;
     virtual TypeNiveauDossierSpecial GetNiveauDossierSpecial() = 0;
     // From the next write on, the file is readable and writable by its

@@ -295,25 +295,30 @@ String TPersistanceParametresApplicatif::SauvegardeDatee() const {
                                  Extension(FNomFichier)});
 }
 
-void TPersistanceParametresApplicatif::ReInitialiserDocument(bool AConserverAncienFichier) {
-    if (AConserverAncienFichier && Existe(FNomFichier)) {
-        const String copie = SauvegardeDatee();
-        plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
-        if (!garde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
-        if (!Existe(copie)) {
-            // The old settings are kept before anything is overwritten.
-            try {
-                const Octets octets = LireOctets(FNomFichier);
-                if (!plateforme::EcrireFichierAtomique(Systeme(copie), octets.data(), octets.size(),
-                                                       0644))
-                    throw Exception(plateforme::TexteErreur(plateforme::DerniereErreur()));
-            } catch (const Exception& e) {
-                throw EPersistanceParametres(
-                    R(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS),
-                    {copie, e.Message()});
-            }
-        }
+String TPersistanceParametresApplicatif::ConserverCopieDatee() {
+    return CopierDate(PersistanceParametresApplicatif_RS_CopieImpossible_SS);
+}
+
+String TPersistanceParametresApplicatif::CopierDate(const ChaineRessource& AMessageEchec) {
+    if (!Existe(FNomFichier)) return {};
+    const String copie = SauvegardeDatee();
+    plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
+    if (!garde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
+    if (Existe(copie)) return copie;
+    try {
+        const Octets octets = LireOctets(FNomFichier);
+        if (!plateforme::EcrireFichierAtomique(Systeme(copie), octets.data(), octets.size(), 0644))
+            throw Exception(plateforme::TexteErreur(plateforme::DerniereErreur()));
+    } catch (const Exception& e) {
+        throw EPersistanceParametres(R(AMessageEchec), {copie, e.Message()});
     }
+    return copie;
+}
+
+void TPersistanceParametresApplicatif::ReInitialiserDocument(bool AConserverAncienFichier) {
+    // The old settings are kept before anything is overwritten.
+    if (AConserverAncienFichier)
+        CopierDate(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS);
     NouveauDocument();
     EcrireFichier();
 }

@@ -47,6 +47,8 @@ VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_FichierIllisible_SS,
 VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_SauvegardeImpossible_SS,
                   u"La copie de sauvegarde \"%s\" n'a pas pu être faite (%s) : le fichier de "
                   u"paramètres n'a pas été réinitialisé.");
+VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_CopieImpossible_SS,
+                  u"La copie de sauvegarde \"%s\" n'a pas pu être faite (%s).");
 VX_RESOURCESTRING(PersistanceParametresApplicatif_RS_InformationAbsente,
                   u"L'identité de l'application n'est pas enregistrée.");
 
@@ -113,6 +115,9 @@ public:
     // With AConserverAncienFichier, a dated copy is made first (at most one
     // a minute); a copy that fails raises and leaves the file as it was.
     void ReInitialiserDocument(bool AConserverAncienFichier) override;
+    // "<name>_yyyy_mm_dd_hh_nn.<ext>", at most one a minute (the first is
+    // kept); a copy that fails raises EPersistanceParametres.
+    String ConserverCopieDatee() override;
     void EffacerCorruption() override;
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
     void ReserverAuProprietaire() override { FReserveAuProprietaire = true; }
@@ -150,6 +155,8 @@ private:
     bool ModifieDepuis();
     EtatFichier DateFichier() const;
     String SauvegardeDatee() const;
+    // The dated copy; a failure raises AMessageEchec with its name and why.
+    String CopierDate(const ChaineRessource& AMessageEchec);
 
     RefPtr<IModelePersistanceParametresApplicatif> FModele;
     TypeNiveauDossierSpecial FNiveau;
