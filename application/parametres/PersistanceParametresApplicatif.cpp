@@ -1,6 +1,8 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "application/dossiers/DossierSpecial.h"
@@ -267,13 +269,16 @@ bool TPersistanceParametresApplicatif::EcrireFichier() {
                 return false;
             std::string texte =
                 "\xEF\xBB\xBF" + Utf16VersUtf8(TXMLUtils::DocumentEnChaine(FDocument.get(), true));
-            // Imposed rather than taken from the file: a reserved file that
-            // others could read becomes owner-only at this write.
-            const bool reserve = FReserveAuProprietaire;
+            // A reserved file that others could read becomes owner-only at
+            // this write, keeping its owner and group (a file of a service
+            // account rewritten by root stays the account's).
+            const bool garderProprietaire = FReserveAuProprietaire && RestreindreAuProprietaire();
             if (!plateforme::EcrireFichierAtomique(
-                    Systeme(FNomFichier), texte.data(), texte.size(), reserve ? 0600 : 0644,
-                    reserve ? plateforme::DroitsRemplacement::Imposes
-                            : plateforme::DroitsRemplacement::DeLExistant))
+                    Systeme(FNomFichier), texte.data(), texte.size(),
+                    FReserveAuProprietaire ? 0600 : 0644,
+                    FReserveAuProprietaire && !garderProprietaire
+                        ? plateforme::DroitsRemplacement::Imposes
+                        : plateforme::DroitsRemplacement::DeLExistant))
                 return false;
             FDateFichier = DateFichier();
             if (FModele) FModele->SurEcriture(FDocument.get());
@@ -286,10 +291,28 @@ bool TPersistanceParametresApplicatif::EcrireFichier() {
     return false;
 }
 
-String TPersistanceParametresApplicatif::SauvegardeDatee() const {
+bool TPersistanceParametresApplicatif::RestreindreAuProprietaire() const {
+    plateforme::InfosEntree infos;
+    // A link is replaced by the write, never followed: its target is not
+    // this file's to change.
+    if (!plateforme::LireInfos(Systeme(FNomFichier), false, infos) ||
+        infos.Genre != plateforme::GenreEntree::Fichier)
+        return false;
+    // Narrowed before the new content exists, so that the rewrite, which
+    // takes the file's rights, never makes the credentials readable.
+    std::error_code erreur;
+    std::filesystem::permissions(
+        std::filesystem::path(Systeme(FNomFichier)),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perm_options::replace | std::filesystem::perm_options::nofollow, erreur);
+    return !erreur;
+}
+
+String TPersistanceParametresApplicatif::SauvegardeDatee(StringView AFormat,
+                                                         std::uint32_t ARang) const {
     const std::size_t debut = DebutNom(FNomFichier);
-    const String horodatage =
-        FormaterDateHeure(u"yyyy_mm_dd_hh_nn", HorodatageTraces::Maintenant());
+    String horodatage = FormaterDateHeure(AFormat, HorodatageTraces::Maintenant());
+    if (ARang > 1) horodatage += u"_" + UIntToStr(ARang);
     return Format(u"%s%s_%s%s", {FNomFichier.substr(0, debut),
                                  SansExtension(StringView(FNomFichier).substr(debut)), horodatage,
                                  Extension(FNomFichier)});
@@ -301,13 +324,33 @@ String TPersistanceParametresApplicatif::ConserverCopieDatee() {
 
 String TPersistanceParametresApplicatif::CopierDate(const ChaineRessource& AMessageEchec) {
     if (!Existe(FNomFichier)) return {};
-    const String copie = SauvegardeDatee();
     plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
     if (!garde.EstPris()) throw ExceptionVerrouIndisponible(FNomFichier, FMutex);
-    if (Existe(copie)) return copie;
+    String copie = SauvegardeDatee(u"yyyy_mm_dd_hh_nn", 1);
     try {
+        plateforme::InfosEntree source;
+        if (!plateforme::LireInfos(Systeme(FNomFichier), true, source))
+            throw Exception(plateforme::TexteErreur(plateforme::DerniereErreur()));
         const Octets octets = LireOctets(FNomFichier);
-        if (!plateforme::EcrireFichierAtomique(Systeme(copie), octets.data(), octets.size(), 0644))
+        // A name already taken is reused only when it holds these very
+        // bytes under the same rights: another content there is an older
+        // copy, which must stay, and this one must be made too. Then the
+        // seconds, then a rank.
+        for (std::uint32_t rang = 0; Existe(copie); ++rang) {
+            plateforme::InfosEntree prise;
+            try {
+                if (plateforme::LireInfos(Systeme(copie), true, prise) &&
+                    (prise.Mode & 0777) == (source.Mode & 0777) && LireOctets(copie) == octets)
+                    return copie;
+            } catch (const Exception&) {
+                // Unreadable: not known to be the same, so not reused.
+            }
+            copie = SauvegardeDatee(u"yyyy_mm_dd_hh_nn_ss", rang + 1);
+        }
+        // The copy is as private as the file: a reserved file's copy holds
+        // the same secrets.
+        if (!plateforme::EcrireFichierAtomique(Systeme(copie), octets.data(), octets.size(),
+                                               source.Mode & 0777))
             throw Exception(plateforme::TexteErreur(plateforme::DerniereErreur()));
     } catch (const Exception& e) {
         throw EPersistanceParametres(R(AMessageEchec), {copie, e.Message()});

@@ -112,11 +112,15 @@ public:
                         std::int32_t& aVersion) override;
     RefPtr<IDOMNode> AjouterNoeud(const String& aNom, std::int32_t aVersion,
                                   bool aRecreer) override;
-    // With AConserverAncienFichier, a dated copy is made first (at most one
-    // a minute); a copy that fails raises and leaves the file as it was.
+    // With AConserverAncienFichier, a dated copy is made first (as
+    // ConserverCopieDatee); a copy that fails raises and leaves the file as
+    // it was.
     void ReInitialiserDocument(bool AConserverAncienFichier) override;
-    // "<name>_yyyy_mm_dd_hh_nn.<ext>", at most one a minute (the first is
-    // kept); a copy that fails raises EPersistanceParametres.
+    // "<name>_yyyy_mm_dd_hh_nn.<ext>"; when that name holds other bytes,
+    // "<name>_yyyy_mm_dd_hh_nn_ss.<ext>", then "..._ss_2.<ext>" and on: a
+    // copy is never overwritten, and one holding the same bytes is reused.
+    // The copy has the file's permission bits. A copy that fails raises
+    // EPersistanceParametres.
     String ConserverCopieDatee() override;
     void EffacerCorruption() override;
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
@@ -154,7 +158,11 @@ private:
     };
     bool ModifieDepuis();
     EtatFichier DateFichier() const;
-    String SauvegardeDatee() const;
+    // "<name>_<date in AFormat>[_<ARang>].<ext>" (the rank from 2).
+    String SauvegardeDatee(StringView AFormat, std::uint32_t ARang) const;
+    // Makes the existing file owner-only (0600) in place, owner and group
+    // kept; False when it is not a plain file or that cannot be done.
+    bool RestreindreAuProprietaire() const;
     // The dated copy; a failure raises AMessageEchec with its name and why.
     String CopierDate(const ChaineRessource& AMessageEchec);
 

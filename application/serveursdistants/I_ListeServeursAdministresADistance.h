@@ -29,15 +29,19 @@ public:
     // (ListeServeursAdministresADistance_RS_ServeurIntrouvable) when none.
     virtual TypeServeurAdministreADistance GetServeur(const String& AIdentifiant) = 0;
     // Appends a copy of the whole entry under a new identifier (given back
-    // in AIdentifiant), saves, then tells the subscribers.
+    // in AIdentifiant), saves, then tells the subscribers. A port 0 raises,
+    // nothing changed.
     virtual void AjouterServeur(String& AIdentifiant,
                                 const TypeServeurAdministreADistance& AServeur) = 0;
     // A new name or description is changed in place: saved, then the
     // subscribers are told of a modification, the identifier kept. A new
     // address or port makes another server: its removal and its addition
     // (under a new identifier) are queued on the main loop, and the
-    // subscribers hear of both when they run. An unknown identifier changes
-    // nothing.
+    // subscribers hear of both when they run; the addition is made only
+    // if the removal was, and a failure of either is shown. Further changes
+    // of the entry before the move runs change where it goes: it is moved
+    // once, as last asked. A port 0 raises, nothing changed or queued. An
+    // unknown identifier changes nothing.
     virtual void ModifierServeur(const String& AIdentifiant,
                                  const TypeServeurAdministreADistance& AServeur) = 0;
     // Removes the entry, the others keeping their order, saves, then tells

@@ -58,23 +58,40 @@ void TListeServeursAdministresADistance::Changer(const std::function<void()>& AC
     // The lists are short: a copy is the simplest way back.
     std::vector<TypeServeurAdministreADistance> serveurs = FServeurs;
     const bool active = FActive;
+    const bool copie = FCopieAvantSauvegarde;
+    const RefPtr<IDOMElement> racine = FPersistance->GetNodeRoot();
+    const bool avecSection =
+        racine && racine->SelectSingleNode(kSectionListeServeursADistance) != nullptr;
     AChangement();
+    bool sectionRemplacee = false;
     try {
-        Sauver();
+        Sauver(sectionRemplacee);
     } catch (...) {
         FServeurs = std::move(serveurs);
         FActive = active;
+        FCopieAvantSauvegarde = copie;
+        // The document is shared with the file's other stores: the next
+        // file write of any of them must not carry the change undone here.
+        // Before the section was replaced (the dated copy failed) the
+        // document still holds it whole, unreadable entries included.
+        if (!sectionRemplacee) throw;
+        if (avecSection)
+            TStockageListeServeursADistance::Ecrire(FPersistance.get(), FActive, FServeurs);
+        else if (const RefPtr<IDOMNode> section =
+                     racine ? racine->SelectSingleNode(kSectionListeServeursADistance) : nullptr)
+            racine->RemoveChild(section.get());
         throw;
     }
 }
 
-void TListeServeursAdministresADistance::Sauver() {
+void TListeServeursAdministresADistance::Sauver(bool& ASectionRemplacee) {
     // The file as it was, with the entries left out, is kept before they
     // go from it.
     if (FCopieAvantSauvegarde) {
-        FPersistance->ConserverCopieDatee();
+        FCopieDatee = FPersistance->ConserverCopieDatee();
         FCopieAvantSauvegarde = false;
     }
+    ASectionRemplacee = true;
     TStockageListeServeursADistance::Ecrire(FPersistance.get(), FActive, FServeurs);
     if (!FPersistance->EcrireFichier())
         throw Exception(R(ListeServeursAdministresADistance_RS_EcritureImpossible));
@@ -98,6 +115,7 @@ TypeServeurAdministreADistance TListeServeursAdministresADistance::GetServeur(
 
 void TListeServeursAdministresADistance::AjouterServeur(
     String& AIdentifiant, const TypeServeurAdministreADistance& AServeur) {
+    VerifierPort(AServeur);
     TypeServeurAdministreADistance serveur = AServeur;
     serveur.Identifiant = TVXFactoryGUID::CreateGUID();
     Changer([&] { FServeurs.push_back(serveur); });
@@ -107,8 +125,16 @@ void TListeServeursAdministresADistance::AjouterServeur(
 
 void TListeServeursAdministresADistance::ModifierServeur(
     const String& AIdentifiant, const TypeServeurAdministreADistance& AServeur) {
+    // A move already queued for this entry takes the latest change: the
+    // entry is moved once, to where it was last asked to go.
+    if (const auto deplacement = DeplacementEnAttente(AIdentifiant)) {
+        VerifierPort(AServeur);
+        deplacement->Cible = AServeur;
+        return;
+    }
     const auto serveur = Trouver(AIdentifiant);
     if (serveur == FServeurs.end()) return;
+    VerifierPort(AServeur);
     if (AServeur.AdresseServeur != serveur->AdresseServeur ||
         AServeur.PortServeur != serveur->PortServeur) {
         // Another address or port is another server: the subscribers drop
@@ -116,13 +142,17 @@ void TListeServeursAdministresADistance::ModifierServeur(
         if (!FGestionTraitementDiffere)
             throw Exception(R(ListeServeursAdministresADistance_RS_SansGestionnaire));
         const RefPtr<IListeServeursAdministresADistance> liste(this);
+        auto deplacement = std::make_shared<TypeDeplacementServeur>();
+        deplacement->Identifiant = AIdentifiant;
+        deplacement->Cible = AServeur;
+        FDeplacements.push_back(deplacement);
         FGestionTraitementDiffere->AjouterTraitement(
             RefPtr<ITraitementDiffere>(
-                Creer<TTraitementDiffereSuppressionServeur>(liste, AIdentifiant))
+                Creer<TTraitementDiffereSuppressionServeur>(liste, deplacement))
                 .get(),
             true);
         FGestionTraitementDiffere->AjouterTraitement(
-            RefPtr<ITraitementDiffere>(Creer<TTraitementDiffereAjoutServeur>(liste, AServeur))
+            RefPtr<ITraitementDiffere>(Creer<TTraitementDiffereAjoutServeur>(liste, deplacement))
                 .get(),
             true);
         return;
@@ -134,6 +164,25 @@ void TListeServeursAdministresADistance::ModifierServeur(
         serveur->Description = AServeur.Description;
     });
     Diffuseur()->SurModificationServeurAdministreADistance(AIdentifiant);
+}
+
+std::shared_ptr<TypeDeplacementServeur> TListeServeursAdministresADistance::DeplacementEnAttente(
+    const String& AIdentifiant) {
+    std::erase_if(FDeplacements, [](const std::weak_ptr<TypeDeplacementServeur>& ADeplacement) {
+        const auto d = ADeplacement.lock();
+        return !d || d->Termine;
+    });
+    for (const auto& d : FDeplacements)
+        if (const auto deplacement = d.lock(); deplacement->Identifiant == AIdentifiant)
+            return deplacement;
+    return nullptr;
+}
+
+void TListeServeursAdministresADistance::VerifierPort(
+    const TypeServeurAdministreADistance& AServeur) {
+    // Port 0 would be written, then refused when the file is read again:
+    // the entry would vanish at the next start.
+    if (AServeur.PortServeur == 0) throw Exception(R(ListeServeursAdministresADistance_RS_PortNul));
 }
 
 void TListeServeursAdministresADistance::SupprimerServeur(const String& AIdentifiant) {

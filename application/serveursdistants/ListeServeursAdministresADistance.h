@@ -18,15 +18,22 @@
 //
 // A failed save raises (an exception of the settings file, or
 // ListeServeursAdministresADistance_RS_EcritureImpossible when the file
-// refused the write) and leaves the list as it was, nothing announced.
+// refused the write) and leaves the list as it was, nothing announced; its
+// section of the settings document is put back to match, so that another
+// store writing the same file object does not write the undone change.
+//
+// A port 0 is refused (ListeServeursAdministresADistance_RS_PortNul): the
+// file could not give such an entry back.
 //
 // UI thread only. Frees itself on its last release.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "application/parametres/I_PersistanceParametresApplicatif.h"
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
+#include "application/serveursdistants/TraitementsDifferesServeursADistance.h"
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "foundation/objects/ObjetInterfacable.h"
 
@@ -41,6 +48,10 @@ VX_RESOURCESTRING(ListeServeursAdministresADistance_RS_SansGestionnaire,
                   u"Erreur interne : la liste des serveurs administrés à distance n'a pas de "
                   u"gestionnaire de traitements différés pour changer l'adresse ou le port d'un "
                   u"serveur.");
+
+VX_RESOURCESTRING(ListeServeursAdministresADistance_RS_PortNul,
+                  u"Le port TCP d'un serveur administré à distance doit être compris entre 1 et "
+                  u"65535.");
 
 class TListeServeursAdministresADistance
     : public Implements<TObjetInterfacable, IListeServeursAdministresADistance> {
@@ -65,13 +76,21 @@ public:
         return FAbonnes;
     }
     std::vector<String> GetEntreesIllisibles() override { return FEntreesIllisibles; }
+    // The dated copy the last save made of the file (empty when none was
+    // needed): where the unreadable entries it dropped are still found.
+    const String& GetCopieDatee() const { return FCopieDatee; }
 
 private:
     void Lire();
     // Makes the change, then saves; a save that fails undoes the change.
     void Changer(const std::function<void()>& AChangement);
-    void Sauver();
+    // ASectionRemplacee: set once the document's section is replaced.
+    void Sauver(bool& ASectionRemplacee);
     std::vector<TypeServeurAdministreADistance>::iterator Trouver(const String& AIdentifiant);
+    // The move of that entry still queued, whose addition has not run.
+    std::shared_ptr<TypeDeplacementServeur> DeplacementEnAttente(const String& AIdentifiant);
+    // Raises ListeServeursAdministresADistance_RS_PortNul for port 0.
+    static void VerifierPort(const TypeServeurAdministreADistance& AServeur);
     RefPtr<IAbonneListeServeursAdministresADistance> Diffuseur() const {
         return FAbonnes.GetDiffuseur();
     }
@@ -85,6 +104,9 @@ private:
     std::vector<String> FEntreesIllisibles;
     // The file still holds entries left out: copy it before the next save.
     bool FCopieAvantSauvegarde = false;
+    String FCopieDatee;
+    // The moves queued by ModifierServeur, held by their treatments.
+    std::vector<std::weak_ptr<TypeDeplacementServeur>> FDeplacements;
 };
 
 }  // namespace vx

@@ -88,7 +88,11 @@ TypeAdresseWinsock LireAdresse(IDOMNode* AServeur) {
     if (!famille) return adresse;
     const int systeme = FamilleSysteme(*famille);
     if (systeme == 0) return adresse;
-    const String texte = Texte(AServeur, kAdresse).value_or(String());
+    // Files that never stored the address carry the family alone: the
+    // entry is kept, with no address retained.
+    const std::optional<String> present = Texte(AServeur, kAdresse);
+    if (!present) return adresse;
+    const String& texte = *present;
     if (!UtilitairesWinsock::EssayerChaineEnAdresse(systeme, texte, adresse))
         throw Exception(Format(R(StockageListeServeursADistance_RS_AdresseIllisible_S), {texte}));
     return adresse;

@@ -14,7 +14,9 @@
 //                                2 IPv4, 23 IPv6 (the numbers the
 //                                product's files carry, not this system's)
 //         ADRESSERETENUE         the retained address as text (with
-//                                ":port" when it has one), empty for none
+//                                ":port" when it has one), empty for none;
+//                                absent, none is retained whatever the
+//                                family
 //
 // Every value is its element's text. ACTIVE is True for the text "true"
 // exactly (case counts), as this store alone reads it. An entry whose

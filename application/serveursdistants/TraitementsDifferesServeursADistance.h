@@ -4,32 +4,65 @@
 // the old entry's removal, then the new entry's addition under a new
 // identifier, so that the subscribers see another server. Each runs once;
 // it holds a counted reference to the list, so that the list outlives it.
+//
+// The halves share one TypeDeplacementServeur. The addition runs only when
+// its removal took the entry out and saved: a removal that failed, or that
+// found nothing (the entry was removed, or already moved by an earlier
+// pair), leaves the addition out, so that a move never loses the server
+// nor lists it twice. A failure of either half is shown in a message box
+// naming the server; the manager would otherwise swallow it.
+
+#include <memory>
 
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
 #include "application/traitements/TraitementDiffere.h"
 
 namespace vx {
 
+// Arguments: %0 the server's name, %1 its address, %2 why.
+VX_RESOURCESTRING(TraitementsDifferesServeursADistance_RS_RetraitImpossible_SSS,
+                  u"Le serveur administré à distance \"%0:s\" (%1:s) n'a pas pu changer "
+                  u"d'adresse ou de port ; il reste tel qu'il était : %2:s");
+VX_RESOURCESTRING(TraitementsDifferesServeursADistance_RS_AjoutImpossible_SSS,
+                  u"Le serveur administré à distance \"%0:s\" (%1:s) a été retiré de la liste "
+                  u"mais n'a pas pu y être ajouté avec sa nouvelle adresse ou son nouveau port ; "
+                  u"ajoutez-le de nouveau : %2:s");
+
+// One pending move, shared by its two halves and known to the list while
+// they are queued (a later change of the same entry updates Cible).
+struct TypeDeplacementServeur {
+    String Identifiant;
+    // The entry as it is to be once moved; its identifier is not used.
+    TypeServeurAdministreADistance Cible;
+    // The removal took the entry out of the list and saved.
+    bool Retire = false;
+    // The addition has run (or has been left out): changes no longer
+    // reach this move.
+    bool Termine = false;
+};
+
 class TTraitementDiffereSuppressionServeur : public TTraitementDiffere {
 public:
     TTraitementDiffereSuppressionServeur(RefPtr<IListeServeursAdministresADistance> AListe,
-                                         String AIdentifiant);
+                                         std::shared_ptr<TypeDeplacementServeur> ADeplacement);
     void Executer() override;
+    bool TraiterException(bool AEnExecution, const Exception& AException) override;
 
 private:
     RefPtr<IListeServeursAdministresADistance> FListe;
-    String FIdentifiant;
+    std::shared_ptr<TypeDeplacementServeur> FDeplacement;
 };
 
 class TTraitementDiffereAjoutServeur : public TTraitementDiffere {
 public:
     TTraitementDiffereAjoutServeur(RefPtr<IListeServeursAdministresADistance> AListe,
-                                   TypeServeurAdministreADistance AServeur);
+                                   std::shared_ptr<TypeDeplacementServeur> ADeplacement);
     void Executer() override;
+    bool TraiterException(bool AEnExecution, const Exception& AException) override;
 
 private:
     RefPtr<IListeServeursAdministresADistance> FListe;
-    TypeServeurAdministreADistance FServeur;
+    std::shared_ptr<TypeDeplacementServeur> FDeplacement;
 };
 
 }  // namespace vx

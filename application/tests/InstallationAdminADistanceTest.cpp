@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "BoitesMessagesNotees.h"
 #include "SectionsEssai.h"
@@ -98,6 +99,39 @@ TEST_F(InstallationAdminADistance, UnFichierQuiNePeutEtreOuvertEstMontreEtLaisse
     EXPECT_NE(FBoites->Textes[0].find(Utf8VersUtf16(Chemin().string())), String::npos)
         << Utf16VersUtf8(FBoites->Textes[0]);
     EXPECT_EQ(LireOctetsFichier(Chemin()), contenu);
+}
+
+TEST_F(InstallationAdminADistance, UneEntreeIllisibleEstDiteSurLaSortieDErreurAvecSaCopie) {
+    const std::string contenu =
+        "<ROOT VERSION=\"2024.1.0.5\"><LISTESERVEURSADMINADISTANCE VERSION=\"1\">"
+        "<ACTIVE>false</ACTIVE><SERVEURS>"
+        "<SERVEUR><NOMDOMAINE>a.exemple</NOMDOMAINE><PORTTCP>8293</PORTTCP><NOM>A</NOM>"
+        "<DESCRIPTION>dA</DESCRIPTION><FAMILLEADRESSERETENUE>0</FAMILLEADRESSERETENUE>"
+        "<ADRESSERETENUE></ADRESSERETENUE></SERVEUR>"
+        "<SERVEUR><NOMDOMAINE>perdu.exemple</NOMDOMAINE><PORTTCP>70000</PORTTCP><NOM>Perdu</NOM>"
+        "</SERVEUR></SERVEURS></LISTESERVEURSADMINADISTANCE></ROOT>";
+    FDossier.Ecrire("app/Console.xcfg", contenu);
+    testing::internal::CaptureStderr();
+    Executer();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(FBoites->Textes.empty());
+
+    std::vector<std::filesystem::path> copies;
+    for (const auto& e : std::filesystem::directory_iterator(FDossier / "app"))
+        if (e.path().filename().string().starts_with("Console_")) copies.push_back(e.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(LireOctetsFichier(copies[0]), contenu);
+    EXPECT_EQ(erreurs,
+              "Le serveur administré à distance \"Perdu\" (perdu.exemple) ne peut pas être lu : le "
+              "port TCP 70000 n'est pas compris entre 1 et 65535. Il est ignoré ; il sera retiré "
+              "du fichier de paramètres à la prochaine modification de la liste, qui en gardera "
+              "d'abord une copie datée.\n"
+              "Le fichier de paramètres tel qu'il était, avec ces serveurs, est conservé dans \"" +
+                  copies[0].string() + "\".\n");
+    EXPECT_EQ(Section(),
+              "LISTESERVEURSADMINADISTANCE[VERSION=1](ACTIVE=true,SERVEURS("
+              "SERVEUR(NOMDOMAINE=a.exemple,PORTTCP=8293,NOM=A,DESCRIPTION=dA,"
+              "FAMILLEADRESSERETENUE=0,ADRESSERETENUE=)))");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/Utf.h"
+#include "platform/fichiers/InjectionPannes.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ReglagesRestaures.h"
@@ -442,6 +444,218 @@ TEST_F(ListeServeursADistance, SansCopieDateeRienNEstEcrit) {
     liste->SetActive(true);
     ASSERT_EQ(Copies().size(), 1u);
     EXPECT_EQ(LireOctetsFichier(Copies()[0]), avant);
+}
+
+// The next file operation fails as a failing disk does: the settings file
+// then refuses the write that makes it.
+struct TEcritureRefusee : plateforme::TPanneArmee {
+    TEcritureRefusee() : TPanneArmee(0, plateforme::FormePanne::Echec) {}
+};
+
+const char16_t* const kEcritureImpossible =
+    u"La liste des serveurs administrés à distance n'a pas pu être enregistrée dans le "
+    u"fichier de paramètres.";
+
+TEST_F(ListeServeursADistance, UneSauvegardeRefuseeNeLaissePasSonChangementDansLeDocument) {
+    const struct {
+        const char* Cas;
+        bool AvecSection;
+        std::function<void(IListeServeursAdministresADistance*)> Changement;
+    } cas[] = {
+        {"ajout sans section", false,
+         [](IListeServeursAdministresADistance* AListe) {
+             String id;
+             AListe->AjouterServeur(id, Entree(u"N", u"n.exemple", 8300));
+         }},
+        {"ajout", true,
+         [](IListeServeursAdministresADistance* AListe) {
+             String id;
+             AListe->AjouterServeur(id, Entree(u"N", u"n.exemple", 8300));
+         }},
+        {"activation", true,
+         [](IListeServeursAdministresADistance* AListe) { AListe->SetActive(true); }},
+        {"suppression", true,
+         [](IListeServeursAdministresADistance* AListe) {
+             AListe->SupprimerServeur(AListe->GetServeurs()[0].Identifiant);
+         }},
+        {"nouveau nom", true,
+         [](IListeServeursAdministresADistance* AListe) {
+             auto s = AListe->GetServeurs()[1];
+             s.Nom = u"Nouveau";
+             AListe->ModifierServeur(s.Identifiant, s);
+         }},
+    };
+    for (const auto& c : cas) {
+        if (c.AvecSection)
+            Section("<ACTIVE>false</ACTIVE>",
+                    Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "8293"));
+        else
+            Fichier("");
+        const std::string avant = SectionLue();
+        const auto liste = Ouvrir();
+        {
+            TEcritureRefusee refus;
+            tests::AttendreErreur([&] { c.Changement(liste.get()); }, kEcritureImpossible);
+        }
+        EXPECT_EQ(Noms(liste->GetServeurs()),
+                  c.AvecSection ? (std::vector<std::string>{"A", "B"}) : std::vector<std::string>{})
+            << c.Cas;
+        // Another store of the same file object saves its own section.
+        FPersistance->AjouterNoeud(u"AUTRESTOCK", 1, true);
+        ASSERT_TRUE(FPersistance->EcrireFichier()) << c.Cas;
+        EXPECT_EQ(SectionLue(), avant) << c.Cas;
+        EXPECT_TRUE(FAbonne->J.empty()) << c.Cas;
+    }
+}
+
+TEST_F(ListeServeursADistance, UneCopieRefuseeLaisseLesEntreesIllisiblesDansLeDocument) {
+    Section("<ACTIVE>false</ACTIVE>",
+            Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "abc"));
+    const std::string avant = SectionLue();
+    const auto liste = Ouvrir();
+    {
+        // Another program holds the file alone: it cannot be copied.
+        TFileStream exclusif(Utf8VersUtf16(Chemin().string()), fmOpenRead | fmShareExclusive);
+        EXPECT_THROW(liste->SetActive(true), EPersistanceParametres);
+    }
+    // Another store's write keeps the entry that no copy holds yet.
+    FPersistance->AjouterNoeud(u"AUTRESTOCK", 1, true);
+    ASSERT_TRUE(FPersistance->EcrireFichier());
+    EXPECT_EQ(SectionLue(), avant);
+    EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(ListeServeursADistance, UnPortNulEstRefuseAvantToutChangement) {
+    Section("<ACTIVE>true</ACTIVE>", Serveur("A", "a.exemple", "8292"));
+    const std::string avant = LireOctetsFichier(Chemin());
+    const auto liste = Ouvrir();
+    const String message =
+        u"Le port TCP d'un serveur administré à distance doit être compris "
+        u"entre 1 et 65535.";
+    String id;
+    tests::AttendreErreur([&] { liste->AjouterServeur(id, Entree(u"Z", u"z.exemple", 0)); },
+                          message);
+    auto zero = liste->GetServeurs()[0];
+    zero.PortServeur = 0;
+    tests::AttendreErreur([&] { liste->ModifierServeur(zero.Identifiant, zero); }, message);
+    EXPECT_FALSE(FGestion->ExisteTraitementEnAttente());
+    EXPECT_EQ(Noms(liste->GetServeurs()), std::vector<std::string>{"A"});
+    EXPECT_EQ(liste->GetServeurs()[0].PortServeur, 8292);
+    EXPECT_TRUE(FAbonne->J.empty());
+    EXPECT_EQ(LireOctetsFichier(Chemin()), avant);
+}
+
+TEST_F(ListeServeursADistance, UnDeplacementEnEchecNePerdNiNeDoubleLeServeurEtEstMontre) {
+    const struct {
+        const char* Cas;
+        // How many of the move's halves run before the write is refused.
+        int Avant;
+        std::vector<std::string> Noms;
+        std::uint16_t PortA;
+        const char* Debut;
+    } cas[] = {
+        {"retrait refusé",
+         0,
+         {"A", "B"},
+         8292,
+         "Le serveur administré à distance \"A\" (a.exemple) n'a pas pu changer d'adresse ou de "
+         "port ; il reste tel qu'il était : "},
+        {"ajout refusé",
+         1,
+         {"B"},
+         0,
+         "Le serveur administré à distance \"A2\" (a.exemple) a été retiré de la liste mais n'a "
+         "pas pu y être ajouté avec sa nouvelle adresse ou son nouveau port ; ajoutez-le de "
+         "nouveau : "},
+    };
+    for (const auto& c : cas) {
+        Section("<ACTIVE>true</ACTIVE>",
+                Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "8293"));
+        FAbonne->J.clear();
+        FBoites->Vider();
+        const auto liste = Ouvrir();
+        const auto ancien = liste->GetServeurs()[0];
+        auto nouveau = ancien;
+        nouveau.Nom = u"A2";
+        nouveau.PortServeur = 9000;
+        liste->ModifierServeur(ancien.Identifiant, nouveau);
+        for (int i = 0; i < c.Avant; ++i) FGestion->ExecuterUnTraitement(true);
+        {
+            TEcritureRefusee refus;
+            FGestion->ExecuterUnTraitement(true);
+        }
+        ExecuterTraitements();
+        EXPECT_EQ(Noms(liste->GetServeurs()), c.Noms) << c.Cas;
+        EXPECT_EQ(Noms(Ouvrir()->GetServeurs()), c.Noms) << c.Cas;
+        if (c.PortA != 0) {
+            EXPECT_EQ(liste->GetServeurs()[0].PortServeur, c.PortA) << c.Cas;
+        }
+        ASSERT_EQ(FBoites->Textes.size(), 1u) << c.Cas;
+        EXPECT_EQ(Utf16VersUtf8(FBoites->Textes[0]), c.Debut + Utf16VersUtf8(kEcritureImpossible))
+            << c.Cas;
+        EXPECT_EQ(Utf16VersUtf8(FBoites->Titres[0]), "Liste des serveurs administrés à distance");
+        EXPECT_EQ(FAbonne->J,
+                  c.Avant == 0 ? Journal{} : Journal{"-" + Utf16VersUtf8(ancien.Identifiant)})
+            << c.Cas;
+    }
+}
+
+// Several changes of one entry before the main loop runs the move: it is
+// moved once, to where it was last asked to go, with the last name.
+TEST_F(ListeServeursADistance, DeuxChangementsAvantLeDeplacementDonnentUneEntreeLaDerniere) {
+    Section("<ACTIVE>true</ACTIVE>",
+            Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "8293"));
+    const auto liste = Ouvrir();
+    const auto ancien = liste->GetServeurs()[0];
+    auto premier = ancien;
+    premier.PortServeur = 9000;
+    liste->ModifierServeur(ancien.Identifiant, premier);
+    auto second = ancien;
+    second.PortServeur = 9001;
+    second.Nom = u"A3";
+    liste->ModifierServeur(ancien.Identifiant, second);
+    // Still listed as it was until the loop runs.
+    EXPECT_EQ(liste->GetServeur(ancien.Identifiant).PortServeur, 8292);
+    ExecuterTraitements();
+    const auto serveurs = liste->GetServeurs();
+    ASSERT_EQ(Noms(serveurs), (std::vector<std::string>{"B", "A3"}));
+    EXPECT_EQ(serveurs[1].PortServeur, 9001);
+    EXPECT_EQ(FAbonne->J, (Journal{"-" + Utf16VersUtf8(ancien.Identifiant),
+                                   "+" + Utf16VersUtf8(serveurs[1].Identifiant)}));
+    EXPECT_TRUE(FBoites->Textes.empty());
+
+    // Once the move has run, the old identifier is gone: nothing more moves.
+    liste->ModifierServeur(ancien.Identifiant, premier);
+    EXPECT_FALSE(FGestion->ExisteTraitementEnAttente());
+    EXPECT_EQ(Noms(Ouvrir()->GetServeurs()), (std::vector<std::string>{"B", "A3"}));
+}
+
+TEST_F(ListeServeursADistance, UnServeurSupprimeAvantSonDeplacementNEstPasRajoute) {
+    Section("<ACTIVE>true</ACTIVE>",
+            Serveur("A", "a.exemple", "8292") + Serveur("B", "b.exemple", "8293"));
+    const auto liste = Ouvrir();
+    const auto ancien = liste->GetServeurs()[0];
+    auto nouveau = ancien;
+    nouveau.PortServeur = 9000;
+    liste->ModifierServeur(ancien.Identifiant, nouveau);
+    liste->SupprimerServeur(ancien.Identifiant);
+    ExecuterTraitements();
+    EXPECT_EQ(Noms(liste->GetServeurs()), std::vector<std::string>{"B"});
+    EXPECT_EQ(FAbonne->J, Journal{"-" + Utf16VersUtf8(ancien.Identifiant)});
+    EXPECT_TRUE(FBoites->Textes.empty());
+}
+
+TEST_F(ListeServeursADistance, UneFamilleSansAdresseRetenueGardeLEntreeSansAdresse) {
+    for (const char* famille : {"2", "23"}) {
+        Section("", std::string("<SERVEUR><NOMDOMAINE>a.exemple</NOMDOMAINE><PORTTCP>8292"
+                                "</PORTTCP><NOM>A</NOM><FAMILLEADRESSERETENUE>") +
+                        famille + "</FAMILLEADRESSERETENUE></SERVEUR>");
+        const auto liste = Ouvrir(false);
+        EXPECT_TRUE(liste->GetEntreesIllisibles().empty()) << famille;
+        ASSERT_EQ(Noms(liste->GetServeurs()), std::vector<std::string>{"A"}) << famille;
+        EXPECT_EQ(liste->GetServeurs()[0].AdresseIPRetenue.ss_family, 0) << famille;
+        EXPECT_EQ(liste->GetServeurs()[0].PortServeur, 8292) << famille;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -162,7 +163,17 @@ TEST_F(PersistanceTest, AjouterNoeudRecreeOuGarde) {
     EXPECT_EQ(enfants[1]->GetNodeName(), u"A");
 }
 
-TEST_F(PersistanceTest, ReinitialiserGardeUneSauvegardeParMinute) {
+// The dated copies beside the file, by name.
+std::vector<std::filesystem::path> CopiesDatees(const std::filesystem::path& ADossier,
+                                                const std::string& APrefixe = "config_") {
+    std::vector<std::filesystem::path> copies;
+    for (const auto& e : std::filesystem::directory_iterator(ADossier))
+        if (e.path().filename().string().starts_with(APrefixe)) copies.push_back(e.path());
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+TEST_F(PersistanceTest, ReinitialiserGardeChaqueAncienContenu) {
     const Fichier f = Ouvrir();
     f->AjouterNoeud(u"ANCIENNE", 0, false);
     ASSERT_TRUE(f->EcrireFichier());
@@ -170,24 +181,105 @@ TEST_F(PersistanceTest, ReinitialiserGardeUneSauvegardeParMinute) {
     f->ReInitialiserDocument(true);
     f->AjouterNoeud(u"AUTRE", 0, false);
     ASSERT_TRUE(f->EcrireFichier());
+    const std::string autre = Lire(FDossier / "config.xcfg");
     f->ReInitialiserDocument(true);
-    std::vector<std::string> copies;
-    for (const auto& e : std::filesystem::directory_iterator(FDossier.Chemin()))
-        if (e.path().filename().string().starts_with("config_"))
-            copies.push_back(e.path().string());
-    // Unless the minute turned between the two.
-    ASSERT_GE(copies.size(), 1u);
-    ASSERT_LE(copies.size(), 2u);
-    const std::string nom = std::filesystem::path(copies[0]).filename().string();
-    EXPECT_EQ(nom.size(), std::string("config_yyyy_mm_dd_hh_nn.xcfg").size()) << nom;
-    EXPECT_TRUE(nom.ends_with(".xcfg"));
-    if (copies.size() == 1) {
-        EXPECT_EQ(Lire(copies[0]), ancien) << "the first one is kept";
-    }
+    // Within one minute as across two, each content has its copy.
+    const auto copies = CopiesDatees(FDossier.Chemin());
+    ASSERT_EQ(copies.size(), 2u);
+    std::vector<std::string> contenus{Lire(copies[0]), Lire(copies[1])};
+    std::sort(contenus.begin(), contenus.end());
+    std::vector<std::string> attendus{ancien, autre};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(contenus, attendus);
+    EXPECT_EQ(copies[0].filename().string().size(),
+              std::string("config_yyyy_mm_dd_hh_nn.xcfg").size())
+        << copies[0];
     RefPtr<IDOMNode> noeud;
     bool modele = false;
     std::int32_t version = 0;
     EXPECT_FALSE(Ouvrir()->AtteindreNoeud(u"AUTRE", noeud, modele, version));
+}
+
+TEST_F(PersistanceTest, UneCopieDateeNEstReprisQueSiElleALeMemeContenu) {
+    const Fichier f = Ouvrir();
+    f->AjouterNoeud(u"PREMIERE", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const std::string premier = Lire(FDossier / "config.xcfg");
+    const std::filesystem::path c1 = Utf16VersUtf8(f->ConserverCopieDatee());
+    EXPECT_EQ(Lire(c1), premier);
+    // The same content: the same copy, no other.
+    EXPECT_EQ(std::filesystem::path(Utf16VersUtf8(f->ConserverCopieDatee())), c1);
+    EXPECT_EQ(CopiesDatees(FDossier.Chemin()).size(), 1u);
+
+    f->AjouterNoeud(u"DEUXIEME", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const std::string deuxieme = Lire(FDossier / "config.xcfg");
+    const std::filesystem::path c2 = Utf16VersUtf8(f->ConserverCopieDatee());
+    EXPECT_NE(c2, c1);
+    EXPECT_EQ(Lire(c2), deuxieme);
+    EXPECT_EQ(Lire(c1), premier) << "an older copy is never overwritten";
+
+    // Every name with seconds of that minute taken by other bytes: a rank
+    // follows (or, the minute turned, the next minute's name).
+    const std::string racine = c1.stem().string();
+    std::vector<std::filesystem::path> occupes;
+    for (int seconde = 0; seconde < 60; ++seconde) {
+        const std::string ss = (seconde < 10 ? "0" : "") + std::to_string(seconde);
+        occupes.push_back(FDossier / (racine + "_" + ss + ".xcfg"));
+        if (!std::filesystem::exists(occupes.back()))
+            FDossier.Ecrire(occupes.back().filename().string(), "occupe " + ss);
+    }
+    f->AjouterNoeud(u"TROISIEME", 0, false);
+    ASSERT_TRUE(f->EcrireFichier());
+    const std::string troisieme = Lire(FDossier / "config.xcfg");
+    const std::filesystem::path c3 = Utf16VersUtf8(f->ConserverCopieDatee());
+    EXPECT_EQ(Lire(c3), troisieme) << c3;
+    EXPECT_EQ(Lire(c1), premier);
+    EXPECT_EQ(Lire(c2), deuxieme);
+    for (const auto& o : occupes)
+        if (o != c2) {
+            EXPECT_NE(o, c3);
+            EXPECT_TRUE(Lire(o).starts_with("occupe ")) << o;
+        }
+}
+
+TEST_F(PersistanceTest, LaCopieDateeALesDroitsDuFichier) {
+    const auto droits = [](const std::filesystem::path& AChemin) {
+        struct stat infos {};
+        return ::stat(AChemin.c_str(), &infos) == 0 ? int(infos.st_mode & 0777) : -1;
+    };
+    const int modes[] = {0600, 0640, 0644, 0660};
+    for (const int mode : modes) {
+        const std::string nom = "droits" + std::to_string(mode) + ".xcfg";
+        const Fichier f = Ouvrir(nom);
+        ASSERT_TRUE(f->EcrireFichier());
+        ASSERT_EQ(::chmod((FDossier / nom).c_str(), static_cast<mode_t>(mode)), 0);
+        const std::filesystem::path copie = Utf16VersUtf8(f->ConserverCopieDatee());
+        EXPECT_EQ(droits(copie), mode) << copie;
+    }
+    // A file reserved after a copy of the same bytes gets a copy as
+    // private as itself: the wider one is not taken for it.
+    const std::string large = "droits" + std::to_string(0644) + ".xcfg";
+    const Fichier f = Ouvrir(large);
+    ASSERT_EQ(::chmod((FDossier / large).c_str(), 0600), 0);
+    EXPECT_EQ(droits(Utf16VersUtf8(f->ConserverCopieDatee())), 0600);
+}
+
+TEST_F(PersistanceTest, UnFichierReserveReecritGardeSonProprietaireEtSonGroupe) {
+    if (!tests::PeutChangerDUtilisateur()) GTEST_SKIP() << "needs root to give a file away";
+    const Fichier f = Ouvrir();
+    ASSERT_TRUE(f->EcrireFichier());
+    const auto chemin = FDossier / "config.xcfg";
+    ASSERT_EQ(::chown(chemin.c_str(), tests::kUidAutre, tests::kUidAutre), 0);
+    f->ReserverAuProprietaire();
+    f->AjouterNoeud(u"IDENTIFIANTS", 1, true);
+    ASSERT_TRUE(f->EcrireFichier());
+    struct stat infos {};
+    ASSERT_EQ(::stat(chemin.c_str(), &infos), 0);
+    EXPECT_EQ(infos.st_uid, tests::kUidAutre);
+    EXPECT_EQ(infos.st_gid, tests::kUidAutre);
+    EXPECT_EQ(infos.st_mode & 07777, 0600u);
+    EXPECT_NE(Lire(chemin).find("IDENTIFIANTS"), std::string::npos);
 }
 
 TEST_F(PersistanceTest, SauvegardeImpossibleArreteLaReinitialisation) {

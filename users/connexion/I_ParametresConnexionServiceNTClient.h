@@ -20,7 +20,9 @@ class IPersistanceParametresApplicatif;
 using FournisseurTexteMemorise = std::function<String(StringView, StringView)>;
 
 // The operations in their fixed order. Every setter that stores a value
-// writes the file at once.
+// writes the file at once, and raises ParametresConnexion_RS_EcritureImpossible
+// (users/connexion/EcritureParametresConnexion.h) when the file refuses the
+// write; the value stays set, for the next write that succeeds.
 class IParametresConnexionServiceNTClient : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{B984C1EA-CEFD-4526-AE54-0399DC53EC51}");

@@ -7,6 +7,7 @@
 #include "application/serveurslocaux/StockageInfosAdministrationADistance.h"
 #include "foundation/lignecommande/ImplContexteExecution.h"
 #include "foundation/paths/CheminsPosix.h"
+#include "users/connexion/EcritureParametresConnexion.h"
 #include "users/connexion/ParametresConnexionServiceNTClient.h"
 #include "users/droits/Qui.h"
 
@@ -52,7 +53,7 @@ void TInitialisateurContexteClientsServeurSecondaire::InitialiserContexte(
             nullptr, FInformation->GetVersion().EnChaine(u"."));
     TStockageInfosAdministrationADistance::Ecrire(fichier.get(), ANom, ADescription, false, {}, 0,
                                                   {});
-    fichier->EcrireFichier();
+    VerifierEcritureParametresConnexion(fichier->EcrireFichier());
     if (!AInitialiserConnexion || !AvecClientServiceNT(FGenre)) return;
 
     const RefPtr<TParametresConnexionServiceNTClient> client(

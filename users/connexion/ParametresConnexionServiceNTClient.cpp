@@ -6,6 +6,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "platform/memoire/TexteSecret.h"
 #include "serialisation/xml/XMLUtils.h"
+#include "users/connexion/EcritureParametresConnexion.h"
 
 namespace vx {
 
@@ -101,7 +102,7 @@ void TParametresConnexionServiceNTClient::Reinitialiser() {
     FTexteMemorise.clear();
     FIdentServeurDonnees = 0;
     FIdentServeurSecondaire = 0;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 bool TParametresConnexionServiceNTClient::LoginASaisir() {
@@ -122,18 +123,18 @@ String TParametresConnexionServiceNTClient::GetTexteMemorise(StringView AArgumen
 
 void TParametresConnexionServiceNTClient::SetAdresseIPServeur(StringView AAdresse) {
     FAdresseIPServeur = Trim(AAdresse);
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 void TParametresConnexionServiceNTClient::SetPortTCPServeur(std::uint16_t APort) {
     FPortTCPServeur = APort;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 bool TParametresConnexionServiceNTClient::SetLogin(const TypeLoginChiffre& ALogin) {
     if (FLogin.MemeValeurQue(ALogin)) return true;
     FLogin = ALogin;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
     return false;
 }
 
@@ -141,14 +142,14 @@ bool TParametresConnexionServiceNTClient::SetEmpreinteNumerique(
     const TypeMotDePasseChiffre& AEmpreinte) {
     if (FEmpreinteNumerique.MemeValeurQue(AEmpreinte)) return true;
     FEmpreinteNumerique = AEmpreinte;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
     return false;
 }
 
 void TParametresConnexionServiceNTClient::SetMethodeLogin(TypeMethodeDeLogin AMethode) {
     if (AMethode == FMethodeLogin) return;
     FMethodeLogin = AMethode;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "serialisation/xml/XMLUtils.h"
+#include "users/connexion/EcritureParametresConnexion.h"
 
 namespace vx {
 
@@ -70,28 +71,28 @@ void TStockageParametresConnexionControleurOuServeur::Lire() {
 
 void TStockageParametresConnexionControleurOuServeur::SetConnexionDirecteAuServeur(bool AValeur) {
     FParametres.ConnexionDirecteAuServeur = AValeur;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 void TStockageParametresConnexionControleurOuServeur::SetAdresseIPControleur(
     const String& AValeur) {
     FParametres.AdresseIPControleur = AValeur;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 void TStockageParametresConnexionControleurOuServeur::SetPortTCPControleur(std::uint16_t AValeur) {
     FParametres.PortTCPControleur = AValeur;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 void TStockageParametresConnexionControleurOuServeur::SetAdresseIPServeur(const String& AValeur) {
     FParametres.AdresseIPServeur = AValeur;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 void TStockageParametresConnexionControleurOuServeur::SetPortTCPServeur(std::uint16_t AValeur) {
     FParametres.PortTCPServeur = AValeur;
-    Enregistrer();
+    VerifierEcritureParametresConnexion(Enregistrer());
 }
 
 bool TStockageParametresConnexionControleurOuServeur::EcrireDansPersistance(

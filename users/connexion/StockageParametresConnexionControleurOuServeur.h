@@ -17,7 +17,12 @@
 // number within 0..65535 reads 0 (never taken modulo 65536) and the section
 // is kept as it is until the next change rewrites it.
 //
-// Every setter writes the file at once. Used on the main thread.
+// Every setter writes the file at once, and raises
+// ParametresConnexion_RS_EcritureImpossible (EcritureParametresConnexion.h)
+// when the file refuses the write; the value stays set, for the next write
+// that succeeds. Reading's own write of the defaults is not checked: a
+// console whose file cannot be written still starts on its defaults.
+// Used on the main thread.
 
 #include <cstdint>
 

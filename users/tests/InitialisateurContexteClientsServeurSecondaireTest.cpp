@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "application/identite/InformationApplication.h"
+#include "platform/fichiers/InjectionPannes.h"
+#include "testing/VerificationExceptions.h"
 #include "users/connexion/InitialisateurContexteClientsServeurSecondaire.h"
 #include "users/connexion/ParametresConnexionServiceNTClient.h"
 #include "users/connexion/StockageParametresConnexionControleurOuServeur.h"
@@ -128,6 +132,29 @@ TEST_F(InitialisateurContexte, SansSessionLaConnexionSansIdentifiants) {
     EXPECT_EQ(relu->GetLogin().EnClair(), u"");
     EXPECT_FALSE(relu->EstComplet());
     EXPECT_TRUE(relu->LoginASaisir());
+}
+
+TEST_F(InitialisateurContexte, UneEcritureRefuseeLeve) {
+    const String message =
+        u"Les paramètres de connexion n'ont pas pu être enregistrés dans le fichier de "
+        u"paramètres.";
+    // The identity's write refused.
+    {
+        plateforme::TPanneArmee refus(0, plateforme::FormePanne::Echec);
+        tests::AttendreErreur([&] { Initialiser(GAI_ServeurDonnees, false); }, message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(Fichier(GAI_ServeurDonnees)));
+
+    // The identity written, the service client's first write refused.
+    plateforme::CompterOperationsFichier();
+    Initialiser(GAI_ServeurDonnees, false);
+    const std::uint64_t operationsIdentite = plateforme::OperationsFichierComptees();
+    plateforme::DesarmerPanne();
+    {
+        plateforme::TPanneArmee refus(operationsIdentite, plateforme::FormePanne::Echec);
+        tests::AttendreErreur([&] { Initialiser(GAI_ServeurHttp, true); }, message);
+    }
+    EXPECT_EQ(Sections(Fichier(GAI_ServeurHttp)), (Enfants{"PARAMETRESADMINISTRATIONADISTANCE"}));
 }
 
 }  // namespace

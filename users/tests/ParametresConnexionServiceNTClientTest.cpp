@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/text/Utf.h"
+#include "platform/fichiers/InjectionPannes.h"
+#include "testing/VerificationExceptions.h"
 #include "users/connexion/ParametresConnexionServiceNTClient.h"
 #include "users/tests/FichierParametresEssai.h"
 
@@ -234,6 +238,36 @@ TEST_F(ParametresServiceNT, EcrireDansUneAutrePersistance) {
     EXPECT_EQ(Droits("autre.xcfg"), 0600);
     EXPECT_EQ(Contenu(), propre);
     EXPECT_EQ(c->GetLogin().EnClair(), u"admin");
+}
+
+TEST_F(ParametresServiceNT, UneEcritureRefuseeLeve) {
+    const struct {
+        const char* Cas;
+        std::function<void(TParametresConnexionServiceNTClient*)> Changement;
+    } cas[] = {
+        {"adresse", [](auto* AClient) { AClient->SetAdresseIPServeur(u"10.9.9.9"); }},
+        {"port", [](auto* AClient) { AClient->SetPortTCPServeur(21300); }},
+        {"login", [](auto* AClient) { AClient->SetLogin(TypeLoginChiffre::Create(u"autre")); }},
+        {"empreinte",
+         [](auto* AClient) {
+             AClient->SetEmpreinteNumerique(TypeMotDePasseChiffre::Create(u"autre"));
+         }},
+        {"méthode", [](auto* AClient) { AClient->SetMethodeLogin(ML_Standard); }},
+        {"réinitialisation", [](auto* AClient) { AClient->Reinitialiser(); }},
+    };
+    for (const auto& c : cas) {
+        SectionComplete();
+        const std::string avant = Contenu();
+        const auto client = Client();
+        {
+            // The next file operation fails: the file refuses the write.
+            plateforme::TPanneArmee refus(0, plateforme::FormePanne::Echec);
+            tests::AttendreErreur([&] { c.Changement(client.get()); },
+                                  u"Les paramètres de connexion n'ont pas pu être enregistrés "
+                                  u"dans le fichier de paramètres.");
+        }
+        EXPECT_EQ(Contenu(), avant) << c.Cas;
+    }
 }
 
 }  // namespace

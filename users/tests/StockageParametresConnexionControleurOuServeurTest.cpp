@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/fichiers/InjectionPannes.h"
+#include "testing/VerificationExceptions.h"
 #include "users/connexion/StockageParametresConnexionControleurOuServeur.h"
 #include "users/tests/FichierParametresEssai.h"
 
@@ -109,6 +113,32 @@ TEST_F(StockageConnexionControleur, EcrireDansUneAutrePersistance) {
                        "ADRESSEIPCONTROLEUR=", "PORTCONTROLEUR=21200",
                        "ADRESSEIPSERVEUR=serveur.lan", "PORTTCPSERVEUR=21201"}));
     EXPECT_EQ(Contenu(), propre);
+}
+
+TEST_F(StockageConnexionControleur, UneEcritureRefuseeLeve) {
+    const struct {
+        const char* Cas;
+        std::function<void(TStockageParametresConnexionControleurOuServeur*)> Changement;
+    } cas[] = {
+        {"directe", [](auto* AStockage) { AStockage->SetConnexionDirecteAuServeur(false); }},
+        {"adresse contrôleur", [](auto* AStockage) { AStockage->SetAdresseIPControleur(u"c"); }},
+        {"port contrôleur", [](auto* AStockage) { AStockage->SetPortTCPControleur(1); }},
+        {"adresse serveur", [](auto* AStockage) { AStockage->SetAdresseIPServeur(u"s"); }},
+        {"port serveur", [](auto* AStockage) { AStockage->SetPortTCPServeur(2); }},
+    };
+    for (const auto& c : cas) {
+        Ecrire("<AUTRE/>");
+        const auto stockage = Stockage();
+        const std::string avant = Contenu();
+        {
+            // The next file operation fails: the file refuses the write.
+            plateforme::TPanneArmee refus(0, plateforme::FormePanne::Echec);
+            tests::AttendreErreur([&] { c.Changement(stockage.get()); },
+                                  u"Les paramètres de connexion n'ont pas pu être enregistrés "
+                                  u"dans le fichier de paramètres.");
+        }
+        EXPECT_EQ(Contenu(), avant) << c.Cas;
+    }
 }
 
 }  // namespace
