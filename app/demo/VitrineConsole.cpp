@@ -101,6 +101,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- UDP search settings: end ----
 
     // ---- Connection frame and dialog: begin ----
+    AVitrine.AjouterFenetre(u"Connexion au serveur", CreerVitrineCadreConnexion(&AVitrine));
+    AVitrine.AjouterFenetre(u"Connexion manuelle au serveur",
+                            CreerVitrineSaisieConnexionClient(&AVitrine));
     // ---- Connection frame and dialog: end ----
 }
 

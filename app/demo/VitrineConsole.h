@@ -135,6 +135,11 @@ TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
 // ---- UDP search settings: end ----
 
 // ---- Connection frame and dialog: begin ----
+// The connection frame with its search button, an address and a port shown,
+// and the manual connection dialog with its search panel, filled
+// (VitrineConsoleConnexion.cpp).
+TCustomForm* CreerVitrineCadreConnexion(TComponent* AOwner);
+TCustomForm* CreerVitrineSaisieConnexionClient(TComponent* AOwner);
 // ---- Connection frame and dialog: end ----
 
 }  // namespace vx
