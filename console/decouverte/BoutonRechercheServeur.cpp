@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/dialogues/BoutonsFiche.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 
@@ -9,17 +10,11 @@ namespace vx {
 
 namespace {
 
-// Aligned controls line up in the order of their left edges: each new one
-// after those already there.
-constexpr int kApresLesAutres = 100000;
-
 // Centred in the row's height by its margins: a label sized to its text
 // and a button sized to its picture keep their own heights.
-void Aligner(TControl* AControle, TWinControl* ARangee, int AMargeGauche) {
+void Centrer(TControl* AControle, TWinControl* ARangee, int AMargeGauche) {
     const int haut = std::max(0, (ARangee->Height() - AControle->Height()) / 2);
     AControle->SetMargins({AMargeGauche, haut, 0, 0});
-    AControle->SetAlignWithMargins(true);
-    AControle->SetAlign(alLeft);
 }
 
 }  // namespace
@@ -28,18 +23,13 @@ TypeLigneRechercheServeur CreerLigneRechercheServeur(TComponent* AOwner, TWinCon
                                                      StringView ANomLibelle, const String& ALibelle,
                                                      StringView ANomBouton, int AMargeGauche) {
     TypeLigneRechercheServeur ligne;
-    ligne.Libelle = new TVXLabel(AOwner);
-    ligne.Libelle->SetName(String(ANomLibelle));
-    ligne.Libelle->SetLeft(kApresLesAutres);
-    ligne.Libelle->SetParent(ARangee);
+    ligne.Libelle = PlacerAligne<TVXLabel>(AOwner, ARangee, ANomLibelle, alLeft);
+    ligne.Libelle->SetLayout(tlCenter);
     ligne.Libelle->SetCaption(ALibelle);
-    Aligner(ligne.Libelle, ARangee, AMargeGauche);
+    Centrer(ligne.Libelle, ARangee, AMargeGauche);
 
-    auto* bouton = new TVXFlatBoutonImage(AOwner);
+    auto* bouton = PlacerAligne<TVXFlatBoutonImage>(AOwner, ARangee, ANomBouton, alLeft);
     ligne.Bouton = bouton;
-    bouton->SetName(String(ANomBouton));
-    bouton->SetLeft(2 * kApresLesAutres);
-    bouton->SetParent(ARangee);
     bouton->SetDrawButtonFace(false);
     bouton->SetImageRessource(kImageRechercheServeur);
     // Without a face the picture stands on the row itself.
@@ -48,7 +38,7 @@ TypeLigneRechercheServeur CreerLigneRechercheServeur(TComponent* AOwner, TWinCon
         ACanvas.Brush.Style = bsSolid;
         ACanvas.FillRect(ABouton->ClientRect());
     };
-    Aligner(bouton, ARangee, kEcartBoutonRechercheServeur);
+    Centrer(bouton, ARangee, kEcartBoutonRechercheServeur);
     return ligne;
 }
 

@@ -34,17 +34,6 @@ constexpr int kHauteurRecherche = 40;
 // while the focus is moving.
 constexpr std::uint32_t kMessageReprendreFocusPort = 0x500;
 
-// A panel aligned at the top, under those already there.
-TVXSkinPanel* PanneauHaut(TWinControl* AParent, const char16_t* ANom) {
-    constexpr int kApresLesAutres = 100000;
-    auto* p = new TVXSkinPanel(AParent);
-    p->SetName(ANom);
-    p->SetTop(kApresLesAutres);
-    p->SetParent(AParent);
-    p->SetAlign(alTop);
-    return p;
-}
-
 // A base's name as the user knows it: "Lycee.2024.vxb" is "Lycee.2024".
 String SansExtension(const String& ANomBase) {
     const std::size_t point = ANomBase.rfind(u'.');
@@ -75,7 +64,8 @@ TFicheSaisieConnexionClient::TFicheSaisieConnexionClient(TComponent* AOwner)
     BtnValider->SetName(u"BtnValider");
     BtnValider->Default = true;
 
-    PanelRechercheUDP = PanneauHaut(this, u"PanelRechercheUDP");
+    PanelRechercheUDP = PlacerAligne<TVXSkinPanel>(this, this, u"PanelRechercheUDP", alTop);
+    PanelRechercheUDP->SetMargins({0, 0, 0, 0});
     PanelRechercheUDP->SetHeight(kHauteurRecherche);
     const TypeLigneRechercheServeur recherche = CreerLigneRechercheServeur(
         this, PanelRechercheUDP, u"LabelRechercherServeurUDP",
@@ -85,7 +75,8 @@ TFicheSaisieConnexionClient::TFicheSaisieConnexionClient(TComponent* AOwner)
     BtnRechercherServeurUDP = recherche.Bouton;
     BtnRechercherServeurUDP->OnClick = [this](TControl*) { BtnRechercherServeurUDPClick(); };
 
-    PanelSaisie = PanneauHaut(this, u"PanelSaisie");
+    PanelSaisie = PlacerAligne<TVXSkinPanel>(this, this, u"PanelSaisie", alTop);
+    PanelSaisie->SetMargins({0, 0, 0, 0});
     LabelConsigne = new TVXLabel(this);
     LabelConsigne->SetName(u"LabelConsigne");
     LabelConsigne->SetParent(PanelSaisie);

@@ -6,6 +6,7 @@
 #include "application/recherche/ParametresRechercheUDP.h"
 #include "console/decouverte/BoutonRechercheServeur.h"
 #include "console/decouverte/OuvertureRechercheUDP.h"
+#include "console/dialogues/BoutonsFiche.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/ChainesBase.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -31,38 +32,25 @@ constexpr int kLargeurLibelle = 210;
 constexpr int kLargeurAdresse = 220;
 constexpr int kLargeurPort = 80;
 
-// Controls aligned to the top or the left take their place after those
-// already there.
-template <class T>
-T* Placer(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAlign AAlign) {
-    constexpr int kApresLesAutres = 100000;
-    auto* c = new T(AOwner);
-    c->SetName(String(ANom));
-    if (AAlign == alTop) c->SetTop(kApresLesAutres);
-    if (AAlign == alLeft) c->SetLeft(kApresLesAutres);
-    c->SetParent(AParent);
-    c->SetAlign(AAlign);
-    return c;
-}
-
 TVXSkinPanel* Ligne(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
-    auto* p = Placer<TVXSkinPanel>(AOwner, AParent, ANom, alTop);
+    auto* p = PlacerAligne<TVXSkinPanel>(AOwner, AParent, ANom, alTop);
     p->SetHeight(kHauteurLigne);
     p->SetMargins({0, 0, 0, kEcartLignes});
-    p->SetAlignWithMargins(true);
     return p;
 }
 
 TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, StringView ANom,
                   const ChaineRessource& ATexte) {
-    auto* l = Placer<TVXLabel>(AOwner, AParent, ANom, alLeft);
+    auto* l = PlacerAligne<TVXLabel>(AOwner, AParent, ANom, alLeft);
+    l->SetMargins({0, 0, 0, 0});
     l->SetLayout(tlCenter);
     l->SetCaption(ChargerChaineRessource(ATexte));
     return l;
 }
 
 TVXPanelEdit* Valeur(TComponent* AOwner, TWinControl* AParent, StringView ANom, int ALargeur) {
-    auto* p = Placer<TVXPanelEdit>(AOwner, AParent, ANom, alLeft);
+    auto* p = PlacerAligne<TVXPanelEdit>(AOwner, AParent, ANom, alLeft);
+    p->SetMargins({0, 0, 0, 0});
     p->SetWidth(ALargeur);
     // A press on a value first ends an entry still open (over the other
     // value, say): its own click then opens a new one.
@@ -204,8 +192,10 @@ void TFrame_ConnexionServeurAvecDecouverte::EditAdresseIPClick() {
     const std::weak_ptr<bool> vie = FVie;
     String texte = EditAdresseIP->Caption();
     TypeToucheDeValidation touche = tvAucune;
-    const bool valide = Saisies::SaisirTexteSurControle(EditAdresseIP, kLongueurMaxAdresseServeur,
-                                                        true, false, nullptr, touche, texte, {});
+    // Enter or Tab goes on to the port.
+    const bool valide = Saisies::SaisirTexteSurControle(
+        EditAdresseIP, kLongueurMaxAdresseServeur, true, false,
+        Saisies::ValidationParRetourOuTabulation, touche, texte, {});
     if (vie.expired() || !valide) return;
     texte = Trim(texte);
     EditAdresseIP->SetCaption(texte);

@@ -313,7 +313,8 @@ TEST_F(CadreConnexion, LAdresseSaisieEstSuivieDeLaSaisieDuPort) {
         Champ()->SelectAll();
         TaperTexte("  10.0.0.7 ");
     });
-    Puis([&] { Touche(Qt::Key_Return); });
+    // Tab as well as Enter goes on to the port.
+    Puis([&] { Touche(Qt::Key_Tab, "\t"); });
     Puis([&] {
         ASSERT_NE(Champ(), nullptr) << "no entry over the port";
         Champ()->SelectAll();
