@@ -257,6 +257,25 @@ TEST_F(FicheSaisieConnexion, VersAnnulerLePortNEstPasVerifie) {
     EXPECT_EQ(focusApres, f->BtnAnnuler);
 }
 
+TEST_F(FicheSaisieConnexion, EchapOuFermerNeVerifiePasLePort) {
+    for (const bool echap : {true, false}) {
+        SCOPED_TRACE(echap ? "Échap" : "fermeture");
+        Messages->Textes.clear();
+        const auto f = Ouvrir(Ouverture());
+        const TModalResult r = Modal(*f, [&] {
+            f->EditPort->SetFocus();
+            f->EditPort->SetText(u"21200");
+            if (echap)
+                Taper(f->EditPort->Widget(), Qt::Key_Escape, {});
+            else
+                f->Close();
+        });
+        EXPECT_EQ(r, mrCancel);
+        EXPECT_FALSE(ResteeOuverte);
+        EXPECT_TRUE(Messages->Textes.empty());
+    }
+}
+
 TEST_F(FicheSaisieConnexion, LaRechercheRemplitLesChampsEtValide) {
     TRechercheUDPNotee recherche;
     recherche.Choix = TRechercheUDPNotee::Serveur(u"10.9.8.7", 8300, u"Lycee.2024.vxb", PZX_OV);
