@@ -36,10 +36,11 @@ protected:
         return fiche;
     }
 
-    // Runs the main loop until ATest holds, at most 10 s of the system's
+    // Runs the main loop until ATest holds, at most ADelai of the system's
     // clock; the last answer of ATest.
-    bool TournerJusqua(const std::function<bool()>& ATest) {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool TournerJusqua(const std::function<bool()>& ATest,
+                       std::chrono::milliseconds ADelai = std::chrono::seconds(10)) {
+        const auto fin = std::chrono::steady_clock::now() + ADelai;
         while (!ATest()) {
             if (std::chrono::steady_clock::now() > fin) return false;
             Boucle->TraiterUnTour(nullptr, 10);
