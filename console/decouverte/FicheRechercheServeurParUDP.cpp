@@ -37,7 +37,7 @@ TypeReseauRechercheUDP& Reseau() {
     return reseau;
 }
 
-constexpr int kLargeurClient = 820, kHauteurClient = 380;
+constexpr int kLargeurClient = 780, kHauteurClient = 360;
 constexpr int kHauteurEntete = 36;
 constexpr int kLargeurPort = 60;
 constexpr int kEcart = 5;

@@ -10,6 +10,9 @@ namespace vx {
 
 namespace {
 
+constexpr int kDatagrammesParNotification = 64;
+constexpr int kTailleTamponSystemeRechercheUDP = 1 << 20;
+
 int LongueurDestination(const plateforme::AdresseSocket& AAdresse) {
     const int l = plateforme::LongueurAdresseFamille(AAdresse.ss_family);
     return l > 0 ? l : plateforme::kLongueurAdresseSocket;
@@ -47,6 +50,12 @@ bool TSocketRechercheUDP::Ouvrir(const plateforme::AdresseSocket& ALiaison,
         return Echec(u"bind", e);
     if (!plateforme::FixerOptionSocket(FSocket.Valeur(), SOL_SOCKET, SO_BROADCAST, 1))
         return Echec(u"setsockopt", plateforme::DerniereErreur());
+    // Every server answers the same query at once: the system's default
+    // buffer holds the replies of about a hundred, the others would be lost
+    // until a later query. The system caps the size; a refusal leaves the
+    // default, which still works, with more queries.
+    (void)plateforme::FixerOptionSocket(FSocket.Valeur(), SOL_SOCKET, SO_RCVBUF,
+                                        kTailleTamponSystemeRechercheUDP);
     FSurDatagramme = std::move(ASurDatagramme);
     FTampon.resize(kTailleTamponRechercheUDP);
     if (FSurveillance) FSurveillance->Surveiller(FSocket.Valeur(), [this] { Lire(); });
@@ -71,15 +80,24 @@ void TSocketRechercheUDP::Envoyer(std::span<const Octet> ADatagramme,
 }
 
 void TSocketRechercheUDP::Lire() {
-    // One datagram per notice: the loop calls again while more are waiting.
-    plateforme::AdresseSocket expediteur{};
-    int longueur = plateforme::kLongueurAdresseSocket;
-    const long n = plateforme::RecevoirDatagramme(FSocket.Valeur(), FTampon.data(), FTampon.size(),
-                                                  expediteur, longueur);
-    if (n <= 0 || !FSurDatagramme) return;
-    // A copy: the handler may close the socket (the window closing).
-    const TSurDatagramme surDatagramme = FSurDatagramme;
-    surDatagramme(std::span<const Octet>(FTampon.data(), static_cast<std::size_t>(n)), expediteur);
+    // What is waiting is read at once, a bounded number at a time so that
+    // a flood keeps the window responsive: replies come in bursts (every
+    // server answers the same query), and those left in the socket's
+    // buffer make the next ones overflow it.
+    for (int i = 0; i < kDatagrammesParNotification && FSocket && FSurDatagramme; ++i) {
+        plateforme::AdresseSocket expediteur{};
+        int longueur = plateforme::kLongueurAdresseSocket;
+        const long n = plateforme::RecevoirDatagramme(FSocket.Valeur(), FTampon.data(),
+                                                      FTampon.size(), expediteur, longueur);
+        if (n < 0 && plateforme::DerniereErreur() == plateforme::WSAEWOULDBLOCK) return;
+        // An oversized datagram (consumed), an error of an earlier send, an
+        // empty one: nothing a server said.
+        if (n <= 0) continue;
+        // A copy: the handler may close the socket (the window closing).
+        const TSurDatagramme surDatagramme = FSurDatagramme;
+        surDatagramme(std::span<const Octet>(FTampon.data(), static_cast<std::size_t>(n)),
+                      expediteur);
+    }
 }
 
 }  // namespace vx

@@ -1,10 +1,9 @@
 #pragma once
 // The search's datagram socket: IPv4, bound to a local address (any:0 by
-// default), allowed to send to a broadcast address, watched by the main
-// loop for replies. Sends the query to a destination and hands every
-// datagram received, with its sender, to the owner's handler; errors of
-// reception are dropped (a stray ICMP error or an oversized datagram says
-// nothing about the servers).
+// default), allowed to send to a broadcast address, with room for a burst
+// of replies, watched by the main loop for replies. Sends the query to a destination and hands
+// every datagram received, with its sender, to the owner's handler; errors of reception are dropped
+// (a stray ICMP error or an oversized datagram says nothing about the servers).
 //
 //   TSocketRechercheUDP s(SurveillanceBouclePrincipale());
 //   if (!s.Ouvrir(liaison, [&](auto AOctets, auto& AExpediteur) { ... }))

@@ -6,8 +6,12 @@
 #include <arpa/inet.h>
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/handles/DescripteurPossede.h"
 #include "platform/reseau/AdressesSocket.h"
+#include "platform/reseau/Sockets.h"
+#include "platform/reseau/SocketsUdp.h"
 #include "transport/decouverte/EnveloppeReponseUDP.h"
 #include "transport/tcp/EnvoiHost.h"
 
@@ -39,5 +43,43 @@ inline plateforme::AdresseSocket AdresseIpv4(const char* AIp, std::uint16_t APor
     inet_pton(AF_INET, AIp, &v4.sin_addr);
     return a;
 }
+
+// A datagram socket of the test on a loopback address (127.0.0.1 unless
+// told: all of 127/8 is loopback), port of the system's choice:
+// a destination the search sends to, or a server that answers.
+class TSocketUdpEssai {
+public:
+    explicit TSocketUdpEssai(const char* AIp = "127.0.0.1") {
+        (void)plateforme::CreerSocketUdp(AF_INET, FSocket);
+        FAdresse = AdresseIpv4(AIp, 0);
+        (void)plateforme::LierSocket(FSocket.Valeur(), FAdresse, sizeof(sockaddr_in));
+        int l = plateforme::kLongueurAdresseSocket;
+        (void)plateforme::AdresseLocaleSocket(FSocket.Valeur(), FAdresse, l);
+    }
+    const plateforme::AdresseSocket& Adresse() const { return FAdresse; }
+
+    struct TRecu {
+        Octets Octets_;
+        plateforme::AdresseSocket Expediteur;
+    };
+    // The next datagram waiting, none when none is.
+    std::optional<TRecu> Recevoir() {
+        TRecu r{Octets(2000), {}};
+        int l = plateforme::kLongueurAdresseSocket;
+        const long n = plateforme::RecevoirDatagramme(FSocket.Valeur(), r.Octets_.data(),
+                                                      r.Octets_.size(), r.Expediteur, l);
+        if (n < 0) return std::nullopt;
+        r.Octets_.resize(static_cast<std::size_t>(n));
+        return r;
+    }
+    void Envoyer(const Octets& ADatagramme, const plateforme::AdresseSocket& ADestination) {
+        plateforme::EnvoyerDatagramme(FSocket.Valeur(), ADatagramme.data(), ADatagramme.size(),
+                                      ADestination, sizeof(sockaddr_in));
+    }
+
+private:
+    plateforme::DescripteurPossede FSocket;
+    plateforme::AdresseSocket FAdresse{};
+};
 
 }  // namespace vx::tests
