@@ -98,9 +98,14 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- UDP search: end ----
 
     // ---- UDP search settings: begin ----
+    AVitrine.AjouterFenetre(u"Paramétrage de la recherche UDP",
+                            CreerVitrineParametrageRechercheUDP(&AVitrine));
     // ---- UDP search settings: end ----
 
     // ---- Connection frame and dialog: begin ----
+    AVitrine.AjouterFenetre(u"Connexion au serveur", CreerVitrineCadreConnexion(&AVitrine));
+    AVitrine.AjouterFenetre(u"Connexion manuelle au serveur",
+                            CreerVitrineSaisieConnexionClient(&AVitrine));
     // ---- Connection frame and dialog: end ----
 }
 

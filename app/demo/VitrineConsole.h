@@ -132,9 +132,16 @@ TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
 // ---- UDP search: end ----
 
 // ---- UDP search settings: begin ----
+// The settings dialog of the UDP search on 21200 and 239.192.0.48.
+TCustomForm* CreerVitrineParametrageRechercheUDP(TComponent* AOwner);
 // ---- UDP search settings: end ----
 
 // ---- Connection frame and dialog: begin ----
+// The connection frame with its search button, an address and a port shown,
+// and the manual connection dialog with its search panel, filled
+// (VitrineConsoleConnexion.cpp).
+TCustomForm* CreerVitrineCadreConnexion(TComponent* AOwner);
+TCustomForm* CreerVitrineSaisieConnexionClient(TComponent* AOwner);
 // ---- Connection frame and dialog: end ----
 
 }  // namespace vx

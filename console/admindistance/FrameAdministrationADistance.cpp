@@ -6,6 +6,7 @@
 
 #include "console/admindistance/GestionASAdministrationADistance.h"
 #include "console/adressesip/FicheAjoutePlageIP.h"
+#include "console/dialogues/BoutonsFiche.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -89,23 +90,8 @@ private:
     TEditer FEditer;
 };
 
-// Controls aligned to the top or the left take their place after those
-// already there (the others, bottom up, before them).
-template <class T>
-T* Placer(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAlign AAlign) {
-    constexpr int kApresLesAutres = 100000;
-    auto* c = new T(AOwner);
-    c->SetName(String(ANom));
-    if (AAlign == alTop) c->SetTop(kApresLesAutres);
-    if (AAlign == alLeft) c->SetLeft(kApresLesAutres);
-    c->SetParent(AParent);
-    c->SetAlign(AAlign);
-    c->SetAlignWithMargins(true);
-    return c;
-}
-
 TVXSkinPanel* Ligne(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
-    auto* p = Placer<TVXSkinPanel>(AOwner, AParent, ANom, alTop);
+    auto* p = PlacerAligne<TVXSkinPanel>(AOwner, AParent, ANom, alTop);
     p->SetHeight(kHauteurLigne);
     p->SetMargins({0, 0, 0, 0});
     return p;
@@ -113,14 +99,14 @@ TVXSkinPanel* Ligne(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
 
 TVXLabel* Libelle(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAlign AAlign,
                   const ChaineRessource& ATexte) {
-    auto* l = Placer<TVXLabel>(AOwner, AParent, ANom, AAlign);
+    auto* l = PlacerAligne<TVXLabel>(AOwner, AParent, ANom, AAlign);
     l->SetLayout(tlCenter);
     l->SetCaption(ChargerChaineRessource(ATexte));
     return l;
 }
 
 TVXLabel* LibelleRouge(TComponent* AOwner, TWinControl* AParent, StringView ANom) {
-    auto* l = Placer<TVXLabel>(AOwner, AParent, ANom, alBottom);
+    auto* l = PlacerAligne<TVXLabel>(AOwner, AParent, ANom, alBottom);
     l->SetWordWrap(true);
     l->SetAutoSize(false);
     l->SetHeight(kHauteurAvertissement);
@@ -140,7 +126,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     const String hintModifier =
         ChargerChaineRessource(FrameAdministrationADistance_RS_HintModifier);
 
-    VXPanelTitre = Placer<TVXPanelTitre>(this, this, u"VXPanelTitre", alTop);
+    VXPanelTitre = PlacerAligne<TVXPanelTitre>(this, this, u"VXPanelTitre", alTop);
     VXPanelTitre->SetCaption(u"");
     chkAutoriser = new TVXCheckBox(this);
     chkAutoriser->SetName(u"chkAutoriser");
@@ -154,7 +140,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     lblPort = Libelle(this, lignePort, u"lblPort", alLeft, FrameAdministrationADistance_RS_Port);
     lblPort->SetAutoSize(false);
     lblPort->SetWidth(kLargeurLibellePort);
-    VXPanelEditPort = Placer<TVXPanelEdit>(this, lignePort, u"VXPanelEditPort", alLeft);
+    VXPanelEditPort = PlacerAligne<TVXPanelEdit>(this, lignePort, u"VXPanelEditPort", alLeft);
     VXPanelEditPort->SetWidth(kLargeurPort);
     VXPanelEditPort->Hint = hintModifier;
     VXPanelEditPort->OnClick = [this](TControl*) { VXPanelEditPortClick(); };
@@ -167,7 +153,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     lignePolitique->SetHeight(kHauteurLigne + 6);
     lblPolitique = Libelle(this, lignePolitique, u"lblPolitique", alLeft,
                            FrameAdministrationADistance_RS_Politique);
-    btnDefaut = Placer<TVXButton>(this, lignePolitique, u"btnDefaut", alRight);
+    btnDefaut = PlacerAligne<TVXButton>(this, lignePolitique, u"btnDefaut", alRight);
     btnDefaut->SetCaption(ChargerChaineRessource(FrameAdministrationADistance_RS_Defaut));
     btnDefaut->SetWidth(kLargeurBouton);
     btnDefaut->OnClick = [this](TControl*) { btnDefautClick(); };
@@ -177,7 +163,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     lblInfoSecurite->SetWordWrap(true);
 
     // Bottom up: the labels under the list keep their place as it grows.
-    LabelExplication = Placer<TVXLabel>(this, this, u"LabelExplication", alBottom);
+    LabelExplication = PlacerAligne<TVXLabel>(this, this, u"LabelExplication", alBottom);
     LabelExplication->SetCaption(u"");
     LabelErreurActivation = LibelleRouge(this, this, u"LabelErreurActivation");
     LabelAucuneAdresseDefinie = LibelleRouge(this, this, u"LabelAucuneAdresseDefinie");
@@ -205,7 +191,7 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
         return lignes;
     };
 
-    VXSkinListe1 = Placer<TVXSkinListe>(this, this, u"VXSkinListe1", alClient);
+    VXSkinListe1 = PlacerAligne<TVXSkinListe>(this, this, u"VXSkinListe1", alClient);
     VXSkinListe1->SetKlxOptions({AvecCreation, AvecSuppression, AvecModification});
     VXSkinListe1->SetEditable(true);
     VXSkinListe1->SetFixedCols(0);

@@ -8,6 +8,7 @@
 
 namespace vx {
 
+class TComponent;
 class TPanel;
 class TVXSkinPanel;
 class TVXButton;
@@ -22,6 +23,23 @@ inline constexpr int kMargeFiche = 10;
 
 // A skinned panel named AName, child of AParent, aligned as asked.
 TVXSkinPanel* CreerPanneauAligne(TWinControl* AParent, const char16_t* ANom, TAlign AAlign);
+
+// A control of type T named ANom, owned by AOwner, child of AParent,
+// aligned as asked with its margins. Controls aligned to the top or the
+// left take their place after those already there (the others, bottom
+// up, before them).
+template <class T>
+T* PlacerAligne(TComponent* AOwner, TWinControl* AParent, StringView ANom, TAlign AAlign) {
+    constexpr int kApresLesAutres = 100000;
+    auto* c = new T(AOwner);
+    c->SetName(String(ANom));
+    if (AAlign == alTop) c->SetTop(kApresLesAutres);
+    if (AAlign == alLeft) c->SetLeft(kApresLesAutres);
+    c->SetParent(AParent);
+    c->SetAlign(AAlign);
+    c->SetAlignWithMargins(true);
+    return c;
+}
 // A band aligned at the bottom of AParent for the buttons.
 TPanel* CreerBandeauBoutons(TWinControl* AParent);
 // A button of the band's group, packed from the right edge; AResultat is

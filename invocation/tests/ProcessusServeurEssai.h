@@ -91,24 +91,29 @@ public:
         return statut;
     }
 
-    // The ready line read: the pipe's socket, and the TCP port when the
-    // server was given one ("PRET <socket> <port>").
+    // The ready line read: the pipe's socket, the TCP port when the server
+    // was given one, and the UDP port of discovery when it was given one
+    // ("PRET <socket> <port> udp=<port>").
     struct Pret {
         std::string Socket;
         std::optional<std::uint16_t> Port;
+        std::optional<std::uint16_t> PortUdp;
     };
     std::optional<Pret> AttendrePret(std::chrono::milliseconds ADelai, bool AAvecPort) {
         const std::optional<std::string> ligne = LigneDePret(ADelai);
         if (!ligne || ligne->rfind("PRET ", 0) != 0) return std::nullopt;
-        Pret pret{ligne->substr(5), std::nullopt};
+        Pret pret{ligne->substr(5), std::nullopt, std::nullopt};
+        const std::size_t udp = pret.Socket.rfind(" udp=");
+        if (udp != std::string::npos) {
+            pret.PortUdp = LirePort(pret.Socket.substr(udp + 5));
+            if (!pret.PortUdp) return std::nullopt;
+            pret.Socket.resize(udp);
+        }
         if (!AAvecPort) return pret;
         const std::size_t espace = pret.Socket.rfind(' ');
         if (espace == std::string::npos) return std::nullopt;
-        const std::string port = pret.Socket.substr(espace + 1);
-        if (port.empty() || port.size() > 5 ||
-            port.find_first_not_of("0123456789") != std::string::npos || std::stoul(port) > 65535)
-            return std::nullopt;
-        pret.Port = static_cast<std::uint16_t>(std::stoul(port));
+        pret.Port = LirePort(pret.Socket.substr(espace + 1));
+        if (!pret.Port) return std::nullopt;
         pret.Socket.resize(espace);
         return pret;
     }
@@ -118,6 +123,14 @@ public:
     pid_t Pid() const { return FPid; }
 
 private:
+    static std::optional<std::uint16_t> LirePort(const std::string& ATexte) {
+        if (ATexte.empty() || ATexte.size() > 5 ||
+            ATexte.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoul(ATexte) > 65535)
+            return std::nullopt;
+        return static_cast<std::uint16_t>(std::stoul(ATexte));
+    }
+
     tests::TDossierTemporaire FDossier;
     pid_t FPid = -1;
     plateforme::DescripteurPossede FSortie;

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "foundation/text/Hexa.h"
+#include "foundation/text/Utf.h"
+
 namespace vx::essai {
 
 namespace {
@@ -47,6 +50,24 @@ bool LireDelai(const std::string& ATexte, std::int64_t& AValeur) {
     std::optional<std::int64_t> valeur;
     if (!LireNombre(ATexte, valeur) || *valeur < 0) return false;
     AValeur = *valeur;
+    return true;
+}
+
+bool LireRepondeurs(const std::string& ATexte, std::optional<unsigned>& AValeur) {
+    std::optional<unsigned> valeur;
+    if (!LireNombre(ATexte, valeur) || *valeur == 0 || *valeur > kRepondeursUdpMax) return false;
+    AValeur = valeur;
+    return true;
+}
+
+// Two digits per byte; an empty text is an empty datagram.
+bool LireOctetsHexa(const std::string& ATexte, std::optional<Octets>& AOctets) {
+    if (ATexte.size() % 2 != 0) return false;
+    Octets octets(ATexte.size() / 2);
+    if (!octets.empty() && !Hexa::TryHexaEnOctets(Utf8VersUtf16(ATexte), octets.data(),
+                                                  static_cast<int>(octets.size())))
+        return false;
+    AOctets = std::move(octets);
     return true;
 }
 
@@ -96,10 +117,25 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireDelai(valeur, options.DelaiBlocageLoginMs);
         else if (AArgs[i] == "--jeton-tube" && (valeur == "0" || valeur == "1"))
             options.JetonTube = valeur == "1";
+        else if (AArgs[i] == "--udp")
+            lue = LireNombre(valeur, options.PortUdp);
+        else if (AArgs[i] == "--repondeurs-udp")
+            lue = LireRepondeurs(valeur, options.RepondeursUdp);
+        else if (AArgs[i] == "--reponse-udp-brute")
+            lue = LireOctetsHexa(valeur, options.ReponseUdpBrute);
+        else if (AArgs[i] == "--port-tcp-annonce")
+            lue = LireNombre(valeur, options.PortTcpAnnonce);
+        else if (AArgs[i] == "--nom-base")
+            options.NomBase = valeur;
+        else if (AArgs[i] == "--hote-annonce")
+            options.HoteAnnonce = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;
     }
+    // Responders or a raw reply without the port they answer on would wait
+    // for queries that never come.
+    if (!options.PortUdp && (options.RepondeursUdp || options.ReponseUdpBrute)) return std::nullopt;
     return options;
 }
 

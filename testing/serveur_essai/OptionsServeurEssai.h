@@ -6,6 +6,8 @@
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
 //                    --compte-jeton <login> --delai-blocage-login <ms> --jeton-tube 0
 //                    --cle-authentification <file>
+//                    --udp <port> --repondeurs-udp <n> --reponse-udp-brute <hex>
+//                    --port-tcp-annonce <port> --nom-base <text> --hote-annonce <text>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -35,11 +37,19 @@
 // The token login's account and the refusal delay after three failed
 // proofs are the authentication's (ServiceASAuthentificationEssai.h); an
 // account that is not in the accounts file stops the server.
+// With a UDP port, the server answers the consoles' discovery queries on
+// loopback (testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h):
+// with the host record of its identity, its TCP port (or the one to
+// announce) and the base name and host to announce, or with the raw bytes
+// given in hexadecimal; from the query's own socket, or from that many
+// responders each on its own loopback address (at most 250).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "foundation/core/Types.h"
 
 namespace vx::essai {
 
@@ -72,7 +82,21 @@ struct OptionsServeurEssai {
     // False: no token login on the pipe either (for the tests of the login
     // dialog with a local server).
     bool JetonTube = true;
+    // Discovery: the UDP port queries come to (0: the system's choice);
+    // the number of responders (none: the query socket answers itself);
+    // the bytes to answer instead of the record; what the record announces
+    // besides the identity (no TCP port to announce: the one listened on,
+    // 0 without TCP; no host: empty, the console then shows the sender).
+    std::optional<std::uint16_t> PortUdp;
+    std::optional<unsigned> RepondeursUdp;
+    std::optional<Octets> ReponseUdpBrute;
+    std::optional<std::uint16_t> PortTcpAnnonce;
+    std::string NomBase = "Essai.vxb";
+    std::string HoteAnnonce;
 };
+
+// Responders of one process: each takes a loopback address of its own.
+inline constexpr unsigned kRepondeursUdpMax = 250;
 
 // Nothing when an option is unknown or lacks its value.
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs);

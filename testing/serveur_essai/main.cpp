@@ -2,9 +2,9 @@
 // named pipe, serving IServiceEssai to the clients of the same user that
 // hold the channels' key or log in, and another on TCP loopback when a
 // port is given (no token login there: TCP checks nobody). It prints
-// "PRET <socket path>" (followed by " <port>" with TCP) once it listens
-// and stops on SIGTERM. It also serves the administration of its
-// application (labels, stop), one state for all its end points.
+// "PRET <socket path>" (followed by " <port>" with TCP, then " udp=<port>"
+// with the UDP side of discovery) once it listens and stops on SIGTERM. It also serves the
+// administration of its application (labels, stop), one state for all its end points.
 
 #include <cstdio>
 #include <exception>
@@ -30,6 +30,8 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
+#include "testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
@@ -200,11 +202,22 @@ int Servir(const OptionsServeurEssai& AOptions) {
                 baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
                 *administration, identite, serveur);
             serviTcp->Connecteur->Activer(true);
-            std::printf("PRET %s %u\n", tube->CheminSocket().c_str(),
-                        static_cast<unsigned>(tcp->Port()));
-        } else {
-            std::printf("PRET %s\n", tube->CheminSocket().c_str());
         }
+        std::unique_ptr<TRepondeursDecouverteEssai> decouverte;
+        if (AOptions.PortUdp) {
+            const std::uint16_t portTcp = tcp ? tcp->Port() : 0;
+            decouverte = std::make_unique<TRepondeursDecouverteEssai>(
+                Supports<ISurveillanceDescripteurs>(boucle.get()), *AOptions.PortUdp,
+                AOptions.RepondeursUdp, [&](std::optional<unsigned> ANumero) {
+                    return ReponseDecouverteEssai(AOptions, portTcp, ANumero);
+                });
+        }
+        // The readers of the line take the TCP port as the word after the
+        // socket, and the UDP port from its own word at the end.
+        std::string pret = "PRET " + tube->CheminSocket();
+        if (tcp) pret += " " + std::to_string(tcp->Port());
+        if (decouverte) pret += " udp=" + std::to_string(decouverte->Port());
+        std::printf("%s\n", pret.c_str());
         std::fflush(stdout);
         boucle->Executer(nullptr);
     } catch (const std::exception& e) {
@@ -229,7 +242,9 @@ int main(int argc, char** argv) {
             "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
             "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0] "
-            "[--cle-authentification <fichier>]\n",
+            "[--cle-authentification <fichier>] [--udp <port>] [--repondeurs-udp <n>] "
+            "[--reponse-udp-brute <hexa>] [--port-tcp-annonce <port>] [--nom-base <texte>] "
+            "[--hote-annonce <texte>]\n",
             stderr);
         return 2;
     }

@@ -1,0 +1,62 @@
+#include "console/decouverte/ReponseRechercheUDP.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "transport/decouverte/EnveloppeReponseUDP.h"
+
+namespace vx {
+
+plateforme::AdresseSocket CleAdresseServeurUDP(const plateforme::AdresseSocket& AExpediteur) {
+    plateforme::AdresseSocket cle{};
+    const int longueur = plateforme::LongueurAdresseFamille(AExpediteur.ss_family);
+    if (longueur > 0) std::memcpy(&cle, &AExpediteur, static_cast<std::size_t>(longueur));
+    cle.ss_family = AExpediteur.ss_family;
+    if (cle.ss_family == AF_INET)
+        reinterpret_cast<sockaddr_in&>(cle).sin_port = 0;
+    else if (cle.ss_family == AF_INET6)
+        reinterpret_cast<sockaddr_in6&>(cle).sin6_port = 0;
+    return cle;
+}
+
+namespace {
+
+bool EstAdresseDeLaMachine(const plateforme::AdresseSocket& AAdresse,
+                           const std::vector<std::uint32_t>& AAdressesIpv4) {
+    if (AAdresse.ss_family != AF_INET) return false;
+    const std::uint32_t a = reinterpret_cast<const sockaddr_in&>(AAdresse).sin_addr.s_addr;
+    return std::find(AAdressesIpv4.begin(), AAdressesIpv4.end(), a) != AAdressesIpv4.end();
+}
+
+}  // namespace
+
+bool LireReponseRechercheUDP(std::span<const Octet> ADatagramme,
+                             const plateforme::AdresseSocket& AExpediteur,
+                             const TypeCriteresRechercheUDP& ACriteres,
+                             const TypeIdentiteRechercheUDP& AIdentite, std::int64_t AMaintenant,
+                             TypeAffichageServeurUDP& AServeur, bool* AEnveloppeValide) {
+    const Octets contenu = DecapsulerReponseUDP(ADatagramme);
+    if (AEnveloppeValide) *AEnveloppeValide = !contenu.empty();
+    if (contenu.empty()) return false;
+    TEnvoiHostServeur hote;
+    if (!hote.Deserialiser(contenu)) return false;
+
+    TypeAffichageServeurUDP r;
+    r.Adresse = CleAdresseServeurUDP(AExpediteur);
+    r.AdresseLocale = EstAdresseDeLaMachine(r.Adresse, AIdentite.AdressesIpv4);
+    r.PortTCP = hote.FPortTCP;
+    r.Hote = hote.FHost;
+    r.GenreProduit = hote.FGenreProduit;
+    r.NomBase = hote.FNomFichier;
+    r.Version = hote.FVersion;
+    r.StrVersion = hote.FStrVersion;
+    TypeCauseIncompatibiliteApplication cause = CIA_AucuneIncompatibilite;
+    r.VersionCompatible =
+        hote.EvaluerCompatibilite(AIdentite.Application, ACriteres.NombreNumerosVersion, 0, 0,
+                                  ACriteres.Produits, ACriteres.Genres, cause);
+    r.TickcountMax = AMaintenant + kDureeVieServeurUDP;
+    AServeur = std::move(r);
+    return true;
+}
+
+}  // namespace vx
