@@ -394,8 +394,13 @@ TEST_F(RechercheServeurParUDP, FermeeSansChoixLaFenetreRendLesParametresCourants
     TypeAffichageServeurUDP choisi;
     choisi.NomBase = u"inchangé";
     PendantRecherche([&](TFicheRechercheServeurParUDP& F) {
+        // The port is read when the focus leaves its edit.
+        F.EditPortUDP->SetFocus();
+        Pomper();
         F.EditPortUDP->SetText(u"21300");
-        F.ValiderPortSaisi();
+        F.ListeServeurs->SetFocus();
+        Pomper();
+        EXPECT_EQ(F.Parametres().PortUdpServeur, 21300);
         F.BtnFermer->Click();
     });
     EXPECT_FALSE(Rechercher(choisi));
