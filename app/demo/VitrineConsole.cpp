@@ -100,6 +100,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- UDP search: end ----
 
     // ---- UDP search settings: begin ----
+    AVitrine.AjouterFenetre(u"Paramétrage de la recherche UDP",
+                            CreerVitrineParametrageRechercheUDP(&AVitrine));
     // ---- UDP search settings: end ----
 
     // ---- Connection frame and dialog: begin ----

@@ -133,6 +133,8 @@ TCustomForm* CreerVitrineRechercheServeurUDP(TComponent* AOwner);
 // ---- UDP search: end ----
 
 // ---- UDP search settings: begin ----
+// The settings dialog of the UDP search on 21200 and 239.192.0.48.
+TCustomForm* CreerVitrineParametrageRechercheUDP(TComponent* AOwner);
 // ---- UDP search settings: end ----
 
 // ---- Connection frame and dialog: begin ----

@@ -398,7 +398,13 @@ void TWinControl::SetFocus() {
     if (!CanFocus() || EtatContient(csDestroying))
         throw EInvalidOperation(Controles_RS_FocusImpossible);
     HandleNeeded();
-    if (auto* forme = FormeParente(); forme && forme != this) forme->ControleFocalise(this);
+    if (auto* forme = FormeParente(); forme && forme != this) {
+        forme->ControleFocalise(this);
+        // The control left may have taken the focus back in its OnExit (a
+        // field whose text is refused): moving the window's focus here
+        // anyway would leave it a second time.
+        if (forme->ActiveControl() != this) return;
+    }
     FWidget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -160,6 +160,31 @@ TEST_F(Saisie, TabulationVersLeSuivantQuiPrendLeFocus) {
     EXPECT_EQ(e1->Text(), u"");
 }
 
+// An OnExit that takes the focus back keeps it, whether the user tabbed
+// away or the code moved the focus; and it runs once.
+TEST_F(Saisie, UnOnExitQuiReprendLeFocusLeGarde) {
+    auto* champ = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* suivant = Ajouter<TEdit>({0, 30, 50, 50});
+    int sorties = 0;
+    champ->OnExit = [&](TControl*) {
+        ++sorties;
+        champ->SetFocus();
+    };
+    Forme->Show();
+    champ->SetFocus();
+    for (const char* cas : {"tab", "code"}) {
+        sorties = 0;
+        if (std::string(cas) == "tab")
+            Taper(champ->Widget(), Qt::Key_Tab, "\t");
+        else
+            suivant->SetFocus();
+        Pomper();
+        EXPECT_EQ(sorties, 1) << cas;
+        EXPECT_EQ(Forme->ActiveControl(), champ) << cas;
+        EXPECT_TRUE(champ->Focused()) << cas;
+    }
+}
+
 TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
     auto* sansArret = Ajouter<TPanel>({0, 0, 50, 20});
     auto* premier = Ajouter<TEdit>({0, 30, 50, 50});
