@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/decouverte/ColonnesServeurUDP.h"
+#include "console/decouverte/FicheParametrageRechercheUDP.h"
 #include "console/decouverte/FicheRechercheServeurParUDP.h"
 #include "console/tests/RechercheUDPEssai.h"
 #include "foundation/core/ExceptionSysteme.h"
@@ -16,6 +17,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -264,6 +266,37 @@ TEST_F(RechercheServeurParUDP, LeMemePortNeRelancePasUnNouveauVideLaListe) {
     const auto q = Attendre(Multicast);
     ASSERT_TRUE(q) << "the search starts again with a query to the group";
     EXPECT_EQ(fiche->DerniereDestination(), TypeDestinationRechercheUDP::Multicast);
+}
+
+TEST_F(RechercheServeurParUDP, LeParametrageValideRelanceSurLeNouveauPort) {
+    auto fiche = Preparer();
+    Demarrer(*fiche);
+    fiche->AjouterServeur(Ligne("10.0.0.1", CA_MiseAJourInutile));
+    const auto parametrer = [&](const char16_t* APort, bool AValider) {
+        QTimer::singleShot(0, [&, APort, AValider] {
+            TFicheParametrageRechercheUDP* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheParametrageRechercheUDP*>(
+                        TWinControl::ControleDeWidget(w));
+                    f && f->Visible())
+                    d = f;
+            ASSERT_NE(d, nullptr);
+            d->EditPort->SetText(APort);
+            (AValider ? d->BtnValider : d->BtnAnnuler)->Click();
+        });
+        fiche->BtnParametres->Click();
+    };
+
+    parametrer(u"21400", false);
+    EXPECT_EQ(fiche->Parametres().PortUdpServeur, 21200) << "cancelled";
+    EXPECT_EQ(Lignes(*fiche), 1);
+    EXPECT_TRUE(RienRecu(Multicast));
+
+    parametrer(u"21400", true);
+    EXPECT_EQ(fiche->Parametres().PortUdpServeur, 21400);
+    EXPECT_EQ(fiche->EditPortUDP->Text(), u"21400");
+    EXPECT_EQ(Lignes(*fiche), 0);
+    EXPECT_TRUE(Attendre(Multicast)) << "the search starts again";
 }
 
 TEST_F(RechercheServeurParUDP, LesDestinationsSontLeGroupeEtLaDiffusionAuPortCourant) {
