@@ -97,8 +97,7 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     BtnValider = AjouterBouton(bandeau, ChargerChaineRessource(FichesConsole_RS_Valider), 0);
     BtnValider->OnClick = [this](TControl*) {
         if (!PeutValider()) return;
-        FServeurChoisi = *FTable->Contenu(FTable->NumeroDeLigne(
-            static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
+        FServeurChoisi = *LigneSelectionnee();
         SetModalResult(mrOk);
     };
     BtnValider->SetEnabled(false);
@@ -350,12 +349,15 @@ void TFicheRechercheServeurParUDP::TraiterReponse(const TypeAffichageServeurUDP&
     PurgerEtReselectionner(selection);
 }
 
-std::optional<plateforme::AdresseSocket> TFicheRechercheServeurParUDP::AdresseSelectionnee() {
-    if (ListeServeurs->GetNombreSelections() != 1) return std::nullopt;
-    const TypeAffichageServeurUDP* s = FTable->Contenu(
+const TypeAffichageServeurUDP* TFicheRechercheServeurParUDP::LigneSelectionnee() {
+    if (ListeServeurs->GetNombreSelections() != 1) return nullptr;
+    return FTable->Contenu(
         FTable->NumeroDeLigne(static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
-    if (!s) return std::nullopt;
-    return s->Adresse;
+}
+
+std::optional<plateforme::AdresseSocket> TFicheRechercheServeurParUDP::AdresseSelectionnee() {
+    if (const TypeAffichageServeurUDP* s = LigneSelectionnee()) return s->Adresse;
+    return std::nullopt;
 }
 
 void TFicheRechercheServeurParUDP::PurgerEtReselectionner(
@@ -374,9 +376,7 @@ void TFicheRechercheServeurParUDP::PurgerEtReselectionner(
 // --- Choosing
 
 bool TFicheRechercheServeurParUDP::PeutValider() {
-    if (ListeServeurs->GetNombreSelections() != 1) return false;
-    const TypeAffichageServeurUDP* s = FTable->Contenu(
-        FTable->NumeroDeLigne(static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
+    const TypeAffichageServeurUDP* s = LigneSelectionnee();
     return s && EstNoteUtilisable(s->VersionCompatible);
 }
 

@@ -442,6 +442,20 @@ TEST_F(RechercheServeurParUDP, FermeeSansChoixLaFenetreRendLesParametresCourants
     EXPECT_EQ(choisi.NomBase, u"inchangé");
 }
 
+TEST_F(RechercheServeurParUDP, UnEnvoiQuiEchoueLeDitEtLaRechercheContinue) {
+    TypeReseauRechercheUDP reseau = ReseauRechercheUDP();
+    reseau.Broadcast = AdresseIpv4("127.0.0.1", 0);  // no datagram goes to port 0
+    ReglerEchange(&DefinirReseauRechercheUDP, reseau);
+    auto fiche = Preparer();
+    Demarrer(*fiche);
+    fiche->SurTimer();
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+    EXPECT_EQ(Messages->Textes[0], "La recherche UDP a échoué (sendto, 10022) : " +
+                                       Utf16VersUtf8(TexteErreurSysteme(10022)));
+    Horloge.Avancer(5000);
+    EXPECT_TRUE(Attendre(Multicast)) << "the timer still runs";
+}
+
 TEST_F(RechercheServeurParUDP, UnEchecDeLiaisonLeDitEtRendFaux) {
     TypeReseauRechercheUDP reseau = ReseauRechercheUDP();
     reseau.Liaison = AdresseIpv4("192.0.2.1", 0);  // on no interface of the machine
