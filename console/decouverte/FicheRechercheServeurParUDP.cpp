@@ -121,30 +121,9 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     FEntete->OnResize = [this](TControl*) { PlacerEntete(); };
 
     // Rows are the display order's ranks, keys the articles' numbers.
-    auto& r = FSource->Rappels;
-    r.EstToutDeploye = [] { return true; };
-    r.AvecCles = [] { return true; };
-    r.GetCleDeLigne = [this](std::int32_t ALigne) { return FTable->NumeroDeLigne(ALigne); };
-    r.LigneDeCle = [this](std::uint32_t ACle) { return FTable->LigneDeNumero(ACle); };
-    r.LignesDeCles = [this](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t c : ACles)
-            if (const std::int32_t l = FTable->LigneDeNumero(c)) lignes.push_back(l);
-        return lignes;
-    };
-    r.GetClesDeLigne = [this](std::int32_t ALigne) {
-        return TClesArticle{FTable->NumeroDeLigne(ALigne)};
-    };
-    r.GetClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        std::vector<TClesArticle> cles;
-        for (const std::int32_t l : ALignes) cles.push_back({FTable->NumeroDeLigne(l)});
-        return cles;
-    };
-    r.GetPremieresClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        TClesArticle cles;
-        for (const std::int32_t l : ALignes) cles.push_back(FTable->NumeroDeLigne(l));
-        return cles;
-    };
+    FSource->ServirLignesPlates(
+        [this](std::int32_t ALigne) { return FTable->NumeroDeLigne(ALigne); },
+        [this](std::uint32_t ACle) { return FTable->LigneDeNumero(ACle); });
 
     ListeServeurs = new TVXSkinListe(this);
     ListeServeurs->SetName(u"ListeServeurs");
