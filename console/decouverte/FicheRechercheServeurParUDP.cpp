@@ -145,6 +145,8 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
 }
 
 TFicheRechercheServeurParUDP::~TFicheRechercheServeurParUDP() {
+    // The focus leaving the edit as the controls go reads no port.
+    EditPortUDP->OnExit = nullptr;
     FMinuterie = nullptr;
     FSocket.Fermer();
     ListeServeurs->SetInterfaceur(nullptr);
