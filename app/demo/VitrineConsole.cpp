@@ -95,6 +95,8 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Administrator authentication: end ----
 
     // ---- UDP search: begin ----
+    AVitrine.AjouterFenetre(u"Rechercher un serveur sur le réseau",
+                            CreerVitrineRechercheServeurUDP(&AVitrine));
     // ---- UDP search: end ----
 
     // ---- UDP search settings: begin ----

@@ -129,6 +129,7 @@ TCustomForm* CreerVitrineCreationSuperAdministrateur(TComponent* AOwner);
 // ---- Administrator authentication: end ----
 
 // ---- UDP search: begin ----
+TCustomForm* CreerVitrineRechercheServeurUDP(TComponent* AOwner);
 // ---- UDP search: end ----
 
 // ---- UDP search settings: begin ----

@@ -97,8 +97,7 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     BtnValider = AjouterBouton(bandeau, ChargerChaineRessource(FichesConsole_RS_Valider), 0);
     BtnValider->OnClick = [this](TControl*) {
         if (!PeutValider()) return;
-        FServeurChoisi = *FTable->Contenu(FTable->NumeroDeLigne(
-            static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
+        FServeurChoisi = *LigneSelectionnee();
         SetModalResult(mrOk);
     };
     BtnValider->SetEnabled(false);
@@ -122,30 +121,9 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     FEntete->OnResize = [this](TControl*) { PlacerEntete(); };
 
     // Rows are the display order's ranks, keys the articles' numbers.
-    auto& r = FSource->Rappels;
-    r.EstToutDeploye = [] { return true; };
-    r.AvecCles = [] { return true; };
-    r.GetCleDeLigne = [this](std::int32_t ALigne) { return FTable->NumeroDeLigne(ALigne); };
-    r.LigneDeCle = [this](std::uint32_t ACle) { return FTable->LigneDeNumero(ACle); };
-    r.LignesDeCles = [this](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t c : ACles)
-            if (const std::int32_t l = FTable->LigneDeNumero(c)) lignes.push_back(l);
-        return lignes;
-    };
-    r.GetClesDeLigne = [this](std::int32_t ALigne) {
-        return TClesArticle{FTable->NumeroDeLigne(ALigne)};
-    };
-    r.GetClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        std::vector<TClesArticle> cles;
-        for (const std::int32_t l : ALignes) cles.push_back({FTable->NumeroDeLigne(l)});
-        return cles;
-    };
-    r.GetPremieresClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        TClesArticle cles;
-        for (const std::int32_t l : ALignes) cles.push_back(FTable->NumeroDeLigne(l));
-        return cles;
-    };
+    FSource->ServirLignesPlates(
+        [this](std::int32_t ALigne) { return FTable->NumeroDeLigne(ALigne); },
+        [this](std::uint32_t ACle) { return FTable->LigneDeNumero(ACle); });
 
     ListeServeurs = new TVXSkinListe(this);
     ListeServeurs->SetName(u"ListeServeurs");
@@ -167,6 +145,8 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
 }
 
 TFicheRechercheServeurParUDP::~TFicheRechercheServeurParUDP() {
+    // The focus leaving the edit as the controls go reads no port.
+    EditPortUDP->OnExit = nullptr;
     FMinuterie = nullptr;
     FSocket.Fermer();
     ListeServeurs->SetInterfaceur(nullptr);
@@ -350,12 +330,15 @@ void TFicheRechercheServeurParUDP::TraiterReponse(const TypeAffichageServeurUDP&
     PurgerEtReselectionner(selection);
 }
 
-std::optional<plateforme::AdresseSocket> TFicheRechercheServeurParUDP::AdresseSelectionnee() {
-    if (ListeServeurs->GetNombreSelections() != 1) return std::nullopt;
-    const TypeAffichageServeurUDP* s = FTable->Contenu(
+const TypeAffichageServeurUDP* TFicheRechercheServeurParUDP::LigneSelectionnee() {
+    if (ListeServeurs->GetNombreSelections() != 1) return nullptr;
+    return FTable->Contenu(
         FTable->NumeroDeLigne(static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
-    if (!s) return std::nullopt;
-    return s->Adresse;
+}
+
+std::optional<plateforme::AdresseSocket> TFicheRechercheServeurParUDP::AdresseSelectionnee() {
+    if (const TypeAffichageServeurUDP* s = LigneSelectionnee()) return s->Adresse;
+    return std::nullopt;
 }
 
 void TFicheRechercheServeurParUDP::PurgerEtReselectionner(
@@ -374,9 +357,7 @@ void TFicheRechercheServeurParUDP::PurgerEtReselectionner(
 // --- Choosing
 
 bool TFicheRechercheServeurParUDP::PeutValider() {
-    if (ListeServeurs->GetNombreSelections() != 1) return false;
-    const TypeAffichageServeurUDP* s = FTable->Contenu(
-        FTable->NumeroDeLigne(static_cast<std::int32_t>(ListeServeurs->GetLigneSelectionnee(1))));
+    const TypeAffichageServeurUDP* s = LigneSelectionnee();
     return s && EstNoteUtilisable(s->VersionCompatible);
 }
 

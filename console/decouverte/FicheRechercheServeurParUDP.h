@@ -154,6 +154,8 @@ private:
     void EnvoyerEtSignaler(TypeDestinationRechercheUDP AGenre);
     void TraiterReponse(const TypeAffichageServeurUDP& AServeur);
     void PurgerEtReselectionner(const std::optional<plateforme::AdresseSocket>& ASelection);
+    // The row selected when exactly one is; nil otherwise.
+    const TypeAffichageServeurUDP* LigneSelectionnee();
     std::optional<plateforme::AdresseSocket> AdresseSelectionnee();
     void RelancerRecherche();
     void MettreAJourValidation();

@@ -80,30 +80,8 @@ TFicheListeTokenSAV::TFicheListeTokenSAV(TComponent* AOwner)
     BtnValider->Default = true;
 
     // The rows the grid asks for are the table's visible rows in order.
-    auto& r = FSource->Rappels;
-    r.EstToutDeploye = [] { return true; };
-    r.AvecCles = [] { return true; };
-    r.GetCleDeLigne = [this](std::int32_t ALigne) { return FTable.CleDeLigne(ALigne); };
-    r.LigneDeCle = [this](std::uint32_t ACle) { return FTable.LigneDeCle(ACle); };
-    r.LignesDeCles = [this](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t c : ACles)
-            if (const std::int32_t l = FTable.LigneDeCle(c)) lignes.push_back(l);
-        return lignes;
-    };
-    r.GetClesDeLigne = [this](std::int32_t ALigne) {
-        return TClesArticle{FTable.CleDeLigne(ALigne)};
-    };
-    r.GetClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        std::vector<TClesArticle> cles;
-        for (const std::int32_t l : ALignes) cles.push_back({FTable.CleDeLigne(l)});
-        return cles;
-    };
-    r.GetPremieresClesDeLignes = [this](std::span<const std::int32_t> ALignes) {
-        TClesArticle cles;
-        for (const std::int32_t l : ALignes) cles.push_back(FTable.CleDeLigne(l));
-        return cles;
-    };
+    FSource->ServirLignesPlates([this](std::int32_t ALigne) { return FTable.CleDeLigne(ALigne); },
+                                [this](std::uint32_t ACle) { return FTable.LigneDeCle(ACle); });
 
     ListeTokenSAV = new TVXSkinListe(this);
     ListeTokenSAV->SetParent(this);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/decouverte/ColonnesServeurUDP.h"
+#include "console/decouverte/FicheParametrageRechercheUDP.h"
 #include "console/decouverte/FicheRechercheServeurParUDP.h"
 #include "console/tests/RechercheUDPEssai.h"
 #include "foundation/core/ExceptionSysteme.h"
@@ -16,6 +17,7 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -266,6 +268,37 @@ TEST_F(RechercheServeurParUDP, LeMemePortNeRelancePasUnNouveauVideLaListe) {
     EXPECT_EQ(fiche->DerniereDestination(), TypeDestinationRechercheUDP::Multicast);
 }
 
+TEST_F(RechercheServeurParUDP, LeParametrageValideRelanceSurLeNouveauPort) {
+    auto fiche = Preparer();
+    Demarrer(*fiche);
+    fiche->AjouterServeur(Ligne("10.0.0.1", CA_MiseAJourInutile));
+    const auto parametrer = [&](const char16_t* APort, bool AValider) {
+        QTimer::singleShot(0, [&, APort, AValider] {
+            TFicheParametrageRechercheUDP* d = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheParametrageRechercheUDP*>(
+                        TWinControl::ControleDeWidget(w));
+                    f && f->Visible())
+                    d = f;
+            ASSERT_NE(d, nullptr);
+            d->EditPort->SetText(APort);
+            (AValider ? d->BtnValider : d->BtnAnnuler)->Click();
+        });
+        fiche->BtnParametres->Click();
+    };
+
+    parametrer(u"21400", false);
+    EXPECT_EQ(fiche->Parametres().PortUdpServeur, 21200) << "cancelled";
+    EXPECT_EQ(Lignes(*fiche), 1);
+    EXPECT_TRUE(RienRecu(Multicast));
+
+    parametrer(u"21400", true);
+    EXPECT_EQ(fiche->Parametres().PortUdpServeur, 21400);
+    EXPECT_EQ(fiche->EditPortUDP->Text(), u"21400");
+    EXPECT_EQ(Lignes(*fiche), 0);
+    EXPECT_TRUE(Attendre(Multicast)) << "the search starts again";
+}
+
 TEST_F(RechercheServeurParUDP, LesDestinationsSontLeGroupeEtLaDiffusionAuPortCourant) {
     // Without redirection: nothing is sent (no Demarrer), only where to.
     ReglerEchange(&DefinirReseauRechercheUDP, TypeReseauRechercheUDP{});
@@ -394,14 +427,33 @@ TEST_F(RechercheServeurParUDP, FermeeSansChoixLaFenetreRendLesParametresCourants
     TypeAffichageServeurUDP choisi;
     choisi.NomBase = u"inchangé";
     PendantRecherche([&](TFicheRechercheServeurParUDP& F) {
+        // The port is read when the focus leaves its edit.
+        F.EditPortUDP->SetFocus();
+        Pomper();
         F.EditPortUDP->SetText(u"21300");
-        F.ValiderPortSaisi();
+        F.ListeServeurs->SetFocus();
+        Pomper();
+        EXPECT_EQ(F.Parametres().PortUdpServeur, 21300);
         F.BtnFermer->Click();
     });
     EXPECT_FALSE(Rechercher(choisi));
     EXPECT_FALSE(ResteeOuverte);
     EXPECT_EQ(Parametres.PortUdpServeur, 21300);
     EXPECT_EQ(choisi.NomBase, u"inchangé");
+}
+
+TEST_F(RechercheServeurParUDP, UnEnvoiQuiEchoueLeDitEtLaRechercheContinue) {
+    TypeReseauRechercheUDP reseau = ReseauRechercheUDP();
+    reseau.Broadcast = AdresseIpv4("127.0.0.1", 0);  // no datagram goes to port 0
+    ReglerEchange(&DefinirReseauRechercheUDP, reseau);
+    auto fiche = Preparer();
+    Demarrer(*fiche);
+    fiche->SurTimer();
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+    EXPECT_EQ(Messages->Textes[0], "La recherche UDP a échoué (sendto, 10022) : " +
+                                       Utf16VersUtf8(TexteErreurSysteme(10022)));
+    Horloge.Avancer(5000);
+    EXPECT_TRUE(Attendre(Multicast)) << "the timer still runs";
 }
 
 TEST_F(RechercheServeurParUDP, UnEchecDeLiaisonLeDitEtRendFaux) {

@@ -13,6 +13,34 @@ namespace vx {
 
 TInterfaceurListe::TInterfaceurListe(TCustomXi* ATable) : Implements(true), FTable(ATable) {}
 
+void TInterfaceurListe::ServirLignesPlates(std::function<std::uint32_t(std::int32_t)> ACleDeLigne,
+                                           std::function<std::int32_t(std::uint32_t)> ALigneDeCle) {
+    auto& r = Rappels;
+    r.EstToutDeploye = [] { return true; };
+    r.AvecCles = [] { return true; };
+    r.GetCleDeLigne = ACleDeLigne;
+    r.LigneDeCle = ALigneDeCle;
+    r.LignesDeCles = [ALigneDeCle](std::span<const std::uint32_t> ACles) {
+        TLignesListe lignes;
+        for (const std::uint32_t c : ACles)
+            if (const std::int32_t l = ALigneDeCle(c)) lignes.push_back(l);
+        return lignes;
+    };
+    r.GetClesDeLigne = [ACleDeLigne](std::int32_t ALigne) {
+        return TClesArticle{ACleDeLigne(ALigne)};
+    };
+    r.GetClesDeLignes = [ACleDeLigne](std::span<const std::int32_t> ALignes) {
+        std::vector<TClesArticle> cles;
+        for (const std::int32_t l : ALignes) cles.push_back({ACleDeLigne(l)});
+        return cles;
+    };
+    r.GetPremieresClesDeLignes = [ACleDeLigne](std::span<const std::int32_t> ALignes) {
+        TClesArticle cles;
+        for (const std::int32_t l : ALignes) cles.push_back(ACleDeLigne(l));
+        return cles;
+    };
+}
+
 void TInterfaceurListe::Detacher() {
     FTable = nullptr;
     Rappels = {};

@@ -52,6 +52,12 @@ public:
     };
     TRappels Rappels;
 
+    // The operations of a flat content whose rows (from 1) each have one
+    // key: what the grid asks of rows and keys, from the two conversions
+    // (0 for a row or key that is not there).
+    void ServirLignesPlates(std::function<std::uint32_t(std::int32_t)> ACleDeLigne,
+                            std::function<std::int32_t(std::uint32_t)> ALigneDeCle);
+
     // The served table goes: every operation answers as for an empty
     // content from then on, whoever still holds the interface.
     void Detacher();

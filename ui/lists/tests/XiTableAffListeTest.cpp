@@ -475,5 +475,25 @@ TEST(InterfaceurListe, SansRappelsToutRepondNeutre) {
     EXPECT_FALSE(i->ArticleExiste(1));
 }
 
+TEST(InterfaceurListe, DesLignesPlatesAUneCleChacune) {
+    // Rows 1 to 3 hold keys 10, 20, 30.
+    RefPtr<TInterfaceurListe> i = Creer<TInterfaceurListe>(nullptr);
+    i->ServirLignesPlates(
+        [](std::int32_t ALigne) { return ALigne >= 1 && ALigne <= 3 ? 10u * ALigne : 0u; },
+        [](std::uint32_t ACle) {
+            return ACle % 10 == 0 && ACle >= 10 && ACle <= 30 ? std::int32_t(ACle / 10) : 0;
+        });
+    EXPECT_TRUE(i->AvecCles());
+    EXPECT_TRUE(i->EstToutDeploye());
+    EXPECT_EQ(i->GetCleDeLigne(2), 20u);
+    EXPECT_EQ(i->LigneDeCle(30), 3);
+    const std::uint32_t cles[] = {20, 99, 10};
+    EXPECT_EQ(i->LignesDeCles(cles), (TLignesListe{2, 1})) << "an unknown key has no row";
+    const std::int32_t lignes[] = {3, 1};
+    EXPECT_EQ(i->GetPremieresClesDeLignes(lignes), (TClesArticle{30, 10}));
+    EXPECT_EQ(i->GetClesDeLignes(lignes), (std::vector<TClesArticle>{{30}, {10}}));
+    EXPECT_EQ(i->GetClesDeLigne(1), (TClesArticle{10}));
+}
+
 }  // namespace
 }  // namespace vx::tests
