@@ -13,7 +13,7 @@ namespace vx {
 TTextesVitrineServeur TextesVitrineServeur() {
     RefPtr<TServeurVitrine> serveur = Creer<TServeurVitrine>();
     serveur->SetIdentifiant(u"{5D0B1C66-77A8-4E39-9C1A-2B3C4D5E6F70}");
-    serveur->SetNom(u"Lycée Jean Moulin");
+    serveur->SetNom(u"Lycée des Acacias");
     TTextesVitrineServeur r;
     r.Nom = serveur->Nom();
     struct Cas {

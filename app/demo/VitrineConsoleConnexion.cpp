@@ -44,7 +44,7 @@ TCustomForm* CreerVitrineSaisieConnexionClient(TComponent* AOwner) {
     ouverture.PortsInterdits = {21200, 21201};
     ouverture.Hote = u"serveur-lycee.academie.local";
     ouverture.Port = 8292;
-    ouverture.Description = u"Lycée Jean Moulin - salle des serveurs";
+    ouverture.Description = u"Lycée des Acacias - salle des serveurs";
     fiche->Preparer(ouverture);
     return fiche;
 }

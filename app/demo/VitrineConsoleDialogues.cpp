@@ -41,7 +41,7 @@ public:
 
 TCustomForm* CreerVitrineSaisieLibellesServeur(TComponent* AOwner) {
     auto* fiche = CreerVXForm<TFicheSaisieLibellesServeurAdministre>(AOwner);
-    fiche->SetLibelles(u"Lycée Jean Moulin", u"Serveur des emplois du temps, salle B12");
+    fiche->SetLibelles(u"Lycée des Acacias", u"Serveur des emplois du temps, salle B12");
     return fiche;
 }
 

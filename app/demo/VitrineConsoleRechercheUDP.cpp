@@ -35,7 +35,7 @@ TCustomForm* CreerVitrineRechercheServeurUDP(TComponent* AOwner) {
     auto* fiche = CreerVXForm<TFicheRechercheServeurParUDP>(AOwner);
     fiche->Preparer(ParametresRechercheUDPParDefaut(), ParametresRechercheUDPParDefaut(), nullptr,
                     true, 3, 1u << PZX_OV, 1u << GAI_ServeurDonnees, u"&Connecter", u"", u"");
-    fiche->AjouterServeur(Serveur(u"10.0.0.11", u"srv-lycee", u"Lycée Jean Moulin.vxb",
+    fiche->AjouterServeur(Serveur(u"10.0.0.11", u"srv-lycee", u"Lycée des Acacias.vxb",
                                   u"ORVANNE.net 2024.1.0.5", CA_MiseAJourInutile));
     fiche->AjouterServeur(Serveur(u"10.0.0.12", u"srv-college", u"Collège des Tilleuls.vxb",
                                   u"ORVANNE.net 2024.1.0.7", CA_MiseAJourObligatoire));

@@ -70,11 +70,11 @@ TVXButton* Bouton(TCustomForm* AFiche, const String& ATexte, int AHaut) {
 
 TCustomForm* CreerVitrineServeurSignale(TComponent* AOwner) {
     RefPtr<TServeurSignaleVitrine> serveur = Creer<TServeurSignaleVitrine>();
-    serveur->SetNom(u"Lycée Jean Moulin");
+    serveur->SetNom(u"Lycée des Acacias");
     serveur->SetDescription(u"Salle des serveurs, bâtiment B");
     // A server of this machine, as start signalling announces one.
     serveur->SetEstLocal(true);
-    serveur->SetNomServiceWindows(u"VelmontServeurLyceeJeanMoulin");
+    serveur->SetNomServiceWindows(u"VelmontServeurLyceeDesAcacias");
     serveur->AffecterVersion(TypeVersion({2024, 1, 0, 5}), TypePlateforme::win64, FRANCE);
     serveur->ActionServiceWindows()->Update();
     RefPtr<IInformationApplication> distant = Creer<TInformationApplication>(
