@@ -130,7 +130,6 @@ RefPtr<IInterfaceurListe> CreerSourceClasses() {
         return valide(ACle) && !EstClasse(ACle) ? 1 + ClasseDe(ACle) * (kParClasse + 1) : 0u;
     };
     r.APourFils = [valide](std::uint32_t ACle) { return valide(ACle) && EstClasse(ACle); };
-    r.EstToutDeploye = [] { return true; };
     source->SetModeArborescent(true);
     return RefPtr<IInterfaceurListe>(source.get());
 }

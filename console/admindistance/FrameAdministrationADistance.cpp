@@ -172,24 +172,16 @@ TFrameAdministrationADistance::TFrameAdministrationADistance(TComponent* AOwner,
     LabelAucuneAdresseDefinie->SetVisible(false);
 
     // Row n shows block n (from 1), for as many rows as there are blocks.
-    auto& r = FSource->Rappels;
-    r.EstToutDeploye = [] { return true; };
-    r.AvecCles = [] { return true; };
     const auto valide = [this](std::int64_t ACle) {
         return ACle >= 1 && ACle <= FEdition.NombreBlocsIp;
     };
-    r.GetCleDeLigne = [valide](std::int32_t ALigne) {
-        return valide(ALigne) ? static_cast<std::uint32_t>(ALigne) : 0u;
-    };
-    r.LigneDeCle = [valide](std::uint32_t ACle) {
-        return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
-    };
-    r.LignesDeCles = [valide](std::span<const std::uint32_t> ACles) {
-        TLignesListe lignes;
-        for (const std::uint32_t c : ACles)
-            if (valide(c)) lignes.push_back(static_cast<std::int32_t>(c));
-        return lignes;
-    };
+    FSource->ServirLignesPlates(
+        [valide](std::int32_t ALigne) {
+            return valide(ALigne) ? static_cast<std::uint32_t>(ALigne) : 0u;
+        },
+        [valide](std::uint32_t ACle) {
+            return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
+        });
 
     VXSkinListe1 = PlacerAligne<TVXSkinListe>(this, this, u"VXSkinListe1", alClient);
     VXSkinListe1->SetKlxOptions({AvecCreation, AvecSuppression, AvecModification});

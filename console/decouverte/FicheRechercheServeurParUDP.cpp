@@ -134,7 +134,7 @@ TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     ListeServeurs->SetKlxOptions({AvecModification});
     ListeServeurs->SetFixedCols(0);
     ListeServeurs->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
-    ListeServeurs->SurSelection = [this](TControl*) { MettreAJourValidation(); };
+    ListeServeurs->SurSelection = [this](TControl*) { SurSelectionUtilisateur(); };
     ListeServeurs->SurRequeteModification = [this](TComponent*, TListCoord) {
         if (PeutValider()) BtnValider->Click();
         return false;
@@ -300,6 +300,7 @@ void TFicheRechercheServeurParUDP::SurTimer() {
 
 void TFicheRechercheServeurParUDP::RelancerRecherche() {
     PreparerAdresses();
+    FSelectionRetenue.reset();
     ListeServeurs->ViderSelection();
     FTable->Vider();
     ListeServeurs->SetNombreLignes(0, 0, 0);
@@ -326,6 +327,10 @@ void TFicheRechercheServeurParUDP::AjouterServeur(const TypeAffichageServeurUDP&
 
 void TFicheRechercheServeurParUDP::TraiterReponse(const TypeAffichageServeurUDP& AServeur) {
     const std::optional<plateforme::AdresseSocket> selection = AdresseSelectionnee();
+    // A full table makes room from its expired rows first; a new address
+    // that still finds it full is dropped.
+    if (FTable->GetNombreArticles() >= kNombreMaxServeursUDP)
+        FTable->Purger(VXTickCount::TickCount64());
     FTable->AjouterOuRemplacer(AServeur);
     PurgerEtReselectionner(selection);
 }
@@ -343,14 +348,29 @@ std::optional<plateforme::AdresseSocket> TFicheRechercheServeurParUDP::AdresseSe
 
 void TFicheRechercheServeurParUDP::PurgerEtReselectionner(
     const std::optional<plateforme::AdresseSocket>& ASelection) {
+    // The rows' ranks change as rows come and go: the selection is set
+    // again by address.
+    if (ASelection) FSelectionRetenue = ASelection;
+    const bool rienDeSelectionne = ListeServeurs->GetNombreSelections() == 0;
+    FReselectionEnCours = true;
     FTable->Purger(VXTickCount::TickCount64());
     ListeServeurs->SetNombreLignes(FTable->NombreLignes(), 0, 0);
-    if (ASelection) {
+    // With nothing selected, the server the user chose is selected again
+    // when it is back.
+    std::optional<plateforme::AdresseSocket> cible = ASelection;
+    if (!cible && rienDeSelectionne) cible = FSelectionRetenue;
+    if (cible) {
         ListeServeurs->ViderSelection();
-        if (const std::uint32_t n = FTable->NumeroDeAdresse(*ASelection))
+        if (const std::uint32_t n = FTable->NumeroDeAdresse(*cible))
             ListeServeurs->SelectionnerLigne(FTable->LigneDeNumero(n));
     }
+    FReselectionEnCours = false;
     ListeServeurs->Invalidate();
+    MettreAJourValidation();
+}
+
+void TFicheRechercheServeurParUDP::SurSelectionUtilisateur() {
+    if (!FReselectionEnCours) FSelectionRetenue = AdresseSelectionnee();
     MettreAJourValidation();
 }
 

@@ -12,7 +12,10 @@
 //
 // Queries alternate multicast and broadcast until one sent to the group is
 // answered, then go to the group only; a server silent for 7 seconds leaves
-// the list at the next purge (a tick or a reply). Times are read on the
+// the list at the next purge (a tick or a reply). The window remembers the
+// server the user selected: a server that answers less often than that
+// (broadcast only, every 10 s) is selected again when its row comes back
+// with nothing else selected. Times are read on the
 // tick count (VXTickCount) and the 5-second timer is the main loop's, so
 // tests move both by hand; SurTimer is the tick itself.
 //
@@ -154,6 +157,9 @@ private:
     void EnvoyerEtSignaler(TypeDestinationRechercheUDP AGenre);
     void TraiterReponse(const TypeAffichageServeurUDP& AServeur);
     void PurgerEtReselectionner(const std::optional<plateforme::AdresseSocket>& ASelection);
+    // The user changed the selection: the address to select again is the
+    // one row selected, or none.
+    void SurSelectionUtilisateur();
     // The row selected when exactly one is; nil otherwise.
     const TypeAffichageServeurUDP* LigneSelectionnee();
     std::optional<plateforme::AdresseSocket> AdresseSelectionnee();
@@ -176,6 +182,10 @@ private:
     RefPtr<TInterfaceurListe> FSource;
     TVXSkinPanel* FEntete = nullptr;
     TypeAffichageServeurUDP FServeurChoisi;
+    // The last server selected alone, kept while its row is purged; cleared
+    // when the user selects none or several, and by a restart.
+    std::optional<plateforme::AdresseSocket> FSelectionRetenue;
+    bool FReselectionEnCours = false;
 };
 
 }  // namespace vx

@@ -28,6 +28,23 @@ bool EstAdresseDeLaMachine(const plateforme::AdresseSocket& AAdresse,
     return std::find(AAdressesIpv4.begin(), AAdressesIpv4.end(), a) != AAdressesIpv4.end();
 }
 
+// ATexte cut to kLongueurMaxTexteServeurUDP characters, counted in code
+// points.
+String TexteBorne(String ATexte) {
+    std::size_t unites = 0;
+    for (std::size_t caracteres = 0; unites < ATexte.size(); ++caracteres) {
+        if (caracteres == kLongueurMaxTexteServeurUDP) {
+            ATexte.resize(unites);
+            break;
+        }
+        const char16_t u = ATexte[unites];
+        const bool paire = u >= 0xD800 && u <= 0xDBFF && unites + 1 < ATexte.size() &&
+                           ATexte[unites + 1] >= 0xDC00 && ATexte[unites + 1] <= 0xDFFF;
+        unites += paire ? 2 : 1;
+    }
+    return ATexte;
+}
+
 }  // namespace
 
 bool LireReponseRechercheUDP(std::span<const Octet> ADatagramme,
@@ -45,11 +62,11 @@ bool LireReponseRechercheUDP(std::span<const Octet> ADatagramme,
     r.Adresse = CleAdresseServeurUDP(AExpediteur);
     r.AdresseLocale = EstAdresseDeLaMachine(r.Adresse, AIdentite.AdressesIpv4);
     r.PortTCP = hote.FPortTCP;
-    r.Hote = hote.FHost;
+    r.Hote = TexteBorne(hote.FHost);
     r.GenreProduit = hote.FGenreProduit;
-    r.NomBase = hote.FNomFichier;
+    r.NomBase = TexteBorne(hote.FNomFichier);
     r.Version = hote.FVersion;
-    r.StrVersion = hote.FStrVersion;
+    r.StrVersion = TexteBorne(hote.FStrVersion);
     TypeCauseIncompatibiliteApplication cause = CIA_AucuneIncompatibilite;
     r.VersionCompatible =
         hote.EvaluerCompatibilite(AIdentite.Application, ACriteres.NombreNumerosVersion, 0, 0,

@@ -5,6 +5,7 @@
 // console. Pure: everything it depends on comes in its arguments, so that
 // the window, the tests and the fuzz program read replies alike.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +19,12 @@ namespace vx {
 
 // A row stays this long after the reply that made it.
 inline constexpr std::int64_t kDureeVieServeurUDP = 7000;
+
+// The most characters a row keeps of each text of the record (host, base,
+// version text): anyone on the network can send a reply, and a record's
+// texts may be tens of kilobytes long. Longer texts are cut; a pair of
+// UTF-16 units standing for one character is never split.
+inline constexpr std::size_t kLongueurMaxTexteServeurUDP = 256;
 
 // What the caller of the search accepts: how many version numbers must
 // match, and one bit per product and per application kind accepted.
@@ -39,7 +46,8 @@ struct TypeIdentiteRechercheUDP {
 // payload is a server host record. AExpediteur is the reply's sender; the
 // row keeps it with its port cleared and nothing past its family's
 // structure, so that every reply of one machine has the same key. The row
-// lives until AMaintenant + kDureeVieServeurUDP. AEnveloppeValide, when
+// lives until AMaintenant + kDureeVieServeurUDP, its texts cut to
+// kLongueurMaxTexteServeurUDP characters. AEnveloppeValide, when
 // given, is set to whether the envelope was right (a payload came, record
 // or not): a reply of the product, even one that does not read, tells that
 // the destination it answered works.

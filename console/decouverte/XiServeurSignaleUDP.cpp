@@ -85,7 +85,7 @@ std::uint32_t TXiServeurSignaleUDP::NumeroDeAdresse(const plateforme::AdresseSoc
 
 std::uint32_t TXiServeurSignaleUDP::AjouterOuRemplacer(const TypeAffichageServeurUDP& AServeur) {
     const std::uint32_t numero = NumeroDeAdresse(AServeur.Adresse);
-    if (numero == 0) return Ajouter(AServeur);
+    if (numero == 0) return GetNombreArticles() < kNombreMaxServeursUDP ? Ajouter(AServeur) : 0;
     Modifier(numero, AServeur);
     return numero;
 }

@@ -5,6 +5,10 @@
 // order: this machine's servers first, then by the bytes of Adresse, then
 // by NomBase. The list's rows are the ranks of the display order (from 1),
 // its keys the articles' numbers.
+//
+// The table holds kNombreMaxServeursUDP rows at most: any host of the
+// network can send replies from as many forged addresses as it likes, and
+// every row is drawn, sorted and looked over by each purge.
 
 #include <cstdint>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "database/tables/Xi.h"
 
 namespace vx {
+
+inline constexpr std::int32_t kNombreMaxServeursUDP = 1024;
 
 PTypeInfo TypeInfo_TypeAffichageServeurUDP();
 template <>
@@ -26,7 +32,9 @@ public:
 
     // The article of that address (compared on all 128 bytes); 0 when none.
     std::uint32_t NumeroDeAdresse(const plateforme::AdresseSocket& AAdresse);
-    // Replaces the row of the same address, or adds it; its number.
+    // Replaces the row of the same address, or adds it while the table has
+    // fewer than kNombreMaxServeursUDP rows; its number, 0 when a new
+    // address found the table full (nothing changed).
     std::uint32_t AjouterOuRemplacer(const TypeAffichageServeurUDP& AServeur);
     // Deletes every row whose TickcountMax is below AMaintenant; True when
     // one went.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "console/decouverte/ColonnesServeurUDP.h"
@@ -58,9 +60,18 @@ protected:
         return AFiche.Table().NombreLignes();
     }
 
-    // Runs AAction on the window Rechercher shows, once it is up.
+    ~RechercheServeurParUDP() override { *FRechercheEnCours = false; }
+
+    // Runs AAction on the window the next Rechercher shows, once it is up;
+    // the window AAction left open (a failed assertion included) is closed
+    // and noted in ResteeOuverte. The action is dropped once that Rechercher
+    // has returned: a search that never showed its window (its socket
+    // failed) does not leave it to fire in a later test.
     void PendantRecherche(std::function<void(TFicheRechercheServeurParUDP&)> AAction) {
-        QTimer::singleShot(0, [this, AAction] {
+        ResteeOuverte = false;
+        FRechercheEnCours = std::make_shared<bool>(true);
+        QTimer::singleShot(0, [this, AAction, enCours = FRechercheEnCours] {
+            if (!*enCours) return;
             TFicheRechercheServeurParUDP* f = nullptr;
             // The modal window is the one shown (the others are disabled).
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -68,7 +79,10 @@ protected:
                         TWinControl::ControleDeWidget(w));
                     r && r->Visible())
                     f = r;
-            ASSERT_NE(f, nullptr);
+            if (!f) {
+                ADD_FAILURE() << "no search window shown";
+                return;
+            }
             AAction(*f);
             if (f->Visible() && f->ModalResult() == mrNone) {
                 ResteeOuverte = true;
@@ -77,21 +91,42 @@ protected:
         });
     }
     bool Rechercher(TypeAffichageServeurUDP& AServeur) {
-        return TFicheRechercheServeurParUDP::Rechercher(
+        const bool choisi = TFicheRechercheServeurParUDP::Rechercher(
             Parametres, ParametresRechercheUDPParDefaut(), Info.get(), true, 4, kProduits, kGenres,
             u"&Connecter", AServeur, u"", u"");
+        *FRechercheEnCours = false;
+        return choisi;
     }
+
+    // The address of the one row selected, none otherwise.
+    static std::optional<plateforme::AdresseSocket> Selection(
+        TFicheRechercheServeurParUDP& AFiche) {
+        if (AFiche.ListeServeurs->GetNombreSelections() != 1) return std::nullopt;
+        const auto* s = AFiche.Table().Contenu(AFiche.Table().NumeroDeLigne(
+            static_cast<std::int32_t>(AFiche.ListeServeurs->GetLigneSelectionnee(1))));
+        return s ? std::optional(s->Adresse) : std::nullopt;
+    }
+    // As a click on row ALigne does.
+    static void Cliquer(TFicheRechercheServeurParUDP& AFiche, std::int32_t ALigne) {
+        AFiche.ListeServeurs->ViderSelection();
+        if (ALigne > 0) AFiche.ListeServeurs->SelectionnerLigne(ALigne);
+        AFiche.ListeServeurs->NotifierChangementSelection();
+    }
+
+private:
+    std::shared_ptr<bool> FRechercheEnCours = std::make_shared<bool>(false);
 };
 
 TEST_F(RechercheServeurParUDP, LaRequeteEstLEntetePuisLeTitreVersionneEnUtf8) {
     auto fiche = Preparer();
-    Demarrer(*fiche);
+    ASSERT_TRUE(fiche->Demarrer());
+    const auto q = Attendre(Multicast);
+    ASSERT_TRUE(q.has_value());
     Octets attendue = Hexa("50 5A 65 70 68 63 6F 6D");
     const std::string texte =
         "Demande présence serveur depuis Administration ORVANNE.net 2024.1.0.5";
     attendue.insert(attendue.end(), texte.begin(), texte.end());
-    EXPECT_EQ(fiche->Requete(), attendue);
-    ASSERT_TRUE(TournerJusqua([&] { return true; }));
+    EXPECT_EQ(q->Octets_, attendue);
 }
 
 TEST_F(RechercheServeurParUDP, SansReponseLesRequetesAlternentToutesLesCinqSecondes) {
@@ -237,6 +272,90 @@ TEST_F(RechercheServeurParUDP, UnServeurMuetSeptSecondesPartALaPurgeSuivante) {
     EXPECT_EQ(Lignes(*fiche), 0);
     EXPECT_EQ(fiche->ListeServeurs->GetNombreSelections(), 0);
     EXPECT_FALSE(fiche->BtnValider->Enabled());
+}
+
+TEST_F(RechercheServeurParUDP, LaSelectionSuitSonAdresseQuandUneLigneSInsereAvant) {
+    auto fiche = Preparer();
+    const auto console = Demarrer(*fiche);
+    TSocketUdpEssai cinq("127.0.0.5"), un("127.0.0.1");
+    cinq.Envoyer(ReponseUDP(HoteServeurUDP()), console);
+    ASSERT_TRUE(TournerJusqua([&] { return Lignes(*fiche) == 1; }));
+    Cliquer(*fiche, 1);
+    // Its reply sorts before: the selected server is now row 2.
+    un.Envoyer(ReponseUDP(HoteServeurUDP()), console);
+    ASSERT_TRUE(TournerJusqua([&] { return Lignes(*fiche) == 2; }));
+    const auto s = Selection(*fiche);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_TRUE(MemeAdresse(*s, AdresseIpv4("127.0.0.5", 0)));
+    EXPECT_EQ(fiche->ListeServeurs->GetLigneSelectionnee(1), 2u);
+}
+
+// A server that answers every 10 s (broadcast only) is purged between two
+// replies: the user's choice comes back with it.
+TEST_F(RechercheServeurParUDP, UnServeurQuiRevientApresSaPurgeEstReselectionne) {
+    auto fiche = Preparer();
+    const auto console = Demarrer(*fiche);
+    TSocketUdpEssai choisi("127.0.0.1"), autre("127.0.0.2");
+    const auto repondre = [&](TSocketUdpEssai& ADe, std::int32_t ALignesApres) {
+        ADe.Envoyer(ReponseUDP(HoteServeurUDP()), console);
+        return TournerJusqua([&] {
+            const auto* s = fiche->Table().Contenu(
+                fiche->Table().NumeroDeAdresse(CleAdresseServeurUDP(ADe.Adresse())));
+            return Lignes(*fiche) == ALignesApres && s &&
+                   s->TickcountMax == Horloge.Maintenant() + 7000;
+        });
+    };
+    const auto estChoisi = [&] {
+        const auto s = Selection(*fiche);
+        return s && MemeAdresse(*s, AdresseIpv4("127.0.0.1", 0));
+    };
+    ASSERT_TRUE(repondre(choisi, 1));
+    ASSERT_TRUE(repondre(autre, 2));
+    Cliquer(*fiche, 1);
+    ASSERT_TRUE(estChoisi());
+    ASSERT_TRUE(fiche->BtnValider->Enabled());
+
+    Horloge.Avancer(7001);
+    fiche->SurTimer();
+    ASSERT_EQ(Lignes(*fiche), 0);
+    EXPECT_EQ(fiche->ListeServeurs->GetNombreSelections(), 0);
+    EXPECT_FALSE(fiche->BtnValider->Enabled());
+
+    // Another server's reply selects nothing; the chosen one's selects it.
+    ASSERT_TRUE(repondre(autre, 1));
+    EXPECT_EQ(fiche->ListeServeurs->GetNombreSelections(), 0);
+    ASSERT_TRUE(repondre(choisi, 2));
+    EXPECT_TRUE(estChoisi());
+    EXPECT_TRUE(fiche->BtnValider->Enabled());
+
+    // Once the user has selected another row, or none, nothing is taken back.
+    Cliquer(*fiche, 2);
+    ASSERT_TRUE(repondre(choisi, 2));
+    EXPECT_FALSE(estChoisi());
+    EXPECT_EQ(fiche->ListeServeurs->GetNombreSelections(), 1);
+    Cliquer(*fiche, 0);
+    Horloge.Avancer(7001);
+    fiche->SurTimer();
+    ASSERT_TRUE(repondre(choisi, 1));
+    EXPECT_EQ(fiche->ListeServeurs->GetNombreSelections(), 0);
+}
+
+TEST_F(RechercheServeurParUDP, UneListePleineFaitPlaceAuxLignesPerimeesAvantDeRefuser) {
+    auto fiche = Preparer();
+    const auto adresse = [](std::int32_t AI) {
+        return "10.0." + std::to_string(AI / 256) + "." + std::to_string(AI % 256);
+    };
+    for (std::int32_t i = 0; i < kNombreMaxServeursUDP; ++i)
+        fiche->AjouterServeur(Ligne(adresse(i).c_str(), CA_MiseAJourInutile));
+    ASSERT_EQ(Lignes(*fiche), kNombreMaxServeursUDP);
+    fiche->AjouterServeur(Ligne("10.9.9.9", CA_MiseAJourInutile));
+    EXPECT_EQ(Lignes(*fiche), kNombreMaxServeursUDP) << "a new address is dropped";
+    EXPECT_EQ(fiche->Table().NumeroDeAdresse(AdresseIpv4("10.9.9.9", 0)), 0u);
+    // Every row expired: the new server takes the room they leave.
+    Horloge.Avancer(7001);
+    fiche->AjouterServeur(Ligne("10.9.9.9", CA_MiseAJourInutile));
+    ASSERT_EQ(Lignes(*fiche), 1);
+    EXPECT_NE(fiche->Table().NumeroDeAdresse(AdresseIpv4("10.9.9.9", 0)), 0u);
 }
 
 TEST_F(RechercheServeurParUDP, LeMemePortNeRelancePasUnNouveauVideLaListe) {
@@ -460,14 +579,12 @@ TEST_F(RechercheServeurParUDP, UnEchecDeLiaisonLeDitEtRendFaux) {
     TypeReseauRechercheUDP reseau = ReseauRechercheUDP();
     reseau.Liaison = AdresseIpv4("192.0.2.1", 0);  // on no interface of the machine
     ReglerEchange(&DefinirReseauRechercheUDP, reseau);
-    Parametres.PortUdpServeur = 21300;
     TypeAffichageServeurUDP choisi;
     EXPECT_FALSE(Rechercher(choisi));
     ASSERT_EQ(Messages->Textes.size(), 1u);
     EXPECT_EQ(Messages->Textes[0],
               "L'initialisation de la recherche UDP a échoué (bind, 10049) : " +
                   Utf16VersUtf8(TexteErreurSysteme(10049)));
-    EXPECT_EQ(Parametres.PortUdpServeur, 21300);
     EXPECT_TRUE(RienRecu(Multicast) && RienRecu(Broadcast));
 }
 

@@ -1,9 +1,11 @@
 // Two hundred servers answering at once, from one test-server process on
-// loopback: every one gets its row, and the rows go together once the
-// process has stopped and 7 seconds have passed.
+// loopback: every one gets its row and keeps it from tick to tick, and the
+// rows go together at the first purge more than 7 seconds after the
+// process has stopped.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -45,10 +47,45 @@ TEST_F(RechercheServeurParUDPCharge, DeuxCentsServeursPuisPlusAucunApresLeurArre
         fiche->ListeServeurs->Grille()->RowCount() - fiche->ListeServeurs->Grille()->FixedRows(),
         kRepondeurs);
 
+    // The timer's ticks, 5000 ms apart, each answered by every responder:
+    // no row expires between two replies.
+    const auto rafraichies = [&] {
+        const auto lignes = fiche->Table().Lignes();
+        return lignes.size() == static_cast<std::size_t>(kRepondeurs) &&
+               std::all_of(lignes.begin(), lignes.end(), [&](const TypeAffichageServeurUDP& s) {
+                   return s.TickcountMax == Horloge.Maintenant() + 7000;
+               });
+    };
+    for (int tick = 0; tick < 3; ++tick) {
+        Horloge.Avancer(5000);
+        bool lues = TournerJusqua(rafraichies, 2s);
+        for (int tour = 0; tour < 5 && !lues; ++tour) {
+            fiche->SurTimer();
+            lues = TournerJusqua(rafraichies, 2s);
+        }
+        ASSERT_TRUE(lues) << "tick " << tick;
+        EXPECT_EQ(fiche->Table().NombreLignes(), kRepondeurs) << "tick " << tick;
+    }
+
+    // Stopped after the replies of the last tick: the rows stay through the
+    // next tick (5000 ms after them) and a purge at 7000 ms, and go at the
+    // tick after (10000 ms), the first purge more than 7000 ms after their
+    // last reply. The loop runs a while after each tick, so that a reply
+    // still coming would be read and keep its row.
+    const std::int64_t derniereReponse = Horloge.Maintenant();
     serveur.Arreter(SIGTERM);
-    Horloge.Avancer(7001);
+    const auto apresTick = [&] {
+        TournerJusqua([] { return false; }, 300ms);
+        return fiche->Table().NombreLignes();
+    };
+    Horloge.Avancer(5000);
+    EXPECT_EQ(apresTick(), kRepondeurs) << "5000 ms after the last reply";
+    Horloge.Avancer(2000);
     fiche->SurTimer();
-    EXPECT_EQ(fiche->Table().NombreLignes(), 0);
+    EXPECT_EQ(fiche->Table().NombreLignes(), kRepondeurs) << "7000 ms is not past their time";
+    Horloge.Avancer(3000);
+    ASSERT_EQ(Horloge.Maintenant(), derniereReponse + 10000);
+    EXPECT_EQ(apresTick(), 0) << "10000 ms after the last reply";
 }
 
 }  // namespace

@@ -106,5 +106,36 @@ TEST(ReponseRechercheUDP, LaNoteSuitLesCriteresSansTolerance) {
     }
 }
 
+TEST(ReponseRechercheUDP, LesTextesDuRecordSontCoupesA256Caracteres) {
+    const String long_(20000, u'a');
+    // 255 units, then a character of two units across the 256th place.
+    String paire(255, u'b');
+    paire += u"\U0001F600";
+    paire += u"cc";
+    const struct {
+        const char* Nom;
+        String Texte;
+        String Attendu;
+    } cas[] = {
+        {"court", u"poste-1", u"poste-1"},
+        {"juste", String(256, u'x'), String(256, u'x')},
+        {"long", long_, String(256, u'a')},
+        {"paire gardée entière", paire, paire.substr(0, 257)},
+    };
+    for (const auto& c : cas) {
+        TEnvoiHostServeur h = HoteServeurUDP();
+        h.FHost = c.Texte;
+        h.FNomFichier = c.Texte;
+        h.FStrVersion = c.Texte;
+        TypeAffichageServeurUDP s;
+        ASSERT_TRUE(LireReponseRechercheUDP(ReponseUDP(h), AdresseIpv4("127.0.0.1", 1), kCriteres,
+                                            Identite(), 0, s))
+            << c.Nom;
+        EXPECT_EQ(s.Hote, c.Attendu) << c.Nom;
+        EXPECT_EQ(s.NomBase, c.Attendu) << c.Nom;
+        EXPECT_EQ(s.StrVersion, c.Attendu) << c.Nom;
+    }
+}
+
 }  // namespace
 }  // namespace vx::tests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "console/decouverte/XiServeurSignaleUDP.h"
@@ -55,6 +56,32 @@ TEST(XiServeurSignaleUDP, LaPurgeOteCeQuiEstPasseSeulement) {
     EXPECT_TRUE(t->Purger(1000));
     EXPECT_EQ(Bases(*t), (std::vector<std::string>{"juste", "tard"}));
     EXPECT_FALSE(t->Purger(1000));
+}
+
+TEST(XiServeurSignaleUDP, UneTablePleineRefuseLesNouvellesAdressesEtRafraichitLesConnues) {
+    RefPtr<TXiServeurSignaleUDP> t = Creer<TXiServeurSignaleUDP>();
+    // Distinct addresses 10.0.x.y, one more than the table holds.
+    const auto adresse = [](std::int32_t AI) {
+        return "10.0." + std::to_string(AI / 256) + "." + std::to_string(AI % 256);
+    };
+    for (std::int32_t i = 0; i < kNombreMaxServeursUDP; ++i)
+        ASSERT_NE(t->AjouterOuRemplacer(Serveur(adresse(i).c_str(), false, u"", 1000)), 0u) << i;
+    const std::string deTrop = adresse(kNombreMaxServeursUDP);
+    EXPECT_EQ(t->AjouterOuRemplacer(Serveur(deTrop.c_str(), false, u"de trop", 1000)), 0u);
+    EXPECT_EQ(t->NombreLignes(), kNombreMaxServeursUDP);
+    EXPECT_EQ(t->NumeroDeAdresse(AdresseIpv4(deTrop.c_str(), 0)), 0u);
+
+    // A known server still refreshes its row.
+    const std::uint32_t connu = t->NumeroDeAdresse(AdresseIpv4("10.0.1.7", 0));
+    ASSERT_NE(connu, 0u);
+    EXPECT_EQ(t->AjouterOuRemplacer(Serveur("10.0.1.7", false, u"rafraîchi", 5000)), connu);
+    EXPECT_EQ(t->Contenu(connu)->TickcountMax, 5000);
+    EXPECT_EQ(t->Contenu(connu)->NomBase, u"rafraîchi");
+
+    // Once rows go, new addresses come in again.
+    EXPECT_TRUE(t->Purger(1001));
+    EXPECT_EQ(t->NombreLignes(), 1);
+    EXPECT_NE(t->AjouterOuRemplacer(Serveur(deTrop.c_str(), false, u"de trop", 2000)), 0u);
 }
 
 }  // namespace
