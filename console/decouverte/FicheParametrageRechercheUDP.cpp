@@ -13,6 +13,8 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/Fenetres.h"
 #include "ui/window/controles/Panneau.h"
 
 namespace vx {
@@ -24,6 +26,10 @@ constexpr int kLargeurPort = 70;
 constexpr int kLargeurGroupe = 130;
 constexpr int kEcartLibelleChamp = 8;
 constexpr int kEcartLignes = 8;
+
+// Posted to the dialog when a refused field must take the focus back: not
+// while the focus is moving.
+constexpr std::uint32_t kMessageReprendreFocus = 0x500;
 
 // The text as an IPv4 address, as the system's socket calls read one;
 // False when it is none.
@@ -129,8 +135,30 @@ void TFicheParametrageRechercheUDP::Afficher(const TypeParametresRechercheUDP& A
     EditGroupe->SetText(TexteGroupe(AParametres.AdresseGroupeMulticast));
 }
 
+void TFicheParametrageRechercheUDP::Refuser(TVXEdit* AChamp, const String& AMessage) {
+    I_MessageSimple::AfficherInformation(AMessage, {});
+    if (!HandleAllocated()) return;
+    FChampRefuse = AChamp;
+    PostMessage(Handle(), kMessageReprendreFocus, 0, 0);
+}
+
+bool TFicheParametrageRechercheUDP::EnPassage(const TVXEdit* AChamp) const {
+    return FChampRefuse && FChampRefuse != AChamp;
+}
+
+void TFicheParametrageRechercheUDP::Dispatch(TMessage& AMessage) {
+    if (AMessage.Msg == kMessageReprendreFocus) {
+        // Still set while the focus goes back, so that the field it passed
+        // through is not checked on the way.
+        if (FChampRefuse) VXControlsUtils::EssayerDonnerFocus(FChampRefuse);
+        FChampRefuse = nullptr;
+        return;
+    }
+    TVXSkinForm::Dispatch(AMessage);
+}
+
 void TFicheParametrageRechercheUDP::EditPortExit() {
-    if (ActiveControl() == BtnAnnuler) return;
+    if (ActiveControl() == BtnAnnuler || EnPassage(EditPort)) return;
     const String texte = EditPort->Text();
     if (texte.empty()) return;
     std::uint16_t port = 0;
@@ -138,19 +166,18 @@ void TFicheParametrageRechercheUDP::EditPortExit() {
     // A well-known port is no concern for a UDP query: only a refusal is
     // told.
     if (UtilitairesReseau::AnalyserPortOuService(texte, true, {}, port, message)) return;
-    I_MessageSimple::AfficherInformation(message, {});
-    EditPort->SetFocus();
+    Refuser(EditPort, message);
 }
 
 void TFicheParametrageRechercheUDP::EditGroupeExit() {
-    if (ActiveControl() == BtnAnnuler || ActiveControl() == BtnReinitialiser) return;
+    if (ActiveControl() == BtnAnnuler || ActiveControl() == BtnReinitialiser ||
+        EnPassage(EditGroupe))
+        return;
     TypeAdresseSocket groupe;
     if (LireGroupe(EditGroupe->Text(), groupe)) return;
-    I_MessageSimple::AfficherInformation(
-        Format(ChargerChaineRessource(FicheParametrageRechercheUDP_RS_AdresseInvalide_S),
-               {EditGroupe->Text()}),
-        {});
-    EditGroupe->SetFocus();
+    Refuser(EditGroupe,
+            Format(ChargerChaineRessource(FicheParametrageRechercheUDP_RS_AdresseInvalide_S),
+                   {EditGroupe->Text()}));
 }
 
 void TFicheParametrageRechercheUDP::BtnReinitialiserClick() {

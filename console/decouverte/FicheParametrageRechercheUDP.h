@@ -56,7 +56,16 @@ public:
     TVXButton* BtnReinitialiser = nullptr;
     TVXButton* BtnValider = nullptr;
 
+protected:
+    void Dispatch(TMessage& AMessage) override;
+
 private:
+    // Says why AChamp's text is refused and gives it the focus back once
+    // the focus has stopped moving.
+    void Refuser(TVXEdit* AChamp, const String& AMessage);
+    // The focus is going back to another, refused field: AChamp, left on
+    // the way, is not checked.
+    bool EnPassage(const TVXEdit* AChamp) const;
     void Afficher(const TypeParametresRechercheUDP& AParametres);
     void EditPortExit();
     void EditGroupeExit();
@@ -65,6 +74,7 @@ private:
 
     TypeParametresRechercheUDP FParametres;
     TypeParametresRechercheUDP FDefauts;
+    TVXEdit* FChampRefuse = nullptr;
 };
 
 }  // namespace vx

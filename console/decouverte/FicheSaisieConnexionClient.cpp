@@ -110,6 +110,12 @@ TFicheSaisieConnexionClient::TFicheSaisieConnexionClient(TComponent* AOwner)
     placer(LabelDescription, EditDescription, u"Description",
            FicheSaisieConnexionClient_RS_Description, kLargeurChamps);
     PanelSaisie->SetHeight(bas + kEcartChamps);
+    // A designation typed after a search is the user's, not the one given
+    // at opening.
+    EditDescription->OnChange = [this](TControl*) {
+        FDepuisRecherche = false;
+        MettreAJourValider();
+    };
     EditNomDHote->OnExit = [this](TControl*) { EditNomDHoteExit(); };
     EditPort->OnExit = [this](TControl*) { EditPortExit(); };
 
@@ -185,8 +191,17 @@ void TFicheSaisieConnexionClient::MettreAJourValider() {
                            !EditDescription->Text().empty() && VerifierPort(port, message));
 }
 
+bool TFicheSaisieConnexionClient::EstServeurChoisi(const String& AHote, std::uint16_t APort) const {
+    return AHote == Trim(HoteServeurTrouve(FServeur)) && APort == FServeur.PortTCP;
+}
+
+void TFicheSaisieConnexionClient::OublierServeurChoisi() {
+    FServeur = {};
+    FDepuisRecherche = false;
+}
+
 void TFicheSaisieConnexionClient::EditNomDHoteExit() {
-    if (EditNomDHote->Text() != FServeur.Hote) FServeur = {};
+    if (Trim(EditNomDHote->Text()) != Trim(HoteServeurTrouve(FServeur))) OublierServeurChoisi();
 }
 
 void TFicheSaisieConnexionClient::EditPortExit() {
@@ -199,7 +214,7 @@ void TFicheSaisieConnexionClient::EditPortExit() {
         if (HandleAllocated()) PostMessage(Handle(), kMessageReprendreFocusPort, 0, 0);
         return;
     }
-    if (port != FServeur.PortTCP) FServeur = {};
+    if (port != FServeur.PortTCP) OublierServeurChoisi();
 }
 
 void TFicheSaisieConnexionClient::Dispatch(TMessage& AMessage) {
@@ -217,7 +232,7 @@ void TFicheSaisieConnexionClient::BtnRechercherServeurUDPClick() {
                             FOuverture.NombreNumerosVersion, FOuverture.Produits, FOuverture.Genres,
                             serveur, String(), String()))
         return;
-    EditNomDHote->SetText(serveur.Hote);
+    EditNomDHote->SetText(HoteServeurTrouve(serveur));
     EditPort->SetText(UtilitairesReseau::PortEnChaine(serveur.PortTCP));
     EditDescription->SetText(SansExtension(serveur.NomBase));
     FServeur = serveur;
@@ -233,13 +248,19 @@ void TFicheSaisieConnexionClient::Conclure(String& AHote, std::uint16_t& APort,
                                            TypeProduitVelmont& AProduit) const {
     const String hote = Trim(EditNomDHote->Text());
     const std::uint16_t port = UtilitairesReseau::VerifierNumeroPort(Trim(EditPort->Text()));
-    if (hote != FOuverture.Hote || port != FOuverture.Port) AProduit = FServeur.GenreProduit;
+    // Compared as read, not left to the edits' exits: a host or port that
+    // changed since the search without an edit left (set by code, read
+    // while the focus is still in the edit) is no chosen server either.
+    const bool choisi = EstServeurChoisi(hote, port);
+    if (hote != Trim(FOuverture.Hote) || port != FOuverture.Port)
+        AProduit = choisi ? FServeur.GenreProduit : PZX_NONASSIGNE;
     AHote = hote;
     APort = port;
     // A server found by the search keeps the designation the user gave it;
     // its base name serves only when there was none.
-    ADescription = FDepuisRecherche && !FOuverture.Description.empty() ? FOuverture.Description
-                                                                       : EditDescription->Text();
+    ADescription = choisi && FDepuisRecherche && !FOuverture.Description.empty()
+                       ? FOuverture.Description
+                       : EditDescription->Text();
 }
 
 }  // namespace vx

@@ -125,6 +125,10 @@ private:
     // refused, APort is the port accepted.
     bool VerifierPort(std::uint16_t& APort, String& AMessage) const;
     void MettreAJourValider();
+    // The trimmed host and the port are those of the server chosen in the
+    // search.
+    bool EstServeurChoisi(const String& AHote, std::uint16_t APort) const;
+    void OublierServeurChoisi();
     void EditNomDHoteExit();
     void EditPortExit();
     void AjusterHauteur();

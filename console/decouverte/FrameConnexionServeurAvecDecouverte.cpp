@@ -172,7 +172,9 @@ void TFrame_ConnexionServeurAvecDecouverte::PrendreServeurChoisi(
     const TypeAffichageServeurUDP& AServeur) {
     const std::weak_ptr<bool> vie = FVie;
     String adresse;
-    if (NouvelleAdresse(AServeur.Hote, adresse)) {
+    // A record without a host name still came from somewhere: its port
+    // must not be paired with the address shown before.
+    if (NouvelleAdresse(HoteServeurTrouve(AServeur), adresse)) {
         if (vie.expired()) return;
         EditAdresseIP->SetCaption(adresse);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "console/decouverte/FicheRechercheServeurParUDP.h"
+#include "transport/reseau/UtilitairesWinsock.h"
 
 namespace vx {
 
@@ -32,6 +33,13 @@ bool OuvrirRechercheUDP(TypeParametresRechercheUDP& AParametres,
     return TFicheRechercheServeurParUDP::Rechercher(AParametres, ADefauts, AInformationApplication,
                                                     AAvecNomBase, ANombreNumerosVersion, AProduits,
                                                     AGenres, valider, AServeur, ATitre, AConsigne);
+}
+
+String HoteServeurTrouve(const TypeAffichageServeurUDP& AServeur) {
+    if (!AServeur.Hote.empty()) return AServeur.Hote;
+    const int longueur = plateforme::LongueurAdresseFamille(AServeur.Adresse.ss_family);
+    if (longueur == 0) return {};
+    return UtilitairesWinsock::AdresseEnChaine(AServeur.Adresse, longueur);
 }
 
 }  // namespace vx

@@ -51,4 +51,9 @@ bool OuvrirRechercheUDP(TypeParametresRechercheUDP& AParametres,
                         int ANombreNumerosVersion, std::uint32_t AProduits, std::uint32_t AGenres,
                         TypeAffichageServeurUDP& AServeur, StringView ATitre, StringView AConsigne);
 
+// Where a chosen server is, as its row in the search shows it: the host
+// name its record gives, or the text of the address it answered from when
+// the record gives none (empty when neither is known).
+String HoteServeurTrouve(const TypeAffichageServeurUDP& AServeur);
+
 }  // namespace vx

@@ -16,6 +16,8 @@
 #include "application/identite/InformationApplication.h"
 #include "console/decouverte/FrameConnexionServeurAvecDecouverte.h"
 #include "console/tests/RechercheUDPNotee.h"
+#include "platform/reseau/AdressesSocket.h"
+#include "transport/reseau/UtilitairesWinsock.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
@@ -197,6 +199,22 @@ TEST_F(CadreConnexion, LeServeurChoisiDonneSonAdresseEtSonPort) {
         EXPECT_EQ(Port(), c.Port);
     }
     EXPECT_TRUE(Boites->Boites.empty());
+}
+
+TEST_F(CadreConnexion, UnServeurSansNomDHoteDonneLAdresseQuiARepondu) {
+    Inscrire(true);
+    TypeAffichageServeurUDP serveur = TRechercheUDPNotee::Serveur(u"", 8300);
+    int longueur = 0;
+    ASSERT_TRUE(plateforme::TexteEnAdresseSocket(AF_INET, "10.1.2.9", serveur.Adresse, longueur));
+    TRechercheUDPNotee recherche;
+    recherche.Choix = serveur;
+    Cadre->ActiverRechercheUDP(3, 0, 0, false, u"", u"");
+    Cadre->BtnRechercheUDP->Click();
+    // The new port goes with the address it was found at, not with the
+    // one shown before.
+    EXPECT_EQ(Evenements, (Evts{"adresse 10.1.2.9", "port 8300", "fin action"}));
+    EXPECT_EQ(Adresse(), "10.1.2.9");
+    EXPECT_EQ(Port(), "8300");
 }
 
 TEST_F(CadreConnexion, LesReglagesDeLaFenetreSontRendusAvecOuSansChoix) {

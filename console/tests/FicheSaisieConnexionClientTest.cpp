@@ -17,7 +17,9 @@
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/RechercheUDPNotee.h"
 #include "foundation/text/Utf.h"
+#include "platform/reseau/AdressesSocket.h"
 #include "testing/EvenementsQt.h"
+#include "transport/reseau/UtilitairesWinsock.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -81,6 +83,12 @@ protected:
     // a while after is cancelled and noted in ResteeOuverte.
     Sortie Saisir(std::function<void(TFicheSaisieConnexionClient&)> AAction,
                   bool AAvecRecherche = true) {
+        return Saisir(std::move(AAction), AAvecRecherche, Sortie{});
+    }
+    // The same from other opening values: those of AEntree.
+    Sortie Saisir(std::function<void(TFicheSaisieConnexionClient&)> AAction, bool AAvecRecherche,
+                  Sortie AEntree) {
+        Sortie& s = AEntree;
         ResteeOuverte = false;
         Vu = false;
         auto enCours = std::make_shared<bool>(true);
@@ -96,7 +104,6 @@ protected:
                 fiche->BtnAnnuler->Click();
             });
         });
-        Sortie s;
         s.Valide = TFicheSaisieConnexionClient::Saisir(
             Information.get(), ParametresRechercheUDPParDefaut(), s.Parametres, AAvecRecherche, 3,
             1u << PZX_OV, 1u << GAI_ServeurHttp, kPortsConsole, s.Hote, s.Port, s.Description,
@@ -460,6 +467,104 @@ TEST_F(FicheSaisieConnexion, UnServeurChoisiInutilisableLaisseLeDialogueOuvert) 
         EXPECT_FALSE(f->BtnValider->Enabled());
         EXPECT_TRUE(Messages->Textes.empty());
     }
+}
+
+// The values are read as they are when the dialog is validated, whether the
+// host edit was left or not since the user typed in it.
+TEST_F(FicheSaisieConnexion, UnHoteTapeSansQuitterLaSaisieOublieLeServeurChoisi) {
+    struct Cas {
+        const char* Nom;
+        bool Entree;
+    } const cas[] = {
+        {"Entrée", true},
+        {"lu sans quitter la saisie", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const auto f = Ouvrir(Ouverture());
+        f->Show();
+        Pomper();
+        // A row without host name nor address leaves the host empty: the
+        // dialog stays open for the user to give one.
+        TRechercheUDPNotee recherche;
+        recherche.Choix = TRechercheUDPNotee::Serveur(u"", 8300, u"Base.vxb", PZX_BASEUTILISATEUR);
+        f->BtnRechercherServeurUDP->Click();
+        ASSERT_EQ(f->ModalResult(), mrNone);
+        f->EditNomDHote->SetFocus();
+        TaperTexte(f->EditNomDHote->Widget(), QStringLiteral("10.9.8.1"));
+        if (c.Entree) {
+            Taper(f->EditNomDHote->Widget(), Qt::Key_Return, {});
+            EXPECT_EQ(f->ModalResult(), mrOk);
+        }
+        ASSERT_EQ(f->ActiveControl(), f->EditNomDHote);
+        String hote, description;
+        std::uint16_t port = 0;
+        TypeProduitVelmont produit = PZX_OV;
+        f->Conclure(hote, port, description, produit);
+        EXPECT_EQ(hote, u"10.9.8.1");
+        EXPECT_EQ(port, 8300);
+        EXPECT_EQ(produit, PZX_NONASSIGNE);
+        f->Hide();
+    }
+}
+
+TEST_F(FicheSaisieConnexion, LHoteDOuvertureEstCompareSansSesBlancs) {
+    Sortie entree;
+    entree.Hote = u" serveur-lycee ";
+    const Sortie s =
+        Saisir([](TFicheSaisieConnexionClient& f) { f.BtnValider->Click(); }, true, entree);
+    EXPECT_TRUE(s.Valide);
+    EXPECT_EQ(s.Hote, u"serveur-lycee");
+    // Nothing changed but the blanks: the product stays.
+    EXPECT_EQ(s.Produit, PZX_OV);
+}
+
+TEST_F(FicheSaisieConnexion, UneDesignationTapeeApresLaRechercheEstGardee) {
+    struct Cas {
+        const char* Nom;
+        std::uint16_t Port;
+    } const cas[] = {
+        {"sans port", 0},
+        {"port interdit", 21200},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TRechercheUDPNotee recherche;
+        recherche.Choix = TRechercheUDPNotee::Serveur(u"10.9.8.7", c.Port, u"Base.vxb");
+        const Sortie s = Saisir([](TFicheSaisieConnexionClient& f) {
+            f.BtnRechercherServeurUDP->Click();
+            ASSERT_EQ(f.ModalResult(), mrNone);
+            f.EditPort->SetText(u"8300");
+            f.EditDescription->SetText(u"Salle B");
+            f.BtnValider->Click();
+        });
+        ASSERT_TRUE(Vu);
+        EXPECT_TRUE(s.Valide);
+        EXPECT_EQ(s.Hote, u"10.9.8.7");
+        EXPECT_EQ(s.Port, 8300);
+        EXPECT_EQ(s.Description, u"Salle B");
+    }
+}
+
+TEST_F(FicheSaisieConnexion, UnServeurSansNomDHotePrendLAdresseQuiARepondu) {
+    TypeAffichageServeurUDP serveur =
+        TRechercheUDPNotee::Serveur(u"", 8300, u"Base.vxb", PZX_BASEUTILISATEUR);
+    int longueur = 0;
+    ASSERT_TRUE(plateforme::TexteEnAdresseSocket(AF_INET, "10.9.8.7", serveur.Adresse, longueur));
+    TRechercheUDPNotee recherche;
+    recherche.Choix = serveur;
+    std::string hote;
+    const Sortie s = Saisir([&](TFicheSaisieConnexionClient& f) {
+        f.BtnRechercherServeurUDP->Click();
+        hote = Utf16VersUtf8(f.EditNomDHote->Text());
+    });
+    ASSERT_TRUE(Vu);
+    EXPECT_EQ(hote, "10.9.8.7");
+    EXPECT_TRUE(s.Valide);
+    EXPECT_EQ(s.Hote, u"10.9.8.7");
+    EXPECT_EQ(s.Port, 8300);
+    // Still the chosen server: its product comes back.
+    EXPECT_EQ(s.Produit, PZX_BASEUTILISATEUR);
 }
 
 }  // namespace

@@ -169,6 +169,36 @@ TEST_F(ParametrageRechercheUDP, TabulerHorsDUnChampRefuseLeGarde) {
     });
 }
 
+// A refused port with an empty group after it: the focus passes through the
+// group on its way back, which is not checked then; the two fields do not
+// take the focus from each other.
+TEST_F(ParametrageRechercheUDP, UnPortRefuseDevantUnGroupeVideNeDitQueLui) {
+    Fiche->Initialiser({31000, {}}, kDefauts);
+    ASSERT_EQ(Fiche->EditGroupe->Text(), u"");
+    Modal(*Fiche, [&] {
+        Aller(Fiche->EditPort);
+        Fiche->EditPort->SetText(u"abc");
+        Taper(Fiche->EditPort->Widget(), Qt::Key_Tab, "\t");
+        Pomper();
+        EXPECT_EQ(Messages->Textes,
+                  std::vector<std::string>{"Impossible de trouver le service abc. Vérifier "
+                                           "l'orthographe ou définir le service."});
+        EXPECT_EQ(Fiche->ActiveControl(), Fiche->EditPort);
+        EXPECT_TRUE(Fiche->EditPort->Focused());
+        // Corrected, the port lets the focus go, and the group is checked
+        // when it is left in its turn.
+        Messages->Textes.clear();
+        Fiche->EditPort->SetText(u"31001");
+        Aller(Fiche->EditGroupe);
+        EXPECT_EQ(Messages->Textes, std::vector<std::string>{});
+        Aller(Fiche->EditPort);
+        EXPECT_EQ(Messages->Textes, std::vector<std::string>{"Adresse de type IPV4 invalide : "});
+        EXPECT_EQ(Fiche->ActiveControl(), Fiche->EditGroupe);
+        Fiche->BtnAnnuler->Click();
+    });
+    EXPECT_FALSE(ResteeOuverte);
+}
+
 // "&Valider" reads the fields again whatever the focus did: a bad text
 // raises and leaves the dialog open.
 TEST_F(ParametrageRechercheUDP, ValiderRefuseUnTexteInvalideSansFermer) {

@@ -19,8 +19,18 @@ namespace {
 
 constexpr std::array<Octet, 8> kEnteteRequete = {0x50, 0x5A, 0x65, 0x70, 0x68, 0x63, 0x6F, 0x6D};
 
+// What a console's query says after the header; the title of the console
+// follows. A reply starts with the same header: without this text, a
+// reply sent here (or a responder's own, reflected) would be answered.
+constexpr std::string_view kDebutTexteRequete = "Demande pr\xC3\xA9sence serveur depuis ";
+
 // Larger than any datagram of loopback: a query is never cut.
 constexpr std::size_t kTailleTampon = 65536;
+
+// Datagrams read for one readiness notice: a flood of queries leaves the
+// loop its turn for the server's other sockets; the rest waits for the
+// next notice.
+constexpr int kRequetesParNotification = 64;
 
 String Detail(std::string_view AAppel, const std::string& AAdresse) {
     return Utf8VersUtf16(std::string(AAppel) + " " + AAdresse);
@@ -52,9 +62,9 @@ bool EstRequete(const Octet* ADatagramme, std::size_t ATaille) {
     if (ATaille < kEnteteRequete.size() ||
         std::memcmp(ADatagramme, kEnteteRequete.data(), kEnteteRequete.size()) != 0)
         return false;
-    return EstUtf8Valide(
-        std::string_view(reinterpret_cast<const char*>(ADatagramme) + kEnteteRequete.size(),
-                         ATaille - kEnteteRequete.size()));
+    const std::string_view texte(reinterpret_cast<const char*>(ADatagramme) + kEnteteRequete.size(),
+                                 ATaille - kEnteteRequete.size());
+    return texte.starts_with(kDebutTexteRequete) && EstUtf8Valide(texte);
 }
 
 }  // namespace
@@ -85,7 +95,7 @@ TRepondeursDecouverteEssai::~TRepondeursDecouverteEssai() {
 
 void TRepondeursDecouverteEssai::LireRequetes() {
     std::vector<Octet> tampon(kTailleTampon);
-    for (;;) {
+    for (int lus = 0; lus < kRequetesParNotification; ++lus) {
         plateforme::AdresseSocket expediteur{};
         int longueur = 0;
         const long n = plateforme::RecevoirDatagramme(FRequetes.Valeur(), tampon.data(),

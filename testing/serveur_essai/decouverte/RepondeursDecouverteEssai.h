@@ -4,8 +4,10 @@
 // loop's thread (the loop watches the query socket).
 //
 // A query is a datagram that starts with the 8-byte header 50 5A 65 70 68
-// 63 6F 6D followed by UTF-8 text; anything else gets no answer. Each
-// query is answered to the address and port it came from.
+// 63 6F 6D followed by UTF-8 text that begins "Demande présence serveur
+// depuis "; anything else (a reply, which has the same header) gets no
+// answer. Each query is answered to the address and port it came from. At
+// most 64 datagrams are read for one readiness notice of the loop.
 //
 // The console keys the servers it found by the sender's address alone, so
 // the responders of one process (the load test's hundreds of servers) each

@@ -127,8 +127,9 @@ TEST(DecouverteServeurEssai, UneRequeteRecoitLEnregistrementDesOptions) {
     EXPECT_EQ(hote.FNomFichier, u"Lycée Nord.vxb");
     EXPECT_EQ(hote.FHost, u"serveur.essai");
 
-    // A second query, even an empty text, is answered again the same.
-    client.Envoyer(serveur.PortUdp, Requete(""));
+    // A second query, with nothing after its opening words, is answered
+    // again the same.
+    client.Envoyer(serveur.PortUdp, Requete("Demande présence serveur depuis "));
     const std::optional<Datagramme> encore = client.Recevoir();
     ASSERT_TRUE(encore);
     EXPECT_EQ(encore->Octets_, reponse->Octets_);
@@ -160,11 +161,17 @@ TEST(DecouverteServeurEssai, UnDatagrammeQuiNEstPasUneRequeteNEstPasRepondu) {
     autreEntete[7] = 'M';
     Octets utf8Invalide = requete;
     utf8Invalide.push_back(0xC3);
+    // A reply has the query's header: its 4 check bytes (ASCII here, so
+    // that the whole is UTF-8) and its record follow.
+    const Octets reponse = Requete("ABCD<?xml version=\"1.0\" encoding=\"UTF-8\"?><HostServeur/>");
     const std::vector<std::pair<const char*, Octets>> cas = {
         {"empty", {}},
         {"header cut short", Octets(requete.begin(), requete.begin() + 7)},
         {"another header", autreEntete},
         {"text not UTF-8", utf8Invalide},
+        {"header alone", Requete("")},
+        {"a reply", reponse},
+        {"opening words cut short", Requete("Demande présence serveur depuis")},
     };
     TClientUdp ignore;
     for (const auto& [nom, datagramme] : cas) ignore.Envoyer(serveur.PortUdp, datagramme);
@@ -174,6 +181,21 @@ TEST(DecouverteServeurEssai, UnDatagrammeQuiNEstPasUneRequeteNEstPasRepondu) {
     temoin.Envoyer(serveur.PortUdp, requete);
     ASSERT_TRUE(temoin.Recevoir()) << "the query after them got no reply";
     EXPECT_FALSE(ignore.Recevoir(0)) << "a datagram that is not a query got a reply";
+}
+
+// The server reads a bounded number of datagrams for each notice of its
+// loop: those left are read at the next one, none is lost.
+TEST(DecouverteServeurEssai, UneRafaleDeRequetesEstToutEntiereRepondue) {
+    // Replies of two bytes: the console's receive buffer holds them all.
+    ServeurUdp serveur({"--udp", "0", "--reponse-udp-brute", "505a"});
+    ASSERT_NE(serveur.PortUdp, 0);
+    constexpr int kRequetes = 150;
+    TClientUdp client;
+    for (int i = 0; i < kRequetes; ++i) client.Envoyer(serveur.PortUdp, Requete());
+    int recues = 0;
+    while (recues < kRequetes && client.Recevoir()) ++recues;
+    EXPECT_EQ(recues, kRequetes);
+    EXPECT_FALSE(client.Recevoir(200)) << "more replies than queries";
 }
 
 TEST(DecouverteServeurEssai, ChaqueRepondeurRepondDeSaPropreAdresse) {

@@ -164,6 +164,9 @@ private:
     bool FModale = false;
     bool FActive = false;
     TWinControl* FActiveControl = nullptr;
+    // The control that was last sent CM_ENTER and not yet CM_EXIT: only it
+    // is owed an exit, whatever became active meanwhile.
+    TWinControl* FControleEntre = nullptr;
     TCreateParams FParams;
     TWindowState FEtatFenetre = wsNormal;
     // The restored rectangle, kept while the window is maximised.

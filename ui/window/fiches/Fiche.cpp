@@ -375,14 +375,21 @@ void TCustomForm::SetActiveControl(TWinControl* AControl) {
 
 void TCustomForm::ControleFocalise(TWinControl* AControl) {
     if (AControl == FActiveControl) return;
-    TWinControl* ancien = std::exchange(FActiveControl, AControl);
-    if (ancien) ancien->Perform(CM_EXIT, 0, 0);
-    if (AControl && FActiveControl == AControl) AControl->Perform(CM_ENTER, 0, 0);
+    FActiveControl = AControl;
+    // An OnExit that takes the focus back comes in here again before the
+    // new control was entered: that one must not be told it is left.
+    if (TWinControl* ancien = std::exchange(FControleEntre, nullptr))
+        ancien->Perform(CM_EXIT, 0, 0);
+    if (AControl && FActiveControl == AControl) {
+        FControleEntre = AControl;
+        AControl->Perform(CM_ENTER, 0, 0);
+    }
     Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(FActiveControl));
 }
 
 void TCustomForm::ControleRetire(TWinControl* AControl) {
     if (FActiveControl && AControl->ContainsControl(FActiveControl)) FActiveControl = nullptr;
+    if (FControleEntre && AControl->ContainsControl(FControleEntre)) FControleEntre = nullptr;
 }
 
 void TCustomForm::SelectNext(TWinControl* ACurrent, bool AForward, bool ACheckTabStop) {

@@ -185,6 +185,37 @@ TEST_F(Saisie, UnOnExitQuiReprendLeFocusLeGarde) {
     }
 }
 
+// The control the focus was going to was never entered: it is not told
+// it is left when the focus comes back, so that two fields refusing their
+// texts cannot take the focus from each other.
+TEST_F(Saisie, UnControleJamaisEntreNEstPasQuitte) {
+    auto* champ = Ajouter<TEdit>({0, 0, 50, 20});
+    auto* suivant = Ajouter<TEdit>({0, 30, 50, 50});
+    int sortiesChamp = 0;
+    champ->OnExit = [&](TControl*) {
+        ++sortiesChamp;
+        champ->SetFocus();
+    };
+    suivant->OnEnter = [&](TControl*) { Journal.push_back("entre suivant"); };
+    suivant->OnExit = [&](TControl*) { Journal.push_back("sort suivant"); };
+    Forme->Show();
+    champ->SetFocus();
+    Taper(champ->Widget(), Qt::Key_Tab, "\t");
+    Pomper();
+    EXPECT_EQ(sortiesChamp, 1);
+    EXPECT_EQ(Journal, std::vector<std::string>{});
+    EXPECT_EQ(Forme->ActiveControl(), champ);
+    EXPECT_TRUE(champ->Focused());
+    // Once it lets the focus go, the next one is entered and left as usual.
+    champ->OnExit = nullptr;
+    suivant->SetFocus();
+    Pomper();
+    EXPECT_EQ(Journal, std::vector<std::string>{"entre suivant"});
+    champ->SetFocus();
+    Pomper();
+    EXPECT_EQ(Journal, (std::vector<std::string>{"entre suivant", "sort suivant"}));
+}
+
 TEST_F(Saisie, UneFicheMontreeDonneLeFocusASonControleActifOuAuPremierArret) {
     auto* sansArret = Ajouter<TPanel>({0, 0, 50, 20});
     auto* premier = Ajouter<TEdit>({0, 30, 50, 50});
