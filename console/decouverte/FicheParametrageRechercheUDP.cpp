@@ -165,7 +165,9 @@ void TFicheParametrageRechercheUDP::EditPortExit() {
     String message;
     // A well-known port is no concern for a UDP query: only a refusal is
     // told.
-    if (UtilitairesReseau::AnalyserPortOuService(texte, true, {}, port, message)) return;
+    if (UtilitairesReseau::AnalyserPortOuService(texte, true, {}, port, message,
+                                                 TypeProtocolePort::ppUdp))
+        return;
     Refuser(EditPort, message);
 }
 
@@ -187,7 +189,8 @@ void TFicheParametrageRechercheUDP::BtnReinitialiserClick() {
 
 void TFicheParametrageRechercheUDP::BtnValiderClick() {
     TypeParametresRechercheUDP lus;
-    lus.PortUdpServeur = UtilitairesReseau::VerifierNumeroPort(EditPort->Text());
+    lus.PortUdpServeur =
+        UtilitairesReseau::VerifierNumeroPort(EditPort->Text(), TypeProtocolePort::ppUdp);
     if (!LireGroupe(EditGroupe->Text(), lus.AdresseGroupeMulticast))
         throw Exception(FicheParametrageRechercheUDP_RS_AdresseInvalide_S, {EditGroupe->Text()});
     FParametres = lus;

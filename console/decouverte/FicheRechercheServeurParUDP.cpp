@@ -397,7 +397,8 @@ void TFicheRechercheServeurParUDP::ValiderPortSaisi() {
     if (!texte.empty()) {
         std::uint16_t port = 0;
         String message;
-        if (!UtilitairesReseau::AnalyserPortOuService(texte, true, {}, port, message)) {
+        if (!UtilitairesReseau::AnalyserPortOuService(texte, true, {}, port, message,
+                                                      TypeProtocolePort::ppUdp)) {
             I_MessageSimple::AfficherInformation(message, u"");
             if (EditPortUDP->CanFocus()) EditPortUDP->SetFocus();
             return;

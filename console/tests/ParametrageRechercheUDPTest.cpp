@@ -13,6 +13,7 @@
 #include "console/decouverte/FicheParametrageRechercheUDP.h"
 #include "console/tests/DialoguesEssai.h"
 #include "foundation/text/Utf.h"
+#include "platform/reseau/Resolution.h"
 #include "testing/EvenementsQt.h"
 #include "testing/VerificationExceptions.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -255,6 +256,18 @@ TEST_F(SaisieParametrageRechercheUDP, ValiderRendLesValeursSaisies) {
     EXPECT_TRUE(r);
     EXPECT_FALSE(ResteeOuverte);
     EXPECT_EQ(parametres, Parametres(21300, {239, 10, 20, 30}));
+}
+
+TEST_F(SaisieParametrageRechercheUDP, UnNomDeServiceEstCeluiDUnServiceUDP) {
+    if (!plateforme::ServiceParNom("ntp", "udp") || plateforme::ServiceParNom("ntp", "tcp"))
+        GTEST_SKIP() << "the services database does not list ntp for UDP only";
+    TypeParametresRechercheUDP parametres = kCourants;
+    const bool r = Saisir(parametres, [](TFicheParametrageRechercheUDP& AFiche) {
+        AFiche.EditPort->SetText(u"ntp");
+        AFiche.BtnValider->Click();
+    });
+    EXPECT_TRUE(r);
+    EXPECT_EQ(parametres.PortUdpServeur, 123);
 }
 
 TEST_F(SaisieParametrageRechercheUDP, AnnulerRendFauxEtLaisseLesValeurs) {

@@ -105,7 +105,8 @@ TypeValiditePort ClassePort(std::uint16_t APort) {
     return vpDynamique;
 }
 
-TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort) {
+TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort,
+                              TypeProtocolePort AProtocole) {
     APort = 0;
     if (ATexte.empty()) return vpNul;
     std::int64_t valeur = 0;
@@ -119,8 +120,9 @@ TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort) {
         case LectureDecimale::Aucune:
             break;
     }
-    std::optional<TypeInfoService> service = ServiceParNom(ATexte, u"tcp");
-    if (!service) service = ServiceParNom(ATexte, u"6");
+    const bool udp = AProtocole == TypeProtocolePort::ppUdp;
+    std::optional<TypeInfoService> service = ServiceParNom(ATexte, udp ? u"udp" : u"tcp");
+    if (!service) service = ServiceParNom(ATexte, udp ? u"17" : u"6");
     if (!service) return vpServiceInconnu;
     // The port's bytes, as they lie in memory, are in network order.
     APort = GrandBoutiste::Lire16(
@@ -128,9 +130,9 @@ TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort) {
     return ClassePort(APort);
 }
 
-std::uint16_t VerifierNumeroPort(StringView ATexte) {
+std::uint16_t VerifierNumeroPort(StringView ATexte, TypeProtocolePort AProtocole) {
     std::uint16_t port = 0;
-    if (!kValiditesPortAcceptees.Contient(AnalyserPort(ATexte, port)))
+    if (!kValiditesPortAcceptees.Contient(AnalyserPort(ATexte, port, AProtocole)))
         throw Exception(UtilitairesReseau_RS_PortInvalide_S, {ATexte});
     return port;
 }
@@ -161,9 +163,9 @@ bool ControlerPort(std::uint16_t APort, bool AAccepterReserve,
 
 bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
                            const std::vector<std::uint16_t>& APortsInterdits, std::uint16_t& APort,
-                           String& AMessage) {
+                           String& AMessage, TypeProtocolePort AProtocole) {
     AMessage.clear();
-    switch (AnalyserPort(ATexte, APort)) {
+    switch (AnalyserPort(ATexte, APort, AProtocole)) {
         case vpServiceInconnu:
             AMessage = Exception(UtilitairesReseau_RS_ServiceInconnu_S, {ATexte}).Message();
             return false;

@@ -41,6 +41,10 @@ enum TypeValiditePort : std::uint8_t {
 };
 using TypeValiditesPort = EnsembleEnum<TypeValiditePort>;
 
+// The transport a port is for: a service name means another port for each
+// (ntp is 123 over UDP, no TCP service).
+enum class TypeProtocolePort : std::uint8_t { ppTcp, ppUdp };
+
 // The validities under which a port is accepted.
 inline constexpr TypeValiditesPort kValiditesPortAcceptees{vpReserve, vpEnregistre, vpDynamique};
 
@@ -79,12 +83,15 @@ bool SontAdressesLocales(const std::vector<String>& AAdresses);
 TypeValiditePort ClassePort(std::uint16_t APort);
 // An empty text: port 0, vpNul. A decimal integer (leading blanks and a sign
 // allowed): outside 0..65535 port 0 and vpHorsBornes, otherwise the port
-// and its class. Anything else is a service name looked up for "tcp" (then
-// the protocol text "6"): unknown, port 0 and vpServiceInconnu.
-TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort);
+// and its class. Anything else is a service name looked up for the
+// protocol ("tcp" then "6", or "udp" then "17"): unknown, port 0 and
+// vpServiceInconnu.
+TypeValiditePort AnalyserPort(StringView ATexte, std::uint16_t& APort,
+                              TypeProtocolePort AProtocole = TypeProtocolePort::ppTcp);
 // The port when its validity is accepted; otherwise raises Exception
 // (UtilitairesReseau_RS_PortInvalide_S) with the text.
-std::uint16_t VerifierNumeroPort(StringView ATexte);
+std::uint16_t VerifierNumeroPort(StringView ATexte,
+                                 TypeProtocolePort AProtocole = TypeProtocolePort::ppTcp);
 // Decimal, empty for 0.
 String PortEnChaine(std::uint16_t APort);
 // The verdict on a port; AMessage is empty when there is nothing to say.
@@ -96,7 +103,8 @@ bool ControlerPort(std::uint16_t APort, bool AAccepterReserve,
 // a number out of bounds gives False, port 0 and its message.
 bool AnalyserPortOuService(StringView ATexte, bool AAccepterReserve,
                            const std::vector<std::uint16_t>& APortsInterdits, std::uint16_t& APort,
-                           String& AMessage);
+                           String& AMessage,
+                           TypeProtocolePort AProtocole = TypeProtocolePort::ppTcp);
 
 // --- IPv4 socket addresses
 

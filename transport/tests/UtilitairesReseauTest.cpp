@@ -74,6 +74,25 @@ TEST(UtilitairesReseau, PortsParNomDeService) {
     EXPECT_TRUE(message.empty());
 }
 
+TEST(UtilitairesReseau, UnNomDeServiceSeLitDansSonProtocole) {
+    if (!ServiceParNom(u"ntp", u"udp") || ServiceParNom(u"ntp", u"tcp"))
+        GTEST_SKIP() << "the services database does not list ntp for UDP only";
+    std::uint16_t port = 0;
+    String message;
+    EXPECT_EQ(AnalyserPort(u"ntp", port, TypeProtocolePort::ppUdp), vpReserve);
+    EXPECT_EQ(port, 123);
+    EXPECT_EQ(AnalyserPort(u"ntp", port), vpServiceInconnu);
+    EXPECT_EQ(port, 0);
+    EXPECT_EQ(VerifierNumeroPort(u"ntp", TypeProtocolePort::ppUdp), 123);
+    EXPECT_THROW(VerifierNumeroPort(u"ntp"), Exception);
+    EXPECT_TRUE(AnalyserPortOuService(u"ntp", true, {}, port, message, TypeProtocolePort::ppUdp));
+    EXPECT_EQ(port, 123);
+    EXPECT_FALSE(AnalyserPortOuService(u"ntp", true, {}, port, message));
+    EXPECT_EQ(U8(message),
+              "Impossible de trouver le service ntp. Vérifier l'orthographe ou définir le "
+              "service.");
+}
+
 TEST(UtilitairesReseau, PortEnChaine) {
     EXPECT_EQ(PortEnChaine(0), u"");
     EXPECT_EQ(PortEnChaine(8080), u"8080");
