@@ -30,11 +30,6 @@ void Afficher(const ChaineRessource& ATexte, const TypeServeurAdministreADistanc
 
 }  // namespace
 
-TTraitementDiffereSuppressionServeur::TTraitementDiffereSuppressionServeur(
-    RefPtr<IListeServeursAdministresADistance> AListe,
-    std::shared_ptr<TypeDeplacementServeur> ADeplacement)
-    : FListe(std::move(AListe)), FDeplacement(std::move(ADeplacement)) {}
-
 void TTraitementDiffereSuppressionServeur::Executer() {
     // An entry already gone (removed, or moved by an earlier change) is not
     // this pair's to add again.
@@ -53,11 +48,6 @@ bool TTraitementDiffereSuppressionServeur::TraiterException(bool, const Exceptio
     Afficher(TraitementsDifferesServeursADistance_RS_RetraitImpossible_SSS, serveur, AException);
     return true;
 }
-
-TTraitementDiffereAjoutServeur::TTraitementDiffereAjoutServeur(
-    RefPtr<IListeServeursAdministresADistance> AListe,
-    std::shared_ptr<TypeDeplacementServeur> ADeplacement)
-    : FListe(std::move(AListe)), FDeplacement(std::move(ADeplacement)) {}
 
 void TTraitementDiffereAjoutServeur::Executer() {
     FDeplacement->Termine = true;

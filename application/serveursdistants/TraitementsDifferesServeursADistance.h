@@ -13,6 +13,7 @@
 // naming the server; the manager would otherwise swallow it.
 
 #include <memory>
+#include <utility>
 
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
 #include "application/traitements/TraitementDiffere.h"
@@ -41,28 +42,30 @@ struct TypeDeplacementServeur {
     bool Termine = false;
 };
 
-class TTraitementDiffereSuppressionServeur : public TTraitementDiffere {
+// What both halves hold: the list and their shared move.
+class TTraitementDiffereDeplacementServeur : public TTraitementDiffere {
 public:
-    TTraitementDiffereSuppressionServeur(RefPtr<IListeServeursAdministresADistance> AListe,
-                                         std::shared_ptr<TypeDeplacementServeur> ADeplacement);
-    void Executer() override;
-    bool TraiterException(bool AEnExecution, const Exception& AException) override;
+    TTraitementDiffereDeplacementServeur(RefPtr<IListeServeursAdministresADistance> AListe,
+                                         std::shared_ptr<TypeDeplacementServeur> ADeplacement)
+        : FListe(std::move(AListe)), FDeplacement(std::move(ADeplacement)) {}
 
-private:
+protected:
     RefPtr<IListeServeursAdministresADistance> FListe;
     std::shared_ptr<TypeDeplacementServeur> FDeplacement;
 };
 
-class TTraitementDiffereAjoutServeur : public TTraitementDiffere {
+class TTraitementDiffereSuppressionServeur : public TTraitementDiffereDeplacementServeur {
 public:
-    TTraitementDiffereAjoutServeur(RefPtr<IListeServeursAdministresADistance> AListe,
-                                   std::shared_ptr<TypeDeplacementServeur> ADeplacement);
+    using TTraitementDiffereDeplacementServeur::TTraitementDiffereDeplacementServeur;
     void Executer() override;
     bool TraiterException(bool AEnExecution, const Exception& AException) override;
+};
 
-private:
-    RefPtr<IListeServeursAdministresADistance> FListe;
-    std::shared_ptr<TypeDeplacementServeur> FDeplacement;
+class TTraitementDiffereAjoutServeur : public TTraitementDiffereDeplacementServeur {
+public:
+    using TTraitementDiffereDeplacementServeur::TTraitementDiffereDeplacementServeur;
+    void Executer() override;
+    bool TraiterException(bool AEnExecution, const Exception& AException) override;
 };
 
 }  // namespace vx
