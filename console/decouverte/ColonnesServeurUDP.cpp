@@ -1,17 +1,11 @@
 #include "console/decouverte/ColonnesServeurUDP.h"
 
+#include "console/decouverte/ReponseRechercheUDP.h"
 #include "foundation/text/Format.h"
-#include "transport/reseau/UtilitairesWinsock.h"
 
 namespace vx {
 
 namespace {
-
-String TexteAdresse(const plateforme::AdresseSocket& AAdresse) {
-    const int longueur = plateforme::LongueurAdresseFamille(AAdresse.ss_family);
-    if (longueur == 0) return {};
-    return UtilitairesWinsock::AdresseEnChaine(AAdresse, longueur);
-}
 
 TColor CouleurVersion(TypeCompatibiliteApplications ANote, TColor ANormale) {
     switch (ANote) {
@@ -78,12 +72,12 @@ TypeInfosCell InfosCelluleServeurUDP(const TypeAffichageServeurUDP& AServeur,
     switch (AColonne) {
         case TypeColonneServeurUDP::NomPoste:
             if (!connu)
-                texte = TexteAdresse(AServeur.Adresse);
+                texte = TexteAdresseServeurUDP(AServeur.Adresse);
             else
-                texte =
-                    Format(ChargerChaineRessource(RechercheServeurParUDP_RS_PostePort_SD),
-                           {AServeur.Hote.empty() ? TexteAdresse(AServeur.Adresse) : AServeur.Hote,
-                            static_cast<std::int64_t>(AServeur.PortTCP)});
+                texte = Format(ChargerChaineRessource(RechercheServeurParUDP_RS_PostePort_SD),
+                               {AServeur.Hote.empty() ? TexteAdresseServeurUDP(AServeur.Adresse)
+                                                      : AServeur.Hote,
+                                static_cast<std::int64_t>(AServeur.PortTCP)});
             break;
         case TypeColonneServeurUDP::NomBase:
             if (connu) {

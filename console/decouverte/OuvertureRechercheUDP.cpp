@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "console/decouverte/FicheRechercheServeurParUDP.h"
-#include "transport/reseau/UtilitairesWinsock.h"
+#include "console/decouverte/ReponseRechercheUDP.h"
 
 namespace vx {
 
@@ -36,10 +36,7 @@ bool OuvrirRechercheUDP(TypeParametresRechercheUDP& AParametres,
 }
 
 String HoteServeurTrouve(const TypeAffichageServeurUDP& AServeur) {
-    if (!AServeur.Hote.empty()) return AServeur.Hote;
-    const int longueur = plateforme::LongueurAdresseFamille(AServeur.Adresse.ss_family);
-    if (longueur == 0) return {};
-    return UtilitairesWinsock::AdresseEnChaine(AServeur.Adresse, longueur);
+    return AServeur.Hote.empty() ? TexteAdresseServeurUDP(AServeur.Adresse) : AServeur.Hote;
 }
 
 }  // namespace vx

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "transport/decouverte/EnveloppeReponseUDP.h"
+#include "transport/reseau/UtilitairesWinsock.h"
 
 namespace vx {
 
@@ -74,6 +75,12 @@ bool LireReponseRechercheUDP(std::span<const Octet> ADatagramme,
     r.TickcountMax = AMaintenant + kDureeVieServeurUDP;
     AServeur = std::move(r);
     return true;
+}
+
+String TexteAdresseServeurUDP(const plateforme::AdresseSocket& AAdresse) {
+    const int longueur = plateforme::LongueurAdresseFamille(AAdresse.ss_family);
+    if (longueur == 0) return {};
+    return UtilitairesWinsock::AdresseEnChaine(AAdresse, longueur);
 }
 
 }  // namespace vx

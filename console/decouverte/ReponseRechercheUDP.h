@@ -61,4 +61,8 @@ bool LireReponseRechercheUDP(std::span<const Octet> ADatagramme,
 // storage of another family gives a zeroed storage of that family.
 plateforme::AdresseSocket CleAdresseServeurUDP(const plateforme::AdresseSocket& AExpediteur);
 
+// A row's address as the list shows it (no port); empty for a storage of
+// no known family.
+String TexteAdresseServeurUDP(const plateforme::AdresseSocket& AAdresse);
+
 }  // namespace vx
