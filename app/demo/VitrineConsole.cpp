@@ -109,6 +109,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Connexion manuelle au serveur",
                             CreerVitrineSaisieConnexionClient(&AVitrine));
     // ---- Connection frame and dialog: end ----
+
+    // ---- Bar of servers: begin ----
+    // ---- Bar of servers: end ----
 }
 
 }  // namespace vx

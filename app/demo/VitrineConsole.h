@@ -145,4 +145,7 @@ TCustomForm* CreerVitrineCadreConnexion(TComponent* AOwner);
 TCustomForm* CreerVitrineSaisieConnexionClient(TComponent* AOwner);
 // ---- Connection frame and dialog: end ----
 
+// ---- Bar of servers: begin ----
+// ---- Bar of servers: end ----
+
 }  // namespace vx
