@@ -117,6 +117,10 @@ protected:
         Registre->Initialiser(Instanciateur);
     }
     ~VerrouillageAdminAS() override {
+        for (const auto& [serveur, abonne] : Logins)
+            serveur->AbonnesEvenementLogin().Desabonner(
+                static_cast<IAbonneEvenementLoginServeurAdministre*>(abonne.get()));
+        Logins.clear();
         // The servers and the instanciator hold the lock.
         Instanciateur = nullptr;
         Serveurs.clear();
@@ -151,6 +155,23 @@ protected:
         Console->Verrouiller(false);
         ASSERT_FALSE(AEntite->AuthentificationNecessaire());
     }
+    // A and B in the registry, both logged into, and the instanciator
+    // entity too; A displayed.
+    void DeuxServeursOuverts() {
+        A = AjouterServeur(u"A");
+        B = AjouterServeur(u"B");
+        Authentifier(B);
+        Authentifier(Instanciateur.get());
+        Authentifier(A);
+    }
+    // Notes the server's login events until the test ends.
+    RefPtr<TAbonneServeurNote> EcouterLogins(TServeurSignaleEssai* AServeur) {
+        RefPtr<TAbonneServeurNote> abonne = Creer<TAbonneServeurNote>();
+        AServeur->AbonnesEvenementLogin().Abonner(
+            static_cast<IAbonneEvenementLoginServeurAdministre*>(abonne.get()), false);
+        Logins.emplace_back(AServeur, abonne);
+        return abonne;
+    }
     bool ControleEnCours() { return Console->Controleur()->ControleEnCours(); }
     // The inactivity delay passed: the controller's timer fires and the
     // queued lock runs.
@@ -166,6 +187,9 @@ protected:
     RefPtr<TVerrouillageAdminAS> Console;
     RefPtr<TEntiteAdministrable> Instanciateur;
     std::vector<RefPtr<TServeurSignaleEssai>> Serveurs;
+    TServeurSignaleEssai* A = nullptr;
+    TServeurSignaleEssai* B = nullptr;
+    std::vector<std::pair<TServeurSignaleEssai*, RefPtr<TAbonneServeurNote>>> Logins;
     TAbonneChangementNote Changements;
 };
 
@@ -192,23 +216,15 @@ TEST_F(VerrouillageAdminAS, SansEntiteAfficheeLaConsoleNEstPasVerrouillee) {
 }
 
 TEST_F(VerrouillageAdminAS, LeVerrouillageManuelNeVerrouilleQueLEntiteAffichee) {
-    TServeurSignaleEssai* a = AjouterServeur(u"A");
-    TServeurSignaleEssai* b = AjouterServeur(u"B");
-    Authentifier(b);
-    Authentifier(Instanciateur.get());
-    Authentifier(a);
-    RefPtr<TAbonneServeurNote> loginA = Creer<TAbonneServeurNote>();
-    RefPtr<TAbonneServeurNote> loginB = Creer<TAbonneServeurNote>();
-    a->AbonnesEvenementLogin().Abonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(loginA.get()), false);
-    b->AbonnesEvenementLogin().Abonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(loginB.get()), false);
+    DeuxServeursOuverts();
+    RefPtr<TAbonneServeurNote> loginA = EcouterLogins(A);
+    RefPtr<TAbonneServeurNote> loginB = EcouterLogins(B);
     Changements.Recus.clear();
 
     Console->Verrouiller(true);
     EXPECT_TRUE(Console->EstVerrouille());
-    EXPECT_TRUE(a->AuthentificationNecessaire());
-    EXPECT_FALSE(b->AuthentificationNecessaire());
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_FALSE(B->AuthentificationNecessaire());
     EXPECT_FALSE(Instanciateur->AuthentificationNecessaire());
     EXPECT_EQ(Changements.Recus, std::vector<bool>{true});
     // Through the server's own road: its login forgotten, once.
@@ -217,31 +233,22 @@ TEST_F(VerrouillageAdminAS, LeVerrouillageManuelNeVerrouilleQueLEntiteAffichee) 
     // Another entity is still open: the delay goes on counting.
     EXPECT_TRUE(ControleEnCours());
 
-    Registre->Activer(b);
-    EXPECT_EQ(Console->EntiteCourante(), b);
+    Registre->Activer(B);
+    EXPECT_EQ(Console->EntiteCourante(), B);
     EXPECT_FALSE(Console->EstVerrouille());
-    Registre->Activer(a);
+    Registre->Activer(A);
     EXPECT_TRUE(Console->EstVerrouille());
     EXPECT_EQ(Changements.Recus, std::vector<bool>{true});
-
-    a->AbonnesEvenementLogin().Desabonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(loginA.get()));
-    b->AbonnesEvenementLogin().Desabonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(loginB.get()));
 }
 
 TEST_F(VerrouillageAdminAS, LeDelaiVerrouilleToutEtLeControleAttendUnDeverrouillage) {
-    TServeurSignaleEssai* a = AjouterServeur(u"A");
-    TServeurSignaleEssai* b = AjouterServeur(u"B");
-    Authentifier(b);
-    Authentifier(Instanciateur.get());
-    Authentifier(a);
+    DeuxServeursOuverts();
     ASSERT_TRUE(ControleEnCours());
     Changements.Recus.clear();
 
     DelaiEcoule();
-    EXPECT_TRUE(a->AuthentificationNecessaire());
-    EXPECT_TRUE(b->AuthentificationNecessaire());
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_TRUE(B->AuthentificationNecessaire());
     EXPECT_TRUE(Instanciateur->AuthentificationNecessaire());
     EXPECT_TRUE(Console->EstVerrouille());
     EXPECT_FALSE(ControleEnCours());
@@ -251,10 +258,10 @@ TEST_F(VerrouillageAdminAS, LeDelaiVerrouilleToutEtLeControleAttendUnDeverrouill
     Console->ChangerVerrouillage(true);
     EXPECT_FALSE(ControleEnCours());
 
-    Registre->Activer(b);
+    Registre->Activer(B);
     Console->Verrouiller(false);
-    EXPECT_FALSE(b->AuthentificationNecessaire());
-    EXPECT_TRUE(a->AuthentificationNecessaire());
+    EXPECT_FALSE(B->AuthentificationNecessaire());
+    EXPECT_TRUE(A->AuthentificationNecessaire());
     EXPECT_TRUE(ControleEnCours());
     EXPECT_EQ(Changements.Recus, (std::vector<bool>{true, true, false}));
 }
@@ -364,22 +371,13 @@ TEST_F(VerrouillageAdminAS, UneEntiteQuiDisparaitNEstPlusAffichee) {
 }
 
 TEST_F(VerrouillageAdminAS, UnServeurQuiLeveNeLaissePasLesAutresOuverts) {
-    TServeurSignaleEssai* a = AjouterServeur(u"A");
-    TServeurSignaleEssai* b = AjouterServeur(u"B");
-    Authentifier(b);
-    Authentifier(Instanciateur.get());
-    Authentifier(a);
-    RefPtr<TAbonneServeurNote> login = Creer<TAbonneServeurNote>();
-    login->PendantDeLogin = [] { throw Exception(u"serveur injoignable"); };
-    a->AbonnesEvenementLogin().Abonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(login.get()), false);
+    DeuxServeursOuverts();
+    EcouterLogins(A)->PendantDeLogin = [] { throw Exception(u"serveur injoignable"); };
 
     EXPECT_THROW(Console->VerrouillerTout(), Exception);
-    EXPECT_TRUE(a->AuthentificationNecessaire());
-    EXPECT_TRUE(b->AuthentificationNecessaire());
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_TRUE(B->AuthentificationNecessaire());
     EXPECT_TRUE(Instanciateur->AuthentificationNecessaire());
-    a->AbonnesEvenementLogin().Desabonner(
-        static_cast<IAbonneEvenementLoginServeurAdministre*>(login.get()));
 }
 
 TEST_F(VerrouillageAdminAS, LeVerrouDetruitQuitteLeRegistre) {
