@@ -195,10 +195,12 @@ protected:
 
 TEST_F(VerrouillageAdminAS, SansEntiteAfficheeLaConsoleNEstPasVerrouillee) {
     TServeurSignaleEssai* a = AjouterServeur(u"A");
+    TServeurSignaleEssai* b = AjouterServeur(u"B");  // locked, as a server starts
     Authentifier(a);
     Authentifier(Instanciateur.get());
     Registre->Activer(nullptr);
     EXPECT_EQ(Console->EntiteCourante(), nullptr);
+    ASSERT_TRUE(b->AuthentificationNecessaire());
     EXPECT_FALSE(Console->EstVerrouille());
 
     auto fiche = std::make_unique<TForm>(nullptr);
