@@ -35,8 +35,7 @@ bool TBarreServeursAdministrables::EstAdministrateurParDefaut() {
     return EstMembreAdministrateurs();
 }
 
-TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner,
-                                                           bool AAdministrateur)
+TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner, bool AAdministrateur)
     : TCustomControl(AOwner) {
     for (TVXFlatBoutonImage** fleche : {&FFlecheHaut, &FFlecheBas}) {
         auto* bouton = new TVXFlatBoutonImage(this);
@@ -67,9 +66,8 @@ TBarreServeursAdministrables::TBarreServeursAdministrables(TComponent* AOwner,
 
 TBarreServeursAdministrables::~TBarreServeursAdministrables() {
     if (FAbonne && FGestion)
-        FGestion->GetAbonnes()->Desabonner(
-            RefPtr<IAbonneGestionServeursAdministres>(
-                static_cast<IAbonneGestionServeursAdministres*>(this)));
+        FGestion->GetAbonnes()->Desabonner(RefPtr<IAbonneGestionServeursAdministres>(
+            static_cast<IAbonneGestionServeursAdministres*>(this)));
     delete FTuileInstanciateur;
     FTuileInstanciateur = nullptr;
     FTuiles.clear();
@@ -287,12 +285,20 @@ void TBarreServeursAdministrables::Resize() {
     Disposer();
 }
 
+void TBarreServeursAdministrables::ChangeScale(int AM, int AD) {
+    TCustomControl::ChangeScale(AM, AD);
+    FHauteurBarreOutils = MulDiv(FHauteurBarreOutils, AM, AD);
+    Disposer();
+}
+
 void TBarreServeursAdministrables::Dispatch(TMessage& AMessage) {
     TCustomControl::Dispatch(AMessage);
     // The tiles not selected take the bar's colour.
     if (AMessage.Msg == CM_COLORCHANGED) {
-        for (const auto& [identifiant, tuile] : FTuiles) tuile->AppliquerCouleur(tuile->Selectionne());
-        if (FTuileInstanciateur) FTuileInstanciateur->AppliquerCouleur(FTuileInstanciateur->Selectionne());
+        for (const auto& [identifiant, tuile] : FTuiles)
+            tuile->AppliquerCouleur(tuile->Selectionne());
+        if (FTuileInstanciateur)
+            FTuileInstanciateur->AppliquerCouleur(FTuileInstanciateur->Selectionne());
     }
 }
 

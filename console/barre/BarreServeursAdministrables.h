@@ -98,6 +98,8 @@ public:
     int RangImageBouclier() const { return FRangImageBouclier; }
 
     void Dispatch(TMessage& AMessage) override;
+    // The tool bar's height scales with the rest.
+    void ChangeScale(int AM, int AD) override;
 
 protected:
     void Resize() override;

@@ -54,6 +54,12 @@ void TImageTuile::SetImage(const TGraphic* AImage) {
     Invalidate();
 }
 
+void TImageTuile::AjusterAImage(int ACoteSansImage) {
+    const int largeur = FImage ? FImage->Width() : ACoteSansImage;
+    const int hauteur = FImage ? FImage->Height() : ACoteSansImage;
+    SetBounds(Left(), Top(), largeur, hauteur);
+}
+
 void TImageTuile::Paint() {
     TCanvas& canvas = *Canvas();
     canvas.Brush.Style = bsSolid;
@@ -102,11 +108,7 @@ void TCustomControleServeurAdministrable::SetSelectionne(bool AValeur) {
 
 void TCustomControleServeurAdministrable::SetImage(const TGraphic* AImage) {
     FImage->SetImage(AImage);
-    if (AImage)
-        FImage->SetBounds(FImage->Left(), FImage->Top(), AImage->Width(), AImage->Height());
-    else
-        FImage->SetBounds(FImage->Left(), FImage->Top(), Echelle(kCoteImageTuileAbsente),
-                          Echelle(kCoteImageTuileAbsente));
+    FImage->AjusterAImage(Echelle(kCoteImageTuileAbsente));
 }
 
 void TCustomControleServeurAdministrable::AppliquerSurbrillance(bool AActive) {
@@ -114,6 +116,8 @@ void TCustomControleServeurAdministrable::AppliquerSurbrillance(bool AActive) {
     for (TVXCustomLabel* label : {FLabelNom, FLabelEtat}) {
         label->Font().SetColor(AActive ? clBlack : clWhite);
         label->Font().SetStyle(AActive ? TFontStyles{fsBold} : TFontStyles{});
+        // An auto-sized label takes the width of its bold or regular text.
+        label->FontChanged();
     }
     Disposer();
 }
@@ -125,8 +129,7 @@ void TCustomControleServeurAdministrable::AppliquerCouleur(bool AActive) {
         SetColor(FBarre->Color());
     Invalidate();
     for (TControl* enfant : {static_cast<TControl*>(FImage), static_cast<TControl*>(FImageEtat),
-                             static_cast<TControl*>(FLabelNom),
-                             static_cast<TControl*>(FLabelEtat)})
+                             static_cast<TControl*>(FLabelNom), static_cast<TControl*>(FLabelEtat)})
         enfant->Invalidate();
 }
 
@@ -137,6 +140,9 @@ void TCustomControleServeurAdministrable::Disposer() {
     const int gaucheNom = Echelle(kMargeGaucheNom);
     const int margeEtat = Echelle(kMargeEtat);
     const int largeur = Parent()->ClientWidth();
+    // The pictures keep their own sizes whatever scaling did to the bounds.
+    FImage->AjusterAImage(Echelle(kCoteImageTuileAbsente));
+    FImageEtat->AjusterAImage(0);
 
     FImage->SetBounds((largeur - FImage->Width()) / 2, margeImage, FImage->Width(),
                       FImage->Height());
@@ -234,13 +240,10 @@ TControleServeurAdministrable::~TControleServeurAdministrable() {
     FActions->Images = nullptr;
 }
 
-void TControleServeurAdministrable::Associer(TBarreServeursAdministrables* ABarre,
-                                             TGestionServeurAdministreSignale* AServeur,
-                                             const TGraphic* AImage,
-                                             const TJeuxCouleurs& AJeuxCouleurs,
-                                             TColor ACouleurSelection,
-                                             bool AOcculterModificationLibelles,
-                                             TImageList* AImagesActions, int ARangImageBouclier) {
+void TControleServeurAdministrable::Associer(
+    TBarreServeursAdministrables* ABarre, TGestionServeurAdministreSignale* AServeur,
+    const TGraphic* AImage, const TJeuxCouleurs& AJeuxCouleurs, TColor ACouleurSelection,
+    bool AOcculterModificationLibelles, TImageList* AImagesActions, int ARangImageBouclier) {
     TCustomControleServeurAdministrable::Associer(ABarre, AServeur, AImage, AJeuxCouleurs,
                                                   ACouleurSelection);
     FOcculterModificationLibelles = AOcculterModificationLibelles;
@@ -271,16 +274,9 @@ void TControleServeurAdministrable::MettreAJourEtat() {
     String diode, libelle;
     FServeur->GetDiodeEtLibelleEtat(diode, libelle);
     TImageTuile* icone = ImageEtat();
-    if (!diode.empty()) {
-        const TGraphic* image = GetImageRessource(diode);
-        icone->SetImage(image);
-        icone->SetBounds(icone->Left(), icone->Top(), image->Width(), image->Height());
-        icone->SetVisible(true);
-    } else {
-        icone->SetImage(nullptr);
-        icone->SetVisible(false);
-        icone->SetBounds(icone->Left(), icone->Top(), 0, 0);
-    }
+    icone->SetImage(diode.empty() ? nullptr : GetImageRessource(diode));
+    icone->SetVisible(icone->Image() != nullptr);
+    icone->AjusterAImage(0);
     LabelEtat()->SetCaption(libelle);
 }
 

@@ -45,6 +45,8 @@ public:
     explicit TImageTuile(TComponent* AOwner);
     const TGraphic* Image() const { return FImage; }
     void SetImage(const TGraphic* AImage);
+    // Sized to the picture, or ACoteSansImage square without one.
+    void AjusterAImage(int ACoteSansImage);
 
 protected:
     void Paint() override;

@@ -123,7 +123,8 @@ public:
 };
 
 // The active-server changes the registry's subscribers hear.
-class TAbonneRegistreNote : public Implements<TObjetInterfacable, IAbonneGestionServeursAdministres> {
+class TAbonneRegistreNote
+    : public Implements<TObjetInterfacable, IAbonneGestionServeursAdministres> {
 public:
     struct Changement {
         TEntiteAdministrable* Ancienne;
@@ -149,8 +150,8 @@ inline void PrintTo(const TAbonneRegistreNote::Changement& AChangement, std::ost
 }
 
 // The colours the bar is given, as a main window gives them.
-inline const TJeuxCouleurs kJeuxCouleursEssai{TColor{0xE8C9A0}, TColor{0xB07840},
-                                               TColor{0x6A4420}, TColor{0x3A2410}, u"Bleu"};
+inline const TJeuxCouleurs kJeuxCouleursEssai{TColor{0xE8C9A0}, TColor{0xB07840}, TColor{0x6A4420},
+                                              TColor{0x3A2410}, u"Bleu"};
 inline constexpr TColor kCouleurFondEssai{0xF5EBDD};
 inline constexpr TColor kCouleurBarreEssai{0xB07840};
 inline constexpr int kHauteurBarreOutilsEssai = 40;

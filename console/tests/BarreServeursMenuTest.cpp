@@ -66,7 +66,8 @@ TEST_F(BarreServeursMenu, ModifierLesLibellesSuitLOptionEtLAccesAuServeur) {
 TEST_F(BarreServeursMenu, UnServeurParTcpSeSupprimeToujours) {
     TServeurBarreEssai* serveur = Serveur(u"Collège Ouest");
     Initialiser();
-    for (std::uint8_t etat : {kEtatServeurInaccessible, kEtatServeurArrete, kEtatServeurEnService}) {
+    for (std::uint8_t etat :
+         {kEtatServeurInaccessible, kEtatServeurArrete, kEtatServeurEnService}) {
         serveur->ChangerEtat(etat);
         EXPECT_EQ(Lire(Tuile(serveur)->ActionSupprimer()), (Vue{true, true})) << +etat;
     }
@@ -116,7 +117,8 @@ TEST_F(BarreServeursMenu, SupprimerPasseParLaFileDeLaBouclePrincipale) {
     EXPECT_TRUE(Traitements->ExisteTraitementEnAttente());
     EXPECT_TRUE(Traitements->ExecuterUnTraitement(true));
     ASSERT_EQ(Registre->Suppressions.size(), 1u);
-    EXPECT_EQ(Registre->Suppressions[0], (std::pair<TGestionServeurAdministreSignale*, bool>{a, true}));
+    EXPECT_EQ(Registre->Suppressions[0],
+              (std::pair<TGestionServeurAdministreSignale*, bool>{a, true}));
     EXPECT_EQ(Noms(), (std::vector<String>{u"Bravo"}));
 }
 

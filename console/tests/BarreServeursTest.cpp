@@ -266,10 +266,13 @@ TEST_F(BarreServeurs, SelectionEtSurvolChangentLAspectDUneTuile) {
     EXPECT_EQ(autre->LabelNom()->Font().Color(), clWhite);
     EXPECT_FALSE(enGras(autre->LabelEtat()));
 
-    // The pointer over a child is over the tile.
+    // The pointer over a child is over the tile; the state text, bold,
+    // takes its bold width.
+    const int largeurEtat = autre->LabelEtat()->Width();
     autre->LabelNom()->Perform(CM_MOUSEENTER, 0, 0);
     EXPECT_EQ(autre->LabelNom()->Font().Color(), clBlack);
     EXPECT_TRUE(enGras(autre->LabelEtat()));
+    EXPECT_GT(autre->LabelEtat()->Width(), largeurEtat);
     EXPECT_EQ(autre->Color(), kCouleurBarreEssai);
     autre->LabelNom()->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(autre->LabelNom()->Font().Color(), clWhite);
