@@ -6,6 +6,10 @@
 
 #include <signal.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <filesystem>
 
 #include "application/services/ServiceControlManager.h"
@@ -14,7 +18,9 @@
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
 #include "testing/DossierTemporaire.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx::tests {
 namespace {
@@ -120,6 +126,30 @@ TEST_F(BarreServeursMenu, SupprimerPasseParLaFileDeLaBouclePrincipale) {
     EXPECT_EQ(Registre->Suppressions[0],
               (std::pair<TGestionServeurAdministreSignale*, bool>{a, true}));
     EXPECT_EQ(Noms(), (std::vector<String>{u"Bravo"}));
+}
+
+// A right click on a child of the tile opens the tile's menu at the
+// click's point, its items those of the actions shown.
+TEST_F(BarreServeursMenu, UnClicDroitOuvreLeMenuDeLaTuile) {
+    TServeurBarreEssai* a = Serveur(u"Alpha");
+    a->EtatEssai = kEtatServeurEnService;
+    Initialiser(false);
+    Fiche->Show();
+    std::vector<std::string> textes;
+    QTimer::singleShot(0, [&textes] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu)
+            for (QAction* action : menu->actions())
+                if (action->isVisible()) textes.push_back(action->text().toStdString());
+        FermerMenusOuverts();
+    });
+    TControleServeurAdministrable* tuile = Tuile(a);
+    const LRESULT traite = tuile->LabelNom()->Perform(WM_CONTEXTMENU, 0, MakeLParam(30, 40));
+    EXPECT_EQ(traite, 1);
+    EXPECT_EQ(textes, (std::vector<std::string>{"Modifier les libellés ...", "Supprimer"}));
+    EXPECT_EQ(tuile->Menu()->PopupX(), 30);
+    EXPECT_EQ(tuile->Menu()->PopupY(), 40);
+    Fiche->Hide();
 }
 
 TEST_F(BarreServeursMenu, UneSuppressionDontLeServeurEstPartiNeFaitRien) {

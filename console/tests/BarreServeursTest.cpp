@@ -187,6 +187,14 @@ TEST_F(BarreServeurs, LaBarreSuitLeRegistre) {
     EXPECT_EQ(Selectionnee(), Tuile(bravo));
     EXPECT_EQ(Abonne->Changements, (std::vector<Changement>{{delta, bravo, false}}));
 
+    // A tile leaves its server with it: the server may stay (the registry
+    // frees it after telling).
+    const std::int32_t abonnes = bravo->GetAbonnesGestionServeurAdministre()->NombreAbonnes();
+    Registre->Abonnes->SurSuppressionServeur(bravo);
+    EXPECT_EQ(bravo->GetAbonnesGestionServeurAdministre()->NombreAbonnes(), abonnes - 1);
+    Registre->Abonnes->SurAjoutServeur(bravo);
+    EXPECT_EQ(bravo->GetAbonnesGestionServeurAdministre()->NombreAbonnes(), abonnes);
+
     // A tile follows its server's labels.
     bravo->AffecterLibelles(u"Bravo Est", u"Bâtiment C");
     EXPECT_EQ(Tuile(bravo)->LabelNom()->Caption(), u"Bravo Est");
