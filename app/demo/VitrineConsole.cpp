@@ -111,6 +111,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Connection frame and dialog: end ----
 
     // ---- Bar of servers: begin ----
+    AVitrine.AjouterFenetre(u"Barre des serveurs", CreerVitrineBarreServeurs(&AVitrine));
+    AVitrine.AjouterFenetre(u"Barre des serveurs qui défile",
+                            CreerVitrineBarreServeursDefilante(&AVitrine));
     // ---- Bar of servers: end ----
 }
 

@@ -146,6 +146,11 @@ TCustomForm* CreerVitrineSaisieConnexionClient(TComponent* AOwner);
 // ---- Connection frame and dialog: end ----
 
 // ---- Bar of servers: begin ----
+// The bar of servers: the list of remote servers' tile over five servers
+// in their states, one selected, one under the pointer; and a short bar
+// scrolled by one tile, its two arrows shown.
+TCustomForm* CreerVitrineBarreServeurs(TComponent* AOwner);
+TCustomForm* CreerVitrineBarreServeursDefilante(TComponent* AOwner);
 // ---- Bar of servers: end ----
 
 }  // namespace vx

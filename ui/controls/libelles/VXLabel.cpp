@@ -45,6 +45,11 @@ void TVXCustomLabel::SetAlignment(TAlignment A) {
     Invalidate();
 }
 
+void TVXCustomLabel::SetPointsDeSuspension(bool A) {
+    FPointsDeSuspension = A;
+    Invalidate();
+}
+
 void TVXCustomLabel::AppliquerStyle(bool AHot) {
     if (FEnApplication) return;
     FEnApplication = true;
@@ -91,6 +96,7 @@ void TVXCustomLabel::AppliquerStyle(bool AHot) {
 std::uint32_t TVXCustomLabel::FlagsTexte() const {
     std::uint32_t flags = DT_NOPREFIX;
     if (FWordWrap) flags |= DT_WORDBREAK;
+    if (FPointsDeSuspension) flags |= DT_END_ELLIPSIS;
     if (FAlignment == taCenter) flags |= DT_CENTER;
     if (FAlignment == taRightJustify) flags |= DT_RIGHT;
     return flags;

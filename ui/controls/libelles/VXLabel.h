@@ -49,6 +49,9 @@ public:
     void SetLayout(TTextLayout A);
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment A);
+    // A caption wider than the label ends with "..." on each line it cuts.
+    bool PointsDeSuspension() const { return FPointsDeSuspension; }
+    void SetPointsDeSuspension(bool A);
     // Access-key markers are never interpreted: "&" is drawn as written.
     bool ShowAccelChar = false;
     // The cursor follows the style (the click cursor for links).
@@ -81,6 +84,7 @@ private:
     bool FEnApplication = false;
     bool FSurvol = false;
     bool FWordWrap = false;
+    bool FPointsDeSuspension = false;
     bool FTransparent = true;
     TTextLayout FLayout = tlTop;
     TAlignment FAlignment = taLeftJustify;

@@ -1,0 +1,252 @@
+// The context menu of a server tile: when "Modifier les libellés ..." and
+// "Supprimer" show and may be chosen (a local server whose service runs is
+// never removed, a test service of our service manager standing for it),
+// the menu built from the tile's actions, and the removal queued for the
+// main loop.
+
+#include <signal.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
+#include <filesystem>
+
+#include "application/services/ServiceControlManager.h"
+#include "console/barre/SuppressionServeurDifferee.h"
+#include "console/tests/BarreServeursEssai.h"
+#include "platform/registre/Registre.h"
+#include "platform/services/GestionnaireServices.h"
+#include "testing/DossierTemporaire.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/window/menus/Menus.h"
+
+namespace vx::tests {
+namespace {
+
+namespace pf = plateforme;
+
+struct Vue {
+    bool Visible;
+    bool Active;
+    bool operator==(const Vue&) const = default;
+    friend void PrintTo(const Vue& AVue, std::ostream* AFlux) {
+        *AFlux << "visible " << AVue.Visible << ", active " << AVue.Active;
+    }
+};
+
+Vue Lire(TAction* AAction) {
+    AAction->Update();
+    return {AAction->GetVisible(), AAction->GetEnabled()};
+}
+
+class BarreServeursMenu : public TestBarreServeurs {};
+
+TEST_F(BarreServeursMenu, ModifierLesLibellesSuitLOptionEtLAccesAuServeur) {
+    struct Cas {
+        bool Occulter;
+        std::uint8_t Etat;
+        Vue Attendue;
+    };
+    for (const Cas& cas : {Cas{true, kEtatServeurEnService, {false, true}},
+                           Cas{false, kEtatServeurEnService, {true, true}},
+                           Cas{false, kEtatServeurArrete, {true, true}},
+                           Cas{false, kEtatServeurInaccessible, {true, false}},
+                           Cas{false, kEtatServeurInaccessibleServiceInstalle, {true, false}}}) {
+        SCOPED_TRACE(testing::Message() << "occulter " << cas.Occulter << ", état " << +cas.Etat);
+        auto* barre = new TBarreServeursAdministrables(Fiche, true);
+        barre->SetParent(Fiche);
+        RefPtr<TRegistreEssai> registre = Creer<TRegistreEssai>();
+        TServeurBarreEssai* serveur = registre->Creer(u"Collège Ouest", Horloge);
+        serveur->EtatEssai = cas.Etat;
+        barre->Initialiser(kJeuxCouleursEssai, kCouleurFondEssai,
+                           RefPtr<IGestionServeursAdministres>(registre.get()), nullptr,
+                           cas.Occulter, 0);
+        EXPECT_EQ(Lire(barre->Tuile(serveur->Identifiant())->ActionModifierLibelles()),
+                  cas.Attendue);
+        delete barre;
+    }
+}
+
+TEST_F(BarreServeursMenu, UnServeurParTcpSeSupprimeToujours) {
+    TServeurBarreEssai* serveur = Serveur(u"Collège Ouest");
+    Initialiser();
+    for (std::uint8_t etat :
+         {kEtatServeurInaccessible, kEtatServeurArrete, kEtatServeurEnService}) {
+        serveur->ChangerEtat(etat);
+        EXPECT_EQ(Lire(Tuile(serveur)->ActionSupprimer()), (Vue{true, true})) << +etat;
+    }
+    EXPECT_EQ(Tuile(serveur)->ActionSupprimer()->ImageIndex, -1);
+}
+
+TEST_F(BarreServeursMenu, UnServeurLocalNeSeSupprimeQueQuandIlEstInaccessible) {
+    TServeurBarreEssai* serveur = Serveur(u"Collège Ouest");
+    serveur->SetEstLocal(true);
+    Initialiser();
+    TAction* supprimer = Tuile(serveur)->ActionSupprimer();
+    struct Cas {
+        std::uint8_t Etat;
+        bool Active;
+    };
+    for (const Cas& cas : {Cas{kEtatServeurInaccessible, true}, Cas{kEtatServeurArrete, false},
+                           Cas{kEtatServeurEnService, false}}) {
+        serveur->ChangerEtat(cas.Etat);
+        EXPECT_EQ(Lire(supprimer).Active, cas.Active) << +cas.Etat;
+    }
+    // No service: no shield.
+    EXPECT_EQ(supprimer->ImageIndex, -1);
+    EXPECT_FALSE(supprimer->GetAfficherBouclier());
+}
+
+// The menu as a right click opens it: the tile's actions, hidden ones left
+// out; choosing "Supprimer" queues the removal, asking the user first.
+TEST_F(BarreServeursMenu, SupprimerPasseParLaFileDeLaBouclePrincipale) {
+    TServeurBarreEssai* a = Serveur(u"Alpha");
+    Serveur(u"Bravo");
+    Initialiser(true);
+    TControleServeurAdministrable* tuile = Tuile(a);
+    tuile->ConstruireMenu();
+    TMenuItem& items = tuile->Menu()->Items();
+    std::vector<String> visibles;
+    TMenuItem* supprimer = nullptr;
+    for (int i = 0; i < items.Count(); ++i) {
+        if (!items.Items(i)->Visible) continue;
+        visibles.push_back(items.Items(i)->Caption);
+        if (items.Items(i)->GetAction() == tuile->ActionSupprimer()) supprimer = items.Items(i);
+    }
+    EXPECT_EQ(visibles, (std::vector<String>{u"Supprimer"}));
+    ASSERT_TRUE(supprimer);
+    supprimer->Click();
+    // Not yet: the menu's handler only queues it.
+    EXPECT_TRUE(Registre->Suppressions.empty());
+    EXPECT_TRUE(Traitements->ExisteTraitementEnAttente());
+    EXPECT_TRUE(Traitements->ExecuterUnTraitement(true));
+    ASSERT_EQ(Registre->Suppressions.size(), 1u);
+    EXPECT_EQ(Registre->Suppressions[0],
+              (std::pair<TGestionServeurAdministreSignale*, bool>{a, true}));
+    EXPECT_EQ(Noms(), (std::vector<String>{u"Bravo"}));
+}
+
+// A right click on a child of the tile opens the tile's menu at the
+// click's point, its items those of the actions shown.
+TEST_F(BarreServeursMenu, UnClicDroitOuvreLeMenuDeLaTuile) {
+    TServeurBarreEssai* a = Serveur(u"Alpha");
+    a->EtatEssai = kEtatServeurEnService;
+    Initialiser(false);
+    Fiche->Show();
+    std::vector<std::string> textes;
+    QTimer::singleShot(0, [&textes] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu)
+            for (QAction* action : menu->actions())
+                if (action->isVisible()) textes.push_back(action->text().toStdString());
+        FermerMenusOuverts();
+    });
+    TControleServeurAdministrable* tuile = Tuile(a);
+    const LRESULT traite = tuile->LabelNom()->Perform(WM_CONTEXTMENU, 0, MakeLParam(30, 40));
+    EXPECT_EQ(traite, 1);
+    EXPECT_EQ(textes, (std::vector<std::string>{"Modifier les libellés ...", "Supprimer"}));
+    EXPECT_EQ(tuile->Menu()->PopupX(), 30);
+    EXPECT_EQ(tuile->Menu()->PopupY(), 40);
+    Fiche->Hide();
+}
+
+TEST_F(BarreServeursMenu, UneSuppressionDontLeServeurEstPartiNeFaitRien) {
+    TServeurBarreEssai* a = Serveur(u"Alpha");
+    Initialiser();
+    RefPtr<TTraitementDiffereSupprimerServeurTuile> traitement =
+        Creer<TTraitementDiffereSupprimerServeurTuile>(
+            RefPtr<IGestionServeursAdministres>(Registre.get()), a, true);
+    Registre->Enlever(a);
+    EXPECT_EQ(traitement->GetEtat(false), etdAbandonner);
+    EXPECT_TRUE(Registre->Suppressions.empty());
+}
+
+const String kServiceBarre = u"VxBarreServeursEssai";
+
+// A local server whose service is installed by our service manager, its
+// body the test service of the signalled server's tests.
+class BarreServeursService : public TestBarreServeurs {
+protected:
+    BarreServeursService() {
+        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale,
+                                   (FDossier / "registre").string());
+    }
+    ~BarreServeursService() override {
+        for (const std::string& nom : pf::ListerServices()) {
+            pf::EtatService e;
+            if (pf::EtatDuService(nom, e) && e.Processus > 0) ::kill(e.Processus, SIGKILL);
+        }
+        pf::DefinirDossierRegistre(pf::RacineRegistre::MachineLocale, "");
+    }
+    void InstallerService() {
+        const String programme =
+            Utf8VersUtf16(std::filesystem::read_symlink("/proc/self/exe").string());
+        ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+            kServiceBarre, u"Serveur d'essai", u"Le serveur d'essai", programme,
+            u"--gtest_filter=ServeurSignaleServiceEssai.Corps", u"", u"", {}, true, false));
+    }
+    bool ChangerEtatService(std::uint32_t AEtat) {
+        std::uint32_t obtenu = 0, code = 0;
+        return TServiceControlManager::ChangerEtatServiceNT(kServiceBarre, AEtat, Attente.get(),
+                                                            obtenu, code);
+    }
+
+    RefPtr<IAttente> Attente =
+        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
+    TDossierTemporaire FDossier;
+    TVariableEnvironnement FServices{"VELMONT_SERVICES", (FDossier / "services").string()};
+};
+
+TEST_F(BarreServeursService, UnServeurLocalDontLeServiceTourneNeSeSupprimePas) {
+    TServeurBarreEssai* serveur = Serveur(u"Collège Ouest");
+    serveur->SetEstLocal(true);
+    serveur->SetNomServiceWindows(kServiceBarre);
+    InstallerService();
+    if (HasFatalFailure()) return;
+    Initialiser();
+    TControleServeurAdministrable* tuile = Tuile(serveur);
+    TAction* supprimer = tuile->ActionSupprimer();
+
+    // Installed and stopped: removable, with the shield of the rights the
+    // service's removal needs.
+    EXPECT_EQ(serveur->GetEtat(), kEtatServeurInaccessibleServiceInstalle);
+    EXPECT_TRUE(Lire(supprimer).Active);
+    EXPECT_EQ(supprimer->ImageIndex, Barre->RangImageBouclier());
+    EXPECT_GE(Barre->RangImageBouclier(), 0);
+    EXPECT_TRUE(supprimer->GetAfficherBouclier());
+
+    // Running, the server not reached yet: still not removable.
+    ASSERT_TRUE(ChangerEtatService(4));
+    EXPECT_TRUE(serveur->EstInaccessible());
+    EXPECT_FALSE(Lire(supprimer).Active);
+    // Reached: not removable either.
+    serveur->ChangerEtat(kEtatServeurEnService);
+    EXPECT_FALSE(Lire(supprimer).Active);
+
+    // Stopped again and out of reach: removable.
+    serveur->EtatEssai.reset();
+    ASSERT_TRUE(ChangerEtatService(1));
+    EXPECT_TRUE(Lire(supprimer).Active);
+}
+
+TEST_F(BarreServeursService, UnAdministrateurNAPasDeBouclier) {
+    TServeurBarreEssai* serveur = Serveur(u"Collège Ouest");
+    serveur->SetEstLocal(true);
+    serveur->SetNomServiceWindows(kServiceBarre);
+    InstallerService();
+    if (HasFatalFailure()) return;
+    auto* barre = new TBarreServeursAdministrables(Fiche, true);
+    barre->SetParent(Fiche);
+    barre->Initialiser(kJeuxCouleursEssai, kCouleurFondEssai,
+                       RefPtr<IGestionServeursAdministres>(Registre.get()), nullptr, true, 0);
+    EXPECT_EQ(barre->ImagesActions(), nullptr);
+    TAction* supprimer = barre->Tuile(serveur->Identifiant())->ActionSupprimer();
+    EXPECT_TRUE(Lire(supprimer).Active);
+    EXPECT_EQ(supprimer->ImageIndex, -1);
+    delete barre;
+}
+
+}  // namespace
+}  // namespace vx::tests
