@@ -100,8 +100,8 @@ protected:
             RefPtr<IInstanciateurGestionServeurAdministre>(Instanciateur.get()), u"prefixe",
             AMaximum, String(), kConfirmationAjout, kConfirmationSansService,
             kConfirmationAvecService, std::move(AInfos), std::move(AListe),
-            RefPtr<IGestionTraitementDiffere>(Traitements), Information, Attente,
-            RefPtr<IDossierSpecial>(Dossiers));
+            RefPtr<IGestionTraitementDiffere>(Traitements), Information,
+            AttenteRegistre ? AttenteRegistre : Attente, RefPtr<IDossierSpecial>(Dossiers));
         Registre->GetAbonnes()->Abonner(RefPtr<IAbonneGestionServeursAdministres>(Abonne.get()));
     }
 
@@ -170,6 +170,8 @@ protected:
             return s;
         });
     RefPtr<IParametresServicesNT> ParametresService;
+    // The registry's waiter when set (the servers keep the main loop's).
+    RefPtr<IAttente> AttenteRegistre;
     RefPtr<TGestionServeursAdministres> Registre;
 
 private:
