@@ -17,6 +17,10 @@ namespace vx {
 
 namespace {
 
+// The kind of client a starting server is: the one the console's proxy on
+// "Declaration" is offered to.
+constexpr std::int32_t kTypeClientDeclaration = 2048;
+
 RefPtr<IInfoServiceInvocable> DescriptionSignalement(PTypeInfo AType) {
     RefPtr<TInfoServiceInvocableAuto> description = Creer<TInfoServiceInvocableAuto>(AType);
     description->GetMethodeParNom(u"SignalerDemarrageServeur")->AutorisationsSpeciales =
@@ -69,7 +73,7 @@ bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAtte
             NomTubeDeclaration(APrefixe), GENERIC_READ_WRITE, 0u, ADossier)),
         AAttente,
         RefPtr<IFabriqueInvocateursInterlocuteurs>(Creer<TFabriqueInvocateursInterlocuteurs>(
-            0, AAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(garde))),
+            kTypeClientDeclaration, AAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(garde))),
         kVersionTrameCanal);
     RefPtr<TInterlocuteurServiceCommunication> peer = Creer<TInterlocuteurServiceCommunication>(
         0, RefPtr<IConnecteurServiceCommunication>(connecteur.get()), nullptr, false, nullptr,

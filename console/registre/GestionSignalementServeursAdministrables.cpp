@@ -6,6 +6,7 @@
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/ServicesApplication.h"
+#include "foundation/text/Utf.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
 #include "invocation/communication/TramesCanal.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
@@ -27,12 +28,21 @@ constexpr std::uint32_t kTimeoutTubeMs = 50;
 // point: the socket's own rules (private folder, the peer's user checked)
 // are what protect the pipe.
 constexpr char16_t kSddlTubes[] = u"D:(D;;GA;;;NU)(A;;GA;;;WD)";
-// The factories' functions: the owner's invokers answer the servers'
-// calls, the listener's take the owner's notifications.
+// The factories' functions: the kind of client their invokers present.
 constexpr std::int32_t kFonctionsFabriqueProprietaire = 1024;
-constexpr std::int32_t kFonctionsFabriqueAuditeur = 512;
+constexpr std::int32_t kFonctionsFabriqueAuditeur = kTypeClientAuditeurSignalement;
 // The functions the notifications of "Diffusion" go out with.
 constexpr std::int32_t kFonctionsNotification = 512;
+
+// The key the channels of "Diffusion" share: a proxy of notifications is
+// handed only to a party granted a kind of client, and a key shared
+// beforehand is how a channel grants one without a login. It is no secret
+// (it is the pipe's name): what keeps others out is the pipe itself, in
+// the user's private folder, each end checking the other's user.
+Octets CleCanauxDiffusion(const String& ANomTube) {
+    const std::string nom = Utf16VersUtf8(ANomTube);
+    return Octets(nom.begin(), nom.end());
+}
 
 template <class I>
 RefPtr<IInvocateurMultiple> InvocateurDe(TInterlocuteurServiceCommunication& APeer) {
@@ -55,6 +65,17 @@ void Arreter(TConnecteurServiceCommunication* AConnecteur,
 }
 
 }  // namespace
+
+bool TGestionSignalementServeursAdministrables::SansCanal(
+    const RefPtr<IInterlocuteur>& AConnexion) const {
+    // The communication thread's own errors come with the local peer that
+    // heard them, a channel's with the peer it leads to.
+    const IInterlocuteur* connexion = AConnexion.get();
+    return !connexion ||
+           connexion == static_cast<IInterlocuteur*>(FInterlocuteurDeclaration.get()) ||
+           connexion == static_cast<IInterlocuteur*>(FInterlocuteurDiffusion.get()) ||
+           connexion == static_cast<IInterlocuteur*>(FInterlocuteurAuditeur.get());
+}
 
 TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministrables(
     IRechargementServeursSignales* ARegistre, RefPtr<IGestionTraitementDiffere> ATraitements,
@@ -156,6 +177,8 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
         FInterlocuteurDiffusion = diffusion.Peer;
         FInterlocuteurDiffusion->GetInvocateurAbonnes()->Abonner(
             static_cast<IAbonneInterlocuteur*>(FAbonneProprietaire.get()), false);
+        FInterlocuteurDiffusion->DefinirCleCanaux(CleCanauxDiffusion(FNomTubeDiffusion),
+                                                  kTypeClientAuditeurSignalement);
         TDeclProxyNotification::Declarer<TImplNotifieurSignalementServeurAdministrable>(
             FInterlocuteurDiffusion->GetGestionnaireInvocateursMultiples(),
             CreerInvocateurNotification(FInterlocuteurDiffusion.get(), kFonctionsNotification));
@@ -170,18 +193,26 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
 void TGestionSignalementServeursAdministrables::SurErreurProprietaire(
     const RefPtr<IInterlocuteur>& AConnexion) {
     // A client's channel that fails is that client's affair.
-    if (AConnexion || FAbandonEnAttente) return;
+    if (!SansCanal(AConnexion) || FAbandonEnAttente) return;
     // Not here: the error may come while DevenirProprietaire still waits
-    // for the other pipe, inside its own nested loop.
+    // for the other pipe, inside its own nested loop. And not for every
+    // such error: a channel closed before its first frame (another
+    // console's probe of the name) is told the same way. What counts is a
+    // pipe whose communication has ended: its name refused, or its
+    // listening socket lost.
     FAbandonEnAttente = true;
     FTraitements->AjouterCallback(
         [garde = TGardeSignalement(FGarde)] {
             const auto gestion = garde.lock();
             if (!gestion) return;
-            (*gestion)->FAbandonEnAttente = false;
-            if (!(*gestion)->EstProprietaire()) return;
-            (*gestion)->LibererProprietaire();
-            (*gestion)->PosterTentative(false);
+            TGestionSignalementServeursAdministrables& g = **gestion;
+            g.FAbandonEnAttente = false;
+            if (!g.EstProprietaire() ||
+                (g.FConnecteurDeclaration->EstActif() && g.FConnecteurDiffusion &&
+                 g.FConnecteurDiffusion->EstActif()))
+                return;
+            g.LibererProprietaire();
+            g.PosterTentative(false);
         },
         false);
 }
@@ -223,6 +254,8 @@ void TGestionSignalementServeursAdministrables::DevenirAuditeur() {
     FConnecteurAuditeur = auditeur.Connecteur;
     FInterlocuteurAuditeur = auditeur.Peer;
     FAuditeurConnecte = false;
+    // The owner serves nothing a listener would grant.
+    FInterlocuteurAuditeur->DefinirCleCanaux(CleCanauxDiffusion(FNomTubeDiffusion), 0);
     FAbonneAuditeur = Creer<TAbonneInterlocuteurRoleClient>(this);
     FInterlocuteurAuditeur->GetInvocateurAbonnes()->Abonner(
         static_cast<IAbonneInterlocuteur*>(FAbonneAuditeur.get()), false);
@@ -268,7 +301,7 @@ void TGestionSignalementServeursAdministrables::SurDeconnexionAuditeur(
 
 void TGestionSignalementServeursAdministrables::SurErreurAuditeur(
     const RefPtr<IInterlocuteur>& AConnexion) {
-    if (AConnexion || !FInterlocuteurAuditeur) return;
+    if (!FInterlocuteurAuditeur || !SansCanal(AConnexion)) return;
     if (FAuditeurConnecte) {
         PerdreProprietaire();
         return;
@@ -276,9 +309,14 @@ void TGestionSignalementServeursAdministrables::SurErreurAuditeur(
     // The connection never came (nobody serves "Diffusion", or a process of
     // another user does): trying to own the pipes at once would go round
     // again at once, so the retry timer makes the next attempt. Not here:
-    // the error comes inside the peer's own delivery.
+    // the error comes inside the peer's own delivery; and only once the
+    // attempt is over (its communication ended).
     BouclePrincipale()->Poster([garde = TGardeSignalement(FGarde)] {
-        if (const auto gestion = garde.lock()) (*gestion)->LibererAuditeur();
+        const auto gestion = garde.lock();
+        if (!gestion) return;
+        TGestionSignalementServeursAdministrables& g = **gestion;
+        if (g.FConnecteurAuditeur && !g.FConnecteurAuditeur->EstActif() && !g.FAuditeurConnecte)
+            g.LibererAuditeur();
     });
 }
 

@@ -39,6 +39,9 @@ inline constexpr std::int64_t kDelaiRepriseSignalement = 4000;
 // The functions of the owner's peers and of the listener's.
 inline constexpr std::int32_t kFonctionsProprietaireSignalement = 1024;
 inline constexpr std::int32_t kFonctionsAuditeurSignalement = 2048;
+// The kind of client a listener is, which the owner's "Diffusion" grants
+// to the channels that share its key.
+inline constexpr std::int32_t kTypeClientAuditeurSignalement = 512;
 
 class TAbonneInterlocuteurRoleClient;
 class TAbonneInterlocuteurRoleServeur;
@@ -125,6 +128,9 @@ private:
     // Stops, unsubscribes and drops the listener.
     void LibererAuditeur();
     bool ApplicationTerminee() const;
+    // An error not tied to an open connection: one of this manager's own
+    // peers, or none.
+    bool SansCanal(const RefPtr<IInterlocuteur>& AConnexion) const;
 
     IRechargementServeursSignales* FRegistre;
     RefPtr<IGestionTraitementDiffere> FTraitements;

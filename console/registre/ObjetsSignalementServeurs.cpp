@@ -7,11 +7,10 @@ namespace vx {
 
 namespace {
 
-// The client kinds the proxies of the two pipes name. The method is
-// callable before any authentication, which is what lets every party
-// reach it; the masks only keep the two services apart.
+// The client kinds the proxies of the two pipes are offered to: a
+// starting server (2048) and a listening console (512).
 constexpr std::int32_t kTypesClientDeclaration = 2048;
-constexpr std::int32_t kTypesClientDiffusion = 512;
+constexpr std::int32_t kTypesClientDiffusion = kTypeClientAuditeurSignalement;
 
 TGestionSignalementServeursAdministrables* Gestion(const TGardeSignalement& AGarde) {
     const std::shared_ptr<TGestionSignalementServeursAdministrables*> gestion = AGarde.lock();
