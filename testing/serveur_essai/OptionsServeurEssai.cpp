@@ -129,6 +129,10 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.NomBase = valeur;
         else if (AArgs[i] == "--hote-annonce")
             options.HoteAnnonce = valeur;
+        else if (AArgs[i] == "--local" && (valeur == "0" || valeur == "1"))
+            options.Local = valeur == "1";
+        else if (AArgs[i] == "--service" && !valeur.empty())
+            options.Service = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;
