@@ -82,9 +82,12 @@ TGestionServeursAdministres::TGestionServeursAdministres(
             : FListe && FListe->GetActive()                  ? Mode::ListeADistance
                                                              : Mode::Local),
       FAbonnes(Creer<TAbonnesGestionServeursAdministres>()) {
-    if (FMode == Mode::Local)
+    if (FMode == Mode::Local) {
         FPersistance = std::make_unique<TPersistanceInfosServeursAdministres>(
             FInformation.get(), FDossiers.get(), FInformation->GetCodeGenre());
+        FSignalement = Creer<TGestionSignalementServeursAdministrables>(this, FTraitements,
+                                                                        FPrefixeTubes, FAttente);
+    }
     if (FListe) {
         FAbonneListe = Creer<TAbonneListeServeursAdministresADistance>(this);
         FListe->GetAbonnes().Abonner(FAbonneListe.get());

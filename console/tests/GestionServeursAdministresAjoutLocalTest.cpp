@@ -4,15 +4,20 @@
 // and reached, and its labels dialog.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "application/services/ParametresServicesNT.h"
 #include "application/services/ServiceControlManager.h"
 #include "console/dialogues/FicheSaisieLibellesServeurAdministre.h"
+#include "console/registre/GestionSignalementServeursAdministrables.h"
 #include "console/tests/GestionServeursAdministresEssai.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
+#include "foundation/registre/CalculDossierSpecial.h"
+#include "foundation/registre/ImplSurchargeRepertoiresWindows.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
@@ -98,36 +103,46 @@ public:
     std::vector<std::uint64_t> Delais;
 };
 
-// The server reaches the registry as the start signalling makes it do: its
-// entry written, the list read again.
-TEST_F(GestionServeursAdministresAjoutLocal, DialogueDesLibellesUneFoisLeServeurJoint) {
-    DemarrerServeurEssai({"--dossier", DossierTubes()});
-    ASSERT_FALSE(HasFatalFailure());
+// End to end: the service is the test server in its local mode, which
+// writes its entry and signals its start to this console.
+TEST_F(GestionServeursAdministresAjoutLocal, DialogueDesLibellesUneFoisLeServeurSignale) {
+    // The service's process finds the machine's list and locks where this
+    // process does.
+    TVariableEnvironnement registre{"VELMONT_REGISTRE_MACHINE", (Dossier / "registre").string()};
+    TVariableEnvironnement verrous{"VELMONT_VERROUS_MACHINE", (Dossier / "verrous").string()};
+    RefPtr<ISurchargeRepertoiresWindows> surcharges = CreerSurchargeRepertoiresWindows();
+    surcharges->AjouterSurcharge(kSurchargeDonneesCommunes,
+                                 Utf8VersUtf16((Dossier / "commun").string()));
+    CalculDossierSpecial::EnregistrerSurchargesRepertoires(surcharges.get());
+    const std::string cle = Dossier.Ecrire("cle", essai::TProcessusServeurEssai::kCle).string();
+    ::chmod(cle.c_str(), 0600);
+    ParametresService = RefPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(
+        nullptr, kService, u"Serveur d'essai", u"Le serveur d'essai",
+        Utf8VersUtf16(VX_SERVEUR_ESSAI),
+        Utf8VersUtf16("--local 1 --tube nouveau --nom Nouveau --guid " + Utf16VersUtf8(kGuid) +
+                      " --version 2024.1.0.5 --produit " + std::to_string(PZX_OV) + " --pays " +
+                      std::to_string(FRANCE) + " --fichier-cle " + cle),
+        std::vector<String>{}, TypeLoginChiffre{}, TypeMotDePasseChiffre{}));
     Preparer();
-    TypeInfosServeurAdministre entree = Entree("NOUVEAU");
-    entree.NomTubeNomme = Utf8VersUtf16(essai::TProcessusServeurEssai::kTube);
-    entree.GUID = kGuid;
-    entree.Nom = u"Nouveau serveur";
-    Observee->AvantAttente = [&](int AAttente) {
-        if (AAttente != 3) return;
-        // The service runs by now: it was started before the first wait.
-        EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(kService), 4u);
-        EXPECT_TRUE(ListeMachine().EnregistrerServeur(entree));
-        Registre->ChargerServeursSignales(false);
-    };
+    // This console owns the signalling pipes before the server starts.
+    AttendreQue([&] { return Registre->Signalement()->EstProprietaire(); });
+    ASSERT_TRUE(Registre->Signalement()->EstProprietaire());
     SurveillerDialogue();
     Registre->AjouterServeurLocal(kGuid);
 
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
     ASSERT_FALSE(Instanciateur->Crees.empty());
     // The temporary server: no end point, the GUID asked for, the matching
-    // executable, the service made from them.
+    // executable.
     EXPECT_EQ(Instanciateur->PointsDAttache[0], nullptr);
     EXPECT_EQ(Instanciateur->Crees[0]->GuidServeur(), kGuid);
     EXPECT_EQ(Instanciateur->Crees[0]->CheminExecutable(), Executable);
-    EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(kService));
-    EXPECT_EQ(Abonne->J, std::vector<std::string>{"+NOUVEAU"});
-    EXPECT_EQ(NomMontre, std::optional<std::string>("Nouveau serveur"));
+    EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(kService), 4u);
+    EXPECT_EQ(Abonne->J, std::vector<std::string>{"+" + Utf16VersUtf8(kService)});
+    TGestionServeurAdministreSignale* serveur = Registre->GetServeur(kService);
+    ASSERT_NE(serveur, nullptr);
+    EXPECT_EQ(serveur->GuidServeur(), kGuid);
+    EXPECT_EQ(NomMontre, std::optional<std::string>("Nouveau"));
     EXPECT_LT(Observee->Attentes, 75) << "the waits stop once the server is reached";
 }
 
@@ -137,7 +152,8 @@ TEST_F(GestionServeursAdministresAjoutLocal, ServeurMuetAttenduQuinzeSecondes) {
     Preparer();
     SurveillerDialogue();
     Registre->AjouterServeurLocal({});
-    EXPECT_EQ(sansAttente->Delais, std::vector<std::uint64_t>(75, 200));
+    // 75 steps of 200 ms (the signalling's own waits aside).
+    EXPECT_EQ(std::count(sansAttente->Delais.begin(), sansAttente->Delais.end(), 200u), 75);
     EXPECT_FALSE(NomMontre) << "no dialog for a server that never came";
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(kService));
     EXPECT_EQ(Messages->Textes.size(), 1u);
@@ -158,7 +174,8 @@ TEST_F(GestionServeursAdministresAjoutLocal, ServiceQuiNeDemarrePasNAttendRien) 
     // shows it.
     EXPECT_THROW(Registre->AjouterServeurLocal({}), Exception);
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
-    EXPECT_TRUE(sansAttente->Delais.empty()) << "no wait for a server that cannot start";
+    EXPECT_EQ(std::count(sansAttente->Delais.begin(), sansAttente->Delais.end(), 200u), 0)
+        << "no wait for a server that cannot start";
 }
 
 }  // namespace

@@ -97,11 +97,12 @@ protected:
                        RefPtr<IListeServeursAdministresADistance> AListe = nullptr,
                        int AMaximum = 5) {
         Registre = Creer<TGestionServeursAdministres>(
-            RefPtr<IInstanciateurGestionServeurAdministre>(Instanciateur.get()), u"prefixe",
-            AMaximum, String(), kConfirmationAjout, kConfirmationSansService,
-            kConfirmationAvecService, std::move(AInfos), std::move(AListe),
-            RefPtr<IGestionTraitementDiffere>(Traitements), Information,
-            AttenteRegistre ? AttenteRegistre : Attente, RefPtr<IDossierSpecial>(Dossiers));
+            RefPtr<IInstanciateurGestionServeurAdministre>(Instanciateur.get()),
+            NomTubeSignalementApplication(Information.get()), AMaximum, String(),
+            kConfirmationAjout, kConfirmationSansService, kConfirmationAvecService,
+            std::move(AInfos), std::move(AListe), RefPtr<IGestionTraitementDiffere>(Traitements),
+            Information, AttenteRegistre ? AttenteRegistre : Attente,
+            RefPtr<IDossierSpecial>(Dossiers));
         Registre->GetAbonnes()->Abonner(RefPtr<IAbonneGestionServeursAdministres>(Abonne.get()));
     }
 

@@ -107,7 +107,8 @@ struct OptionsServeurEssai {
 // Responders of one process: each takes a loopback address of its own.
 inline constexpr unsigned kRepondeursUdpMax = 250;
 
-// Nothing when an option is unknown or lacks its value.
+// Nothing when an option is unknown or lacks its value. A last "-svc"
+// (the switch a service is started with) is left out.
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs);
 
 }  // namespace vx::essai
