@@ -1,7 +1,5 @@
 #include "console/registre/GestionServeursAdministres.h"
 
-#include <sys/socket.h>
-
 #include "application/services/ServiceControlManager.h"
 #include "console/registre/ChoixExecutableServeur.h"
 #include "console/registre/GestionSignalementServeursAdministrables.h"
