@@ -152,6 +152,7 @@ TGestionSignalementServeursAdministrables::CreerPointServeur(const String& ANom)
 
 void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
     if (ApplicationTerminee() || EstProprietaire()) return;
+    ++FTentatives;
     try {
         // Isolated: each server (and each listener) is told of the owner
         // only, not of the others.
@@ -245,6 +246,7 @@ void TGestionSignalementServeursAdministrables::DiffuserDemarrage() {
 
 void TGestionSignalementServeursAdministrables::DevenirAuditeur() {
     if (ApplicationTerminee() || EstProprietaire() || FInterlocuteurAuditeur) return;
+    ++FTentatives;
     RefPtr<TPointDAttacheClientTubeNomme> point = Creer<TPointDAttacheClientTubeNomme>(
         FNomTubeDiffusion, GENERIC_READ_WRITE, 0u, FDossierTubes);
     if (FUidPairs) point->DefinirUidAttendu(*FUidPairs);

@@ -98,8 +98,13 @@ public:
     // The user the pipes' peers must run as, besides root (this process's
     // by default): taken by the next attempt.
     void DefinirUidPairs(std::uint32_t AUid) { FUidPairs = AUid; }
-    // The clients both served pipes refused (another user's).
+    // The clients the served pipes refused (another user's), since the
+    // manager was made.
     std::uint32_t ClientsRefuses() const;
+    // The owner and listener attempts run so far, and whether one is
+    // queued.
+    std::uint32_t Tentatives() const { return FTentatives; }
+    bool TentativeEnAttente() const { return FTentativeEnAttente; }
 
     const String& NomTubeDeclaration() const { return FNomTubeDeclaration; }
     const String& NomTubeDiffusion() const { return FNomTubeDiffusion; }
@@ -158,6 +163,7 @@ private:
 
     RefPtr<TServiceRepriseSignalement> FServiceReprise;
     bool FTentativeEnAttente = false;
+    std::uint32_t FTentatives = 0;
     bool FAbandonEnAttente = false;
     // What the queued treatments and posted calls hold: empty once the
     // manager is gone.

@@ -25,22 +25,6 @@ private:
     TConsoleLocaleEssai::TJournal FJournal;
 };
 
-// The registry as the signalling reaches it, each reading counted.
-class TConsoleLocaleEssai::TRechargementCompte
-    : public Implements<TObjetInterfacable, IRechargementServeursSignales> {
-public:
-    TRechargementCompte(TGestionServeursAdministres* ARegistre, int* ACompte)
-        : FRegistre(ARegistre), FCompte(ACompte) {}
-    void ChargerServeursSignales(bool ASilencieux) override {
-        ++*FCompte;
-        FRegistre->ChargerServeursSignales(ASilencieux);
-    }
-
-private:
-    TGestionServeursAdministres* FRegistre;
-    int* FCompte;
-};
-
 TConsoleLocaleEssai::TConsoleLocaleEssai(const OptionsConsoleLocaleEssai& AOptions,
                                          RefPtr<IGestionTraitementDiffere> ATraitements,
                                          RefPtr<IAttente> AAttente, TJournal AJournal)
@@ -60,11 +44,9 @@ TConsoleLocaleEssai::TConsoleLocaleEssai(const OptionsConsoleLocaleEssai& AOptio
     FRegistre->Initialiser(nullptr);
     // The registry's own manager when it makes one; else one beside it.
     FSignalement = FRegistre->Signalement();
-    if (!FSignalement) {
-        FRechargement = Creer<TRechargementCompte>(FRegistre.get(), &FRechargements);
+    if (!FSignalement)
         FSignalement = Creer<TGestionSignalementServeursAdministrables>(
-            FRechargement.get(), ATraitements, prefixe, AAttente, AOptions.Horloge);
-    }
+            FRegistre.get(), ATraitements, prefixe, AAttente, AOptions.Horloge);
 }
 
 TConsoleLocaleEssai::~TConsoleLocaleEssai() {

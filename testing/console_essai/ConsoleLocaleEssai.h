@@ -51,18 +51,12 @@ public:
     TGestionSignalementServeursAdministrables& Signalement() const { return *FSignalement; }
     // The identifiers of the registry's servers, in its order.
     std::vector<std::string> Identifiants() const;
-    // How many times the list was read again for a start.
-    int Rechargements() const { return FRechargements; }
 
 private:
-    class TRechargementCompte;
-
     RefPtr<IInformationApplication> FInformation;
     RefPtr<TGestionServeursAdministres> FRegistre;
     RefPtr<TAbonneJournalServeurs> FAbonne;
-    RefPtr<TRechargementCompte> FRechargement;
     RefPtr<TGestionSignalementServeursAdministrables> FSignalement;
-    int FRechargements = 0;
 };
 
 }  // namespace vx::essai
