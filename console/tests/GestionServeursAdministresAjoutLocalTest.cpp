@@ -26,22 +26,30 @@ namespace {
 const String kService = u"VxRegistreServeurEssai";
 const String kGuid = u"{6B0C7F3A-1D52-4E8B-9A61-2C7E5D9F0B14}";
 
-// The main loop's waiter, with what the test does at each wait before it.
-class TAttenteObservee : public Implements<TObjetInterfacable, IAttente> {
+// Notes the delay of each wait of the registry, then waits through the
+// main loop's waiter, or (without one) takes the wait as done at once.
+class TAttenteNotee : public Implements<TObjetInterfacable, IAttente> {
 public:
-    explicit TAttenteObservee(RefPtr<IAttente> AReelle) : FReelle(std::move(AReelle)) {}
+    explicit TAttenteNotee(RefPtr<IAttente> AReelle = nullptr) : FReelle(std::move(AReelle)) {}
     void Attendre(IConditionFinDAttente* ACondition, std::uint64_t ADelai) override {
-        ++Attentes;
-        if (AvantAttente) AvantAttente(Attentes);
-        FReelle->Attendre(ACondition, ADelai);
+        Delais.push_back(ADelai);
+        if (FReelle) FReelle->Attendre(ACondition, ADelai);
     }
-    bool AttenteEnCours() override { return FReelle->AttenteEnCours(); }
-    void* DesactiverFenetres() override { return FReelle->DesactiverFenetres(); }
-    void ReactiverFenetres(void* AFenetres) override { FReelle->ReactiverFenetres(AFenetres); }
-    void Reveiller(TThread* AThread) override { FReelle->Reveiller(AThread); }
+    bool AttenteEnCours() override { return FReelle && FReelle->AttenteEnCours(); }
+    void* DesactiverFenetres() override {
+        return FReelle ? FReelle->DesactiverFenetres() : nullptr;
+    }
+    void ReactiverFenetres(void* AFenetres) override {
+        if (FReelle) FReelle->ReactiverFenetres(AFenetres);
+    }
+    void Reveiller(TThread* AThread) override {
+        if (FReelle) FReelle->Reveiller(AThread);
+    }
+    // The waits of the installation's 200 ms steps (the signalling's own
+    // go through the same waiter).
+    long Pas() const { return std::count(Delais.begin(), Delais.end(), 200u); }
 
-    int Attentes = 0;
-    std::function<void(int)> AvantAttente;
+    std::vector<std::uint64_t> Delais;
 
 private:
     RefPtr<IAttente> FReelle;
@@ -64,7 +72,7 @@ protected:
     void Preparer() {
         ASSERT_TRUE(ListeMachine().EnregistrerExecutable(
             {Executable, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64, FRANCE}));
-        if (!AttenteRegistre) AttenteRegistre = RefPtr<IAttente>(Observee.get());
+        AttenteRegistre = RefPtr<IAttente>(Notee.get());
         CreerRegistre();
         Registre->Initialiser(nullptr);
         Messages->Reponse = kResultatOui;
@@ -83,24 +91,12 @@ protected:
     }
 
     String Executable;
-    RefPtr<TAttenteObservee> Observee = Creer<TAttenteObservee>(Attente);
+    // Through the main loop unless a test takes it away.
+    RefPtr<TAttenteNotee> Notee = Creer<TAttenteNotee>(Attente);
     std::optional<std::string> NomMontre;
 
 private:
     QTimer FMinuterie;
-};
-
-// Each wait of the registry taken as done at once, its step noted.
-class TSansAttente : public Implements<TObjetInterfacable, IAttente> {
-public:
-    void Attendre(IConditionFinDAttente*, std::uint64_t ADelai) override {
-        Delais.push_back(ADelai);
-    }
-    bool AttenteEnCours() override { return false; }
-    void* DesactiverFenetres() override { return nullptr; }
-    void ReactiverFenetres(void*) override {}
-    void Reveiller(TThread*) override {}
-    std::vector<std::uint64_t> Delais;
 };
 
 // End to end: the service is the test server in its local mode, which
@@ -143,17 +139,15 @@ TEST_F(GestionServeursAdministresAjoutLocal, DialogueDesLibellesUneFoisLeServeur
     ASSERT_NE(serveur, nullptr);
     EXPECT_EQ(serveur->GuidServeur(), kGuid);
     EXPECT_EQ(NomMontre, std::optional<std::string>("Nouveau"));
-    EXPECT_LT(Observee->Attentes, 75) << "the waits stop once the server is reached";
+    EXPECT_LT(Notee->Pas(), 75) << "the waits stop once the server is reached";
 }
 
 TEST_F(GestionServeursAdministresAjoutLocal, ServeurMuetAttenduQuinzeSecondes) {
-    RefPtr<TSansAttente> sansAttente = Creer<TSansAttente>();
-    AttenteRegistre = RefPtr<IAttente>(sansAttente.get());
+    Notee = Creer<TAttenteNotee>();
     Preparer();
     SurveillerDialogue();
     Registre->AjouterServeurLocal({});
-    // 75 steps of 200 ms (the signalling's own waits aside).
-    EXPECT_EQ(std::count(sansAttente->Delais.begin(), sansAttente->Delais.end(), 200u), 75);
+    EXPECT_EQ(Notee->Pas(), 75);
     EXPECT_FALSE(NomMontre) << "no dialog for a server that never came";
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(kService));
     EXPECT_EQ(Messages->Textes.size(), 1u);
@@ -163,8 +157,7 @@ TEST_F(GestionServeursAdministresAjoutLocal, ServeurMuetAttenduQuinzeSecondes) {
 }
 
 TEST_F(GestionServeursAdministresAjoutLocal, ServiceQuiNeDemarrePasNAttendRien) {
-    RefPtr<TSansAttente> sansAttente = Creer<TSansAttente>();
-    AttenteRegistre = RefPtr<IAttente>(sansAttente.get());
+    Notee = Creer<TAttenteNotee>();
     ParametresService = RefPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(
         nullptr, kService, u"Serveur d'essai", u"Le serveur d'essai",
         Utf8VersUtf16((Dossier / "absent").string()), u"", std::vector<String>{},
@@ -174,8 +167,7 @@ TEST_F(GestionServeursAdministresAjoutLocal, ServiceQuiNeDemarrePasNAttendRien) 
     // shows it.
     EXPECT_THROW(Registre->AjouterServeurLocal({}), Exception);
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
-    EXPECT_EQ(std::count(sansAttente->Delais.begin(), sansAttente->Delais.end(), 200u), 0)
-        << "no wait for a server that cannot start";
+    EXPECT_EQ(Notee->Pas(), 0) << "no wait for a server that cannot start";
 }
 
 }  // namespace
