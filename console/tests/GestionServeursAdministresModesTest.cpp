@@ -155,6 +155,12 @@ TEST_F(GestionServeursAdministresModes, ListeADistanceSuivie) {
                   "Confirmez-vous la suppression de l'administration à distance de ce serveur ?"});
     EXPECT_TRUE(Registre->ServeurExiste(trois));
     EXPECT_EQ(liste->GetServeurs().size(), 2u);
+
+    // Gone, the registry hears nothing more of the list.
+    Registre = nullptr;
+    String apres;
+    liste->AjouterServeur(apres, EntreeADistance(u"Après", u"127.0.0.1", 8304));
+    EXPECT_FALSE(Traitements->ExisteTraitementEnAttente());
 }
 
 TEST_F(GestionServeursAdministresModes, ListeInactiveDonneLeModeLocal) {
