@@ -64,7 +64,10 @@ RefPtr<IInfoServiceInvocable> DescriptionNotifieurSignalementServeurAdministrabl
     return DescriptionSignalement(TypeInfo_INotifieurSignalementServeurAdministrable());
 }
 
-bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
+namespace {
+
+// One connection, one call.
+bool EssayerSignalerDemarrage(StringView APrefixe, const RefPtr<IAttente>& AAttente,
                               std::uint32_t ADelaiMs, const std::string& ADossier) {
     RefPtr<TTimeoutInterlocuteur> garde =
         Creer<TTimeoutInterlocuteur>(static_cast<std::int32_t>(ADelaiMs));
@@ -111,6 +114,15 @@ bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAtte
         AbandonnerErreur(u"SignalerDemarrageServeur.Fermeture");
     }
     return signale;
+}
+
+}  // namespace
+
+bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
+                              std::uint32_t ADelaiMs, const std::string& ADossier, int AEssais) {
+    for (int essai = 0; essai < AEssais; ++essai)
+        if (EssayerSignalerDemarrage(APrefixe, AAttente, ADelaiMs, ADossier)) return true;
+    return false;
 }
 
 }  // namespace vx

@@ -26,11 +26,15 @@ RefPtr<IInfoServiceInvocable> DescriptionServiceSignalerServeurAdministrable();
 RefPtr<IInfoServiceInvocable> DescriptionNotifieurSignalementServeurAdministrable();
 
 // Connects to "<prefix>\Declaration", calls SignalerDemarrageServeur and
-// disconnects. False when no console of the user serves the pipe, when it
+// disconnects; tries again, on a new connection, AEssais times in all
+// (a console busy with many servers starting at once may let a call go
+// unanswered). False when no console of the user serves the pipe, when it
 // refused the connection (a server of another account), or when nothing
-// answered within ADelaiMs; raises nothing. ADossier: the pipes' folder
-// (empty: the user's own). Runs the main loop through AAttente meanwhile.
+// answered within ADelaiMs at any try; raises nothing. ADossier: the
+// pipes' folder (empty: the user's own). Runs the main loop through
+// AAttente meanwhile.
 bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
-                              std::uint32_t ADelaiMs = 5000, const std::string& ADossier = {});
+                              std::uint32_t ADelaiMs = 5000, const std::string& ADossier = {},
+                              int AEssais = 3);
 
 }  // namespace vx

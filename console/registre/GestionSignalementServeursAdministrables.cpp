@@ -71,10 +71,7 @@ bool TGestionSignalementServeursAdministrables::SansCanal(
     // The communication thread's own errors come with the local peer that
     // heard them, a channel's with the peer it leads to.
     const IInterlocuteur* connexion = AConnexion.get();
-    return !connexion ||
-           connexion == static_cast<IInterlocuteur*>(FInterlocuteurDeclaration.get()) ||
-           connexion == static_cast<IInterlocuteur*>(FInterlocuteurDiffusion.get()) ||
-           connexion == static_cast<IInterlocuteur*>(FInterlocuteurAuditeur.get());
+    return !connexion || connexion == static_cast<IInterlocuteur*>(FInterlocuteurAuditeur.get());
 }
 
 TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministrables(
@@ -87,7 +84,7 @@ TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministra
       FNomTubeDeclaration(vx::NomTubeDeclaration(APrefixe)),
       FNomTubeDiffusion(vx::NomTubeDiffusion(APrefixe)),
       FGarde(std::make_shared<TGestionSignalementServeursAdministrables*>(this)) {
-    FAbonneProprietaire = Creer<TAbonneInterlocuteurRoleServeur>(this);
+    FArretProprietaire = Creer<TAbonneArretTube>(this, true);
     FServiceReprise = Creer<TServiceRepriseSignalement>(this, std::move(AHorloge));
     TServicesApplication::Ajouter(FServiceReprise.get(), dsiIdle, psiIndifferent, true);
     FTentativeEnAttente = true;
@@ -162,8 +159,8 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
                       kFonctionsFabriqueProprietaire, kFonctionsProprietaireSignalement, true);
         FConnecteurDeclaration = declaration.Connecteur;
         FInterlocuteurDeclaration = declaration.Peer;
-        FInterlocuteurDeclaration->GetInvocateurAbonnes()->Abonner(
-            static_cast<IAbonneInterlocuteur*>(FAbonneProprietaire.get()), false);
+        FConnecteurDeclaration->GetAbonnes()->Abonner(
+            static_cast<IAbonneServiceCommunication*>(FArretProprietaire.get()), false);
         // Registered in the peer's list by its construction.
         Creer<TServiceSignalerServeurAdministrable>(&FInterlocuteurDeclaration->GetListeProxies(),
                                                     TGardeSignalement(FGarde), FRegistre,
@@ -176,8 +173,8 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
                       kFonctionsFabriqueProprietaire, kFonctionsProprietaireSignalement, true);
         FConnecteurDiffusion = diffusion.Connecteur;
         FInterlocuteurDiffusion = diffusion.Peer;
-        FInterlocuteurDiffusion->GetInvocateurAbonnes()->Abonner(
-            static_cast<IAbonneInterlocuteur*>(FAbonneProprietaire.get()), false);
+        FConnecteurDiffusion->GetAbonnes()->Abonner(
+            static_cast<IAbonneServiceCommunication*>(FArretProprietaire.get()), false);
         FInterlocuteurDiffusion->DefinirCleCanaux(CleCanauxDiffusion(FNomTubeDiffusion),
                                                   kTypeClientAuditeurSignalement);
         TDeclProxyNotification::Declarer<TImplNotifieurSignalementServeurAdministrable>(
@@ -191,38 +188,47 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
     }
 }
 
-void TGestionSignalementServeursAdministrables::SurErreurProprietaire(
-    const RefPtr<IInterlocuteur>& AConnexion) {
-    // A client's channel that fails is that client's affair.
-    if (!SansCanal(AConnexion) || FAbandonEnAttente) return;
-    // Not here: the error may come while DevenirProprietaire still waits
-    // for the other pipe, inside its own nested loop. And not for every
-    // such error: a channel closed before its first frame (another
-    // console's probe of the name) is told the same way. What counts is a
-    // pipe whose communication has ended: its name refused, or its
-    // listening socket lost.
+void TGestionSignalementServeursAdministrables::SurArretTube(bool AProprietaire) {
+    if (!AProprietaire) {
+        if (!FInterlocuteurAuditeur) return;
+        if (FAuditeurConnecte) {
+            PerdreProprietaire();
+            return;
+        }
+        // The connection never came (nobody serves "Diffusion", or a
+        // process of another user does): trying to own the pipes at once
+        // would go round again at once, so the retry timer makes the next
+        // attempt. Not here: the notice comes inside the pipe's own
+        // delivery.
+        BouclePrincipale()->Poster([garde = TGardeSignalement(FGarde)] {
+            const auto gestion = garde.lock();
+            if (gestion && !(*gestion)->FAuditeurConnecte) (*gestion)->LibererAuditeur();
+        });
+        return;
+    }
+    // A name refused or a listening socket lost. Not here: it may come
+    // while DevenirProprietaire still waits for the other pipe, inside its
+    // own nested loop.
+    if (!EstProprietaire() || FAbandonEnAttente) return;
     FAbandonEnAttente = true;
     FTraitements->AjouterCallback(
         [garde = TGardeSignalement(FGarde)] {
             const auto gestion = garde.lock();
             if (!gestion) return;
-            TGestionSignalementServeursAdministrables& g = **gestion;
-            g.FAbandonEnAttente = false;
-            if (!g.EstProprietaire() ||
-                (g.FConnecteurDeclaration->EstActif() && g.FConnecteurDiffusion &&
-                 g.FConnecteurDiffusion->EstActif()))
-                return;
-            g.LibererProprietaire();
-            g.PosterTentative(false);
+            (*gestion)->FAbandonEnAttente = false;
+            if (!(*gestion)->EstProprietaire()) return;
+            (*gestion)->LibererProprietaire();
+            (*gestion)->PosterTentative(false);
         },
         false);
 }
 
 void TGestionSignalementServeursAdministrables::LibererProprietaire() {
-    for (auto* peer : {&FInterlocuteurDeclaration, &FInterlocuteurDiffusion})
-        if (*peer)
-            (*peer)->GetInvocateurAbonnes()->Desabonner(
-                static_cast<IAbonneInterlocuteur*>(FAbonneProprietaire.get()));
+    for (auto* connecteur : {&FConnecteurDeclaration, &FConnecteurDiffusion})
+        if (*connecteur && (*connecteur)->GetAbonnes())
+            (*connecteur)
+                ->GetAbonnes()
+                ->Desabonner(static_cast<IAbonneServiceCommunication*>(FArretProprietaire.get()));
     Arreter(FConnecteurDeclaration.get(), FInterlocuteurDeclaration.get());
     Arreter(FConnecteurDiffusion.get(), FInterlocuteurDiffusion.get());
     for (const auto& point : {FPointDeclaration, FPointDiffusion})
@@ -261,6 +267,9 @@ void TGestionSignalementServeursAdministrables::DevenirAuditeur() {
     FAbonneAuditeur = Creer<TAbonneInterlocuteurRoleClient>(this);
     FInterlocuteurAuditeur->GetInvocateurAbonnes()->Abonner(
         static_cast<IAbonneInterlocuteur*>(FAbonneAuditeur.get()), false);
+    FArretAuditeur = Creer<TAbonneArretTube>(this, false);
+    FConnecteurAuditeur->GetAbonnes()->Abonner(
+        static_cast<IAbonneServiceCommunication*>(FArretAuditeur.get()), false);
     InvocateurDe<INotifieurSignalementServeurAdministrable>(*FInterlocuteurAuditeur)
         ->Abonner(static_cast<INotifieurSignalementServeurAdministrable*>(this), false);
     try {
@@ -303,23 +312,9 @@ void TGestionSignalementServeursAdministrables::SurDeconnexionAuditeur(
 
 void TGestionSignalementServeursAdministrables::SurErreurAuditeur(
     const RefPtr<IInterlocuteur>& AConnexion) {
-    if (!FInterlocuteurAuditeur || !SansCanal(AConnexion)) return;
-    if (FAuditeurConnecte) {
-        PerdreProprietaire();
-        return;
-    }
-    // The connection never came (nobody serves "Diffusion", or a process of
-    // another user does): trying to own the pipes at once would go round
-    // again at once, so the retry timer makes the next attempt. Not here:
-    // the error comes inside the peer's own delivery; and only once the
-    // attempt is over (its communication ended).
-    BouclePrincipale()->Poster([garde = TGardeSignalement(FGarde)] {
-        const auto gestion = garde.lock();
-        if (!gestion) return;
-        TGestionSignalementServeursAdministrables& g = **gestion;
-        if (g.FConnecteurAuditeur && !g.FConnecteurAuditeur->EstActif() && !g.FAuditeurConnecte)
-            g.LibererAuditeur();
-    });
+    // An error not tied to an open channel ends a connected listener; one
+    // whose connection never came ends with its pipe (SurArretTube).
+    if (FInterlocuteurAuditeur && FAuditeurConnecte && SansCanal(AConnexion)) PerdreProprietaire();
 }
 
 void TGestionSignalementServeursAdministrables::PerdreProprietaire() {
@@ -349,7 +344,11 @@ void TGestionSignalementServeursAdministrables::LibererAuditeur() {
         static_cast<INotifieurSignalementServeurAdministrable*>(this));
     peer->GetInvocateurAbonnes()->Desabonner(
         static_cast<IAbonneInterlocuteur*>(FAbonneAuditeur.get()));
+    if (connecteur->GetAbonnes())
+        connecteur->GetAbonnes()->Desabonner(
+            static_cast<IAbonneServiceCommunication*>(FArretAuditeur.get()));
     FAbonneAuditeur = nullptr;
+    FArretAuditeur = nullptr;
     Arreter(connecteur.get(), peer.get());
 }
 

@@ -10,8 +10,8 @@
 // again (IRechargementServeursSignales), on the main loop.
 //
 // Who owns the pipes is decided by the pipes themselves: a name another
-// live process serves is refused, and the refusal reaches the owner's
-// peers as an error with no channel, after their activation. The sockets
+// live process serves is refused, and the refusal ends that pipe's
+// communication just after its activation. The sockets
 // live in the user's private pipes folder and each end checks the other's
 // user, so only the user's own programs (or root) can signal a start or
 // answer as the owner.
@@ -44,7 +44,7 @@ inline constexpr std::int32_t kFonctionsAuditeurSignalement = 2048;
 inline constexpr std::int32_t kTypeClientAuditeurSignalement = 512;
 
 class TAbonneInterlocuteurRoleClient;
-class TAbonneInterlocuteurRoleServeur;
+class TAbonneArretTube;
 class TServiceRepriseSignalement;
 class TPointDAttacheServeurTubesNommes;
 
@@ -88,8 +88,9 @@ public:
     void SurConnexionAuditeur(const RefPtr<IInterlocuteur>& AConnexion);
     void SurDeconnexionAuditeur(const RefPtr<IInterlocuteur>& AConnexion);
     void SurErreurAuditeur(const RefPtr<IInterlocuteur>& AConnexion);
-    // An owner's peer failed with no channel (its name refused).
-    void SurErreurProprietaire(const RefPtr<IInterlocuteur>& AConnexion);
+    // A pipe's communication has ended: one of the owner's (AProprietaire)
+    // or the listener's.
+    void SurArretTube(bool AProprietaire);
 
     // Both pipes served.
     bool EstProprietaire() const { return FInterlocuteurDeclaration != nullptr; }
@@ -133,8 +134,8 @@ private:
     // Stops, unsubscribes and drops the listener.
     void LibererAuditeur();
     bool ApplicationTerminee() const;
-    // An error not tied to an open connection: one of this manager's own
-    // peers, or none.
+    // An error not tied to an open connection: the listening peer's own,
+    // or none.
     bool SansCanal(const RefPtr<IInterlocuteur>& AConnexion) const;
 
     IRechargementServeursSignales* FRegistre;
@@ -151,13 +152,14 @@ private:
     RefPtr<TConnecteurServiceCommunication> FConnecteurDiffusion;
     RefPtr<TInterlocuteurServiceCommunication> FInterlocuteurDiffusion;
     RefPtr<TPointDAttacheServeurTubesNommes> FPointDiffusion;
-    RefPtr<TAbonneInterlocuteurRoleServeur> FAbonneProprietaire;
+    RefPtr<TAbonneArretTube> FArretProprietaire;
     // Clients refused by the pipes served before (dropped end points).
     std::uint32_t FClientsRefusesAvant = 0;
 
     RefPtr<TConnecteurServiceCommunication> FConnecteurAuditeur;
     RefPtr<TInterlocuteurServiceCommunication> FInterlocuteurAuditeur;
     RefPtr<TAbonneInterlocuteurRoleClient> FAbonneAuditeur;
+    RefPtr<TAbonneArretTube> FArretAuditeur;
     RefPtr<IInterlocuteur> FProprietaireDistant;
     bool FAuditeurConnecte = false;
 

@@ -58,9 +58,8 @@ void TAbonneInterlocuteurRoleClient::SurErreur(const RefPtr<IInterlocuteur>& ACo
     FGestion->SurErreurAuditeur(AConnexion);
 }
 
-void TAbonneInterlocuteurRoleServeur::SurErreur(const RefPtr<IInterlocuteur>& AConnexion,
-                                                const String&) {
-    FGestion->SurErreurProprietaire(AConnexion);
+void TAbonneArretTube::TraiterArret(std::int32_t) {
+    FGestion->SurArretTube(FProprietaire);
 }
 
 void TTraitementDiffereGestionSignalementServeur::Executer() {

@@ -16,6 +16,7 @@
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/time/HorlogeTicks.h"
 #include "invocation/abonnes/AbonneInterlocuteurVide.h"
+#include "invocation/communication/InterfacesServiceCommunication.h"
 #include "invocation/multiples/GestionnaireInvocateursMultiplesCS.h"
 #include "invocation/proxies/ServiceInvocable.h"
 
@@ -68,16 +69,26 @@ private:
     TGestionSignalementServeursAdministrables* FGestion;
 };
 
-// The owner's peers' errors: one with no channel is the refusal of a name
-// another process serves, or the end of a pipe's communication.
-class TAbonneInterlocuteurRoleServeur : public TAbonneInterlocuteurVide {
+// The end of a pipe's communication (its thread gone): for the owner, a
+// name another process serves, or a listening socket lost; for the
+// listener, a connection that failed or ended.
+class TAbonneArretTube : public Implements<TObjetInterfacable, IAbonneServiceCommunication> {
 public:
-    explicit TAbonneInterlocuteurRoleServeur(TGestionSignalementServeursAdministrables* AGestion)
-        : FGestion(AGestion) {}
-    void SurErreur(const RefPtr<IInterlocuteur>& AConnexion, const String& AMessage) override;
+    TAbonneArretTube(TGestionSignalementServeursAdministrables* AGestion, bool AProprietaire)
+        : FGestion(AGestion), FProprietaire(AProprietaire) {}
+    void TraiterArret(std::int32_t) override;
+    void TraiterFinInitialisation() override {}
+    void TraiterOuvertureCanal(TCanal, const String&) override {}
+    void TraiterFermetureCanal(TCanal) override {}
+    void TraiterReceptionDonnees(TCanal, Octets&) override {}
+    void TraiterEnvoiDonnees(TCanal, std::int32_t) override {}
+    void TraiterDiffusionParametre(TCanal, const RefPtr<IInterface>&) override {}
+    void TraiterTrace(const String&) override {}
+    void TraiterErreur(TCanal, const String&) override {}
 
 private:
     TGestionSignalementServeursAdministrables* FGestion;
+    bool FProprietaire;
 };
 
 // An owner (True) or listener attempt. Its exceptions are swallowed: the

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,21 @@ protected:
         EXPECT_TRUE(Serveurs.back()->Demarre());
         return *Serveurs.back();
     }
+    // The ready lines of the servers started, read while the loop runs (a
+    // server prints it once the consoles took its start: blocking on it
+    // would keep this process's console from answering). True once every
+    // server has printed one.
+    bool LignesPretLues() {
+        bool toutes = true;
+        for (std::size_t i = 0; i < Serveurs.size(); ++i) {
+            if (LignesPret.size() <= i) LignesPret.emplace_back();
+            if (LignesPret[i]) continue;
+            if (Serveurs[i]->SortieALire())
+                LignesPret[i] = Serveurs[i]->LigneDePret(std::chrono::milliseconds(1000));
+            toutes = toutes && LignesPret[i].has_value();
+        }
+        return toutes;
+    }
     bool ConsoleMontre(const std::string& AIdentifiant) const {
         const std::vector<std::string> ids = Console->Identifiants();
         return std::find(ids.begin(), ids.end(), AIdentifiant) != ids.end();
@@ -181,6 +197,7 @@ protected:
     std::vector<std::string> Journal;
     std::vector<std::unique_ptr<TProcessusConsoleEssai>> Consoles;
     std::vector<std::unique_ptr<essai::TProcessusServeurEssai>> Serveurs;
+    std::vector<std::optional<std::string>> LignesPret;
 
 private:
     class TConditionAuRepos : public Implements<TObjetInterfacable, IConditionFinDAttente> {

@@ -40,16 +40,15 @@ TEST_F(TestSignalementServeurs, LePremierPossedeLesTubesLeSecondEcouteEtUnDemarr
     EXPECT_TRUE(Console->Signalement().EstProprietaire());
     EXPECT_FALSE(Console->Signalement().EstAuditeur());
 
-    essai::TProcessusServeurEssai& serveur = DemarrerServeur("local-un");
+    DemarrerServeur("local-un");
     EXPECT_TRUE(AttendreQue([&] {
         return ConsoleMontre("local-un") && seconde.AVu("AJOUT local-un");
     })) << "second console's lines: "
         << seconde.Lignes.size();
     // Told as an addition: the list was read again, not silently.
     EXPECT_EQ(Journal, (std::vector<std::string>{"AJOUT local-un"}));
-    const auto pret = serveur.AttendrePret(10s, false);
-    ASSERT_TRUE(pret);
-    EXPECT_EQ(pret->Socket.find("non-signale"), std::string::npos) << pret->Socket;
+    ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }));
+    EXPECT_EQ(LignesPret[0]->find("non-signale"), std::string::npos) << *LignesPret[0];
 }
 
 TEST_F(TestSignalementServeurs, LeProprietaireTueLAuditeurDevientProprietaire) {
@@ -164,12 +163,11 @@ TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) 
         },
         90s))
         << Console->Identifiants().size() << " here, " << seconde.Ajouts() << " there";
-    // Every server's signal was taken (none gave up on the console).
+    // Every server's signal was taken (none gave up on the consoles).
+    ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }, 60s));
     int nonSignales = 0;
-    for (const auto& serveur : Serveurs) {
-        const auto pret = serveur->AttendrePret(10s, false);
-        if (!pret || pret->Socket.find("non-signale") != std::string::npos) ++nonSignales;
-    }
+    for (const auto& ligne : LignesPret)
+        if (ligne->find("non-signale") != std::string::npos) ++nonSignales;
     EXPECT_EQ(nonSignales, 0);
     for (int i = 0; i < kServeurs; ++i) {
         const std::string id = "charge-" + std::to_string(i);
