@@ -74,6 +74,34 @@ TypeInfosServeurAdministre LireServeur(IDOMNode* ANoeud) {
             Texte(ANoeud, u"GUID")};
 }
 
+String NomPays(const std::optional<TypePaysDistribution>& APays) {
+    return APays ? NomValeurEnumeration(DescriptionType<TypePaysDistribution>::Get(), *APays)
+                 : String();
+}
+
+// Writes back what LireExecutable reads; an unknown platform or country is
+// left out, as the reader takes an absent one for unknown.
+void EcrireExecutable(IDOMNode* ANoeud, const TypeInfosExecutable& AExecutable) {
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"CHEMINCOMPLETEXE", AExecutable.CheminCompletExe);
+    if (AExecutable.Plateforme)
+        TXMLUtils::AjouterNoeudTexte(ANoeud, u"PLATEFORME", NomPlateforme(*AExecutable.Plateforme));
+    if (AExecutable.PaysDistribution)
+        TXMLUtils::AjouterNoeudTexte(ANoeud, u"PAYSDISTRIBUTION",
+                                     NomPays(AExecutable.PaysDistribution));
+    AExecutable.Version.SerialiserDansXml(ANoeud);
+}
+
+void EcrireServeur(IDOMNode* ANoeud, const TypeInfosServeurAdministre& AServeur) {
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"NOMTUBENOMME", AServeur.NomTubeNomme);
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"NOM", AServeur.Nom);
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"DESCRIPTIF", AServeur.Descriptif);
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"IDENTIFIANTSERVICEWINDOWS",
+                                 AServeur.IdentifiantServiceWindows);
+    TXMLUtils::AjouterNoeudTexte(ANoeud, u"GUID", AServeur.GUID);
+    EcrireExecutable(ANoeud, {AServeur.CheminCompletExe, AServeur.Version, AServeur.Plateforme,
+                              AServeur.PaysDistribution});
+}
+
 // Keeps in AListe the entries whose executable is there; removes from the
 // document those that are gone for good. True when one was removed.
 template <class T, class FLire>
@@ -166,6 +194,46 @@ bool TPersistanceInfosServeursAdministres::SupprimerServeur(StringView AIdentifi
         return fichier->EcrireFichier();
     }
     return false;
+}
+
+template <class FEcrire>
+bool TPersistanceInfosServeursAdministres::Enregistrer(const char16_t* ASection,
+                                                       const char16_t* AElement,
+                                                       const char16_t* AClef,
+                                                       StringView AValeurClef, FEcrire AEcrire) {
+    const plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
+    VerifierPris(garde);
+    const auto fichier = TPersistanceParametresApplicatif::CreateFichier(
+        FNomFichier, nullptr, FInformationApplication->GetVersion().EnChaine(u"."));
+    const RefPtr<IDOMNode> section = fichier->AjouterNoeud(ASection, 0, false);
+    RefPtr<IDOMNode> element;
+    for (const RefPtr<IDOMNode>& noeud : section->SelectNodes(AElement)) {
+        if (Texte(noeud.get(), AClef) != AValeurClef) continue;
+        element = noeud;
+        break;
+    }
+    if (element) {
+        while (const RefPtr<IDOMNode> fils = element->GetFirstChild())
+            element->RemoveChild(fils.get());
+    } else {
+        element = TXMLUtils::AjouterNoeudFils(section.get(), String(AElement));
+    }
+    AEcrire(element.get());
+    return fichier->EcrireFichier();
+}
+
+bool TPersistanceInfosServeursAdministres::EnregistrerServeur(
+    const TypeInfosServeurAdministre& AServeur) {
+    return Enregistrer(u"SERVEURS", u"SERVEUR", u"IDENTIFIANTSERVICEWINDOWS",
+                       AServeur.IdentifiantServiceWindows,
+                       [&](IDOMNode* ANoeud) { EcrireServeur(ANoeud, AServeur); });
+}
+
+bool TPersistanceInfosServeursAdministres::EnregistrerExecutable(
+    const TypeInfosExecutable& AExecutable) {
+    return Enregistrer(u"EXECUTABLES", u"EXECUTABLE", u"CHEMINCOMPLETEXE",
+                       AExecutable.CheminCompletExe,
+                       [&](IDOMNode* ANoeud) { EcrireExecutable(ANoeud, AExecutable); });
 }
 
 }  // namespace vx

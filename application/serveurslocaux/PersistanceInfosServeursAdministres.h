@@ -3,7 +3,8 @@
 // machine, "ListeServeursAdministrables.xml", shared with the product's
 // server and installation programs (which add and update the entries).
 // The console reads it to offer the local servers, drops the entries whose
-// executable is gone, and removes a server's entry when asked.
+// executable is gone, and removes a server's entry when asked. The
+// product's servers announce themselves in it through the two writers.
 //
 // The whole read-clean-write cycle holds the component mutex
 // "Global\<name><kind><major><minor><country>", which the product's other
@@ -72,6 +73,11 @@ public:
     // True when the first server with that service identifier was removed
     // and the file written.
     bool SupprimerServeur(StringView AIdentifiantServiceWindows);
+    // Adds the entry, or replaces the one with the same service identifier
+    // (an executable: the same path). False when the file could not be
+    // written.
+    bool EnregistrerServeur(const TypeInfosServeurAdministre& AServeur);
+    bool EnregistrerExecutable(const TypeInfosExecutable& AExecutable);
 
     const String& GetNomFichier() const { return FNomFichier; }
     const plateforme::MutexNomme& GetMutex() const { return FMutex; }
@@ -79,6 +85,12 @@ public:
 private:
     // Raises, naming the file, when the mutex could not be had in time.
     void VerifierPris(const plateforme::GardeMutexNomme& AGarde) const;
+    // Under the mutex: the element AElement of section ASection whose
+    // AClef text is AValeurClef, emptied (made when there is none), filled
+    // by AEcrire, and the file written.
+    template <class FEcrire>
+    bool Enregistrer(const char16_t* ASection, const char16_t* AElement, const char16_t* AClef,
+                     StringView AValeurClef, FEcrire AEcrire);
 
     RefPtr<IInformationApplication> FInformationApplication;
     String FNomFichier;

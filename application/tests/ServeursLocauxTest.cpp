@@ -110,6 +110,71 @@ TEST_F(ServeursLocaux, SupprimerLePremierServeurDeCetIdentifiant) {
     EXPECT_EQ(Utf16VersUtf8(infos.InfosServeursSignales[0].CheminCompletExe), autre);
 }
 
+TEST_F(ServeursLocaux, EnregistrementsRelusEtRemplacesParLeurClef) {
+    const String exe1 = Utf8VersUtf16(FDossier.Ecrire("bin/Un.exe").string());
+    const String exe2 = Utf8VersUtf16(FDossier.Ecrire("bin/Deux.exe").string());
+    TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    // No file yet: the writers make it.
+    TypeInfosServeurAdministre s1{u"tube1",
+                                  u"Un",
+                                  u"Premier",
+                                  u"S1",
+                                  exe1,
+                                  TypeVersion{2024, 1, 0, 5},
+                                  TypePlateforme::linux64,
+                                  ITALIE,
+                                  u"{G1}"};
+    ASSERT_TRUE(liste.EnregistrerServeur(s1));
+    TypeInfosServeurAdministre s2{u"tube2",     u"Deux",      u"",
+                                  u"S2",        exe2,         TypeVersion{2023, 4},
+                                  std::nullopt, std::nullopt, u"{G2}"};
+    ASSERT_TRUE(liste.EnregistrerServeur(s2));
+    // Same service identifier: replaced in place, the other kept.
+    s1.Nom = u"Un renommé";
+    s1.CheminCompletExe = exe2;
+    s1.Version = TypeVersion{2024, 2};
+    s1.PaysDistribution = FRANCE;
+    ASSERT_TRUE(liste.EnregistrerServeur(s1));
+    ASSERT_TRUE(
+        liste.EnregistrerExecutable({exe1, TypeVersion{2024, 1}, TypePlateforme::win64, USA}));
+    ASSERT_TRUE(liste.EnregistrerExecutable({exe2, TypeVersion{1}, std::nullopt, std::nullopt}));
+    ASSERT_TRUE(liste.EnregistrerExecutable(
+        {exe1, TypeVersion{2025}, TypePlateforme::osx64, std::nullopt}));
+
+    // Read back by another persistence of the same file.
+    TPersistanceInfosServeursAdministres relue(FInformation.get(), FDossiers.get(),
+                                               u"ADMINSERVEURHTTP");
+    const TypeInfosServeurs infos = relue.GetInfosServeursAdministres();
+    ASSERT_EQ(infos.InfosServeursSignales.size(), 2u);
+    const TypeInfosServeurAdministre& r1 = infos.InfosServeursSignales[0];
+    EXPECT_EQ(r1.NomTubeNomme, u"tube1");
+    EXPECT_EQ(r1.Nom, u"Un renommé");
+    EXPECT_EQ(r1.Descriptif, u"Premier");
+    EXPECT_EQ(r1.IdentifiantServiceWindows, u"S1");
+    EXPECT_EQ(r1.CheminCompletExe, exe2);
+    EXPECT_EQ(r1.Version, (TypeVersion{2024, 2}));
+    EXPECT_EQ(r1.Plateforme, TypePlateforme::linux64);
+    EXPECT_EQ(r1.PaysDistribution, FRANCE);
+    EXPECT_EQ(r1.GUID, u"{G1}");
+    const TypeInfosServeurAdministre& r2 = infos.InfosServeursSignales[1];
+    EXPECT_EQ(r2.IdentifiantServiceWindows, u"S2");
+    EXPECT_EQ(r2.Version, (TypeVersion{2023, 4}));
+    EXPECT_EQ(r2.Plateforme, std::nullopt);
+    EXPECT_EQ(r2.PaysDistribution, std::nullopt);
+    EXPECT_EQ(r2.GUID, u"{G2}");
+    ASSERT_EQ(infos.InfosExecutables.size(), 2u);
+    EXPECT_EQ(infos.InfosExecutables[0].CheminCompletExe, exe1);
+    EXPECT_EQ(infos.InfosExecutables[0].Version, (TypeVersion{2025}));
+    EXPECT_EQ(infos.InfosExecutables[0].Plateforme, TypePlateforme::osx64);
+    EXPECT_EQ(infos.InfosExecutables[0].PaysDistribution, std::nullopt);
+    EXPECT_EQ(infos.InfosExecutables[1].CheminCompletExe, exe2);
+    EXPECT_EQ(infos.InfosExecutables[1].Version, (TypeVersion{1}));
+    // The removal finds what the writer wrote.
+    EXPECT_TRUE(relue.SupprimerServeur(u"S1"));
+    ASSERT_EQ(liste.GetInfosServeursAdministres().InfosServeursSignales.size(), 1u);
+}
+
 TEST_F(ServeursLocaux, ListeReentrantePourLeThreadQuiTientSonMutex) {
     TPersistanceInfosServeursAdministres liste(FInformation.get(), FDossiers.get(),
                                                u"ADMINSERVEURHTTP");

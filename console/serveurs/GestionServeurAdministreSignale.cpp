@@ -513,6 +513,12 @@ void TGestionServeurAdministreSignale::ActualiserActionServiceWindows() {
     }
 }
 
+bool TGestionServeurAdministreSignale::CreerServiceWindows() {
+    const RefPtr<IParametresServicesNT> parametres = GetParametresServiceWindows();
+    return parametres &&
+           ConfigAdminServicesWindows(Attente())->CreerServiceWindows(*parametres, true);
+}
+
 bool TGestionServeurAdministreSignale::AutoriserActionProtegee() {
     if (EstConnecte()) return VerifierAuthentification();
     // No server to log in to: the console's own lock decides. Locked, the

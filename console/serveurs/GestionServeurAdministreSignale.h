@@ -168,6 +168,13 @@ public:
 
     bool ServiceWindowsInstalle();
     bool ServiceWindowsDemarre();
+    // Installs the service of GetParametresServiceWindows and starts it;
+    // True when it runs. False without parameters.
+    bool CreerServiceWindows();
+    // The road of a protected action: the login on a connected server
+    // (VerifierAuthentification); a server that is not connected cannot be
+    // logged in to, and the console's lock decides alone.
+    bool AutoriserActionProtegee();
     void AffecterInformationApplication(RefPtr<IInformationApplication> AInformation);
     void AffecterVersion(const TypeVersion& AVersion, TypePlateforme APlateforme,
                          TypePaysDistribution APaysDistribution);
@@ -227,10 +234,6 @@ protected:
     // The console lock as the connection events drive it (nil when the
     // console's lock does not offer it).
     RefPtr<IVerrouillageAdminAS> VerrouillageAdminAS() const;
-    // The road of a protected action: the login on a connected server
-    // (VerifierAuthentification); a server that is not connected cannot be
-    // logged in to, and the console's lock decides alone.
-    bool AutoriserActionProtegee();
 
 private:
     // --- Connection's state ------------------------------------------------------------

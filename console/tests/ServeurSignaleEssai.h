@@ -166,6 +166,9 @@ protected:
             Creer<TInstanciateurPointDAttacheSocket>(adresse));
     }
 
+    // The test server's TCP port (0 before its first start).
+    std::uint16_t Port() const { return FPort; }
+
     // The entity on the test server by ATransport, the channels' key on
     // its peer unless AvecCle is False (the channel then keyed by a login
     // only, as a real console's).

@@ -8,6 +8,7 @@
 // call its service.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -119,6 +120,12 @@ public:
     }
 
     bool Demarre() const { return FPid > 0 && FSortie.EstOuvert(); }
+    // True when the server has written something not read yet (its ready
+    // line, whole): a test that runs its own loop meanwhile reads it then.
+    bool SortieALire() const {
+        pollfd p{FSortie.Valeur(), POLLIN, 0};
+        return FSortie.EstOuvert() && ::poll(&p, 1, 0) > 0;
+    }
     bool EnCours() const { return FPid > 0; }
     pid_t Pid() const { return FPid; }
 

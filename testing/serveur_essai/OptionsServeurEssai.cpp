@@ -74,61 +74,69 @@ bool LireOctetsHexa(const std::string& ATexte, std::optional<Octets>& AOctets) {
 }  // namespace
 
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs) {
+    // The service manager starts a product's service with its switch last:
+    // a server started as a service has nothing to do with it.
+    std::vector<std::string> args = AArgs;
+    if (!args.empty() && args.back() == "-svc") args.pop_back();
     OptionsServeurEssai options;
-    for (std::size_t i = 0; i < AArgs.size(); i += 2) {
-        if (i + 1 >= AArgs.size()) return std::nullopt;
-        const std::string& valeur = AArgs[i + 1];
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return std::nullopt;
+        const std::string& valeur = args[i + 1];
         bool lue = true;
-        if (AArgs[i] == "--dossier")
+        if (args[i] == "--dossier")
             options.Dossier = valeur;
-        else if (AArgs[i] == "--tube" && !valeur.empty())
+        else if (args[i] == "--tube" && !valeur.empty())
             options.Tube = valeur;
-        else if (AArgs[i] == "--fichier-cle" && !valeur.empty())
+        else if (args[i] == "--fichier-cle" && !valeur.empty())
             options.FichierCle = valeur;
-        else if (AArgs[i] == "--cle-authentification" && !valeur.empty())
+        else if (args[i] == "--cle-authentification" && !valeur.empty())
             options.FichierCleAuthentification = valeur;
-        else if (AArgs[i] == "--port")
+        else if (args[i] == "--port")
             lue = LireNombre(valeur, options.Port);
-        else if (AArgs[i] == "--uid-clients")
+        else if (args[i] == "--uid-clients")
             lue = LireNombre(valeur, options.UidClients);
-        else if (AArgs[i] == "--sessions-utilisateurs" && (valeur == "0" || valeur == "1"))
+        else if (args[i] == "--sessions-utilisateurs" && (valeur == "0" || valeur == "1"))
             options.SessionsUtilisateurs = valeur == "1";
-        else if (AArgs[i] == "--comptes" && !valeur.empty())
+        else if (args[i] == "--comptes" && !valeur.empty())
             options.FichierComptes = valeur;
-        else if (AArgs[i] == "--nom")
+        else if (args[i] == "--nom")
             options.Nom = valeur;
-        else if (AArgs[i] == "--description")
+        else if (args[i] == "--description")
             options.Description = valeur;
-        else if (AArgs[i] == "--produit")
+        else if (args[i] == "--produit")
             lue = LireOctet(valeur, options.Produit);
-        else if (AArgs[i] == "--genre")
+        else if (args[i] == "--genre")
             lue = LireOctet(valeur, options.Genre);
-        else if (AArgs[i] == "--version")
+        else if (args[i] == "--version")
             lue = LireVersion(valeur, options.Version);
-        else if (AArgs[i] == "--pays")
+        else if (args[i] == "--pays")
             lue = LireOctet(valeur, options.Pays);
-        else if (AArgs[i] == "--guid" && !valeur.empty())
+        else if (args[i] == "--guid" && !valeur.empty())
             options.Guid = valeur;
-        else if (AArgs[i] == "--controle" && !valeur.empty())
+        else if (args[i] == "--controle" && !valeur.empty())
             options.Controle = valeur;
-        else if (AArgs[i] == "--compte-jeton" && !valeur.empty())
+        else if (args[i] == "--compte-jeton" && !valeur.empty())
             options.CompteJeton = valeur;
-        else if (AArgs[i] == "--delai-blocage-login")
+        else if (args[i] == "--delai-blocage-login")
             lue = LireDelai(valeur, options.DelaiBlocageLoginMs);
-        else if (AArgs[i] == "--jeton-tube" && (valeur == "0" || valeur == "1"))
+        else if (args[i] == "--jeton-tube" && (valeur == "0" || valeur == "1"))
             options.JetonTube = valeur == "1";
-        else if (AArgs[i] == "--udp")
+        else if (args[i] == "--udp")
             lue = LireNombre(valeur, options.PortUdp);
-        else if (AArgs[i] == "--repondeurs-udp")
+        else if (args[i] == "--repondeurs-udp")
             lue = LireRepondeurs(valeur, options.RepondeursUdp);
-        else if (AArgs[i] == "--reponse-udp-brute")
+        else if (args[i] == "--reponse-udp-brute")
             lue = LireOctetsHexa(valeur, options.ReponseUdpBrute);
-        else if (AArgs[i] == "--port-tcp-annonce")
+        else if (args[i] == "--port-tcp-annonce")
             lue = LireNombre(valeur, options.PortTcpAnnonce);
-        else if (AArgs[i] == "--nom-base")
+        else if (args[i] == "--nom-base")
             options.NomBase = valeur;
-        else if (AArgs[i] == "--hote-annonce")
+        else if (args[i] == "--hote-annonce")
             options.HoteAnnonce = valeur;
+        else if (args[i] == "--local" && (valeur == "0" || valeur == "1"))
+            options.Local = valeur == "1";
+        else if (args[i] == "--service" && !valeur.empty())
+            options.Service = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;

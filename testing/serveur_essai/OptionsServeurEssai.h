@@ -8,6 +8,7 @@
 //                    --cle-authentification <file>
 //                    --udp <port> --repondeurs-udp <n> --reponse-udp-brute <hex>
 //                    --port-tcp-annonce <port> --nom-base <text> --hote-annonce <text>
+//                    --local 1 --service <identifier>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -43,6 +44,12 @@
 // announce) and the base name and host to announce, or with the raw bytes
 // given in hexadecimal; from the query's own socket, or from that many
 // responders each on its own loopback address (at most 250).
+// --local 1: a server installed on this machine (ModeLocalEssai.h): its
+// pipe in the user's own pipes folder whatever the folder, its entry in
+// the machine's list of local servers under the service identifier
+// (--service, else $VELMONT_SERVICE, else the pipe's name), its start
+// signalled to the console of its version, its entry removed when it
+// stops.
 
 #include <cstdint>
 #include <optional>
@@ -93,12 +100,15 @@ struct OptionsServeurEssai {
     std::optional<std::uint16_t> PortTcpAnnonce;
     std::string NomBase = "Essai.vxb";
     std::string HoteAnnonce;
+    bool Local = false;
+    std::string Service;
 };
 
 // Responders of one process: each takes a loopback address of its own.
 inline constexpr unsigned kRepondeursUdpMax = 250;
 
-// Nothing when an option is unknown or lacks its value.
+// Nothing when an option is unknown or lacks its value. A last "-svc"
+// (the switch a service is started with) is left out.
 std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std::string>& AArgs);
 
 }  // namespace vx::essai

@@ -26,6 +26,7 @@
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
+#include "testing/serveur_essai/ModeLocalEssai.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
@@ -168,7 +169,10 @@ int Servir(const OptionsServeurEssai& AOptions) {
         }
         RefPtr<TPointDAttacheServeurTubesNommes> tube = Creer<TPointDAttacheServeurTubesNommes>(
             Utf8VersUtf16(AOptions.Tube), kModeOuverture, 0u, PIPE_UNLIMITED_INSTANCES, 65536u,
-            65536u, 50u, u"", AOptions.Dossier);
+            65536u, 50u, u"",
+            // A local server is found where the consoles look: in the
+            // user's own pipes folder.
+            AOptions.Local ? std::string() : AOptions.Dossier);
         if (AOptions.UidClients) tube->DefinirUidAttendu(*AOptions.UidClients);
         const std::function<std::uint32_t()> refuses = [tube] { return tube->ClientsRefuses(); };
         // One users database for the process, whichever end point its
@@ -217,6 +221,13 @@ int Servir(const OptionsServeurEssai& AOptions) {
         std::string pret = "PRET " + tube->CheminSocket();
         if (tcp) pret += " " + std::to_string(tcp->Port());
         if (decouverte) pret += " udp=" + std::to_string(decouverte->Port());
+        // After the end points, before the ready line: the entry names a
+        // pipe that is served, and goes before they close.
+        std::unique_ptr<TModeLocalEssai> local;
+        if (AOptions.Local) {
+            local = std::make_unique<TModeLocalEssai>(AOptions, serveur.GuidServeur());
+            if (!local->Annoncer(attente)) pret += " non-signale";
+        }
         std::printf("%s\n", pret.c_str());
         std::fflush(stdout);
         boucle->Executer(nullptr);
@@ -244,7 +255,7 @@ int main(int argc, char** argv) {
             "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0] "
             "[--cle-authentification <fichier>] [--udp <port>] [--repondeurs-udp <n>] "
             "[--reponse-udp-brute <hexa>] [--port-tcp-annonce <port>] [--nom-base <texte>] "
-            "[--hote-annonce <texte>]\n",
+            "[--hote-annonce <texte>] [--local 1] [--service <identifiant>]\n",
             stderr);
         return 2;
     }

@@ -55,6 +55,8 @@ public:
     // To every client of every end point.
     void PousserMessage(const String& AMessage, const String& ATitre, bool AFormatHTML);
     void CouperLiens();
+    // The GUID the server's information gives.
+    String GuidServeur() { return FInfo->GetInformations().GUID; }
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
     void Progression(const std::vector<std::string>& AChamps);
 

@@ -254,5 +254,15 @@ TEST(DecouverteServeurEssai, LesOptionsUdpInvalidesSontRefusees) {
     EXPECT_EQ(options->ReponseUdpBrute, Octets{});
 }
 
+// Started as a service, the server is given the service switch last.
+TEST(OptionsServeurEssai, InterrupteurDeServiceFinalIgnore) {
+    const auto service = LireOptionsServeurEssai({"--local", "1", "--service", "S1", "-svc"});
+    ASSERT_TRUE(service);
+    EXPECT_TRUE(service->Local);
+    EXPECT_EQ(service->Service, "S1");
+    EXPECT_FALSE(LireOptionsServeurEssai({"-svc", "--local", "1"})) << "only last";
+    EXPECT_FALSE(LireOptionsServeurEssai({"--local", "1", "-svc", "-svc"}));
+}
+
 }  // namespace
 }  // namespace vx::essai

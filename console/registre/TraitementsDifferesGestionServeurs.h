@@ -1,0 +1,40 @@
+#pragma once
+// The registry's work queued on the main loop: a server of the remote
+// list added once the list's notification is over, and a removal asked
+// from a place that must not remove the server under its own feet (a
+// tile's menu). Each holds the registry, and the removal the server, so
+// that neither goes before the treatment runs.
+
+#include "application/traitements/TraitementDiffere.h"
+#include "console/serveurs/GestionServeurAdministreSignale.h"
+
+namespace vx {
+
+class TGestionServeursAdministres;
+
+class TTraitementDiffereAjoutServeurADistance : public TTraitementDiffere {
+public:
+    TTraitementDiffereAjoutServeurADistance(RefPtr<TGestionServeursAdministres> ARegistre,
+                                            String AIdentifiant);
+    void Executer() override;
+
+private:
+    RefPtr<TGestionServeursAdministres> FRegistre;
+    String FIdentifiant;
+};
+
+class TTraitementDiffereSupprimerServeur : public TTraitementDiffere {
+public:
+    TTraitementDiffereSupprimerServeur(RefPtr<TGestionServeursAdministres> ARegistre,
+                                       RefPtr<TGestionServeurAdministreSignale> AServeur,
+                                       bool AConfirmer);
+    // Nothing when the server has left the registry meanwhile.
+    void Executer() override;
+
+private:
+    RefPtr<TGestionServeursAdministres> FRegistre;
+    RefPtr<TGestionServeurAdministreSignale> FServeur;
+    bool FConfirmer;
+};
+
+}  // namespace vx

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "application/serveurslocaux/SignalementServeurAdministrable.h"
+#include "application/services/ParametresServicesNT.h"
+#include "console/tests/SignalementServeursEssai.h"
+#include "platform/tubes/Tubes.h"
+#include "testing/AutreUtilisateur.h"
+
+namespace vx::tests {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A registry that only counts its readings.
+class TRechargementNote : public Implements<TObjetInterfacable, IRechargementServeursSignales> {
+public:
+    void ChargerServeursSignales(bool ASilencieux) override {
+        ++Lectures;
+        Silencieuses += ASilencieux ? 1 : 0;
+    }
+    int Lectures = 0;
+    int Silencieuses = 0;
+};
+
+// The prefix of the test consoles' pipes (the console of 2024.1.0.5 in
+// France).
+String Prefixe() {
+    return ConstruireNomTubeSignalement(u"ORVANNE", u"ADMINSERVEURHTTP", u"FR",
+                                        TypeVersion{2024, 1, 0, 5});
+}
+
+TEST_F(TestSignalementServeurs, LePremierPossedeLesTubesLeSecondEcouteEtUnDemarrageLesRafraichit) {
+    CreerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return Console->Signalement().EstProprietaire(); }));
+    TProcessusConsoleEssai& seconde = DemarrerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return seconde.Role() == "AUDITEUR"; }))
+        << "second console: " << seconde.Role();
+    // The second's owner attempt was refused: the first keeps both pipes.
+    EXPECT_TRUE(Console->Signalement().EstProprietaire());
+    EXPECT_FALSE(Console->Signalement().EstAuditeur());
+
+    DemarrerServeur("local-un");
+    EXPECT_TRUE(AttendreQue([&] {
+        return ConsoleMontre("local-un") && seconde.AVu("AJOUT local-un");
+    })) << "second console's lines: "
+        << seconde.Lignes.size();
+    // Told as an addition: the list was read again, not silently.
+    EXPECT_EQ(Journal, (std::vector<std::string>{"AJOUT local-un"}));
+    ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }));
+    EXPECT_EQ(LignesPret[0]->find("non-signale"), std::string::npos) << *LignesPret[0];
+}
+
+TEST_F(TestSignalementServeurs, LeProprietaireTueLAuditeurDevientProprietaire) {
+    TProcessusConsoleEssai& premiere = DemarrerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return premiere.Role() == "PROPRIETAIRE"; }));
+    CreerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return Console->Signalement().EstAuditeur(); }));
+    EXPECT_FALSE(Console->Signalement().EstProprietaire());
+
+    premiere.Arreter(SIGKILL);
+    // The socket files the owner left are stale: the listener's attempt
+    // finds them dead and serves the names itself.
+    ASSERT_TRUE(AttendreQue([&] { return Console->Signalement().EstProprietaire(); }));
+    EXPECT_FALSE(Console->Signalement().EstAuditeur());
+    DemarrerServeur("apres-reprise");
+    EXPECT_TRUE(AttendreQue([&] { return ConsoleMontre("apres-reprise"); }));
+}
+
+TEST_F(TestSignalementServeurs, UnAuditeurQuiNePeutSeConnecterReessaieAuTicSuivant) {
+    // A squatter holds "Declaration" and nobody serves "Diffusion": the
+    // owner attempt is refused and the listener's connection fails.
+    std::string dossier;
+    ASSERT_TRUE(plateforme::DossierTubesUtilisateur(dossier));
+    const std::string chemin =
+        plateforme::CheminTube(dossier, Utf16VersUtf8(NomTubeDeclaration(Prefixe())));
+    plateforme::THandle squatteur = plateforme::INVALID_HANDLE_VALUE;
+    ASSERT_EQ(plateforme::EcouterTube(chemin, squatteur), 0u);
+
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    RefPtr<TGestionSignalementServeursAdministrables> gestion =
+        Creer<TGestionSignalementServeursAdministrables>(
+            registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+            [this] { return Horloge; });
+    const auto sansTube = [&] {
+        return !gestion->EstProprietaire() && !gestion->InterlocuteurAuditeur() &&
+               !gestion->TentativeEnAttente();
+    };
+    ASSERT_TRUE(AttendreQue([&] { return gestion->Tentatives() >= 2 && sansTube(); }));
+    EXPECT_EQ(gestion->Tentatives(), 2u);
+
+    // The names are free now, but nothing tries before the timer's tick.
+    ASSERT_EQ(plateforme::FermerTube(squatteur), 0u);
+    EXPECT_FALSE(AttendreQue([&] { return gestion->Tentatives() > 2; }, 300ms));
+    EXPECT_FALSE(gestion->EstProprietaire());
+
+    Horloge += kDelaiRepriseSignalement;
+    ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+    EXPECT_EQ(gestion->Tentatives(), 3u);
+    EXPECT_EQ(registre->Lectures, 0);
+}
+
+TEST_F(TestSignalementServeurs, UnDemarrageSignaleParUnAutreUtilisateurEstRefuse) {
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    RefPtr<TGestionSignalementServeursAdministrables> gestion =
+        Creer<TGestionSignalementServeursAdministrables>(
+            registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+            [this] { return Horloge; });
+    const bool root = PeutChangerDUtilisateur();
+    // Without the right to change user, the pipes are told to expect
+    // another: this process is then the other user.
+    if (!root) gestion->DefinirUidPairs(::geteuid() + 1);
+    ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+
+    if (root) {
+        std::string dossier;
+        ASSERT_TRUE(plateforme::DossierTubesUtilisateur(dossier));
+        const std::string chemin =
+            plateforme::CheminTube(dossier, Utf16VersUtf8(gestion->NomTubeDeclaration()));
+        // The folders and the socket opened to everyone: only the check of
+        // the peer's user stands between the two.
+        const std::vector<std::string> dossiers = {Dossier().string(), (Dossier() / "run").string(),
+                                                   (Dossier() / "run/velmont").string(), dossier};
+        for (const std::string& d : dossiers) ::chmod(d.c_str(), 0777);
+        ::chmod(chemin.c_str(), 0666);
+        const std::optional<std::string> connecte = ExecuterCommeAutreUtilisateur({}, [chemin] {
+            plateforme::THandle s;
+            if (plateforme::ConnecterTube(chemin, s) != 0) return std::string("non");
+            (void)plateforme::FermerTube(s);
+            return std::string("oui");
+        });
+        for (const std::string& d : dossiers) ::chmod(d.c_str(), 0700);
+        ::chmod(chemin.c_str(), 0600);
+        ASSERT_EQ(connecte, "oui");
+    } else {
+        EXPECT_FALSE(SignalerDemarrageServeur(Prefixe(), Attente, 3000));
+    }
+    EXPECT_TRUE(AttendreQue([&] { return gestion->ClientsRefuses() == 1; }));
+    // Nothing was read for it, and the pipes are still served.
+    AttendreQue([] { return false; }, 200ms);
+    EXPECT_EQ(registre->Lectures, 0);
+    EXPECT_TRUE(gestion->EstProprietaire());
+    // The user's own server is heard (the same pipes, a peer of this user).
+    if (root) {
+        EXPECT_TRUE(SignalerDemarrageServeur(Prefixe(), Attente, 3000));
+        EXPECT_TRUE(AttendreQue([&] { return registre->Lectures == 1; }));
+        EXPECT_EQ(registre->Silencieuses, 0);
+    }
+}
+
+TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) {
+    constexpr int kServeurs = 50;
+    CreerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return Console->Signalement().EstProprietaire(); }));
+    TProcessusConsoleEssai& seconde = DemarrerConsole();
+    ASSERT_TRUE(AttendreQue([&] { return seconde.Role() == "AUDITEUR"; }));
+
+    for (int i = 0; i < kServeurs; ++i) DemarrerServeur("charge-" + std::to_string(i));
+    EXPECT_TRUE(AttendreQue(
+        [&] {
+            return Console->Identifiants().size() == static_cast<std::size_t>(kServeurs) &&
+                   seconde.Ajouts() == static_cast<std::size_t>(kServeurs);
+        },
+        90s))
+        << Console->Identifiants().size() << " here, " << seconde.Ajouts() << " there";
+    // Every server's signal was taken (none gave up on the consoles).
+    ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }, 60s));
+    int nonSignales = 0;
+    for (const auto& ligne : LignesPret)
+        if (ligne->find("non-signale") != std::string::npos) ++nonSignales;
+    EXPECT_EQ(nonSignales, 0);
+    for (int i = 0; i < kServeurs; ++i) {
+        const std::string id = "charge-" + std::to_string(i);
+        EXPECT_TRUE(ConsoleMontre(id)) << id;
+        EXPECT_TRUE(seconde.AVu("AJOUT " + id)) << id;
+    }
+}
+
+}  // namespace
+}  // namespace vx::tests
