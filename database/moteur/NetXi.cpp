@@ -55,6 +55,20 @@ String TexteRefus(const TXiClientServeur_* ATable) {
     return hook ? hook->ClassName() : String();
 }
 
+// Articles written before a large table's share of the stream is reserved.
+constexpr std::int32_t kArticlesEstimation = 1024;
+
+// A large table's articles grow the stream they are written to by doubling:
+// each growth copies what is written into new memory. Once its first
+// articles are written, the rest is reserved at their mean size, with a
+// margin for longer ones.
+void ReserverSuite(TStream& AFlux, std::int64_t ADebut, std::int32_t AEcrits, std::size_t ANombre) {
+    const std::int64_t position = AFlux.GetPosition();
+    const std::int64_t moyenne = (position - ADebut) / AEcrits + 1;
+    const auto reste = static_cast<std::int64_t>(ANombre) - AEcrits;
+    AFlux.AjusterCapacite(position + reste * moyenne + reste * moyenne / 16);
+}
+
 }  // namespace
 
 // --- TActionPostLectureArticle ----------------------------------------------------------
@@ -180,7 +194,14 @@ RefPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* AFormateur,
     for (std::uint32_t n : numeros) parIdent.emplace_back(FTable->GetIdentDeNumero(n), n);
     std::sort(parIdent.begin(), parIdent.end());
     std::int32_t rang = 0;
-    for (const auto& [ident, numero] : parIdent) ecrire(numero, ++rang);
+    TStream* flux = AFormateur->GetFlux();
+    const std::int64_t debut = flux ? flux->GetPosition() : 0;
+    for (const auto& [ident, numero] : parIdent) {
+        ecrire(numero, ++rang);
+        if (rang == kArticlesEstimation && flux &&
+            parIdent.size() >= 4 * static_cast<std::size_t>(kArticlesEstimation))
+            ReserverSuite(*flux, debut, rang, parIdent.size());
+    }
     if (rang != FNombreArticles)
         throw EExceptionEcritureFichier(Erreur(Texte(NetXi_RS_ErreurNombreArticlesEcrits)));
     return resultat;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/text/Utf.h"
 #include "foundation/values/Mathematique.h"
 #include "platform/fichiers/EcritureAtomique.h"
@@ -45,17 +46,24 @@ TypeOrigineReprise OrigineDuFichier(const String& ANomFichier) {
             infos.Taille};
 }
 
-Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) {
-    Octets octets(kTailleEnteteImageReprise + AImage.size());
-    std::uint8_t* o = octets.data();
+// The header of the sidecar of the ATaille image bytes at AImage, at AEntete.
+void EcrireEntete(std::uint8_t* AEntete, const std::uint8_t* AImage, std::size_t ATaille,
+                  const TypeOrigineReprise& AOrigine) {
+    std::uint8_t* o = AEntete;
     std::memcpy(o, kMagie, sizeof(kMagie));
     pb::Ecrire32(o + 8, kFormatReprise);
-    pb::Ecrire32(o + 12, Crc(AImage.data(), AImage.size()));
-    pb::Ecrire64(o + 16, AImage.size());
+    pb::Ecrire32(o + 12, Crc(AImage, ATaille));
+    pb::Ecrire64(o + 16, ATaille);
     pb::Ecrire64(o + 24, static_cast<std::uint64_t>(AOrigine.ModificationNs));
     pb::Ecrire64(o + 32, static_cast<std::uint64_t>(AOrigine.Taille));
     pb::Ecrire32(o + 40, Crc(o, 40));
     pb::Ecrire32(o + 44, 0);
+}
+
+Octets EncoderReprise(const Octets& AImage, const TypeOrigineReprise& AOrigine) {
+    Octets octets(kTailleEnteteImageReprise + AImage.size());
+    std::uint8_t* o = octets.data();
+    EcrireEntete(o, AImage.data(), AImage.size(), AOrigine);
     if (!AImage.empty()) std::memcpy(o + kTailleEnteteImageReprise, AImage.data(), AImage.size());
     return octets;
 }
@@ -103,6 +111,22 @@ bool EcrireReprise(const String& ANomFichier, const Octets& AImage,
     const Octets octets = EncoderReprise(AImage, AOrigine);
     return pf::EcrireFichierAtomique(Utf16VersUtf8(NomFichierReprise(ANomFichier)), octets.data(),
                                      octets.size(), 0600);
+}
+
+bool EcrireRepriseSurPlace(const String& ANomFichier, Octets& AImage,
+                           const TypeOrigineReprise& AOrigine) {
+    // The header goes in front of the image for the write and comes out
+    // again whatever the write gives: within the array's capacity both are
+    // moves in memory already touched, where a separate sidecar array
+    // would be as large as the image and fresh.
+    AImage.insert(AImage.begin(), kTailleEnteteImageReprise, 0);
+    TGardeSortie retirer(
+        [&] { AImage.erase(AImage.begin(), AImage.begin() + kTailleEnteteImageReprise); });
+    std::uint8_t* o = AImage.data();
+    EcrireEntete(o, o + kTailleEnteteImageReprise, AImage.size() - kTailleEnteteImageReprise,
+                 AOrigine);
+    return pf::EcrireFichierAtomique(Utf16VersUtf8(NomFichierReprise(ANomFichier)), o,
+                                     AImage.size(), 0600);
 }
 
 bool SupprimerReprise(const String& ANomFichier) {

@@ -51,6 +51,12 @@ TypeEtatReprise LireReprise(const String& ANomReprise, Octets& AImage,
 // error, when it could not be made whole.
 bool EcrireReprise(const String& ANomFichier, const Octets& AImage,
                    const TypeOrigineReprise& AOrigine);
+// The same sidecar, written from AImage itself: its header is placed in
+// front of the image for the write, then taken out. AImage holds the same
+// bytes when it returns, whatever the outcome; with room for the header in
+// its capacity, the image is not copied.
+bool EcrireRepriseSurPlace(const String& ANomFichier, Octets& AImage,
+                           const TypeOrigineReprise& AOrigine);
 
 // Deletes the sidecar of ANomFichier, when there is one, and syncs the
 // folder. False when it is still there.

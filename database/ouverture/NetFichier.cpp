@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "database/commandes/CommandeModification.h"
 #include "database/donnees/CustomNetDonnee.h"
@@ -116,6 +117,13 @@ void EcrireAvecTaille(IFormatter* AFormateur, TStream* AFlux) {
         return;
     }
     TBinaryFormatter(&TEncodage::UTF8(), AFormateur->GetFlux()).WriteFlux(AFlux);
+}
+
+// The memory to reserve for a new image of a file of ATaille bytes: that
+// size, a margin for a base that grew a little, and the sidecar's header.
+std::int64_t CapacitePrevue(std::int64_t ATaille) {
+    if (ATaille <= 0) return 0;
+    return ATaille + ATaille / 32 + static_cast<std::int64_t>(kTailleEnteteImageReprise);
 }
 
 [[noreturn]] void LeverEcriturePhysique(const String& AMessage) {
@@ -612,8 +620,9 @@ void TFichierNetBase::EcrireDonnees(RefPtr<IResultat>& AResultat, IProgression* 
     }
 }
 
-void TFichierNetBase::TransfererVersFichier(TStream& AImage, TFichierReseau* AFichier,
+void TFichierNetBase::TransfererVersFichier(Octets AImage, TFichierReseau* AFichier,
                                             bool ADupliquerApres) {
+    std::optional<TBytesStream> image;
     try {
         if (!AFichier || !AFichier->GetFlux())
             LeverEcriturePhysique(ChargerChaineRessource(NetFichier_RS_FichierOuvertInvalide));
@@ -621,22 +630,20 @@ void TFichierNetBase::TransfererVersFichier(TStream& AImage, TFichierReseau* AFi
         // The new image is made durable beside the file before the file is
         // cut: a crash from here on is finished at the next opening.
         const bool surDisque = dynamic_cast<TFluxFichierPartage*>(&cible) != nullptr;
-        if (surDisque) {
-            const Octets& image = AImage.GetContenu();
-            if (!EcrireReprise(FNomFichier, image, OrigineDuFichier(FNomFichier)))
-                LeverEcriturePhysique(
-                    FormaterDerniereErreurRes(NetFichier_RS_RepriseImpossible_S, FNomFichier));
-        }
+        if (surDisque && !EcrireRepriseSurPlace(FNomFichier, AImage, OrigineDuFichier(FNomFichier)))
+            LeverEcriturePhysique(
+                FormaterDerniereErreurRes(NetFichier_RS_RepriseImpossible_S, FNomFichier));
+        image.emplace(std::move(AImage));
         cible.SetSize(0);
         cible.SetPosition(0);
-        if (CopierFlux(AImage, cible) != AImage.GetSize())
+        if (CopierFlux(*image, cible) != image->GetSize())
             LeverEcriturePhysique(ChargerChaineRessource(NetFichier_RS_TailleEcriteInvalide));
     } catch (const EExceptionEcritureFichierPhysique&) {
         throw;
     } catch (const std::exception&) {
         LeverEcriturePhysique(MessageCourant());
     }
-    if (ADupliquerApres) Dupliquer(FDuplicateur, AImage);
+    if (ADupliquerApres) Dupliquer(FDuplicateur, *image);
 }
 
 RefPtr<IResultat> TFichierNetBase::Ecrire(IFormatter* AFormateurCible, std::int32_t AOption,
@@ -669,6 +676,11 @@ RefPtr<IResultat> TFichierNetBase::EcrireImage(IFormatter* AFormateurCible, std:
     RefPtr<IResultat> resultat;
     TBytesStream image;
     TFichierReseau* ouvert = FFichier;
+    // The new image is about as large as the file it replaces: reserved at
+    // once (with room for the sidecar's header) rather than grown by
+    // doubling, each growth copying what is written into new pages.
+    if (ouvert && ouvert->GetFlux())
+        image.AjusterCapacite(CapacitePrevue(ouvert->GetFlux()->GetSize()));
     auto enMemoire = CreerPossede<TFichierReseau>(&image);
     FFichier = enMemoire.get();
     bool transfere = false;
@@ -704,7 +716,9 @@ RefPtr<IResultat> TFichierNetBase::EcrireImage(IFormatter* AFormateurCible, std:
                 // written) would replace the file with less than it
                 // holds: the file is kept as it is.
                 if (!resultat) {
-                    TransfererVersFichier(image, ouvert, ADupliquerApres);
+                    Octets octets;
+                    image.GetContenuEtVider(octets);
+                    TransfererVersFichier(std::move(octets), ouvert, ADupliquerApres);
                     transfere = true;
                 }
             } else if (AAvecTaille) {

@@ -151,7 +151,7 @@ private:
     bool FinJournalInterrompue(TStream& AFlux, std::int64_t ADebut);
     void CouperJournalInterrompu();
     // The image to the file: sidecar, rewrite in place, duplicator.
-    void TransfererVersFichier(TStream& AImage, TFichierReseau* AFichier, bool ADupliquerApres);
+    void TransfererVersFichier(Octets AImage, TFichierReseau* AFichier, bool ADupliquerApres);
     // One attempt of Ecrire: the base to an image in memory, then to its
     // target.
     RefPtr<IResultat> EcrireImage(IFormatter* AFormateurCible, std::int32_t AOption, double ADate,

@@ -19,17 +19,34 @@ void TClesTriArticles::EcrireEmplacement(std::uint32_t ARang, Entree AEntree) {
 void TClesTriArticles::Definir(std::uint32_t ANumero, const std::uint8_t* ACle,
                                std::size_t ATaille) {
     const std::uint32_t rang = ANumero - FDecalage - 1;
-    if (rang >= NombreEmplacements())
+    if (rang >= NombreEmplacements()) {
         // New slots are zeros: no key. The store grows by half, so that
-        // numbers given in turn cost a copy now and then only.
-        FEmplacements.Redimensionner(
-            std::max<std::size_t>(rang + 1, NombreEmplacements() + NombreEmplacements() / 2) *
-            kTailleEmplacement);
+        // numbers given in turn cost a copy now and then only; within the
+        // room reserved it stops at its end rather than copy the slots past it.
+        std::size_t voulus =
+            std::max<std::size_t>(rang + 1, NombreEmplacements() + NombreEmplacements() / 2);
+        const std::size_t reserves = FEmplacements.capacity() / kTailleEmplacement;
+        if (rang < reserves) voulus = std::min(voulus, reserves);
+        FEmplacements.Redimensionner(voulus * kTailleEmplacement);
+    }
     CompacterSiUtile();
     const Entree nouvelle{static_cast<std::uint32_t>(FOctets.size()),
                           static_cast<std::uint32_t>(ATaille)};
     FOctets.Ajouter(ACle, ATaille);
     Remplacer(rang, nouvelle);
+    if (FClesAnnoncees > kClesEstimation && ++FClesDefinies == kClesEstimation)
+        ReserverClesAnnoncees();
+}
+
+void TClesTriArticles::ReserverClesAnnoncees() {
+    // The mean of the keys defined since the announcement, with a margin
+    // for longer ones to come.
+    const std::size_t reste = FClesAnnoncees - kClesEstimation;
+    // (A compaction meanwhile leaves no measure: nothing is reserved.)
+    FClesAnnoncees = 0;
+    if (FOctets.size() < FTailleAvantAnnonce) return;
+    const std::size_t moyenne = (FOctets.size() - FTailleAvantAnnonce) / kClesEstimation + 1;
+    FOctets.Reserver(FOctets.size() + reste * moyenne + reste * moyenne / 8);
 }
 
 void TClesTriArticles::Retirer(std::uint32_t ANumero) {

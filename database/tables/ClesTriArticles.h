@@ -44,6 +44,17 @@ public:
     void ReserverEmplacements(std::size_t ANombre) {
         FEmplacements.Reserver(ANombre * kTailleEmplacement);
     }
+    // About ANombre keys are to be defined in turn (a load, on the file's
+    // word, bounded by the caller; 0 ends it): once the first
+    // kClesEstimation are in, the store reserves the others at their mean
+    // size rather than growing by doubling, each growth copying and wiping
+    // the keys already there.
+    void AnnoncerCles(std::size_t ANombre) {
+        FClesAnnoncees = ANombre;
+        FClesDefinies = 0;
+        FTailleAvantAnnonce = FOctets.size();
+    }
+    static constexpr std::size_t kClesEstimation = 1024;
     static constexpr std::size_t kTaillePrefixe = 24;
 
     // The key, nullptr when the number has none.
@@ -114,11 +125,15 @@ private:
     // Moves the live keys to a new store once holes are most of it (only
     // outside transactions: journals point into the store).
     void CompacterSiUtile();
+    void ReserverClesAnnoncees();
 
     std::uint32_t FDecalage;
     plateforme::OctetsSecrets FOctets;
     plateforme::OctetsSecrets FEmplacements;
     std::size_t FOctetsMorts = 0;
+    std::size_t FClesAnnoncees = 0;
+    std::size_t FClesDefinies = 0;
+    std::size_t FTailleAvantAnnonce = 0;
     std::vector<std::vector<Trace>> FJournaux;
 };
 

@@ -600,9 +600,11 @@ void TIndexComparaison_::DebuterChargement(std::int32_t ANombre) {
     // The keys' slots too, on the same bounded word, rather than growing
     // by half from the first.
     FCles->ReserverEmplacements(std::min(nombre, kCapaciteAnnonceeMaxTableCles / 2));
+    FCles->AnnoncerCles(std::min(nombre, kCapaciteAnnonceeMaxTableCles / 2));
 }
 
 void TIndexComparaison_::TerminerChargement() {
+    if (FCles) FCles->AnnoncerCles(0);
     FChargement = false;
     FRemplissage = false;
     LibererTableCles();

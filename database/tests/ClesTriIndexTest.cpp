@@ -171,6 +171,37 @@ TEST_F(ClesTriArticles, LeMagasinEstEffaceQuandIlPart) {
     EXPECT_TRUE(FNotes.Efface(emplacements, tailleEmplacements));
 }
 
+// A load announces its keys: once the first ones are in, the store holds
+// room for all of them (it grows no more, so it neither copies nor wipes
+// them again), every key reads back, and the store is wiped when it goes.
+TEST_F(ClesTriArticles, LesClesAnnonceesSontReserveesUneFois) {
+    // Of one length, as a load's keys are about.
+    auto Login = [](std::uint32_t ANumero) {
+        const std::string n = std::to_string(ANumero);
+        return "login-" + std::string(5 - n.size(), '0') + n;
+    };
+    auto cles = std::make_unique<TClesTriArticles>(0);
+    constexpr std::uint32_t kNombre = 20'000;
+    cles->ReserverEmplacements(kNombre);
+    cles->AnnoncerCles(kNombre);
+    auto definir = [&](std::uint32_t ANumero) {
+        const std::string cle = Login(ANumero);
+        cles->Definir(ANumero, reinterpret_cast<const std::uint8_t*>(cle.c_str()), cle.size() + 1);
+    };
+    std::uint32_t n = 1;
+    for (; n <= TClesTriArticles::kClesEstimation; ++n) definir(n);
+    const std::size_t reservee = cles->TailleMemoire();
+    for (; n <= kNombre; ++n) definir(n);
+    EXPECT_EQ(cles->TailleMemoire(), reservee);
+    for (const std::uint32_t i : {1u, 1024u, 1025u, 19'999u, kNombre})
+        EXPECT_EQ(Texte(cles->Cle(i)), Login(i));
+    const std::uint8_t* stockage = cles->Stockage();
+    const std::size_t taille = cles->TailleStockage();
+    FNotes.Oublier();
+    cles.reset();
+    EXPECT_TRUE(FNotes.Efface(stockage, taille));
+}
+
 // --- Indexes over keyed texts --------------------------------------------------------------
 
 // Texts whose collation ties or differs from their code units: case,

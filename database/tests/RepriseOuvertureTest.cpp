@@ -205,5 +205,32 @@ TEST(RepriseOuverture, LesOctetsDeLImageSontCeuxDuFormat) {
     }
 }
 
+// The sidecar written from the image itself holds the bytes of the one
+// written from a copy, whether the image's array has room for the header or
+// not; the image comes back as it was, also when the sidecar cannot be made.
+TEST(RepriseOuverture, LaRepriseSurPlaceEcritLesMemesOctetsEtRendLImage) {
+    TDossierTemporaire dossier;
+    const String nom = Utf8VersUtf16((dossier / "base.xbase").string());
+    const TypeOrigineReprise origine{0x0102030405060708, 3};
+    const std::string attendus = [&] {
+        const Octets o = EncoderReprise(kImage, origine);
+        return std::string(o.begin(), o.end());
+    }();
+    for (const std::size_t place : {std::size_t{0}, kTailleEnteteImageReprise, std::size_t{4096}}) {
+        SCOPED_TRACE(place);
+        Octets image;
+        image.reserve(kImage.size() + place);
+        image.assign(kImage.begin(), kImage.end());
+        ASSERT_TRUE(EcrireRepriseSurPlace(nom, image, origine));
+        EXPECT_EQ(LireFichier(Utf16VersUtf8(NomFichierReprise(nom))), attendus);
+        EXPECT_EQ(image, kImage);
+        ASSERT_TRUE(SupprimerReprise(nom));
+    }
+    Octets image = kImage;
+    const String ailleurs = Utf8VersUtf16((dossier / "absent" / "base.xbase").string());
+    EXPECT_FALSE(EcrireRepriseSurPlace(ailleurs, image, origine));
+    EXPECT_EQ(image, kImage);
+}
+
 }  // namespace
 }  // namespace vx::tests
