@@ -2,8 +2,8 @@
 // The small objects the start signalling's manager hangs on its peers, the
 // deferred-treatment queues and the idle loop: the service served on
 // "Declaration", the notification proxy of "Diffusion", the subscribers of
-// the owner's and of the listener's peer events, the two treatments and
-// the retry timer. Each holds the manager by a guard that empties when it
+// the listener's peer events and of the end of each pipe's communication,
+// the two treatments and the retry timer. Each holds the manager by a guard that empties when it
 // goes (the queues may outlive it), or by a bare pointer when the manager
 // owns and unsubscribes it.
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "application/serveurslocaux/SignalementServeurAdministrable.h"
 #include "application/services/ParametresServicesNT.h"
 #include "console/tests/SignalementServeursEssai.h"
@@ -146,6 +148,36 @@ TEST_F(TestSignalementServeurs, UnDemarrageSignaleParUnAutreUtilisateurEstRefuse
         EXPECT_TRUE(AttendreQue([&] { return registre->Lectures == 1; }));
         EXPECT_EQ(registre->Silencieuses, 0);
     }
+}
+
+TEST_F(TestSignalementServeurs, UnGestionnaireDetruitNeLaisseNiTubeNiTentative) {
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    std::string dossier;
+    ASSERT_TRUE(plateforme::DossierTubesUtilisateur(dossier));
+    const std::string declaration =
+        plateforme::CheminTube(dossier, Utf16VersUtf8(NomTubeDeclaration(Prefixe())));
+    const auto creer = [&] {
+        return RefPtr<TGestionSignalementServeursAdministrables>(
+            Creer<TGestionSignalementServeursAdministrables>(
+                registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+                [this] { return Horloge; }));
+    };
+    // Gone before its first attempt ran: the queued attempt does nothing.
+    creer();
+    Horloge += kDelaiRepriseSignalement;
+    AttendreQue([&] { return !Traitements->ExisteTraitementEnAttente(); });
+    EXPECT_FALSE(std::filesystem::exists(declaration));
+    // Gone as the owner: its pipes are closed and their sockets removed.
+    {
+        RefPtr<TGestionSignalementServeursAdministrables> gestion = creer();
+        ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+        EXPECT_TRUE(std::filesystem::exists(declaration));
+    }
+    EXPECT_FALSE(std::filesystem::exists(declaration));
+    Horloge += kDelaiRepriseSignalement;
+    AttendreQue([&] { return !Traitements->ExisteTraitementEnAttente(); });
+    EXPECT_FALSE(std::filesystem::exists(declaration));
+    EXPECT_EQ(registre->Lectures, 0);
 }
 
 TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) {

@@ -42,15 +42,12 @@ TConsoleLocaleEssai::TConsoleLocaleEssai(const OptionsConsoleLocaleEssai& AOptio
     FAbonne = Creer<TAbonneJournalServeurs>(std::move(AJournal));
     FRegistre->GetAbonnes()->Abonner(RefPtr<IAbonneGestionServeursAdministres>(FAbonne.get()));
     FRegistre->Initialiser(nullptr);
-    // The registry's own manager when it makes one; else one beside it.
-    FSignalement = FRegistre->Signalement();
-    if (!FSignalement)
-        FSignalement = Creer<TGestionSignalementServeursAdministrables>(
-            FRegistre.get(), ATraitements, prefixe, AAttente, AOptions.Horloge);
+    // The registry's own manager, made in the local mode.
+    if (!FRegistre->Signalement())
+        throw Exception(u"Le registre des serveurs n'a pas de signalement des démarrages.");
 }
 
 TConsoleLocaleEssai::~TConsoleLocaleEssai() {
-    FSignalement = nullptr;
     FRegistre->GetAbonnes()->Desabonner(RefPtr<IAbonneGestionServeursAdministres>(FAbonne.get()));
     FRegistre->Vider();
     FRegistre = nullptr;

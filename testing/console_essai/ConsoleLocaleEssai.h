@@ -1,7 +1,7 @@
 #pragma once
 // A console in local mode reduced to what start signalling concerns: the
 // registry of administered servers over the machine's list of local
-// servers, the start signalling's manager beside it, and a journal line
+// servers with its start signalling's manager, and a journal line
 // for each server the registry adds or removes ("AJOUT <identifier>",
 // "SUPPRESSION <identifier>"). The servers are signalled servers with no
 // screens of their own, reached by their pipes as a console reaches them.
@@ -20,7 +20,6 @@
 #include "console/registre/GestionServeursAdministres.h"
 #include "console/registre/GestionSignalementServeursAdministrables.h"
 #include "foundation/services/I_Attente.h"
-#include "foundation/time/HorlogeTicks.h"
 
 namespace vx::essai {
 
@@ -28,8 +27,6 @@ struct OptionsConsoleLocaleEssai {
     std::uint8_t Produit = 4;
     std::vector<std::uint32_t> Version = {2024, 1, 0, 5};
     std::uint8_t Pays = 0;
-    // The signalling's retry clock.
-    THorlogeTicks Horloge = HorlogeTicksSysteme();
 };
 
 class TAbonneJournalServeurs;
@@ -48,7 +45,9 @@ public:
     TConsoleLocaleEssai& operator=(const TConsoleLocaleEssai&) = delete;
 
     TGestionServeursAdministres& Registre() const { return *FRegistre; }
-    TGestionSignalementServeursAdministrables& Signalement() const { return *FSignalement; }
+    TGestionSignalementServeursAdministrables& Signalement() const {
+        return *FRegistre->Signalement();
+    }
     // The identifiers of the registry's servers, in its order.
     std::vector<std::string> Identifiants() const;
 
@@ -56,7 +55,6 @@ private:
     RefPtr<IInformationApplication> FInformation;
     RefPtr<TGestionServeursAdministres> FRegistre;
     RefPtr<TAbonneJournalServeurs> FAbonne;
-    RefPtr<TGestionSignalementServeursAdministrables> FSignalement;
 };
 
 }  // namespace vx::essai
