@@ -19,7 +19,7 @@
 namespace vx::tests {
 namespace {
 
-using Changement = TAbonneRegistreNote::Changement;
+using Changement = TAbonneBarreRegistreNote::Changement;
 
 class BarreServeurs : public TestBarreServeurs {};
 
