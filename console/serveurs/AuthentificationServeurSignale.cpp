@@ -59,7 +59,13 @@ bool TGestionServeurAdministreSignale::VerifierAuthentification() {
     TypeLoginChiffre login = LoginSaisi();
     if (AuthentificationNecessaire() && !SeLoguerOuSaisir(login)) return false;
     AbonnesEvenementLogin().GetDiffuseur()->SurMemorisationLogin(LoginEnEchange(login));
-    if (Verrouillage()) Verrouillage()->Verrouiller(false);
+    // Out of sight, the server opens itself alone: the displayed entity
+    // keeps its own lock.
+    RefPtr<IVerrouillageAdminAS> verrou = VerrouillageAdminAS();
+    if (verrou && !verrou->EstEntiteAffichee(this))
+        verrou->DefinirVerrouillageEntite(this, false);
+    else if (Verrouillage())
+        Verrouillage()->Verrouiller(false);
     return true;
 }
 

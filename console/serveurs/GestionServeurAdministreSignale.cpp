@@ -1,5 +1,7 @@
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 
+#include <utility>
+
 #include "application/dossiers/DossierSpecial.h"
 #include "application/identite/IdentiteProtection.h"
 #include "application/identite/InformationApplication.h"
@@ -244,12 +246,13 @@ RefPtr<IInterlocuteur> TGestionServeurAdministreSignale::GetInterlocuteur(std::i
 }
 
 void TGestionServeurAdministreSignale::SetAuthentificationNecessaire(bool AValeur) {
-    TGestionServeurAdministre::SetAuthentificationNecessaire(AValeur);
     // The login's secret keyed the channel: it must not outlive the login.
     // The server is told first, under the key both ends still share, so
     // that it drops the secret and the grant too: otherwise it would go on
-    // pushing under a key the console no longer reads.
-    if (AValeur && FInterlocuteurDistant) {
+    // pushing under a key the console no longer reads. A login subscriber
+    // that raises does not spare the channel.
+    const auto fermerCanal = [this, AValeur] {
+        if (!AValeur || !FInterlocuteurDistant) return;
         RefPtr<IServiceASAuthentificationAsync> deconnexion;
         if (TryGetService(deconnexion)) {
             try {
@@ -259,7 +262,14 @@ void TGestionServeurAdministreSignale::SetAuthentificationNecessaire(bool AValeu
             }
         }
         ChiffrerCanalParDefaut(FInterlocuteurDistant.get());
+    };
+    try {
+        TGestionServeurAdministre::SetAuthentificationNecessaire(AValeur);
+    } catch (...) {
+        fermerCanal();
+        throw;
     }
+    fermerCanal();
 }
 
 bool TGestionServeurAdministreSignale::PairLocalVerifie() const {
@@ -323,10 +333,15 @@ void TGestionServeurAdministreSignale::SurConnexion(const RefPtr<IInterlocuteur>
         // A new connection of the server's application while the last is
         // still held: the last is torn down first, or its proxies would stay
         // subscribed and its disconnection, no longer the current one, be
-        // ignored.
+        // ignored. Not through SurDeconnexion: the server would count as
+        // open, and its page be shown again, until the lock just below.
         if (FInterlocuteurDistant && FInterlocuteurDistant != AConnexion) {
-            const RefPtr<IInterlocuteur> ancien = FInterlocuteurDistant;
-            SurDeconnexion(ancien);
+            const RefPtr<IInterlocuteur> ancien = std::exchange(FInterlocuteurDistant, nullptr);
+            FInterlocuteur->GetGestionnaireInvocateursMultiples().DesabonnerProxies(
+                ancien->GetGestionnaireInvocateursMultiples());
+            AnnulerProgressions();
+            ActiverActualisation(false);
+            MemorisationJetonLogin().Oublier();
         }
         FConnexionActivee = false;
         AConnexion->SetContexteSerialisation(contexte);
@@ -388,7 +403,13 @@ void TGestionServeurAdministreSignale::SurDeconnexion(const RefPtr<IInterlocuteu
         MemorisationJetonLogin().Oublier();
     } else if (PartageFonctions(fonctions, kFonctionBaseUtilisateurs) &&
                Actualisation()->EstActif()) {
-        if (Verrouillage()) Verrouillage()->Verrouiller(true);
+        // The logins it checked are gone: this server locks, and the
+        // displayed entity only when it is this one.
+        RefPtr<IVerrouillageAdminAS> verrou = VerrouillageAdminAS();
+        if (verrou && !verrou->EstEntiteAffichee(this))
+            verrou->DefinirVerrouillageEntite(this, true);
+        else if (Verrouillage())
+            Verrouillage()->Verrouiller(true);
     }
 }
 

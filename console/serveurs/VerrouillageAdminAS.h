@@ -14,9 +14,12 @@ class TEntiteAdministrable;
 class IVerrouillageAdminAS : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{B3D1402D-C9BE-4E7F-8A4A-C35CD952F8C2}");
-    // Sets that entity's need of authentication, then tells the lock's
-    // subscribers of AVerrouille.
+    // Sets that entity's need of authentication; the lock's subscribers
+    // hear of AVerrouille only when the entity is the one displayed.
     virtual void DefinirVerrouillageEntite(TEntiteAdministrable* AEntite, bool AVerrouille) = 0;
+    // Whether the console displays that entity: a server locks or unlocks
+    // the console's state only then, else its own flag alone.
+    virtual bool EstEntiteAffichee(TEntiteAdministrable* AEntite) = 0;
 
 protected:
     ~IVerrouillageAdminAS() = default;

@@ -22,6 +22,7 @@
 #include "console/tests/ServeurSignaleEssai.h"
 #include "console/users/FicheCreationNouvelUtilisateur.h"
 #include "console/users/FicheVerificationMDP.h"
+#include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ComptesSansSuperAdministrateurEssai.h"
@@ -285,6 +286,32 @@ TEST_F(AuthentificationServeurSignale, ApresUnVerrouillageLeLoginEtLesMessagesRe
     ASSERT_EQ(file->Messages().size(), 1u);
     EXPECT_EQ(file->Messages()[0].Titre, u"Reprise");
     EXPECT_EQ(Reponses.Imprevus, 0);
+}
+
+// A login subscriber that raises as the server locks: the server is
+// logged out and the channel keyed by default all the same, so that the
+// old login grants nothing and a new one goes through.
+TEST_F(AuthentificationServeurSignale, UnAbonneQuiLeveNEpargnePasLeCanal) {
+    ConnecterAbonne(TransportSignale::Tcp);
+    ASSERT_FALSE(HasFatalFailure());
+    Reponses.Logins = {Identifiants{kEssai, kMotDePasseEssai}};
+    ASSERT_TRUE(Serveur->VerifierAuthentification());
+    ASSERT_TRUE(ServiceAccordeRepond());
+
+    Abonne->PendantDeLogin = [] { throw Exception(u"abonné en échec"); };
+    EXPECT_THROW(Serveur->SetAuthentificationNecessaire(true), Exception);
+    Abonne->PendantDeLogin = nullptr;
+    EXPECT_TRUE(Serveur->AuthentificationNecessaire());
+    bool accorde = false;
+    try {
+        accorde = ServiceAccordeRepond();
+    } catch (const Exception&) {
+    }
+    EXPECT_FALSE(accorde);
+
+    Reponses.Logins = {Identifiants{kEssai, kMotDePasseEssai}};
+    EXPECT_TRUE(Serveur->VerifierAuthentification());
+    EXPECT_TRUE(ServiceAccordeRepond());
 }
 
 // A token answer that does not read, from the checked pipe: the dialog,

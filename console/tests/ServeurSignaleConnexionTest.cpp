@@ -132,9 +132,10 @@ TEST_P(ServeurSignaleConnexion, LeDernierChangementEtatDeLaConnexionSuitLesProxi
 }
 
 // The server's application connected a second time while the first
-// connection is held: the first is torn down (unlocked, its proxies
-// unsubscribed) before the second is taken, and its late disconnection
-// changes nothing.
+// connection is held: the first is torn down (its proxies unsubscribed)
+// before the second is taken, the server locked once and never counted as
+// open between the two, and the first's late disconnection changes
+// nothing.
 TEST_P(ServeurSignaleConnexion, UneSecondeConnexionDeLApplicationRemplaceLaPremiere) {
     Connecter(GetParam());
     if (HasFatalFailure()) return;
@@ -156,13 +157,13 @@ TEST_P(ServeurSignaleConnexion, UneSecondeConnexionDeLApplicationRemplaceLaPremi
 
     Serveur->SurConnexion(second);
     EXPECT_EQ(Serveur->InterlocuteurDistant(), second);
-    EXPECT_EQ(Verrou->Entites, (std::vector<std::pair<TEntiteAdministrable*, bool>>{
-                                   {Serveur.get(), false}, {Serveur.get(), true}}));
+    EXPECT_EQ(Verrou->Entites,
+              (std::vector<std::pair<TEntiteAdministrable*, bool>>{{Serveur.get(), true}}));
     // The first's login went with it.
     EXPECT_EQ(Serveur->MemorisationJetonLogin().GetJeton(), TGUID{});
     Serveur->SurDeconnexion(premier);
     EXPECT_EQ(Serveur->InterlocuteurDistant(), second);
-    EXPECT_EQ(Verrou->Entites.size(), 2u);
+    EXPECT_EQ(Verrou->Entites.size(), 1u);
 
     // Given back before the entities go, each to its own.
     Serveur->SurDeconnexion(second);

@@ -106,7 +106,10 @@ public:
     void DefinirVerrouillageEntite(TEntiteAdministrable* AEntite, bool AVerrouille) override {
         Entites.emplace_back(AEntite, AVerrouille);
     }
+    // The tests' server is the displayed one unless a test says otherwise.
+    bool EstEntiteAffichee(TEntiteAdministrable*) override { return Affichee; }
     std::vector<std::pair<TEntiteAdministrable*, bool>> Entites;
+    bool Affichee = true;
 };
 
 // An update client that notes the versions it is given and the proposals.

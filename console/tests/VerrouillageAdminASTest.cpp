@@ -208,13 +208,19 @@ TEST_F(VerrouillageAdminAS, SansEntiteAfficheeLaConsoleNEstPasVerrouillee) {
     bouton->SetParent(fiche.get());
     Console->ConfigurerBoutonVerrouillage(bouton);
     EXPECT_TRUE(bouton->GetDown());
-    // The button's click: nothing to lock, nothing shown otherwise.
+    Changements.Recus.clear();
+    Console->ActiverControleActivite(false);
+    // The button's click, and a failed login's forced lock: nothing to
+    // lock, nothing told, nothing watched.
     Console->Verrouiller(true);
+    Console->ChangerVerrouillage(true);
     Console->ActualiserBoutonVerrouillage(bouton);
     EXPECT_TRUE(bouton->GetDown());
     EXPECT_FALSE(Console->EstVerrouille());
     EXPECT_FALSE(a->AuthentificationNecessaire());
     EXPECT_FALSE(Instanciateur->AuthentificationNecessaire());
+    EXPECT_TRUE(Changements.Recus.empty());
+    EXPECT_FALSE(ControleEnCours());
 }
 
 TEST_F(VerrouillageAdminAS, LeVerrouillageManuelNeVerrouilleQueLEntiteAffichee) {
@@ -298,21 +304,21 @@ TEST_F(VerrouillageAdminAS, LeControleNeSArreteQueQuandToutEstVerrouille) {
     }
 }
 
-// The value the change event carries is the console's state: the entity's
-// own when it is the displayed one.
-TEST_F(VerrouillageAdminAS, DefinirVerrouillageEntiteAnnonceLEtatDeLaConsole) {
+// The change event tells the main window of the displayed entity alone:
+// a server out of sight sets its own lock and nothing else is heard.
+TEST_F(VerrouillageAdminAS, DefinirVerrouillageEntiteNAnnonceQueLEntiteAffichee) {
     struct Cas {
         const char* Nom;
         bool Affichee;             // the entity set is the displayed one
         bool AfficheeVerrouillee;  // else: the displayed one's state
         bool Valeur;
-        bool Annonce;
+        std::vector<bool> Annonces;
     };
     const Cas cas[] = {
-        {"affichee verrouillee", true, false, true, true},
-        {"affichee deverrouillee", true, false, false, false},
-        {"autre verrouillee, affichee ouverte", false, false, true, false},
-        {"autre deverrouillee, affichee verrouillee", false, true, false, true},
+        {"affichee verrouillee", true, false, true, {true}},
+        {"affichee deverrouillee", true, false, false, {false}},
+        {"autre verrouillee, affichee ouverte", false, false, true, {}},
+        {"autre deverrouillee, affichee verrouillee", false, true, false, {}},
     };
     TServeurSignaleEssai* a = AjouterServeur(u"A");
     TServeurSignaleEssai* b = AjouterServeur(u"B");
@@ -325,8 +331,108 @@ TEST_F(VerrouillageAdminAS, DefinirVerrouillageEntiteAnnonceLEtatDeLaConsole) {
         Changements.Recus.clear();
         Console->DefinirVerrouillageEntite(cible, c.Valeur);
         EXPECT_EQ(cible->AuthentificationNecessaire(), c.Valeur);
-        EXPECT_EQ(Changements.Recus, std::vector<bool>{c.Annonce});
+        EXPECT_EQ(a->AuthentificationNecessaire(), c.Affichee ? c.Valeur : c.AfficheeVerrouillee);
+        EXPECT_EQ(Changements.Recus, c.Annonces);
     }
+}
+
+// After the automatic lock, a displayed server whose peer drops shows
+// open: the delay is watched again and locks it once more.
+TEST_F(VerrouillageAdminAS, UneEntiteRouverteApresLeDelaiEstSurveilleeANouveau) {
+    DeuxServeursOuverts();
+    DelaiEcoule();
+    ASSERT_TRUE(A->AuthentificationNecessaire());
+    ASSERT_FALSE(ControleEnCours());
+
+    Console->DefinirVerrouillageEntite(A, false);
+    EXPECT_FALSE(Console->EstVerrouille());
+    EXPECT_TRUE(ControleEnCours());
+    DelaiEcoule();
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_FALSE(ControleEnCours());
+
+    // The last open entity locked by its connection: nothing left to watch.
+    Console->DefinirVerrouillageEntite(B, false);
+    ASSERT_TRUE(ControleEnCours());
+    Console->DefinirVerrouillageEntite(B, true);
+    EXPECT_FALSE(ControleEnCours());
+}
+
+// A server out of sight that logs in (or is found logged in) opens itself
+// alone: the displayed entity stays locked and nothing is announced.
+TEST_F(VerrouillageAdminAS, UnServeurCacheQuiSAuthentifieNOuvrePasLEntiteAffichee) {
+    DeuxServeursOuverts();
+    Console->Verrouiller(true);
+    ASSERT_TRUE(A->AuthentificationNecessaire());
+    ASSERT_FALSE(B->AuthentificationNecessaire());
+    Changements.Recus.clear();
+
+    EXPECT_TRUE(B->VerifierAuthentification());
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_TRUE(Console->EstVerrouille());
+    EXPECT_FALSE(B->AuthentificationNecessaire());
+    EXPECT_TRUE(Changements.Recus.empty());
+}
+
+// The automatic lock that raises has still locked everything: the main
+// window hears of it, and nothing is left to watch.
+TEST_F(VerrouillageAdminAS, LeDelaiQuiLeveAnnonceQuandMemeLeVerrouillage) {
+    DeuxServeursOuverts();
+    EcouterLogins(B)->PendantDeLogin = [] { throw Exception(u"serveur injoignable"); };
+    Changements.Recus.clear();
+
+    DelaiEcoule();
+    EXPECT_TRUE(A->AuthentificationNecessaire());
+    EXPECT_TRUE(B->AuthentificationNecessaire());
+    EXPECT_TRUE(Instanciateur->AuthentificationNecessaire());
+    EXPECT_EQ(Changements.Recus, std::vector<bool>{true});
+    EXPECT_FALSE(ControleEnCours());
+}
+
+// A login subscriber that takes a server out of the registry while the
+// automatic lock runs: the lock goes on over the servers it had listed.
+TEST_F(VerrouillageAdminAS, UnServeurRetireEnCoursDeVerrouillageResteValide) {
+    DeuxServeursOuverts();
+    TServeurSignaleEssai* b = B;
+    RefPtr<TAbonneServeurNote> loginB = EcouterLogins(B);
+    EcouterLogins(A)->PendantDeLogin = [this, b] {
+        std::erase_if(Serveurs, [b](const auto& s) { return s.get() == b; });
+        std::erase_if(Logins, [b](const auto& l) { return l.first == b; });
+        Registre->SupprimerServeur(b, false);
+    };
+
+    Console->VerrouillerTout();
+    // Freed without the lock's own reference, it would have been set after.
+    EXPECT_EQ(loginB->Journal, std::vector<std::string>{"DeLogin(True)"});
+    EXPECT_EQ(Registre->GetServeur(u"B"), nullptr);
+    EXPECT_TRUE(Instanciateur->AuthentificationNecessaire());
+}
+
+// Without a registry the displayed entity is the whole console: open, the
+// delay is watched; locked, it is not.
+TEST_F(VerrouillageAdminAS, SansRegistreLEntiteAfficheeDecideSeuleDuControle) {
+    Instanciateur = nullptr;
+    Registre->Vider();
+    Console->GetAbonnesVerrouillage()->Desabonner(
+        TypePtrMethode<void(bool)>::De<&TAbonneChangementNote::SurChangement>(&Changements));
+    // One inactivity controller at a time: the fixture's lock goes first.
+    Console = nullptr;
+    Console = Creer<TVerrouillageAdminAS>(nullptr, nullptr, nullptr, [this] { return Temps; });
+    Console->GetAbonnesVerrouillage()->Abonner(
+        TypePtrMethode<void(bool)>::De<&TAbonneChangementNote::SurChangement>(&Changements));
+    // Freed with the fixture's instanciator, before the lock it holds.
+    Instanciateur = Creer<TEntiteInstanciateurEssai>(
+        Verrouillage(), RefPtr<IGestionTraitementDiffere>(Traitements));
+    Instanciateur->SetAuthentificationNecessaire(true);
+    Console->SetEntiteCourante(Instanciateur.get());
+
+    Console->Verrouiller(false);
+    EXPECT_FALSE(Instanciateur->AuthentificationNecessaire());
+    EXPECT_TRUE(ControleEnCours());
+    Console->Verrouiller(true);
+    EXPECT_TRUE(Instanciateur->AuthentificationNecessaire());
+    EXPECT_FALSE(ControleEnCours());
+    EXPECT_EQ(Changements.Recus, (std::vector<bool>{false, true}));
 }
 
 TEST_F(VerrouillageAdminAS, UnServeurQuiSeReconnecteEstVerrouille) {

@@ -49,7 +49,8 @@ private:
 
 class TVerrouillageAdminAS : public Implements<TCustomVerrouillageAdmin, IVerrouillageAdminAS> {
 public:
-    // ARegistre may be nil: then only the displayed entity is ever locked.
+    // ARegistre may be nil: then only the displayed entity is ever locked,
+    // and its lock alone says whether the inactivity delay is watched.
     // AControleur and AHorloge as the base class takes them (a clock of the
     // tests' for the inactivity delay).
     TVerrouillageAdminAS(RefPtr<IGestionServeursAdministres> ARegistre,
@@ -61,11 +62,17 @@ public:
 
     // True when an entity is displayed and needs authentication.
     bool EstVerrouille() override;
-    // Sets the entity's lock, then tells the change event's subscribers of
-    // the console's state: the value given when the entity is the one
-    // displayed. A server out of sight changes nothing the main window
-    // shows, and must not make it show or hide the displayed entity's page.
+    // Without a displayed entity there is nothing to lock: both do nothing,
+    // the event and the inactivity delay untouched.
+    void Verrouiller(bool AVerrou) override;
+    void ChangerVerrouillage(bool AVerrou) override;
+    // Sets the entity's lock and starts or stops the inactivity delay as
+    // every entity being locked or not says; the change event's
+    // subscribers hear of it only when the entity is the displayed one. A
+    // server out of sight changes nothing the main window shows, and must
+    // not make it show or hide the displayed entity's page.
     void DefinirVerrouillageEntite(TEntiteAdministrable* AEntite, bool AVerrouille) override;
+    bool EstEntiteAffichee(TEntiteAdministrable* AEntite) override;
 
     // The displayed entity (not owned), nil when none or once it has gone.
     TEntiteAdministrable* EntiteCourante() const { return FGardeEntiteCourante.lock().get(); }

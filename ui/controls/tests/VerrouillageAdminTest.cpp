@@ -74,6 +74,17 @@ TEST_F(VerrouillageAdmin, VerrouillerToutArreteEtNotifie) {
     EXPECT_EQ(Abonne.Recus, (std::vector<bool>{true}));
 }
 
+// What could be locked is, though one server raised: the subscribers hear
+// of it and the delay is no longer watched.
+TEST_F(VerrouillageAdmin, VerrouillerToutQuiLeveArreteEtNotifieQuandMeme) {
+    Verrou->ActiverControleActivite(true);
+    ASSERT_TRUE(Controleur().ControleEnCours());
+    Verrou->LeverDansAppliquer = true;
+    EXPECT_THROW(Verrou->VerrouillerTout(), Exception);
+    EXPECT_FALSE(Controleur().ControleEnCours());
+    EXPECT_EQ(Abonne.Recus, (std::vector<bool>{true}));
+}
+
 std::vector<std::string> Items(TVXPopupMenu& AMenu, std::string* ACoche = nullptr) {
     std::vector<std::string> r;
     for (int i = 0; i < AMenu.Items().Count(); ++i) {
@@ -131,6 +142,25 @@ TEST_F(BoutonVerrouillage, EnfonceExactementQuandDeverrouille) {
     Verrou->ChangerVerrouillage(false);
     Verrou->ActualiserBoutonVerrouillage(Bouton);
     EXPECT_TRUE(Bouton->GetDown());
+}
+
+// The hint says what a click does, down (open) or up (locked), and both
+// tell of the right click.
+TEST_F(BoutonVerrouillage, LaBulleSelonLEtatEtLeClicDroit) {
+    const String clicDroit =
+        u"\r\nClic droit pour paramétrer le délais de verrouillage automatique.";
+    const auto bulle = [this] {
+        THintInfo info{};
+        info.HintStr = Bouton->Hint;
+        Bouton->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+        return info.HintStr;
+    };
+    ASSERT_TRUE(Bouton->GetDown());
+    EXPECT_EQ(bulle(), u"Verrouiller l'accès à l'application." + clicDroit);
+    Verrou->ChangerVerrouillage(true);
+    Verrou->ActualiserBoutonVerrouillage(Bouton);
+    ASSERT_FALSE(Bouton->GetDown());
+    EXPECT_EQ(bulle(), u"Déverrouiller l'accès à l'application." + clicDroit);
 }
 
 TEST_F(BoutonVerrouillage, LeMenuDesDelaisSousLeBouton) {

@@ -63,7 +63,15 @@ void TCustomVerrouillageAdmin::ChangerVerrouillage(bool AVerrou) {
 }
 
 void TCustomVerrouillageAdmin::VerrouillerTout() {
-    AppliquerVerrouillage(true, true);
+    // The descendant locks what it can before raising: the main window
+    // must hear of it even then, and nothing is left to watch.
+    try {
+        AppliquerVerrouillage(true, true);
+    } catch (...) {
+        FControleur->ArreterControle();
+        FAbonnes->Diffuser(true);
+        throw;
+    }
     FControleur->ArreterControle();
     FAbonnes->Diffuser(true);
 }
