@@ -258,6 +258,26 @@ TEST_F(GestionServeursAdministresSuppression, AuthentificationRefuseeNeSupprimeR
     EXPECT_FALSE(Registre->ServeurExiste(u"tcp"));
 }
 
+// The login's dialog runs the main loop too: a server that left the
+// registry meanwhile is asked about no more.
+TEST_F(GestionServeursAdministresSuppression, ServeurPartiPendantLeLogin) {
+    DemarrerServeurEssai();
+    ASSERT_FALSE(HasFatalFailure());
+    CreerRegistre({true, u"127.0.0.1", Port()});
+    Registre->Initialiser(nullptr);
+    const RefPtr<TServeurSignaleEssai> serveur(ServeurEssai(u"tcp"));
+    ASSERT_NE(serveur, nullptr);
+    AttendreQue([&] { return serveur->EstConnecte(); });
+    ASSERT_TRUE(serveur->EstConnecte()) << Utf16VersUtf8(serveur->DerniereErreur());
+    serveur->AuthentificationSimulee = true;
+    serveur->PendantVerification = [this] { Registre->Vider(); };
+    Messages->Reponse = kResultatOui;
+    Registre->SupprimerServeur(serveur.get(), true);
+    EXPECT_EQ(serveur->Verifications, 1);
+    EXPECT_TRUE(Messages->Textes.empty()) << "nothing asked";
+    serveur->PendantVerification = nullptr;
+}
+
 TEST_F(GestionServeursAdministresSuppression, SuppressionDiffereeDUnServeurEncoreEnregistre) {
     Preparer();
     RefPtr<TGestionServeurAdministreSignale> s1(Registre->GetServeur(u"S1"));
