@@ -60,7 +60,7 @@ TGestionServeursAdministres::TGestionServeursAdministres(
     TypeInfosAdministrationADistanceConsole AInfosAdministrationADistance,
     RefPtr<IListeServeursAdministresADistance> AListe,
     RefPtr<IGestionTraitementDiffere> ATraitements, RefPtr<IInformationApplication> AInformation,
-    RefPtr<IAttente> AAttente, RefPtr<IDossierSpecial> ADossiers)
+    RefPtr<IAttente> AAttente, RefPtr<IDossierSpecial> ADossiers, THorlogeTicks AHorloge)
     : FInstanciateur(std::move(AInstanciateur)),
       FPrefixeTubes(std::move(APrefixeTubes)),
       FNombreMaximumServeurs(ANombreMaximumServeurs),
@@ -76,6 +76,7 @@ TGestionServeursAdministres::TGestionServeursAdministres(
       FInformation(std::move(AInformation)),
       FAttente(std::move(AAttente)),
       FDossiers(std::move(ADossiers)),
+      FHorloge(std::move(AHorloge)),
       FMode(FInfosAdministrationADistance.Active_MonoServeur ? Mode::MonoServeur
             : FListe && FListe->GetActive()                  ? Mode::ListeADistance
                                                              : Mode::Local),
@@ -95,6 +96,7 @@ TGestionServeursAdministres::TGestionServeursAdministres(
 TGestionServeursAdministres::~TGestionServeursAdministres() {
     if (FListe && FAbonneListe) FListe->GetAbonnes().Desabonner(FAbonneListe.get());
     FEntiteInstanciateur = nullptr;
+    FVerrouillageConsole = nullptr;
     FServeurs.clear();
     FPersistance.reset();
     FSignalement = nullptr;
@@ -145,6 +147,7 @@ void TGestionServeursAdministres::Initialiser(RefPtr<TEntiteAdministrable> AEnti
 
 void TGestionServeursAdministres::Vider() {
     FEntiteInstanciateur = nullptr;
+    FVerrouillageConsole = nullptr;
     FServeurs.clear();
 }
 
@@ -157,7 +160,10 @@ void TGestionServeursAdministres::VerifierNonEnregistre(const String& AIdentifia
 
 void TGestionServeursAdministres::Enregistrer(
     const RefPtr<TGestionServeurAdministreSignale>& AServeur) {
-    FServeurs.emplace(AServeur->Identifiant(), AServeur);
+    // Every road checks first; a server taken twice would be told to the
+    // subscribers and then freed under them.
+    if (!FServeurs.emplace(AServeur->Identifiant(), AServeur).second)
+        VerifierNonEnregistre(AServeur->Identifiant());
 }
 
 void TGestionServeursAdministres::Retirer(TGestionServeurAdministreSignale* AServeur,
@@ -205,8 +211,9 @@ void TGestionServeursAdministres::AffecterEntree(TGestionServeurAdministreSignal
                                                  const TypeInfosServeurAdministre& AEntree) {
     AServeur.AffecterLibelles(AEntree.Nom, AEntree.Descriptif);
     AServeur.SetCheminExecutable(AEntree.CheminCompletExe);
-    // An entry that names no platform or country is taken for one of the
-    // console's, whose version it has.
+    // An entry that names no platform or country is shown as one of the
+    // console's, whose version it has; its executable is never a candidate
+    // for an installation all the same (ExecutablesCompatibles).
     AServeur.AffecterVersion(
         AEntree.Version, AEntree.Plateforme.value_or(FInformation->GetPlateforme()),
         AEntree.PaysDistribution.value_or(FInformation->GetPaysDistribution()));
@@ -214,20 +221,47 @@ void TGestionServeursAdministres::AffecterEntree(TGestionServeurAdministreSignal
 
 void TGestionServeursAdministres::ChargerServeursSignales(bool ASilencieux) {
     if (!FPersistance) return;
+    // A notice's subscriber may run the main loop, and a start signal read
+    // the list again there: that reading waits for this one to end, which
+    // would otherwise go on with servers the nested one freed, and re-add
+    // from its older reading a server just dropped.
+    if (FLectureEnCours) {
+        FRelectureSilencieuse = FRelectureSilencieuse.value_or(true) && ASilencieux;
+        return;
+    }
+    FLectureEnCours = true;
+    try {
+        std::optional<bool> silencieux = ASilencieux;
+        while (silencieux) {
+            FRelectureSilencieuse.reset();
+            LireServeursSignales(*silencieux);
+            silencieux = FRelectureSilencieuse;
+        }
+    } catch (...) {
+        FLectureEnCours = false;
+        FRelectureSilencieuse.reset();
+        throw;
+    }
+    FLectureEnCours = false;
+}
+
+void TGestionServeursAdministres::LireServeursSignales(bool ASilencieux) {
     const TypeVersion version = FInformation->GetVersion();
     for (const TypeInfosServeurAdministre& entree :
          FPersistance->GetInfosServeursAdministres().InfosServeursSignales) {
         const String& identifiant = entree.IdentifiantServiceWindows;
-        TGestionServeurAdministreSignale* connu = GetServeur(identifiant);
+        // Counted: the notice's subscribers may remove it by another road
+        // (a queued removal, Vider).
+        const RefPtr<TGestionServeurAdministreSignale> connu{GetServeur(identifiant)};
         const bool compatible = entree.Version == version;
         if (connu && compatible) {
             AffecterEntree(*connu, entree);
             if (!ASilencieux)
                 connu->AbonnesGestionServeurAdministre().GetDiffuseur()->SurSignalement(
-                    RefPtr<IGestionServeurAdministre>(connu));
-            connu->Connecter();
+                    RefPtr<IGestionServeurAdministre>(connu.get()));
+            if (GetServeur(identifiant) == connu.get()) connu->Connecter();
         } else if (connu) {
-            Retirer(connu, !ASilencieux);
+            Retirer(connu.get(), !ASilencieux);
         } else if (compatible) {
             const RefPtr<TGestionServeurAdministreSignale> serveur =
                 FInstanciateur->CreerGestionServeurAdministre(
@@ -274,25 +308,53 @@ void TGestionServeursAdministres::SurSuppressionServeurADistance(const String& A
 void TGestionServeursAdministres::SupprimerServeur(TGestionServeurAdministreSignale* AGestion,
                                                    bool AConfirmer) {
     if (!AGestion || GetServeur(AGestion->Identifiant()) != AGestion) return;
+    const RefPtr<TGestionServeurAdministreSignale> serveur(AGestion);
+    const String identifiant = serveur->Identifiant();
+    // The login and the question run the main loop, where a start signal
+    // or the list's notice may remove or replace the server: the removal
+    // then stops, what it would remove being another's.
+    const auto toujoursEnregistre = [&] { return GetServeur(identifiant) == serveur.get(); };
+    // Removing a server, its service or an entry of the user's remote list
+    // is a protected action: a locked console, or an administrator who
+    // does not log in, removes nothing.
+    if (!serveur->AutoriserActionProtegee() || !toujoursEnregistre()) return;
     if (FMode == Mode::ListeADistance) {
         if (AConfirmer && !Oui(ChargerChaineRessource(
                               GestionServeursAdministres_RS_ConfirmationSuppressionADistance)))
             return;
-        FListe->SupprimerServeur(AGestion->Identifiant());
+        if (toujoursEnregistre()) FListe->SupprimerServeur(identifiant);
         return;
     }
-    // Removing a server and its service is a protected action: a locked
-    // console, or an administrator who does not log in, removes nothing.
-    const RefPtr<TGestionServeurAdministreSignale> serveur(AGestion);
-    if (!serveur->AutoriserActionProtegee()) return;
-    const String& service = serveur->NomServiceWindows();
+    const String service = serveur->NomServiceWindows();
     const bool installe = !service.empty() && TServiceControlManager::ServiceNTEstInstalle(service);
     if (AConfirmer && !Oui(installe ? FMessageConfirmationSuppressionServeurAvecSWin
                                     : FMessageConfirmationSuppressionServeurSansSWin))
         return;
-    if (installe) ConfigAdminServicesWindows(FAttente)->SupprimerServiceWindowsParNom(service);
-    if (FPersistance) FPersistance->SupprimerServeur(service);
-    if (GetServeur(serveur->Identifiant()) == serveur.get()) Retirer(serveur.get(), true);
+    if (!toujoursEnregistre()) return;
+    // A service left behind with its server gone could never be removed
+    // from the console: the server stays, the failure shown.
+    if (installe && !ConfigAdminServicesWindows(FAttente)->SupprimerServiceWindowsParNom(service)) {
+        I_MessageSimple::AfficherErreur(
+            Format(ChargerChaineRessource(GestionServeursAdministres_RS_EchecSuppressionService_S),
+                   {service}));
+        return;
+    }
+    if (FPersistance && !FPersistance->SupprimerServeur(service) && EntreeDansLaListe(service)) {
+        // The entry would bring the server back at the next start signal:
+        // it stays, shown as it is (its service gone).
+        I_MessageSimple::AfficherErreur(
+            Format(ChargerChaineRessource(GestionServeursAdministres_RS_EchecSuppressionEntree_S),
+                   {serveur->Nom().empty() ? service : serveur->Nom()}));
+        return;
+    }
+    if (toujoursEnregistre()) Retirer(serveur.get(), true);
+}
+
+bool TGestionServeursAdministres::EntreeDansLaListe(const String& AIdentifiant) {
+    for (const TypeInfosServeurAdministre& entree :
+         FPersistance->GetInfosServeursAdministres().InfosServeursSignales)
+        if (entree.IdentifiantServiceWindows == AIdentifiant) return true;
+    return false;
 }
 
 bool TGestionServeursAdministres::PeutAjouterServeur() {
@@ -304,18 +366,25 @@ std::vector<String> TGestionServeursAdministres::ExecutablesCompatibles() {
     const TypeVersion version = FInformation->GetVersion();
     const TypePlateforme plateforme = FInformation->GetPlateforme();
     std::vector<String> candidats;
-    for (const auto& [identifiant, serveur] : FServeurs) {
-        const RefPtr<IInformationApplication>& info = serveur->InformationApplication();
-        if (info && Existe(serveur->CheminExecutable()) && info->GetVersion() == version &&
-            info->GetPlateforme() == plateforme)
-            candidats.push_back(serveur->CheminExecutable());
-    }
-    if (FPersistance)
-        for (const TypeInfosExecutable& exe :
-             FPersistance->GetInfosServeursAdministres().InfosExecutables)
-            if (Existe(exe.CheminCompletExe) && exe.Version == version &&
-                exe.Plateforme == plateforme)
-                candidats.push_back(exe.CheminCompletExe);
+    // Only the machine's list knows the servers' executables; a registered
+    // server's platform may be the console's by default only, so each is
+    // judged on its entry, as the list's executables are.
+    if (!FPersistance) return candidats;
+    const TypeInfosServeurs infos = FPersistance->GetInfosServeursAdministres();
+    const auto convient = [&](const String& AChemin, const TypeVersion& AVersion,
+                              const std::optional<TypePlateforme>& APlateforme) {
+        return Existe(AChemin) && AVersion == version && APlateforme == plateforme;
+    };
+    for (const auto& [identifiant, serveur] : FServeurs)
+        for (const TypeInfosServeurAdministre& entree : infos.InfosServeursSignales)
+            if (entree.IdentifiantServiceWindows == identifiant &&
+                convient(entree.CheminCompletExe, entree.Version, entree.Plateforme)) {
+                candidats.push_back(entree.CheminCompletExe);
+                break;
+            }
+    for (const TypeInfosExecutable& exe : infos.InfosExecutables)
+        if (convient(exe.CheminCompletExe, exe.Version, exe.Plateforme))
+            candidats.push_back(exe.CheminCompletExe);
     return candidats;
 }
 
@@ -331,7 +400,14 @@ TGestionServeurAdministreSignale* TGestionServeursAdministres::ServeurAccessible
     return nullptr;
 }
 
+bool TGestionServeursAdministres::AutoriserAjoutLocal() {
+    if (FEntiteInstanciateur) return FEntiteInstanciateur->VerifierAuthentification();
+    return !FVerrouillageConsole || !FVerrouillageConsole->EstVerrouille();
+}
+
 void TGestionServeursAdministres::AjouterServeurLocal(const String& AIdentifiant) {
+    // Installing and starting a service is a protected action.
+    if (!AutoriserAjoutLocal()) return;
     if (!FMessageConfirmationAjoutServeur.empty() && !Oui(FMessageConfirmationAjoutServeur)) return;
     const String chemin = GetCheminExecutableServeur();
     if (chemin.empty()) {
@@ -349,18 +425,40 @@ void TGestionServeursAdministres::AjouterServeurLocal(const String& AIdentifiant
         const RefPtr<TGestionServeurAdministreSignale> temporaire =
             FInstanciateur->CreerGestionServeurAdministre(nullptr, guid);
         temporaire->SetCheminExecutable(chemin);
-        if (!temporaire->CreerServiceWindows()) {
+        const RefPtr<IParametresServicesNT> parametres = temporaire->GetParametresServiceWindows();
+        const String service = parametres ? parametres->GetIdentifiant() : String();
+        // A service of that name already there is another's: never removed
+        // here.
+        const bool existait =
+            !service.empty() && TServiceControlManager::ServiceNTEstInstalle(service);
+        // A service installed but not started has no entry and no server:
+        // nothing could ever remove it, and the next try would fail on it.
+        const auto retirerNouveau = [&] {
+            if (!existait && !service.empty() &&
+                TServiceControlManager::ServiceNTEstInstalle(service))
+                ConfigAdminServicesWindows(FAttente)->SupprimerServiceWindowsParNom(service);
+        };
+        bool cree = false;
+        try {
+            cree = temporaire->CreerServiceWindows();
+        } catch (...) {
             patience = nullptr;
-            const RefPtr<IParametresServicesNT> parametres =
-                temporaire->GetParametresServiceWindows();
+            retirerNouveau();
+            throw;
+        }
+        if (!cree) {
+            patience = nullptr;
+            retirerNouveau();
             I_MessageSimple::AfficherErreur(Format(
                 ChargerChaineRessource(GestionServeurAdministreSignale_RS_EchecCreationService),
-                {parametres ? parametres->GetIdentifiant() : String()}));
+                {service}));
             return;
         }
     }
-    for (int pas = 0; pas < kDelaiDemarrageServeurLocalMs / kPasAttenteDemarrageServeurLocalMs;
-         ++pas) {
+    // Each wait may run start signals, each of which reads the machine's
+    // list under its lock: the delay is the clock's, not a count of waits.
+    const std::int64_t fin = FHorloge() + kDelaiDemarrageServeurLocalMs;
+    while (FHorloge() < fin) {
         I_Attente::AttendreDelai(FAttente.get(), kPasAttenteDemarrageServeurLocalMs, 0);
         if (const RefPtr<TGestionServeurAdministreSignale> serveur{ServeurAccessibleDeGuid(guid)}) {
             patience = nullptr;

@@ -26,6 +26,7 @@
 #include "console/registre/I_GestionServeursAdministres.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "foundation/services/I_Attente.h"
+#include "foundation/time/HorlogeTicks.h"
 
 namespace vx {
 
@@ -39,11 +40,18 @@ VX_RESOURCESTRING(GestionServeursAdministres_RS_PatienceDemarrage,
 // %0: the identifier.
 VX_RESOURCESTRING(GestionServeursAdministres_RS_IdentifiantDejaEnregistre_S,
                   u"Un serveur d'identifiant \"%0:s\" est déjà enregistré.");
+// %0: the service's name.
+VX_RESOURCESTRING(GestionServeursAdministres_RS_EchecSuppressionService_S,
+                  u"Impossible de supprimer le service Windows %0:s.");
+// %0: the server's name.
+VX_RESOURCESTRING(GestionServeursAdministres_RS_EchecSuppressionEntree_S,
+                  u"Impossible de retirer le serveur \"%0:s\" de la liste des serveurs de ce "
+                  u"poste.");
 
 // The identifier of the one server named on the command line.
 inline constexpr const char16_t* kIdentifiantServeurTcp = u"tcp";
-// How long a new local server has to announce itself, and the step of
-// that wait.
+// How long a new local server has to announce itself (on the registry's
+// clock), and the step of that wait.
 inline constexpr int kDelaiDemarrageServeurLocalMs = 15000;
 inline constexpr int kPasAttenteDemarrageServeurLocalMs = 200;
 
@@ -64,7 +72,8 @@ public:
     enum class Mode { MonoServeur, ListeADistance, Local };
 
     // APrefixeTubes: the prefix of the start-signalling pipes. AListe may
-    // be nil (no remote administration).
+    // be nil (no remote administration). AHorloge: the clock of the wait
+    // for a new local server (a clock of the tests').
     TGestionServeursAdministres(
         RefPtr<IInstanciateurGestionServeurAdministre> AInstanciateur, String APrefixeTubes,
         int ANombreMaximumServeurs, String ATitreMenuAjoutServeur,
@@ -75,8 +84,16 @@ public:
         RefPtr<IListeServeursAdministresADistance> AListe,
         RefPtr<IGestionTraitementDiffere> ATraitements,
         RefPtr<IInformationApplication> AInformation, RefPtr<IAttente> AAttente,
-        RefPtr<IDossierSpecial> ADossiers);
+        RefPtr<IDossierSpecial> ADossiers, THorlogeTicks AHorloge = HorlogeTicksSysteme());
     ~TGestionServeursAdministres() override;
+
+    // The console's lock, which decides whether a local server may be
+    // added when there is no instanciator entity to log in to. Counted:
+    // the lock holds the registry counted too, and Vider (the end of the
+    // run) or the destructor let it go.
+    void SetVerrouillageConsole(RefPtr<IVerrouillageAdministrationAuthentification> AVerrouillage) {
+        FVerrouillageConsole = std::move(AVerrouillage);
+    }
 
     // IGestionServeursAdministres
     RefPtr<TAbonnesGestionServeursAdministres> GetAbonnes() override { return FAbonnes; }
@@ -85,10 +102,13 @@ public:
     TGestionServeurAdministreSignale* GetServeur(const String& AIdentifiant) override;
     void Initialiser(RefPtr<TEntiteAdministrable> AEntiteInstanciateur) override;
     void Vider() override;
-    // A server of the remote list: its entry removed (the list's notice
-    // then removes the server). Any other: the protected-action road of
-    // the server first (refused: nothing asked, nothing removed), then its
-    // service, its entry of the machine's list and the server.
+    // The protected-action road of the server first (refused: nothing
+    // asked, nothing removed). A server of the remote list: then its entry
+    // removed (the list's notice then removes the server). Any other: its
+    // service, its entry of the machine's list and the server. A dialog
+    // runs the main loop: a server removed or replaced meanwhile stops the
+    // removal. A service that is not removed is shown and stops it too; an
+    // entry that stays in the machine's list is shown and keeps the server.
     void SupprimerServeur(TGestionServeurAdministreSignale* AGestion, bool AConfirmer) override;
     bool PeutAjouterServeur() override;
     void AjouterServeurLocal(const String& AIdentifiant) override;
@@ -119,16 +139,23 @@ private:
     // registered already.
     bool AjouterServeurTcp(const String& AAdresse, std::uint16_t APort, const String& AIdentifiant,
                            const String& ANom, const String& ADescription, bool AAfficherEchecs);
-    // Takes the server under its identifier and tells the subscribers.
+    // Takes the server under its identifier; raises when it is taken.
     void Enregistrer(const RefPtr<TGestionServeurAdministreSignale>& AServeur);
     // Tells the subscribers, then frees the server.
     void Retirer(TGestionServeurAdministreSignale* AServeur, bool ANotifier);
     void VerifierNonEnregistre(const String& AIdentifiant) const;
+    // One reading of the machine's list (ChargerServeursSignales).
+    void LireServeursSignales(bool ASilencieux);
+    // The instanciator entity's login when there is one, else the
+    // console's lock off.
+    bool AutoriserAjoutLocal();
+    // Whether the machine's list has an entry of that service identifier.
+    bool EntreeDansLaListe(const String& AIdentifiant);
     // Labels, executable and identity of a local server from its entry.
     void AffecterEntree(TGestionServeurAdministreSignale& AServeur,
                         const TypeInfosServeurAdministre& AEntree);
-    // The server executables that match the console (version, platform,
-    // present), registered servers first.
+    // The server executables that match the console (version, platform
+    // named and the console's, present), registered servers first.
     std::vector<String> ExecutablesCompatibles();
     // The registered server of that GUID that can be reached, or nil.
     TGestionServeurAdministreSignale* ServeurAccessibleDeGuid(const String& AGuid);
@@ -146,7 +173,13 @@ private:
     RefPtr<IInformationApplication> FInformation;
     RefPtr<IAttente> FAttente;
     RefPtr<IDossierSpecial> FDossiers;
+    THorlogeTicks FHorloge;
     Mode FMode;
+    RefPtr<IVerrouillageAdministrationAuthentification> FVerrouillageConsole;
+    // A reading of the machine's list under way, and whether another was
+    // asked for meanwhile (silent only if every one asked was).
+    bool FLectureEnCours = false;
+    std::optional<bool> FRelectureSilencieuse;
 
     RefPtr<TAbonnesGestionServeursAdministres> FAbonnes;
     std::map<String, RefPtr<TGestionServeurAdministreSignale>> FServeurs;

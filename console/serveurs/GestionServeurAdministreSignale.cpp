@@ -542,9 +542,10 @@ bool TGestionServeurAdministreSignale::CreerServiceWindows() {
 
 bool TGestionServeurAdministreSignale::AutoriserActionProtegee() {
     if (EstConnecte()) return VerifierAuthentification();
-    // No server to log in to: the console's own lock decides. Locked, the
-    // action does nothing.
-    return !Verrouillage() || !Verrouillage()->EstVerrouille();
+    // No server to log in to: this server's own lock decides (the console
+    // lock's state is the displayed entity's, which may be another).
+    // Locked, the action does nothing.
+    return !AuthentificationNecessaire();
 }
 
 void TGestionServeurAdministreSignale::SignalerEchecService(const ChaineRessource& AModele) {

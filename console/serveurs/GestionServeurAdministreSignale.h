@@ -173,7 +173,8 @@ public:
     bool CreerServiceWindows();
     // The road of a protected action: the login on a connected server
     // (VerifierAuthentification); a server that is not connected cannot be
-    // logged in to, and the console's lock decides alone.
+    // logged in to, and its own lock (AuthentificationNecessaire) decides
+    // alone.
     bool AutoriserActionProtegee();
     void AffecterInformationApplication(RefPtr<IInformationApplication> AInformation);
     void AffecterVersion(const TypeVersion& AVersion, TypePlateforme APlateforme,

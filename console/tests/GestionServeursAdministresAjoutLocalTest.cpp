@@ -27,13 +27,17 @@ const String kService = u"VxRegistreServeurEssai";
 const String kGuid = u"{6B0C7F3A-1D52-4E8B-9A61-2C7E5D9F0B14}";
 
 // Notes the delay of each wait of the registry, then waits through the
-// main loop's waiter, or (without one) takes the wait as done at once.
+// main loop's waiter, or (without one) takes the wait as done at once,
+// moving the registry's clock (when given) on by the delay and by
+// Surplus: what the signals processed meanwhile would have taken.
 class TAttenteNotee : public Implements<TObjetInterfacable, IAttente> {
 public:
-    explicit TAttenteNotee(RefPtr<IAttente> AReelle = nullptr) : FReelle(std::move(AReelle)) {}
+    explicit TAttenteNotee(RefPtr<IAttente> AReelle = nullptr, std::int64_t* AHorloge = nullptr)
+        : FReelle(std::move(AReelle)), FHorloge(AHorloge) {}
     void Attendre(IConditionFinDAttente* ACondition, std::uint64_t ADelai) override {
         Delais.push_back(ADelai);
         if (FReelle) FReelle->Attendre(ACondition, ADelai);
+        if (FHorloge) *FHorloge += static_cast<std::int64_t>(ADelai) + Surplus;
     }
     bool AttenteEnCours() override { return FReelle && FReelle->AttenteEnCours(); }
     void* DesactiverFenetres() override {
@@ -50,9 +54,11 @@ public:
     long Pas() const { return std::count(Delais.begin(), Delais.end(), 200u); }
 
     std::vector<std::uint64_t> Delais;
+    std::int64_t Surplus = 0;
 
 private:
     RefPtr<IAttente> FReelle;
+    std::int64_t* FHorloge;
 };
 
 class GestionServeursAdministresAjoutLocal : public TestGestionServeursAdministres {
@@ -129,10 +135,12 @@ TEST_F(GestionServeursAdministresAjoutLocal, DialogueDesLibellesUneFoisLeServeur
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
     ASSERT_FALSE(Instanciateur->Crees.empty());
     // The temporary server: no end point, the GUID asked for, the matching
-    // executable.
+    // executable, freed once its service is made.
     EXPECT_EQ(Instanciateur->PointsDAttache[0], nullptr);
-    EXPECT_EQ(Instanciateur->Crees[0]->GuidServeur(), kGuid);
-    EXPECT_EQ(Instanciateur->Crees[0]->CheminExecutable(), Executable);
+    EXPECT_EQ(Instanciateur->Guids[0], kGuid);
+    ASSERT_FALSE(Instanciateur->ExecutablesDesServices->empty());
+    EXPECT_EQ(Instanciateur->ExecutablesDesServices->front(), Executable);
+    EXPECT_EQ(Instanciateur->Cree(0), nullptr);
     EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(kService), 4u);
     EXPECT_EQ(Abonne->J, std::vector<std::string>{"+" + Utf16VersUtf8(kService)});
     TGestionServeurAdministreSignale* serveur = Registre->GetServeur(kService);
@@ -142,18 +150,73 @@ TEST_F(GestionServeursAdministresAjoutLocal, DialogueDesLibellesUneFoisLeServeur
     EXPECT_LT(Notee->Pas(), 75) << "the waits stop once the server is reached";
 }
 
+// The 15 s are the registry's clock's, however long each wait turns out
+// to be (a start signal read under the list's lock may hold one well past
+// its 200 ms).
 TEST_F(GestionServeursAdministresAjoutLocal, ServeurMuetAttenduQuinzeSecondes) {
-    Notee = Creer<TAttenteNotee>();
+    struct Cas {
+        std::int64_t Surplus;
+        long Pas;
+    };
+    for (const Cas& c : {Cas{0, 75}, Cas{800, 15}, Cas{4800, 3}}) {
+        SCOPED_TRACE(c.Surplus);
+        Notee = Creer<TAttenteNotee>(nullptr, &HorlogeRegistre);
+        Notee->Surplus = c.Surplus;
+        Registre = nullptr;
+        Messages->Textes.clear();
+        // A service of its own for each.
+        const String service = kService + Utf8VersUtf16(std::to_string(c.Pas));
+        ParametresService = RefPtr<IParametresServicesNT>(Creer<TParametresServiceNTStd>(
+            nullptr, service, u"Serveur d'essai", u"Le serveur d'essai",
+            ParametresService->GetExecutable(), ParametresService->GetParametresLigneDeCommande(),
+            std::vector<String>{}, TypeLoginChiffre{}, TypeMotDePasseChiffre{}));
+        const std::size_t avant = Instanciateur->Crees.size();
+        Preparer();
+        SurveillerDialogue();
+        const std::int64_t debut = HorlogeRegistre;
+        Registre->AjouterServeurLocal({});
+        EXPECT_EQ(Notee->Pas(), c.Pas);
+        EXPECT_GE(HorlogeRegistre - debut, kDelaiDemarrageServeurLocalMs);
+        EXPECT_FALSE(NomMontre) << "no dialog for a server that never came";
+        EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(service));
+        EXPECT_EQ(Messages->Textes.size(), 1u);
+        ASSERT_EQ(Instanciateur->Crees.size(), avant + 1);
+        // A GUID made for it.
+        EXPECT_EQ(Instanciateur->Guids.back().size(), 38u);
+    }
+}
+
+// The console's lock, or the instanciator entity's login, comes before
+// anything is asked or installed.
+TEST_F(GestionServeursAdministresAjoutLocal, ActionProtegee) {
+    Notee = Creer<TAttenteNotee>(nullptr, &HorlogeRegistre);
     Preparer();
-    SurveillerDialogue();
+    Verrou->Verrou = true;
     Registre->AjouterServeurLocal({});
-    EXPECT_EQ(Notee->Pas(), 75);
-    EXPECT_FALSE(NomMontre) << "no dialog for a server that never came";
+    EXPECT_TRUE(Messages->Textes.empty()) << "nothing asked";
+    EXPECT_TRUE(Instanciateur->Crees.empty());
+    EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(kService));
+
+    // An instanciator entity: its login decides, whatever the lock.
+    RefPtr<TServeurSignaleEssai> entite(Creer<TServeurSignaleEssai>(
+        nullptr, RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), Information,
+        RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente, Octets{}, Horloge));
+    Registre->Initialiser(RefPtr<TEntiteAdministrable>(entite.get()));
+    entite->AuthentificationSimulee = false;
+    Verrou->Verrou = false;
+    Registre->AjouterServeurLocal({});
+    EXPECT_EQ(entite->Verifications, 1);
+    EXPECT_TRUE(Messages->Textes.empty());
+    EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(kService));
+
+    entite->AuthentificationSimulee = true;
+    Verrou->Verrou = true;
+    Registre->AjouterServeurLocal({});
+    EXPECT_EQ(entite->Verifications, 2);
+    EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
     EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(kService));
-    EXPECT_EQ(Messages->Textes.size(), 1u);
-    ASSERT_EQ(Instanciateur->Crees.size(), 1u);
-    // A GUID made for it.
-    EXPECT_EQ(Instanciateur->Crees[0]->GuidServeur().size(), 38u);
+    Registre->Vider();
 }
 
 TEST_F(GestionServeursAdministresAjoutLocal, ServiceQuiNeDemarrePasNAttendRien) {
@@ -168,6 +231,27 @@ TEST_F(GestionServeursAdministresAjoutLocal, ServiceQuiNeDemarrePasNAttendRien) 
     EXPECT_THROW(Registre->AjouterServeurLocal({}), Exception);
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationAjout)});
     EXPECT_EQ(Notee->Pas(), 0) << "no wait for a server that cannot start";
+    // Installed but never started, it has no entry and no server: left
+    // there, nothing could remove it and the next try would fail on it.
+    EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(kService));
+    Messages->Textes.clear();
+    EXPECT_THROW(Registre->AjouterServeurLocal({}), Exception) << "the same failure again";
+    EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(kService));
+}
+
+// A service already there under that name is another's: a failed start
+// never removes it.
+TEST_F(GestionServeursAdministresAjoutLocal, ServiceExistantJamaisRetire) {
+    Notee = Creer<TAttenteNotee>(nullptr, &HorlogeRegistre);
+    ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+        kService, u"Autre", u"Un autre", u"/bin/true", u"", u"", u"", {}, true, false));
+    Preparer();
+    Registre->AjouterServeurLocal({});
+    EXPECT_TRUE(TServiceControlManager::ServiceNTEstInstalle(kService));
+    ASSERT_EQ(Messages->Textes.size(), 2u);
+    EXPECT_EQ(Messages->Textes[1],
+              "Impossible d'installer le service Windows " + Utf16VersUtf8(kService) + ".");
+    EXPECT_EQ(Notee->Pas(), 0);
 }
 
 }  // namespace

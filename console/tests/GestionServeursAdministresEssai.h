@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "application/dossiers/DossierSpecial.h"
@@ -29,7 +30,7 @@
 namespace vx::tests {
 
 // Notes "+id" and "-id" for a server added and removed.
-class TAbonneRegistreNote
+class TAbonneRegistreJournal
     : public Implements<TObjetInterfacable, IAbonneGestionServeursAdministres> {
 public:
     void SurAjoutServeur(TGestionServeurAdministreSignale* AGestion) override {
@@ -42,6 +43,18 @@ public:
     std::vector<std::string> J;
 };
 
+// A test server that notes the executable it has when its service's
+// parameters are asked for (the service is made from them).
+class TServeurRegistreEssai : public TServeurSignaleEssai {
+public:
+    using TServeurSignaleEssai::TServeurSignaleEssai;
+    RefPtr<IParametresServicesNT> GetParametresServiceWindows() override {
+        if (ExecutablesDesServices) ExecutablesDesServices->push_back(CheminExecutable());
+        return TServeurSignaleEssai::GetParametresServiceWindows();
+    }
+    std::shared_ptr<std::vector<String>> ExecutablesDesServices;
+};
+
 class TInstanciateurServeursEssai
     : public Implements<TObjetInterfacable, IInstanciateurGestionServeurAdministre> {
 public:
@@ -52,14 +65,28 @@ public:
     RefPtr<TGestionServeurAdministreSignale> CreerGestionServeurAdministre(
         const RefPtr<IInstanciateurPointDAttache>& APointDAttache,
         const String& AGuidServeur) override {
+        if (AvantCreation) std::exchange(AvantCreation, nullptr)();
         PointsDAttache.push_back(APointDAttache);
         RefPtr<TServeurSignaleEssai> serveur = FFabrique(APointDAttache, AGuidServeur);
-        Crees.push_back(serveur);
+        Crees.push_back(serveur->GetGarde());
+        Guids.push_back(serveur->GuidServeur());
         return RefPtr<TGestionServeurAdministreSignale>(serveur.get());
     }
+    // The server made in that place while it lives, nil once freed.
+    TServeurSignaleEssai* Cree(std::size_t AIndice) const {
+        return static_cast<TServeurSignaleEssai*>(Crees.at(AIndice).lock().get());
+    }
 
+    // Run once, before the next server is made.
+    std::function<void()> AvantCreation;
     std::vector<RefPtr<IInstanciateurPointDAttache>> PointsDAttache;
-    std::vector<RefPtr<TServeurSignaleEssai>> Crees;
+    // Not counted: a server the registry frees too early, or never frees,
+    // shows here.
+    std::vector<GardeEntiteAdministrable> Crees;
+    std::vector<String> Guids;
+    // The executable of each server at the making of its service.
+    std::shared_ptr<std::vector<String>> ExecutablesDesServices =
+        std::make_shared<std::vector<String>>();
 
 private:
     Fabrique FFabrique;
@@ -102,7 +129,9 @@ protected:
             kConfirmationAjout, kConfirmationSansService, kConfirmationAvecService,
             std::move(AInfos), std::move(AListe), RefPtr<IGestionTraitementDiffere>(Traitements),
             Information, AttenteRegistre ? AttenteRegistre : Attente,
-            RefPtr<IDossierSpecial>(Dossiers));
+            RefPtr<IDossierSpecial>(Dossiers), [this] { return HorlogeRegistre; });
+        Registre->SetVerrouillageConsole(
+            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()));
         Registre->GetAbonnes()->Abonner(RefPtr<IAbonneGestionServeursAdministres>(Abonne.get()));
     }
 
@@ -156,20 +185,30 @@ protected:
     TVariableEnvironnement Services{"VELMONT_SERVICES", (Dossier / "services").string()};
     RefPtr<IInformationApplication> Information = InformationConsoleEssai();
     RefPtr<IDossierSpecial> Dossiers;
-    RefPtr<TAbonneRegistreNote> Abonne = Creer<TAbonneRegistreNote>();
-    // Each server with the channels' key of the test server and, for a
-    // local one, the test service's parameters of ParametresService.
+    RefPtr<TAbonneRegistreJournal> Abonne = Creer<TAbonneRegistreJournal>();
+    // Each server with the channels' key of the test server, the lock of
+    // VerrouServeurs (else Verrou) and, for a local one, the test
+    // service's parameters of ParametresService. Unlocked unless
+    // ServeursVerrouilles: a console whose user has unlocked it.
     RefPtr<TInstanciateurServeursEssai> Instanciateur = Creer<TInstanciateurServeursEssai>(
         [this](const RefPtr<IInstanciateurPointDAttache>& APoint, const String& AGuid) {
-            RefPtr<TServeurSignaleEssai> s = Creer<TServeurSignaleEssai>(
-                APoint, RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+            RefPtr<TServeurRegistreEssai> s = Creer<TServeurRegistreEssai>(
+                APoint,
+                VerrouServeurs ? VerrouServeurs
+                               : RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
                 RefPtr<IGestionTraitementDiffere>(Traitements), Information,
                 RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente,
                 essai::TConnexionServeurEssai::CleEssai(), Horloge);
             s->SetGuidServeur(AGuid);
             s->ParametresService = ParametresService;
-            return s;
+            s->ExecutablesDesServices = Instanciateur->ExecutablesDesServices;
+            if (!ServeursVerrouilles) s->SetAuthentificationNecessaire(false);
+            return RefPtr<TServeurSignaleEssai>(s.get());
         });
+    RefPtr<IVerrouillageAdministrationAuthentification> VerrouServeurs;
+    bool ServeursVerrouilles = false;
+    // The registry's clock (the wait for a new local server).
+    std::int64_t HorlogeRegistre = 0;
     RefPtr<IParametresServicesNT> ParametresService;
     // The registry's waiter when set (the servers keep the main loop's).
     RefPtr<IAttente> AttenteRegistre;

@@ -66,6 +66,21 @@ TEST_F(GestionServeursAdministresExecutable, CandidatsDeLaVersionEtDeLaPlateform
               Utf8VersUtf16((Dossier / "A/B/Srv").string()));
 }
 
+// One rule for a server's entry and an executable's: a platform not named
+// is no candidate, though the server is shown.
+TEST_F(GestionServeursAdministresExecutable, PlateformeInconnueJamaisCandidate) {
+    Executable(Fichier("A/Srv"));
+    Executable(Fichier("A/B/inconnue/Srv"), TypeVersion{2024, 1, 0, 5}, std::nullopt);
+    TypeInfosServeurAdministre serveur = Entree("S1");
+    serveur.CheminCompletExe = Fichier("A/B/Srv");
+    serveur.Plateforme.reset();
+    Enregistrer(serveur);
+    CreerRegistre();
+    Registre->Initialiser(nullptr);
+    ASSERT_TRUE(Registre->ServeurExiste(u"S1"));
+    EXPECT_EQ(Registre->GetCheminExecutableServeur(), Utf8VersUtf16((Dossier / "A/Srv").string()));
+}
+
 TEST_F(GestionServeursAdministresExecutable, AucunExecutableCompatible) {
     Executable(Fichier("A/B/Srv"), TypeVersion{2023, 4});
     CreerRegistre();

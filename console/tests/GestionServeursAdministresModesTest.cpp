@@ -138,9 +138,20 @@ TEST_F(GestionServeursAdministresModes, ListeADistanceSuivie) {
     liste->ModifierServeur(un, renomme);
     EXPECT_EQ(premier->Nom(), u"Un renommé");
 
+    // The user's entries are the console's to protect: a locked server
+    // removes nothing, and asks nothing.
+    Abonne->J.clear();
+    premier->SetAuthentificationNecessaire(true);
+    for (const bool confirmer : {true, false}) {
+        Registre->SupprimerServeur(premier, confirmer);
+        EXPECT_TRUE(Messages->Textes.empty());
+        EXPECT_TRUE(Registre->ServeurExiste(un));
+        EXPECT_EQ(liste->GetServeurs().size(), 3u);
+    }
+    premier->SetAuthentificationNecessaire(false);
+
     // Removed without asking: the entry leaves the list, the server the
     // registry.
-    Abonne->J.clear();
     Registre->SupprimerServeur(premier, false);
     EXPECT_TRUE(Messages->Textes.empty());
     EXPECT_FALSE(Registre->ServeurExiste(un));
@@ -183,6 +194,44 @@ TEST_F(GestionServeursAdministresModes, IdentifiantDejaEnregistreRefuse) {
     EXPECT_EQ(Instanciateur->Crees.size(), 1u) << "no second server made";
 }
 
+// The identifier taken while the server was being made (the making ran
+// the registration again): refused before anyone hears of the server.
+TEST_F(GestionServeursAdministresModes, IdentifiantPrisPendantLaCreation) {
+    CreerRegistre({true, u"127.0.0.1", 8292});
+    Instanciateur->AvantCreation = [this] { Registre->Initialiser(nullptr); };
+    EXPECT_THROW(Registre->Initialiser(nullptr), Exception);
+    ASSERT_EQ(Instanciateur->Crees.size(), 2u);
+    EXPECT_EQ(Abonne->J, std::vector<std::string>{"+tcp"}) << "told of the one kept only";
+    // The inner one, made first, is the one registered; the other is freed.
+    EXPECT_EQ(Registre->GetServeur(u"tcp"), Instanciateur->Cree(0));
+    EXPECT_EQ(Instanciateur->Cree(1), nullptr);
+}
+
+// A subscriber that runs the main loop may read the list again within a
+// reading: that one waits, then runs on the list as it then is, and the
+// outer reading's older list brings back nothing it dropped.
+TEST_F(GestionServeursAdministresModes, LectureImbriqueeDiffereeEtRejouee) {
+    Enregistrer(Entree("S1"));
+    Enregistrer(Entree("S2"));
+    CreerRegistre();
+    Registre->Initialiser(nullptr);
+    RefPtr<TAbonneServeurNote> ecoute = Creer<TAbonneServeurNote>();
+    ServeurEssai(u"S1")->AbonnesGestionServeurAdministre().Abonner(ecoute.get());
+    int imbriquees = 0;
+    ecoute->PendantSignalement = [&] {
+        if (imbriquees++ > 0) return;
+        // S2 moves to another version and the list is read again at once.
+        Enregistrer(Entree("S2", TypeVersion{2025}));
+        Registre->ChargerServeursSignales(false);
+        EXPECT_TRUE(Registre->ServeurExiste(u"S2")) << "not while the reading runs";
+    };
+    Registre->ChargerServeursSignales(false);
+    EXPECT_EQ(Identifiants(), std::vector<std::string>{"S1"});
+    EXPECT_EQ(Abonne->J, std::vector<std::string>{"-S2"});
+    EXPECT_EQ(Signalements(*ecoute), 2) << "the read once more";
+    ServeurEssai(u"S1")->AbonnesGestionServeurAdministre().Desabonner(ecoute.get());
+}
+
 TEST_F(GestionServeursAdministresModes, ServeursLocauxDeLaVersionDeLaConsole) {
     Enregistrer(Entree("S1"));
     Enregistrer(Entree("S2", TypeVersion{2024, 2, 0, 1}));
@@ -210,10 +259,13 @@ TEST_F(GestionServeursAdministresModes, ServeursLocauxDeLaVersionDeLaConsole) {
         dynamic_cast<TInstanciateurPointDAttacheTubeNomme*>(Instanciateur->PointsDAttache[0].get());
     ASSERT_NE(tube, nullptr);
     EXPECT_EQ(tube->NomTube(), u"tube-S1");
-    // The missing executable's entry leaves the file (its folder is local);
-    // the others stay.
-    const TypeInfosServeurs relus = ListeMachine().GetInfosServeursAdministres();
-    EXPECT_EQ(relus.InfosServeursSignales.size(), 3u);
+    // The missing executable's entry leaves the file (its folder is local):
+    // its executable back, the list no longer has it. The others stay.
+    Dossier.Ecrire("bin/desinstalle/Srv");
+    std::vector<String> relus;
+    for (const auto& e : ListeMachine().GetInfosServeursAdministres().InfosServeursSignales)
+        relus.push_back(e.IdentifiantServiceWindows);
+    EXPECT_EQ(relus, (std::vector<String>{u"S1", u"S2", u"S4"}));
 
     // A start signal: S1 now of another version leaves with a notice, S2
     // now of the console's version comes, S4 unchanged is told it was

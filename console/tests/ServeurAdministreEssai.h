@@ -125,6 +125,7 @@ class TAbonneServeurNote : public Implements<TObjetInterfacable, IAbonneGestionS
 public:
     void SurSignalement(const RefPtr<IGestionServeurAdministre>& AServeur) override {
         Noter("Signalement", AServeur);
+        if (PendantSignalement) PendantSignalement();
     }
     void SurChangementEtat(const RefPtr<IGestionServeurAdministre>& AServeur) override {
         Noter("ChangementEtat", AServeur);
@@ -146,6 +147,7 @@ public:
 
     std::vector<std::string> Journal;
     std::function<void()> PendantDeLogin;
+    std::function<void()> PendantSignalement;
 
 private:
     void Noter(const char* AEvenement, const RefPtr<IGestionServeurAdministre>& AServeur) {

@@ -201,7 +201,7 @@ private:
     QTimer FVeille;
 };
 
-// The server gone, nothing can be logged in to: the console's own lock
+// The server gone, nothing can be logged in to: the server's own lock
 // decides whether its service may be started.
 TEST_F(ServeurSignaleActions, UnServiceArreteSeDemarreSeulementServeurDeconnecte) {
     InstallerService(false);
@@ -217,10 +217,10 @@ TEST_F(ServeurSignaleActions, UnServiceArreteSeDemarreSeulementServeurDeconnecte
 
     TAnnulationLogins logins;
     Serveur->AuthentificationSimulee.reset();
-    Verrou->Verrou = true;
+    Serveur->SetAuthentificationNecessaire(true);
     Serveur->ActionServiceWindows()->Execute();
     EXPECT_EQ(EtatService(), kArrete);
-    Verrou->Verrou = false;
+    Serveur->SetAuthentificationNecessaire(false);
     Serveur->ActionServiceWindows()->Execute();
     EXPECT_EQ(EtatService(), kDemarre);
     EXPECT_EQ(logins.Dialogues, 0);
@@ -243,6 +243,8 @@ TEST_F(ServeurSignaleActions, UnDemarrageEchoueEstSignale) {
 
     TAnnulationLogins logins;
     Serveur->AuthentificationSimulee.reset();
+    // The server unlocked: nothing stands before the start.
+    Serveur->SetAuthentificationNecessaire(false);
     Serveur->ActionServiceWindows()->Execute();
     EXPECT_EQ(logins.Dialogues, 0);
     EXPECT_NE(EtatService(), kDemarre);

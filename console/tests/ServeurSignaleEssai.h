@@ -86,12 +86,15 @@ public:
         if (!AuthentificationSimulee)
             return TGestionServeurAdministreSignale::VerifierAuthentification();
         ++Verifications;
+        if (PendantVerification) PendantVerification();
         return *AuthentificationSimulee;
     }
 
     RefPtr<IParametresServicesNT> ParametresService;
     std::optional<bool> AuthentificationSimulee;
     int Verifications = 0;
+    // Run within a simulated login, as the login's dialog runs the loop.
+    std::function<void()> PendantVerification;
     int ActionsActualisees = 0;
     int ActionsExecutees = 0;
 
