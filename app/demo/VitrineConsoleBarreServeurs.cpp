@@ -6,10 +6,9 @@
 
 #include <optional>
 
+#include "app/demo/ServeurSignaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
-#include "application/identite/InformationApplication.h"
 #include "console/barre/BarreServeursAdministrables.h"
-#include "console/serveurs/GestionServeurAdministreSignaleOV.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
@@ -34,40 +33,16 @@ void AssurerCacheImages() {
         inscription.emplace();
 }
 
-// A server never reached, in the state the showcase gives it.
-class TServeurBarreVitrine : public TGestionServeurAdministreSignaleOV {
-public:
-    TServeurBarreVitrine(const String& ANom, std::uint8_t AEtat, bool ALocal)
-        : TGestionServeurAdministreSignaleOV(
-              nullptr, false, {}, nullptr, nullptr,
-              Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
-                                             TypeVersion({2024, 1, 0, 5}), TypePlateforme::win64,
-                                             FRANCE, 0),
-              nullptr, true, u"Serveur", u"ServeurGrand", GAI_ServeurHttp, nullptr),
-          FEtat(AEtat) {
-        SetNom(ANom);
-        SetIdentifiant(u"vitrine-" + ANom);
-        SetDescription(u"Salle des serveurs");
-        SetEstLocal(ALocal);
-    }
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
-        return nullptr;
-    }
-    void ActualiserActionConnexion() override {}
-    void ExecuterActionConnexion() override {}
-    String GetLibelleActionServiceWindows(std::uint8_t) override { return {}; }
-    RefPtr<IParametresServicesNT> GetParametresServiceWindows() override { return nullptr; }
-    std::uint8_t GetEtat() override {
-        AffecterEtat(FEtat);
-        return FEtat;
-    }
-
-private:
-    std::uint8_t FEtat;
-};
+// A server in the state the showcase gives it.
+RefPtr<TServeurSignaleVitrine> ServeurBarre(const String& ANom, std::uint8_t AEtat, bool ALocal) {
+    RefPtr<TServeurSignaleVitrine> serveur = Creer<TServeurSignaleVitrine>();
+    serveur->SetNom(ANom);
+    serveur->SetIdentifiant(u"vitrine-" + ANom);
+    serveur->SetDescription(u"Salle des serveurs");
+    serveur->SetEstLocal(ALocal);
+    serveur->Etat = AEtat;
+    return serveur;
+}
 
 // The list of remote servers, as the tile of the instanciator shows it.
 class TListeServeursVitrine : public TEntiteAdministrable {
@@ -150,7 +125,7 @@ TBarreServeursAdministrables* CreerBarre(TCustomForm* AFiche, int AHauteur,
     TRegistreVitrine& registre = *detenteur->Registre;
     if (AAvecInstanciateur) registre.Initialiser(Creer<TListeServeursVitrine>());
     for (const TServeurVitrine& s : AServeurs)
-        registre.Serveurs.push_back(Creer<TServeurBarreVitrine>(s.Nom, s.Etat, s.Local));
+        registre.Serveurs.push_back(ServeurBarre(s.Nom, s.Etat, s.Local));
     AFiche->SetClientSize(kLargeurBarre, AHauteur);
     auto* barre = new TBarreServeursAdministrables(AFiche, false);
     barre->SetParent(AFiche);

@@ -2,9 +2,9 @@
 // associated service, the two actions' captions as the server's state sets
 // them, and the explanation of an incompatible remote server.
 
+#include "app/demo/ServeurSignaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "application/identite/InformationApplication.h"
-#include "console/serveurs/GestionServeurAdministreSignaleOV.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -17,35 +17,6 @@ constexpr int kMarge = 12;
 constexpr int kLargeur = 520;
 constexpr int kLargeurBouton = 300;
 constexpr int kHauteurBouton = 24;
-
-// A server never reached (no end point): what it shows comes from its
-// identity and its settings alone.
-class TServeurSignaleVitrine : public TGestionServeurAdministreSignaleOV {
-public:
-    TServeurSignaleVitrine()
-        : TGestionServeurAdministreSignaleOV(
-              nullptr, false, {}, nullptr, nullptr,
-              Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
-                                             TypeVersion({2024, 1, 0, 5}), TypePlateforme::win64,
-                                             FRANCE, 0),
-              nullptr, true, u"Serveur", u"ServeurGrand", GAI_ServeurHttp, nullptr) {}
-
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
-        return nullptr;
-    }
-    void ActualiserActionConnexion() override {}
-    void ExecuterActionConnexion() override {}
-    String GetLibelleActionServiceWindows(std::uint8_t AAction) override {
-        static const char16_t* const kLibelles[] = {u"Installer le service Windows",
-                                                    u"Démarrer le service Windows",
-                                                    u"Arrêter le service Windows"};
-        return kLibelles[AAction];
-    }
-    RefPtr<IParametresServicesNT> GetParametresServiceWindows() override { return nullptr; }
-};
 
 TVXLabel* Libelle(TCustomForm* AFiche, const String& ATexte, int AHaut, bool AGras = false) {
     auto* libelle = new TVXLabel(AFiche);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "console/barre/SuppressionServeurDifferee.h"
 #include "console/menus/BouclierElevation.h"
+#include "console/registre/TraitementsDifferesGestionServeurs.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/text/Collation.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -153,14 +154,41 @@ void TBarreServeursAdministrables::Selectionner(TCustomControleServeurAdministra
                                                 bool ANotifier) {
     TCustomControleServeurAdministrable* ancienne = TuileSelectionnee();
     TEntiteAdministrable* ancienneEntite = ancienne ? ancienne->Entite() : nullptr;
-    for (const auto& [identifiant, tuile] : FTuiles) tuile->SetSelectionne(tuile.get() == ATuile);
-    if (FTuileInstanciateur) FTuileInstanciateur->SetSelectionne(FTuileInstanciateur == ATuile);
+    {
+        // A tile whose look changes may lay the bar out meanwhile, while no
+        // tile is selected yet: that layout must not choose one.
+        FEnSelection = true;
+        TGardeSortie fin([this] { FEnSelection = false; });
+        for (const auto& [identifiant, tuile] : FTuiles)
+            tuile->SetSelectionne(tuile.get() == ATuile);
+        if (FTuileInstanciateur) FTuileInstanciateur->SetSelectionne(FTuileInstanciateur == ATuile);
+    }
     TEntiteAdministrable* nouvelleEntite = ATuile ? ATuile->Entite() : nullptr;
     if (ANotifier && FGestion)
         FGestion->GetAbonnes()->SurChangementServeurActif(ancienneEntite, nouvelleEntite, true);
 }
 
 void TBarreServeursAdministrables::Disposer() {
+    // A tile laid out here may change its height: the bar reads the
+    // heights after laying each tile out.
+    if (FEnDisposition) return;
+    {
+        FEnDisposition = true;
+        TGardeSortie fin([this] { FEnDisposition = false; });
+        DisposerTuiles();
+    }
+    // The new selection may change a tile's height, which lays the bar out
+    // again (with a selection then).
+    if (!FEnSelection && !TuileSelectionnee()) {
+        const std::vector<TControleServeurAdministrable*> tuiles = TuilesTriees();
+        if (!tuiles.empty())
+            Selectionner(tuiles.front(), true);
+        else if (FTuileInstanciateur)
+            Selectionner(FTuileInstanciateur, true);
+    }
+}
+
+void TBarreServeursAdministrables::DisposerTuiles() {
     const int hauteurBarre = ClientHeight();
     const int largeurBarre = ClientWidth();
     const int ecart = Echelle(kEcartTuiles);
@@ -196,6 +224,18 @@ void TBarreServeursAdministrables::Disposer() {
                               hauteurBarre - FFlecheBas->Height() - Echelle(kMargeFlecheBas),
                               FFlecheBas->Width(), FFlecheBas->Height());
         y = debut + FFlecheHaut->Height();
+        // Never past the largest offset that still shows the last tile:
+        // tiles removed or grown room left below would otherwise leave the
+        // bar scrolled onto nothing.
+        int decalageMaximum = nombre - 1;
+        int hauteurFin = 0;
+        for (int i = nombre - 1; i >= 0; --i) {
+            hauteurFin += tuiles[static_cast<std::size_t>(i)]->Height();
+            if (y + hauteurFin + FFlecheBas->Height() >= hauteurBarre) break;
+            decalageMaximum = i;
+            hauteurFin += ecart;
+        }
+        FDecalage = std::min(FDecalage, decalageMaximum);
     } else {
         FDecalage = 0;
         FFlecheHaut->SetVisible(false);
@@ -219,13 +259,6 @@ void TBarreServeursAdministrables::Disposer() {
     }
     FFlecheHaut->SetEnabled(FDecalage > 0);
     FFlecheBas->SetEnabled(dernierAffiche < nombre - 1);
-
-    if (!TuileSelectionnee()) {
-        if (!tuiles.empty())
-            Selectionner(tuiles.front(), true);
-        else if (FTuileInstanciateur)
-            Selectionner(FTuileInstanciateur, true);
-    }
 }
 
 void TBarreServeursAdministrables::Defiler(int APas) {
@@ -234,9 +267,11 @@ void TBarreServeursAdministrables::Defiler(int APas) {
 }
 
 void TBarreServeursAdministrables::SupprimerServeur(TGestionServeurAdministreSignale* AServeur) {
-    if (!AServeur || !FGestion || !FTraitements) return;
+    if (!AServeur || !PeutSupprimerServeur()) return;
     FTraitements->AjouterTraitement(
-        Creer<TTraitementDiffereSupprimerServeurTuile>(FGestion, AServeur, true), true);
+        Creer<TTraitementDiffereSupprimerServeur>(
+            FGestion, RefPtr<TGestionServeurAdministreSignale>(AServeur), true),
+        true);
 }
 
 void TBarreServeursAdministrables::ActualiserServeur(const String& AIdentifiant) {

@@ -77,9 +77,12 @@ public:
     // Selects ATuile (nil: none) and, with ANotifier, announces the change
     // to the registry's subscribers.
     void Selectionner(TCustomControleServeurAdministrable* ATuile, bool ANotifier);
+    // Lays the tiles out, then selects the first tile when none is.
     void Disposer();
     // Queues the removal of the server (asking the user first).
     void SupprimerServeur(TGestionServeurAdministreSignale* AServeur);
+    // A removal can be queued: a registry and a deferred-treatment manager.
+    bool PeutSupprimerServeur() const { return FGestion && FTraitements; }
 
     // The server tiles in display order.
     std::vector<TControleServeurAdministrable*> TuilesTriees() const;
@@ -110,6 +113,7 @@ private:
     void CreerControleInstanciateur();
     void AjouterControle(TGestionServeurAdministreSignale* AServeur, bool ASelectionner);
     TCustomControleServeurAdministrable* TuileSelectionnee() const;
+    void DisposerTuiles();
     void Defiler(int APas);
 
     std::map<String, std::unique_ptr<TControleServeurAdministrable>> FTuiles;
@@ -125,6 +129,8 @@ private:
     TVXFlatBoutonImage* FFlecheHaut;
     TVXFlatBoutonImage* FFlecheBas;
     int FDecalage = 0;
+    bool FEnDisposition = false;
+    bool FEnSelection = false;
     std::unique_ptr<TImageList> FImagesActions;
     int FRangImageBouclier = -1;
 };

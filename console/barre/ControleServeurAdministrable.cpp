@@ -12,6 +12,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Graphic.h"
 #include "ui/window/menus/AffichageListeActions.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx {
 
@@ -168,7 +169,11 @@ void TCustomControleServeurAdministrable::Disposer() {
                               FLabelEtat->Height());
     }
     hauteur += margeEtat;
+    const int ancienne = Height();
     SetBounds(Left(), Top(), largeur, hauteur);
+    // A shown tile that grows or shrinks (its name wrapped again in bold)
+    // moves the tiles under it.
+    if (hauteur != ancienne && Visible() && FBarre) FBarre->Disposer();
 }
 
 void TCustomControleServeurAdministrable::Click() {
@@ -234,6 +239,17 @@ TControleServeurAdministrable::TControleServeurAdministrable(TComponent* AOwner)
 }
 
 TControleServeurAdministrable::~TControleServeurAdministrable() {
+    // The tile may go while its menu is open (the server removed by another
+    // road): the menu keeps its items and their actions alive until it
+    // closes, so nothing of them may call back into the freed tile.
+    *FVivante = false;
+    for (TAction* action : {FActionModifierLibelles.get(), FActionSupprimer.get()}) {
+        action->OnExecute = nullptr;
+        action->OnUpdate = nullptr;
+    }
+    FMenu->PopupComponent = nullptr;
+    FMenu->Items().Detacher();
+    if (FMenuOuvert) FermerMenusOuverts();
     if (FServeur)
         FServeur->GetAbonnesGestionServeurAdministre()->Desabonner(
             static_cast<IAbonneGestionServeurAdministre*>(this));
@@ -286,7 +302,8 @@ void TControleServeurAdministrable::ActualiserModifierLibelles() {
 }
 
 void TControleServeurAdministrable::ActualiserSupprimer() {
-    if (!FServeur) {
+    // Without a queue to post it on, the removal would do nothing.
+    if (!FServeur || !Barre() || !Barre()->PeutSupprimerServeur()) {
         FActionSupprimer->SetEnabled(false);
         return;
     }
@@ -348,7 +365,11 @@ void TControleServeurAdministrable::Dispatch(TMessage& AMessage) {
     if (point == kPointMenuClavier)
         point = ClientToScreen({Image()->Left(), Image()->Top() + Image()->Height()});
     FMenu->PopupComponent = this;
+    FMenuOuvert = true;
+    // The menu's loop may free the tile.
+    const std::shared_ptr<bool> vivante = FVivante;
     FMenu->Popup(point.X, point.Y);
+    if (*vivante) FMenuOuvert = false;
     AMessage.Result = 1;
 }
 

@@ -170,6 +170,10 @@ private:
     RefPtr<TAction> FActionModifierLibelles;
     RefPtr<TAction> FActionSupprimer;
     RefPtr<TVXPopupMenu> FMenu;
+    // While the tile's menu is open; false once the tile is freed, for the
+    // menu's caller to read after the menu's loop.
+    bool FMenuOuvert = false;
+    std::shared_ptr<bool> FVivante = std::make_shared<bool>(true);
 };
 
 }  // namespace vx

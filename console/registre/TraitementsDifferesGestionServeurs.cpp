@@ -13,12 +13,22 @@ void TTraitementDiffereAjoutServeurADistance::Executer() {
 }
 
 TTraitementDiffereSupprimerServeur::TTraitementDiffereSupprimerServeur(
-    RefPtr<TGestionServeursAdministres> ARegistre,
+    RefPtr<IGestionServeursAdministres> ARegistre,
     RefPtr<TGestionServeurAdministreSignale> AServeur, bool AConfirmer)
     : FRegistre(std::move(ARegistre)), FServeur(std::move(AServeur)), FConfirmer(AConfirmer) {}
 
+bool TTraitementDiffereSupprimerServeur::ServeurEnregistre() {
+    return FRegistre && FServeur &&
+           FRegistre->GetServeur(FServeur->Identifiant()) == FServeur.get();
+}
+
+TypeEtatTraitementDiffere TTraitementDiffereSupprimerServeur::GetEtat(bool AApplicationTerminee) {
+    if (!ServeurEnregistre()) return etdAbandonner;
+    return TTraitementDiffere::GetEtat(AApplicationTerminee);
+}
+
 void TTraitementDiffereSupprimerServeur::Executer() {
-    if (FRegistre->GetServeur(FServeur->Identifiant()) != FServeur.get()) return;
+    if (!ServeurEnregistre()) return;
     FRegistre->SupprimerServeur(FServeur.get(), FConfirmer);
 }
 

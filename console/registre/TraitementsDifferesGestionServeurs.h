@@ -6,6 +6,7 @@
 // that neither goes before the treatment runs.
 
 #include "application/traitements/TraitementDiffere.h"
+#include "console/registre/I_GestionServeursAdministres.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 
 namespace vx {
@@ -23,16 +24,23 @@ private:
     String FIdentifiant;
 };
 
+// The registry's SupprimerServeur(server, AConfirmer), so through the
+// server's protected-action road and the user's answer.
 class TTraitementDiffereSupprimerServeur : public TTraitementDiffere {
 public:
-    TTraitementDiffereSupprimerServeur(RefPtr<TGestionServeursAdministres> ARegistre,
+    TTraitementDiffereSupprimerServeur(RefPtr<IGestionServeursAdministres> ARegistre,
                                        RefPtr<TGestionServeurAdministreSignale> AServeur,
                                        bool AConfirmer);
-    // Nothing when the server has left the registry meanwhile.
+    // Dropped when the server has left the registry meanwhile (a server of
+    // the same identifier added since is another one).
+    TypeEtatTraitementDiffere GetEtat(bool AApplicationTerminee) override;
+    // Nothing then either.
     void Executer() override;
 
 private:
-    RefPtr<TGestionServeursAdministres> FRegistre;
+    bool ServeurEnregistre();
+
+    RefPtr<IGestionServeursAdministres> FRegistre;
     RefPtr<TGestionServeurAdministreSignale> FServeur;
     bool FConfirmer;
 };

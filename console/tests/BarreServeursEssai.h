@@ -123,7 +123,7 @@ public:
 };
 
 // The active-server changes the registry's subscribers hear.
-class TAbonneBarreRegistreNote
+class TAbonneServeurActifNote
     : public Implements<TObjetInterfacable, IAbonneGestionServeursAdministres> {
 public:
     struct Changement {
@@ -141,7 +141,7 @@ public:
     std::vector<Changement> Changements;
 };
 
-inline void PrintTo(const TAbonneBarreRegistreNote::Changement& AChangement, std::ostream* AFlux) {
+inline void PrintTo(const TAbonneServeurActifNote::Changement& AChangement, std::ostream* AFlux) {
     const auto nom = [](TEntiteAdministrable* E) {
         return E ? Utf16VersUtf8(E->Nom()) : std::string("nil");
     };
@@ -201,7 +201,7 @@ protected:
     std::int64_t Horloge = 1000;
     RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
     RefPtr<TRegistreEssai> Registre = Creer<TRegistreEssai>();
-    RefPtr<TAbonneBarreRegistreNote> Abonne = Creer<TAbonneBarreRegistreNote>();
+    RefPtr<TAbonneServeurActifNote> Abonne = Creer<TAbonneServeurActifNote>();
     TForm* Fiche = nullptr;
     TBarreServeursAdministrables* Barre = nullptr;
 };

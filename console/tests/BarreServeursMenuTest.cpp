@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 
 #include "application/services/ServiceControlManager.h"
-#include "console/barre/SuppressionServeurDifferee.h"
+#include "console/registre/TraitementsDifferesGestionServeurs.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
@@ -152,15 +154,85 @@ TEST_F(BarreServeursMenu, UnClicDroitOuvreLeMenuDeLaTuile) {
     Fiche->Hide();
 }
 
+// The queued removal is dropped when its server has left the registry
+// before it runs, also when a server of the same identifier came since.
 TEST_F(BarreServeursMenu, UneSuppressionDontLeServeurEstPartiNeFaitRien) {
     TServeurBarreEssai* a = Serveur(u"Alpha");
     Initialiser();
-    RefPtr<TTraitementDiffereSupprimerServeurTuile> traitement =
-        Creer<TTraitementDiffereSupprimerServeurTuile>(
-            RefPtr<IGestionServeursAdministres>(Registre.get()), a, true);
+    const auto traitement = [&](TGestionServeurAdministreSignale* AServeur) {
+        return Creer<TTraitementDiffereSupprimerServeur>(
+            RefPtr<IGestionServeursAdministres>(Registre.get()),
+            RefPtr<TGestionServeurAdministreSignale>(AServeur), true);
+    };
+    RefPtr<TTraitementDiffereSupprimerServeur> parti = traitement(a);
+    RefPtr<TTraitementDiffereSupprimerServeur> remplace = traitement(Serveur(u"Bravo"));
+    // Still there: ready.
+    EXPECT_EQ(parti->GetEtat(false), etdExecuter);
     Registre->Enlever(a);
-    EXPECT_EQ(traitement->GetEtat(false), etdAbandonner);
+    Registre->Enlever(Registre->GetServeur(u"id-Bravo"));
+    Registre->Ajouter(u"Bravo", Horloge);
+    for (TTraitementDiffereSupprimerServeur* t : {parti.get(), remplace.get()}) {
+        EXPECT_EQ(t->GetEtat(false), etdAbandonner);
+        t->Executer();
+    }
     EXPECT_TRUE(Registre->Suppressions.empty());
+    EXPECT_EQ(Noms(), (std::vector<String>{u"Bravo"}));
+}
+
+// Without a queue to post the removal on, "Supprimer" would do nothing: it
+// is disabled.
+TEST_F(BarreServeursMenu, SansFileDeTraitementsSupprimerEstInactif) {
+    for (const bool avecFile : {false, true}) {
+        SCOPED_TRACE(avecFile ? "avec file" : "sans file");
+        auto* barre = new TBarreServeursAdministrables(Fiche, true);
+        barre->SetParent(Fiche);
+        RefPtr<TRegistreEssai> registre = Creer<TRegistreEssai>();
+        TServeurBarreEssai* serveur = registre->Creer(u"Collège Ouest", Horloge);
+        barre->Initialiser(kJeuxCouleursEssai, kCouleurFondEssai,
+                           RefPtr<IGestionServeursAdministres>(registre.get()),
+                           avecFile ? RefPtr<IGestionTraitementDiffere>(Traitements) : nullptr,
+                           true, 0);
+        TControleServeurAdministrable* tuile = barre->Tuile(serveur->Identifiant());
+        EXPECT_EQ(Lire(tuile->ActionSupprimer()), (Vue{true, avecFile}));
+        tuile->ActionSupprimer()->Execute();
+        EXPECT_EQ(Traitements->ExisteTraitementEnAttente(), avecFile);
+        while (Traitements->ExisteTraitementEnAttente()) Traitements->ExecuterUnTraitement(true);
+        EXPECT_EQ(registre->Suppressions.size(), avecFile ? 1u : 0u);
+        delete barre;
+    }
+}
+
+// The server leaves by another road while its tile's menu is open: the
+// tile goes with it, closing its menu, and "Supprimer" chosen then reaches
+// nothing of the freed tile.
+TEST_F(BarreServeursMenu, UneTuileLibereeMenuOuvertFermeSonMenu) {
+    TServeurBarreEssai* a = Serveur(u"Alpha");
+    Serveur(u"Bravo");
+    Initialiser(false);
+    Fiche->Show();
+    bool ouvert = false;
+    bool resteOuvert = false;
+    QTimer::singleShot(0, [&] {
+        ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        Registre->Enlever(a);
+        QPointer<QMenu> menu(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        resteOuvert = !menu.isNull();
+        if (menu) {
+            for (QAction* action : menu->actions())
+                if (action->text() == "Supprimer") menu->setActiveAction(action);
+            QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(menu, &entree);
+        }
+        FermerMenusOuverts();
+    });
+    const LRESULT traite = Tuile(a)->Perform(WM_CONTEXTMENU, 0, MakeLParam(30, 40));
+    EXPECT_EQ(traite, 1);
+    EXPECT_TRUE(ouvert);
+    EXPECT_FALSE(resteOuvert);
+    EXPECT_FALSE(Traitements->ExisteTraitementEnAttente());
+    EXPECT_TRUE(Registre->Suppressions.empty());
+    EXPECT_EQ(Noms(), (std::vector<String>{u"Bravo"}));
+    Fiche->Hide();
 }
 
 const String kServiceBarre = u"VxBarreServeursEssai";
@@ -240,7 +312,8 @@ TEST_F(BarreServeursService, UnAdministrateurNAPasDeBouclier) {
     auto* barre = new TBarreServeursAdministrables(Fiche, true);
     barre->SetParent(Fiche);
     barre->Initialiser(kJeuxCouleursEssai, kCouleurFondEssai,
-                       RefPtr<IGestionServeursAdministres>(Registre.get()), nullptr, true, 0);
+                       RefPtr<IGestionServeursAdministres>(Registre.get()),
+                       RefPtr<IGestionTraitementDiffere>(Traitements), true, 0);
     EXPECT_EQ(barre->ImagesActions(), nullptr);
     TAction* supprimer = barre->Tuile(serveur->Identifiant())->ActionSupprimer();
     EXPECT_TRUE(Lire(supprimer).Active);

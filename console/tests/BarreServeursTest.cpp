@@ -13,13 +13,14 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/Graphic.h"
 
 namespace vx::tests {
 namespace {
 
-using Changement = TAbonneBarreRegistreNote::Changement;
+using Changement = TAbonneServeurActifNote::Changement;
 
 class BarreServeurs : public TestBarreServeurs {};
 
@@ -41,6 +42,16 @@ TEST_F(BarreServeurs, LesTuilesSuiventLOrdreDesNomsSansLaCasseEtLaPremiereEstAnn
     Registre->Creer(u"ALPHA", Horloge);
     Registre->Abonnes->SurAjoutServeur(Registre->Serveurs.back().get());
     EXPECT_EQ(comparer.Compare(Tuile(alpha), Barre->Tuile(u"id-ALPHA")), 0);
+}
+
+// Accented initials sort by the locale's rules, not by code unit (which
+// would put "É" after every ASCII letter).
+TEST_F(BarreServeurs, LesNomsAccentuesSuiventLaLangue) {
+    for (const char16_t* nom : {u"Lycée", u"École", u"Collège"}) Serveur(nom);
+    Initialiser();
+    EXPECT_EQ(Noms(), (std::vector<String>{u"Collège", u"École", u"Lycée"}));
+    TComparateurControleServeurAdministrable comparer;
+    EXPECT_EQ(comparer.Compare(Barre->Tuile(u"id-École"), Barre->Tuile(u"id-Lycée")), -1);
 }
 
 TEST_F(BarreServeurs, LaTuileDeLInstanciateurEstSousLaBarreDOutilsEtLesServeursCinqPixelsPlusBas) {
@@ -148,6 +159,29 @@ TEST_F(BarreServeurs, QuandLesTuilesDebordentLesFlechesLesFontDefiler) {
     haut->Click();
     EXPECT_TRUE(bas->Enabled());
 
+    // Scrolled to the end, tiles removed while the rest still overflow: the
+    // offset comes back to the largest that shows the last tile.
+    while (bas->Enabled() && Barre->Decalage() < 10) bas->Click();
+    const int decalageFin = Barre->Decalage();
+    ASSERT_GE(decalageFin, 3);
+    for (const char16_t* nom : {u"A4", u"A5", u"A6"})
+        Registre->Enlever(Registre->GetServeur(String(u"id-") + nom));
+    ASSERT_TRUE(bas->Visible()) << "three tiles still overflow";
+    EXPECT_LT(Barre->Decalage(), 3);
+    EXPECT_TRUE(Tuile(Registre->Serveurs.back().get())->Visible()) << "A3 shown";
+    EXPECT_FALSE(bas->Enabled()) << "nothing more below";
+    EXPECT_EQ(haut->Enabled(), Barre->Decalage() > 0);
+    verifierAffichees(static_cast<std::size_t>(Barre->Decalage()));
+    // One step up hides the last one: the offset was the largest.
+    if (Barre->Decalage() > 0) {
+        const int decalage = Barre->Decalage();
+        haut->Click();
+        EXPECT_EQ(Barre->Decalage(), decalage - 1);
+        EXPECT_FALSE(Tuile(Registre->Serveurs.back().get())->Visible());
+        bas->Click();
+    }
+    for (const char16_t* nom : {u"A4", u"A5", u"A6"}) Registre->Ajouter(nom, Horloge);
+
     // Room enough again: no arrows, back to the top.
     Barre->SetHeight(2000);
     EXPECT_FALSE(haut->Visible());
@@ -199,8 +233,16 @@ TEST_F(BarreServeurs, LaBarreSuitLeRegistre) {
     bravo->AffecterLibelles(u"Bravo Est", u"Bâtiment C");
     EXPECT_EQ(Tuile(bravo)->LabelNom()->Caption(), u"Bravo Est");
     EXPECT_EQ(Tuile(bravo)->Hint, bravo->GetLibelleComplet());
-    // Nothing for a server without tile.
+    // Changed without a word to the tile: ActualiserServeur brings it up.
+    bravo->SetNom(u"Bravo Ouest");
+    EXPECT_EQ(Tuile(bravo)->LabelNom()->Caption(), u"Bravo Est");
+    Barre->ActualiserServeur(bravo->Identifiant());
+    EXPECT_EQ(Tuile(bravo)->LabelNom()->Caption(), u"Bravo Ouest");
+    EXPECT_EQ(Tuile(bravo)->Hint, bravo->GetLibelleComplet());
+    // Nothing for a server without tile, nor for the other tiles.
+    alpha->SetNom(u"Alpha Sud");
     Barre->ActualiserServeur(u"id-Inconnu");
+    EXPECT_EQ(Tuile(alpha)->LabelNom()->Caption(), u"Alpha");
 }
 
 TEST_F(BarreServeurs, UneTuileSeDisposeSousSonImage) {
@@ -288,6 +330,57 @@ TEST_F(BarreServeurs, SelectionEtSurvolChangentLAspectDUneTuile) {
     choisie->Perform(CM_MOUSEENTER, 0, 0);
     choisie->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(enGras(choisie->LabelNom()));
+}
+
+// The instanciator's name fits on one line in regular type and wraps in
+// bold: the tile grows under the pointer and when selected, and the server
+// tiles move down with it, and back up when it shrinks.
+TEST_F(BarreServeurs, LaTuileDeLInstanciateurQuiGranditDecaleLesServeurs) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    TCanvas& canvas = CanvasMesure();
+    const int largeurNom =
+        Barre->ClientWidth() - TCustomControleServeurAdministrable::kMargeGaucheNom;
+    TControleInstanciateurServeur mesure(nullptr);
+    // Bold is only a little wider: the name is sought among a few lengths
+    // of two letters of different widths.
+    const auto largeur = [&](const String& ATexte, TFontStyles AStyle) {
+        canvas.Font = mesure.LabelNom()->Font();
+        canvas.Font.SetStyle(AStyle);
+        return canvas.TextWidth(ATexte);
+    };
+    String nom;
+    for (std::size_t m = 0; m < 30 && nom.empty(); ++m)
+        for (std::size_t i = 0; i < 30 && nom.empty(); ++i) {
+            const String essai = u"Serveurs " + String(m, u'm') + String(i, u'i');
+            if (largeur(essai, {}) <= largeurNom && largeur(essai, {fsBold}) > largeurNom)
+                nom = essai;
+        }
+    ASSERT_FALSE(nom.empty()) << "no name wraps in bold only";
+    Registre->Initialiser(Creer<TEntiteInstanciateurEssai>(u"ServeursDistants"));
+    Registre->Instanciateur->SetNom(nom);
+    TServeurBarreEssai* a = Serveur(u"Collège Ouest");
+    Initialiser();
+    TControleInstanciateurServeur* instanciateur = Barre->TuileInstanciateur();
+    const auto sousLInstanciateur = [&] {
+        return instanciateur->Top() + instanciateur->Height() + 5;
+    };
+    const int hauteur = instanciateur->Height();
+    EXPECT_EQ(Tuile(a)->Top(), sousLInstanciateur());
+
+    instanciateur->LabelNom()->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_GT(instanciateur->Height(), hauteur) << "two lines in bold";
+    EXPECT_EQ(Tuile(a)->Top(), sousLInstanciateur());
+    instanciateur->LabelNom()->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(instanciateur->Height(), hauteur);
+    EXPECT_EQ(Tuile(a)->Top(), sousLInstanciateur());
+
+    instanciateur->Click();
+    ASSERT_TRUE(instanciateur->Selectionne());
+    EXPECT_GT(instanciateur->Height(), hauteur);
+    EXPECT_EQ(Tuile(a)->Top(), sousLInstanciateur());
+    Tuile(a)->Click();
+    EXPECT_EQ(instanciateur->Height(), hauteur);
+    EXPECT_EQ(Tuile(a)->Top(), sousLInstanciateur());
 }
 
 // A bar of a few tiles, one selected, one under the pointer, the arrows

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QMouseEvent>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,7 +22,10 @@
 #include "ui/controls/libelles/LabelLienPolitiqueMdP.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/window/Bitmap.h"
+#include "ui/window/DispositionTexte.h"
 #include "ui/window/FacesPolice.h"
+#include "ui/window/TexteGdi.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
@@ -136,6 +141,47 @@ TEST_F(Libelle, CalculerTailleRendLesBornesSansToucherAuLibelle) {
     EXPECT_FALSE(l->AutoSize());
     EXPECT_EQ(l->Align(), alTop);
     EXPECT_EQ(l->BoundsRect().Largeur(), avant.Largeur()) << "aligned again to its parent";
+}
+
+// A one-line label too narrow for its caption, centred, with the
+// ellipsis: its line is laid out cut and ending with "...", and drawn as
+// that cut line would be, not as the whole caption clipped.
+TEST_F(Libelle, LesPointsDeSuspensionFinissentLaLigneCoupee) {
+    const String legende = u"Lycée professionnel des Métiers du bâtiment";
+    const auto nouveau = [&](StringView ACaption, bool APoints) {
+        TVXLabel* l = Nouveau(ACaption);
+        l->SetAutoSize(false);
+        l->SetAlignment(taCenter);
+        l->SetPointsDeSuspension(APoints);
+        l->SetBounds(0, 0, 90, 14);
+        return l;
+    };
+    TVXLabel* coupe = nouveau(legende, true);
+    ASSERT_TRUE(coupe->PointsDeSuspension());
+    TCanvas& canvas = CanvasMesure();
+    canvas.Font = coupe->Font();
+    ASSERT_GT(canvas.TextWidth(legende), coupe->Width()) << "too long for the label";
+
+    const TDispositionTexte disposition =
+        DisposerTexte(canvas.Metriques(), legende, coupe->ClientRect(),
+                      DT_NOPREFIX | DT_END_ELLIPSIS | DT_CENTER);
+    ASSERT_EQ(disposition.Lignes.size(), 1u);
+    String ligne;
+    for (const TSegmentTexte& segment : disposition.Lignes.back().Segments) ligne += segment.Texte;
+    ASSERT_GT(ligne.size(), 3u);
+    EXPECT_EQ(ligne.substr(ligne.size() - 3), u"...");
+    EXPECT_EQ(legende.rfind(ligne.substr(0, ligne.size() - 3), 0), 0u) << "the caption's start";
+    EXPECT_LE(disposition.Lignes.back().Largeur, coupe->Width());
+
+    // Drawn: the cut line as written, not the caption clipped.
+    TVXLabel* attendu = nouveau(ligne, false);
+    TVXLabel* sansPoints = nouveau(legende, false);
+    Forme->Show();
+    tests::Pomper();
+    const auto image = [](TVXLabel* L) { return L->Widget()->grab().toImage(); };
+    EXPECT_EQ(image(coupe), image(attendu));
+    EXPECT_NE(image(coupe), image(sansPoints));
+    Forme->Hide();
 }
 
 // The desktop's opener replaced by a script that appends its argument to
