@@ -1,6 +1,6 @@
 // "Supprimer" chosen on a server tile against the registry itself: the
 // queued removal goes through the server's protected-action road, so a
-// locked console removes nothing from its tile.
+// locked server that cannot be logged in to removes nothing from its tile.
 
 #include "console/tests/BarreServeursEssai.h"
 #include "console/tests/GestionServeursAdministresEssai.h"
@@ -42,7 +42,7 @@ protected:
     TBarreServeursAdministrables* Barre = nullptr;
 };
 
-TEST_F(BarreServeursSuppression, UnServeurLocalConsoleVerrouilleeNEstPasSupprime) {
+TEST_F(BarreServeursSuppression, UnServeurLocalVerrouilleNEstPasSupprime) {
     Enregistrer(Entree("S1"));
     CreerRegistre();
     Registre->Initialiser(nullptr);
@@ -55,7 +55,8 @@ TEST_F(BarreServeursSuppression, UnServeurLocalConsoleVerrouilleeNEstPasSupprime
     Messages->Reponse = kResultatOui;
 
     // Locked, and no server to log in to: the authentication is refused.
-    Verrou->Verrou = true;
+    TGestionServeurAdministreSignale* serveur = Registre->GetServeur(u"S1");
+    serveur->SetAuthentificationNecessaire(true);
     ChoisirSupprimer(tuile);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(Registre->ServeurExiste(u"S1"));
@@ -64,7 +65,7 @@ TEST_F(BarreServeursSuppression, UnServeurLocalConsoleVerrouilleeNEstPasSupprime
     EXPECT_TRUE(Abonne->J.empty());
 
     // Unlocked, the same choice asks and removes it.
-    Verrou->Verrou = false;
+    serveur->SetAuthentificationNecessaire(false);
     ChoisirSupprimer(tuile);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{Utf16VersUtf8(kConfirmationSansService)});
