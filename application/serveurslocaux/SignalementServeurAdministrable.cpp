@@ -119,7 +119,8 @@ bool EssayerSignalerDemarrage(StringView APrefixe, const RefPtr<IAttente>& AAtte
 }  // namespace
 
 bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
-                              std::uint32_t ADelaiMs, const std::string& ADossier, int AEssais) {
+                              std::uint32_t ADelaiMs, const std::string& ADossier, int AEssais,
+                              int* AEssaisFaits) {
     std::int64_t prochain = VXTickCount::TickCount64();
     for (int essai = 0; essai < AEssais; ++essai) {
         if (essai > 0) {
@@ -132,6 +133,7 @@ bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAtte
             AAttente->Attendre(ecart.get(), 100);
         }
         prochain = VXTickCount::TickCount64() + kEcartEssaisSignalementMs;
+        if (AEssaisFaits) *AEssaisFaits = essai + 1;
         if (EssayerSignalerDemarrage(APrefixe, AAttente, ADelaiMs, ADossier)) return true;
     }
     return false;

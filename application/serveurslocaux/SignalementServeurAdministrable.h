@@ -34,12 +34,14 @@ inline constexpr std::int64_t kEcartEssaisSignalementMs = 2500;
 // disconnects; tries again, on a new connection, AEssais times in all, each
 // try kEcartEssaisSignalementMs at least after the previous one began (a
 // console busy with many servers starting at once may let a call go
-// unanswered, and none may own the pipes for a moment). False when no console of the user serves
-// the pipe, when it refused the connection (a server of another account), or when nothing answered
-// within ADelaiMs at any try; raises nothing. ADossier: the pipes' folder (empty: the user's own).
-// Runs the main loop through AAttente meanwhile.
+// unanswered, and none may own the pipes for a moment). False when no
+// console of the user serves the pipe, when it refused the connection (a
+// server of another account), or when nothing answered within ADelaiMs at
+// any try; raises nothing. ADossier: the pipes' folder (empty: the
+// user's own). Runs the main loop through AAttente meanwhile.
+// AEssaisFaits, when given: the tries made.
 bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
                               std::uint32_t ADelaiMs = 5000, const std::string& ADossier = {},
-                              int AEssais = 3);
+                              int AEssais = 3, int* AEssaisFaits = nullptr);
 
 }  // namespace vx

@@ -316,10 +316,14 @@ TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) 
         << Console->Identifiants().size() << " here, " << seconde.Ajouts() << " there";
     // Every server's signal was taken (none gave up on the consoles).
     ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }, 60s));
-    int nonSignales = 0;
-    for (const auto& ligne : LignesPret)
+    // Taken at its first try: a retry would hide a call left unanswered.
+    int nonSignales = 0, reessayes = 0;
+    for (const auto& ligne : LignesPret) {
         if (ligne->find("non-signale") != std::string::npos) ++nonSignales;
+        if (ligne->find(" essais=1") == std::string::npos) ++reessayes;
+    }
     EXPECT_EQ(nonSignales, 0);
+    EXPECT_EQ(reessayes, 0);
     for (int i = 0; i < kServeurs; ++i) {
         const std::string id = "charge-" + std::to_string(i);
         EXPECT_TRUE(ConsoleMontre(id)) << id;
