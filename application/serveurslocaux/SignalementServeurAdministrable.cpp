@@ -119,9 +119,23 @@ bool EssayerSignalerDemarrage(StringView APrefixe, const RefPtr<IAttente>& AAtte
 }  // namespace
 
 bool SignalerDemarrageServeur(StringView APrefixe, const RefPtr<IAttente>& AAttente,
-                              std::uint32_t ADelaiMs, const std::string& ADossier, int AEssais) {
-    for (int essai = 0; essai < AEssais; ++essai)
+                              std::uint32_t ADelaiMs, const std::string& ADossier, int AEssais,
+                              int* AEssaisFaits) {
+    std::int64_t prochain = VXTickCount::TickCount64();
+    for (int essai = 0; essai < AEssais; ++essai) {
+        if (essai > 0) {
+            // While the owner is gone nobody serves the pipes until a
+            // listening console's next attempt: the tries are spread over
+            // more than the consoles' retry period, so that one falls after
+            // it.
+            RefPtr<TConditionTest> ecart(Creer<TConditionTest>(
+                [prochain] { return VXTickCount::TickCount64() >= prochain; }));
+            AAttente->Attendre(ecart.get(), 100);
+        }
+        prochain = VXTickCount::TickCount64() + kEcartEssaisSignalementMs;
+        if (AEssaisFaits) *AEssaisFaits = essai + 1;
         if (EssayerSignalerDemarrage(APrefixe, AAttente, ADelaiMs, ADossier)) return true;
+    }
     return false;
 }
 

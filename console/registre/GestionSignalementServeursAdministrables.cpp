@@ -87,15 +87,7 @@ TGestionSignalementServeursAdministrables::TGestionSignalementServeursAdministra
     FArretProprietaire = Creer<TAbonneArretTube>(this, true);
     FServiceReprise = Creer<TServiceRepriseSignalement>(this, std::move(AHorloge));
     TServicesApplication::Ajouter(FServiceReprise.get(), dsiIdle, psiIndifferent, true);
-    FTentativeEnAttente = true;
-    FTraitements->AjouterCallback(
-        [garde = TGardeSignalement(FGarde)] {
-            if (const auto gestion = garde.lock()) {
-                (*gestion)->FTentativeEnAttente = false;
-                (*gestion)->DevenirProprietaire();
-            }
-        },
-        false);
+    PosterTentative(true);
 }
 
 TGestionSignalementServeursAdministrables::~TGestionSignalementServeursAdministrables() {
@@ -166,6 +158,12 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
                                                     TGardeSignalement(FGarde), FRegistre,
                                                     FTraitements);
         FConnecteurDeclaration->Activer(true);
+        // The end point has listened, or failed to, by the time its
+        // activation returns, while the refusal's notice comes later: a
+        // console that went on to "Diffusion" could win it against the
+        // owner of "Declaration", and each would then drop both pipes.
+        if (FPointDeclaration->DescripteurEcoute() == plateforme::INVALID_HANDLE_VALUE)
+            throw Exception(u"another process serves the declaration pipe");
 
         FPointDiffusion = CreerPointServeur(FNomTubeDiffusion);
         TPeerTube diffusion =
@@ -185,7 +183,11 @@ void TGestionSignalementServeursAdministrables::DevenirProprietaire() {
         AbandonnerErreur(u"TGestionSignalementServeursAdministrables.DevenirProprietaire");
         LibererProprietaire();
         PosterTentative(false);
+        return;
     }
+    // A server that started while nobody owned the pipes found no one to
+    // tell: the list is read once now.
+    PosterRechargementSignale(*FTraitements, TGardeSignalement(FGarde), FRegistre);
 }
 
 void TGestionSignalementServeursAdministrables::SurArretTube(bool AProprietaire) {
@@ -211,16 +213,16 @@ void TGestionSignalementServeursAdministrables::SurArretTube(bool AProprietaire)
     // own nested loop.
     if (!EstProprietaire() || FAbandonEnAttente) return;
     FAbandonEnAttente = true;
-    FTraitements->AjouterCallback(
-        [garde = TGardeSignalement(FGarde)] {
-            const auto gestion = garde.lock();
-            if (!gestion) return;
-            (*gestion)->FAbandonEnAttente = false;
-            if (!(*gestion)->EstProprietaire()) return;
-            (*gestion)->LibererProprietaire();
-            (*gestion)->PosterTentative(false);
-        },
-        false);
+    RefPtr<TTraitementDiffereAbandonSignalement> abandon =
+        Creer<TTraitementDiffereAbandonSignalement>(TGardeSignalement(FGarde));
+    FTraitements->AjouterTraitement(abandon.get(), false);
+}
+
+void TGestionSignalementServeursAdministrables::ExecuterAbandon() {
+    FAbandonEnAttente = false;
+    if (!EstProprietaire()) return;
+    LibererProprietaire();
+    PosterTentative(false);
 }
 
 void TGestionSignalementServeursAdministrables::LibererProprietaire() {
@@ -262,6 +264,7 @@ void TGestionSignalementServeursAdministrables::DevenirAuditeur() {
     FConnecteurAuditeur = auditeur.Connecteur;
     FInterlocuteurAuditeur = auditeur.Peer;
     FAuditeurConnecte = false;
+    FAuditeur = FTentatives;
     // The owner serves nothing a listener would grant.
     FInterlocuteurAuditeur->DefinirCleCanaux(CleCanauxDiffusion(FNomTubeDiffusion), 0);
     FAbonneAuditeur = Creer<TAbonneInterlocuteurRoleClient>(this);
@@ -272,12 +275,15 @@ void TGestionSignalementServeursAdministrables::DevenirAuditeur() {
         static_cast<IAbonneServiceCommunication*>(FArretAuditeur.get()), false);
     InvocateurDe<INotifieurSignalementServeurAdministrable>(*FInterlocuteurAuditeur)
         ->Abonner(static_cast<INotifieurSignalementServeurAdministrable*>(this), false);
+    FActivationAuditeur = true;
     try {
         FConnecteurAuditeur->Activer(true);
     } catch (...) {
+        FActivationAuditeur = false;
         LibererAuditeur();
         throw;
     }
+    FActivationAuditeur = false;
 }
 
 void TGestionSignalementServeursAdministrables::SurConnexionAuditeur(
@@ -285,21 +291,28 @@ void TGestionSignalementServeursAdministrables::SurConnexionAuditeur(
     if (!PartageFonctions(AConnexion->GetFonctions(), kFonctionsProprietaireSignalement)) return;
     FProprietaireDistant = AConnexion;
     FAuditeurConnecte = true;
+    // The starts signalled while this console listened to nobody were
+    // passed on to nobody: the list is read once now.
+    PosterRechargementSignale(*FTraitements, TGardeSignalement(FGarde), FRegistre);
     // The peer is told of the connection before its route is in its table:
     // the owner's proxies are fetched from the next turn of the loop, so
-    // that its notifications reach this peer's invokers.
-    BouclePrincipale()->Poster([garde = TGardeSignalement(FGarde), AConnexion] {
-        const auto gestion = garde.lock();
-        if (!gestion || (*gestion)->FProprietaireDistant != AConnexion) return;
-        try {
-            AConnexion->ActiverProxies(
-                &(*gestion)->FInterlocuteurAuditeur->GetGestionnaireInvocateursMultiples());
-        } catch (...) {
-            // The owner is reached but hands nothing out: it is gone or
-            // going, and its disconnection follows.
-            AbandonnerErreur(u"TGestionSignalementServeursAdministrables.ActiverProxies");
-        }
-    });
+    // that its notifications reach this peer's invokers. The peer is held
+    // by the task: the request runs nested loops, in which a disconnection
+    // may drop it from the manager.
+    BouclePrincipale()->Poster(
+        [garde = TGardeSignalement(FGarde), AConnexion, peer = FInterlocuteurAuditeur] {
+            const auto gestion = garde.lock();
+            if (!gestion || (*gestion)->FProprietaireDistant != AConnexion ||
+                (*gestion)->FInterlocuteurAuditeur != peer)
+                return;
+            try {
+                AConnexion->ActiverProxies(&peer->GetGestionnaireInvocateursMultiples());
+            } catch (...) {
+                // The owner is reached but hands nothing out: it is gone or
+                // going, and its disconnection follows.
+                AbandonnerErreur(u"TGestionSignalementServeursAdministrables.ActiverProxies");
+            }
+        });
 }
 
 void TGestionSignalementServeursAdministrables::SurDeconnexionAuditeur(
@@ -353,7 +366,10 @@ void TGestionSignalementServeursAdministrables::LibererAuditeur() {
 }
 
 void TGestionSignalementServeursAdministrables::SignalerDemarrageServeur() {
-    FRegistre->ChargerServeursSignales(false);
+    // Heard inside the pipe's delivery, once per start: read from the
+    // main-loop queue, the starts that come meanwhile taken in by one
+    // reading.
+    PosterRechargementSignale(*FTraitements, TGardeSignalement(FGarde), FRegistre);
 }
 
 // --- Attempts ----------------------------------------------------------------------------
@@ -376,8 +392,29 @@ void TGestionSignalementServeursAdministrables::ExecuterTentative(bool ADevenirP
 }
 
 void TGestionSignalementServeursAdministrables::Reprendre() {
-    if (FTentativeEnAttente || FAbandonEnAttente || EstProprietaire() || FInterlocuteurAuditeur)
+    if (EstProprietaire()) return;
+    if (FInterlocuteurAuditeur) {
+        // A loss being handled, or connected: nothing to do.
+        if (FAuditeurConnecte || FTentativeEnAttente || FActivationAuditeur) return;
+        // A listener whose peer never declared itself as the owner (a hung
+        // owner, or another program of the user holding "Diffusion") would
+        // wait for good: seen unconnected at two ticks, it is dropped and
+        // the attempts start again.
+        if (FAuditeurSuspect != FAuditeur) {
+            FAuditeurSuspect = FAuditeur;
+            return;
+        }
+        LibererAuditeur();
+        PosterTentative(true);
         return;
+    }
+    // A flag whose treatment the queues dropped unrun (emptied) would stop
+    // every later attempt.
+    if (FTentativeEnAttente && !FTraitements->ContientTraitement(kNomTentativeSignalement))
+        FTentativeEnAttente = false;
+    if (FAbandonEnAttente && !FTraitements->ContientTraitement(kNomAbandonSignalement))
+        FAbandonEnAttente = false;
+    if (FTentativeEnAttente || FAbandonEnAttente) return;
     PosterTentative(true);
 }
 

@@ -81,8 +81,13 @@ public:
     // Runs the posted attempt; its exceptions are the caller's.
     void ExecuterTentative(bool ADevenirProprietaire);
     // The retry timer's step: an attempt when the manager holds no pipe and
-    // none is queued.
+    // none is queued (a flag whose treatment the queues dropped is cleared),
+    // or when the listener found unconnected at the previous step still is
+    // (it is dropped first).
     void Reprendre();
+    // The abandon posted when an owner's pipe ended: the pipes dropped, a
+    // listener attempt posted.
+    void ExecuterAbandon();
 
     // The listening peer's events.
     void SurConnexionAuditeur(const RefPtr<IInterlocuteur>& AConnexion);
@@ -106,6 +111,11 @@ public:
     // queued.
     std::uint32_t Tentatives() const { return FTentatives; }
     bool TentativeEnAttente() const { return FTentativeEnAttente; }
+    // A listener the retry timer found unconnected at its last step: the
+    // next step drops it.
+    bool AuditeurEnSuspens() const {
+        return FInterlocuteurAuditeur && !FAuditeurConnecte && FAuditeurSuspect == FAuditeur;
+    }
 
     const String& NomTubeDeclaration() const { return FNomTubeDeclaration; }
     const String& NomTubeDiffusion() const { return FNomTubeDiffusion; }
@@ -162,6 +172,13 @@ private:
     RefPtr<TAbonneArretTube> FArretAuditeur;
     RefPtr<IInterlocuteur> FProprietaireDistant;
     bool FAuditeurConnecte = false;
+    // The attempt that made the current listener, and the one the retry
+    // timer last found unconnected.
+    std::uint32_t FAuditeur = 0;
+    std::optional<std::uint32_t> FAuditeurSuspect;
+    // The listener's activation runs nested loops, the retry timer's
+    // among them.
+    bool FActivationAuditeur = false;
 
     RefPtr<TServiceRepriseSignalement> FServiceReprise;
     bool FTentativeEnAttente = false;

@@ -19,6 +19,16 @@ TGestionSignalementServeursAdministrables* Gestion(const TGardeSignalement& AGar
 
 }  // namespace
 
+void PosterRechargementSignale(IGestionTraitementDiffere& ATraitements, TGardeSignalement AGestion,
+                               IRechargementServeursSignales* ARegistre) {
+    // Any process of the user may call as often as it likes: the queue
+    // holds one reading at most.
+    if (ATraitements.ContientTraitement(kNomRechargementSignalement)) return;
+    RefPtr<TTraitementDiffereSignalementDemarrageServeur> traitement =
+        Creer<TTraitementDiffereSignalementDemarrageServeur>(std::move(AGestion), ARegistre);
+    ATraitements.AjouterTraitement(traitement.get(), true);
+}
+
 TServiceSignalerServeurAdministrable::TServiceSignalerServeurAdministrable(
     TListeProxiesServicesInvocables* AProxies, TGardeSignalement AGestion,
     IRechargementServeursSignales* ARegistre, RefPtr<IGestionTraitementDiffere> ATraitements)
@@ -35,9 +45,7 @@ void TServiceSignalerServeurAdministrable::DefinirProxies() {
 }
 
 void TServiceSignalerServeurAdministrable::SignalerDemarrageServeur() {
-    RefPtr<TTraitementDiffereSignalementDemarrageServeur> traitement =
-        Creer<TTraitementDiffereSignalementDemarrageServeur>(FGestion, FRegistre);
-    FTraitements->AjouterTraitement(traitement.get(), true);
+    PosterRechargementSignale(*FTraitements, FGestion, FRegistre);
 }
 
 void TImplNotifieurSignalementServeurAdministrable::DefinirProxies() {
@@ -73,6 +81,19 @@ TypeEtatTraitementDiffere TTraitementDiffereGestionSignalementServeur::GetEtat(
 }
 
 bool TTraitementDiffereGestionSignalementServeur::TraiterException(bool, const Exception&) {
+    return true;
+}
+
+void TTraitementDiffereAbandonSignalement::Executer() {
+    if (TGestionSignalementServeursAdministrables* gestion = Gestion(FGestion))
+        gestion->ExecuterAbandon();
+}
+
+TypeEtatTraitementDiffere TTraitementDiffereAbandonSignalement::GetEtat(bool AApplicationTerminee) {
+    return AApplicationTerminee || !Gestion(FGestion) ? etdAbandonner : etdExecuter;
+}
+
+bool TTraitementDiffereAbandonSignalement::TraiterException(bool, const Exception&) {
     return true;
 }
 

@@ -27,6 +27,20 @@ class IRechargementServeursSignales;
 
 using TGardeSignalement = std::weak_ptr<TGestionSignalementServeursAdministrables*>;
 
+// The names the manager's treatments are queued under, so that it can tell
+// whether one is still queued: a reload already waiting takes in the starts
+// that come meanwhile, and a flag whose treatment the queues dropped is
+// cleared.
+inline constexpr char16_t kNomTentativeSignalement[] = u"SignalementServeurs.Tentative";
+inline constexpr char16_t kNomAbandonSignalement[] = u"SignalementServeurs.Abandon";
+inline constexpr char16_t kNomRechargementSignalement[] = u"SignalementServeurs.Rechargement";
+
+// Queues, on the main-loop queue, one reading of the list of local servers
+// (passed on to the listeners by an owner), unless one is queued already:
+// it will read the list after this start too.
+void PosterRechargementSignale(IGestionTraitementDiffere& ATraitements, TGardeSignalement AGestion,
+                               IRechargementServeursSignales* ARegistre);
+
 // What a starting server calls on "Declaration": the registry is read on
 // the main loop, never inside the remote call.
 class TServiceSignalerServeurAdministrable
@@ -97,7 +111,9 @@ class TTraitementDiffereGestionSignalementServeur : public TTraitementDiffere {
 public:
     TTraitementDiffereGestionSignalementServeur(TGardeSignalement AGestion,
                                                 bool ADevenirProprietaire)
-        : FGestion(std::move(AGestion)), FDevenirProprietaire(ADevenirProprietaire) {}
+        : TTraitementDiffere(kNomTentativeSignalement),
+          FGestion(std::move(AGestion)),
+          FDevenirProprietaire(ADevenirProprietaire) {}
     void Executer() override;
     TypeEtatTraitementDiffere GetEtat(bool AApplicationTerminee) override;
     bool TraiterException(bool AEnExecution, const Exception& AException) override;
@@ -107,12 +123,29 @@ private:
     bool FDevenirProprietaire;
 };
 
-// A start announced on "Declaration", run from the main-loop queue.
+// The owner's pipes dropped after one of them ended (a name refused, a
+// listening socket lost), and a listener attempt made.
+class TTraitementDiffereAbandonSignalement : public TTraitementDiffere {
+public:
+    explicit TTraitementDiffereAbandonSignalement(TGardeSignalement AGestion)
+        : TTraitementDiffere(kNomAbandonSignalement), FGestion(std::move(AGestion)) {}
+    void Executer() override;
+    TypeEtatTraitementDiffere GetEtat(bool AApplicationTerminee) override;
+    bool TraiterException(bool AEnExecution, const Exception& AException) override;
+
+private:
+    TGardeSignalement FGestion;
+};
+
+// A start announced (on "Declaration", or by the owner to a listener) or
+// possibly missed: the list read again, from the main-loop queue.
 class TTraitementDiffereSignalementDemarrageServeur : public TTraitementDiffere {
 public:
     TTraitementDiffereSignalementDemarrageServeur(TGardeSignalement AGestion,
                                                   IRechargementServeursSignales* ARegistre)
-        : FGestion(std::move(AGestion)), FRegistre(ARegistre) {}
+        : TTraitementDiffere(kNomRechargementSignalement),
+          FGestion(std::move(AGestion)),
+          FRegistre(ARegistre) {}
     void Executer() override;
     TypeEtatTraitementDiffere GetEtat(bool AApplicationTerminee) override;
 

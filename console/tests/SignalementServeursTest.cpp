@@ -5,7 +5,9 @@
 
 #include "application/serveurslocaux/SignalementServeurAdministrable.h"
 #include "application/services/ParametresServicesNT.h"
+#include "console/registre/ObjetsSignalementServeurs.h"
 #include "console/tests/SignalementServeursEssai.h"
+#include "invocation/proxies/ListeProxiesServicesInvocables.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/AutreUtilisateur.h"
 
@@ -90,16 +92,31 @@ TEST_F(TestSignalementServeurs, UnAuditeurQuiNePeutSeConnecterReessaieAuTicSuiva
     };
     ASSERT_TRUE(AttendreQue([&] { return gestion->Tentatives() >= 2 && sansTube(); }));
     EXPECT_EQ(gestion->Tentatives(), 2u);
+    // Refused "Declaration", an owner attempt leaves "Diffusion" alone: were
+    // it taken, the owner of "Declaration" would find it served and drop
+    // both pipes too.
+    gestion->DevenirProprietaire();
+    EXPECT_FALSE(gestion->EstProprietaire());
+    EXPECT_EQ(gestion->InterlocuteurDiffusion(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(
+        plateforme::CheminTube(dossier, Utf16VersUtf8(NomTubeDiffusion(Prefixe())))));
+    ASSERT_TRUE(AttendreQue([&] { return gestion->Tentatives() >= 4 && sansTube(); }));
+    EXPECT_EQ(gestion->Tentatives(), 4u);
 
     // The names are free now, but nothing tries before the timer's tick.
     ASSERT_EQ(plateforme::FermerTube(squatteur), 0u);
-    EXPECT_FALSE(AttendreQue([&] { return gestion->Tentatives() > 2; }, 300ms));
+    EXPECT_FALSE(AttendreQue([&] { return gestion->Tentatives() > 4; }, 300ms));
     EXPECT_FALSE(gestion->EstProprietaire());
 
     Horloge += kDelaiRepriseSignalement;
     ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
-    EXPECT_EQ(gestion->Tentatives(), 3u);
-    EXPECT_EQ(registre->Lectures, 0);
+    EXPECT_EQ(gestion->Tentatives(), 5u);
+    // Becoming the owner reads the list once: a server that started while
+    // nobody owned the pipes told nobody.
+    EXPECT_TRUE(AttendreQue(
+        [&] { return registre->Lectures == 1 && !Traitements->ExisteTraitementEnAttente(); }));
+    EXPECT_EQ(registre->Lectures, 1);
+    EXPECT_EQ(registre->Silencieuses, 0);
 }
 
 TEST_F(TestSignalementServeurs, UnDemarrageSignaleParUnAutreUtilisateurEstRefuse) {
@@ -112,7 +129,10 @@ TEST_F(TestSignalementServeurs, UnDemarrageSignaleParUnAutreUtilisateurEstRefuse
     // Without the right to change user, the pipes are told to expect
     // another: this process is then the other user.
     if (!root) gestion->DefinirUidPairs(::geteuid() + 1);
-    ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+    // Owner, and its own reading of the list done.
+    ASSERT_TRUE(AttendreQue(
+        [&] { return gestion->EstProprietaire() && !Traitements->ExisteTraitementEnAttente(); }));
+    ASSERT_EQ(registre->Lectures, 1);
 
     if (root) {
         std::string dossier;
@@ -135,17 +155,21 @@ TEST_F(TestSignalementServeurs, UnDemarrageSignaleParUnAutreUtilisateurEstRefuse
         ::chmod(chemin.c_str(), 0600);
         ASSERT_EQ(connecte, "oui");
     } else {
-        EXPECT_FALSE(SignalerDemarrageServeur(Prefixe(), Attente, 3000));
+        // One try: one refused client.
+        EXPECT_FALSE(SignalerDemarrageServeur(Prefixe(), Attente, 3000, {}, 1));
     }
-    EXPECT_TRUE(AttendreQue([&] { return gestion->ClientsRefuses() == 1; }));
-    // Nothing was read for it, and the pipes are still served.
-    AttendreQue([] { return false; }, 200ms);
-    EXPECT_EQ(registre->Lectures, 0);
+    // Nothing was read for it (the refusal counted, nothing left queued
+    // that could read), and the pipes are still served.
+    EXPECT_TRUE(AttendreQue([&] {
+        return gestion->ClientsRefuses() == 1 && !Traitements->ExisteTraitementEnAttente();
+    }));
+    EXPECT_EQ(gestion->ClientsRefuses(), 1u);
+    EXPECT_EQ(registre->Lectures, 1);
     EXPECT_TRUE(gestion->EstProprietaire());
     // The user's own server is heard (the same pipes, a peer of this user).
     if (root) {
         EXPECT_TRUE(SignalerDemarrageServeur(Prefixe(), Attente, 3000));
-        EXPECT_TRUE(AttendreQue([&] { return registre->Lectures == 1; }));
+        EXPECT_TRUE(AttendreQue([&] { return registre->Lectures == 2; }));
         EXPECT_EQ(registre->Silencieuses, 0);
     }
 }
@@ -170,14 +194,109 @@ TEST_F(TestSignalementServeurs, UnGestionnaireDetruitNeLaisseNiTubeNiTentative) 
     // Gone as the owner: its pipes are closed and their sockets removed.
     {
         RefPtr<TGestionSignalementServeursAdministrables> gestion = creer();
-        ASSERT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+        ASSERT_TRUE(AttendreQue([&] {
+            return gestion->EstProprietaire() && !Traitements->ExisteTraitementEnAttente();
+        }));
         EXPECT_TRUE(std::filesystem::exists(declaration));
     }
     EXPECT_FALSE(std::filesystem::exists(declaration));
     Horloge += kDelaiRepriseSignalement;
     AttendreQue([&] { return !Traitements->ExisteTraitementEnAttente(); });
     EXPECT_FALSE(std::filesystem::exists(declaration));
+    // The owner's own reading only.
+    EXPECT_EQ(registre->Lectures, 1);
+}
+
+TEST_F(TestSignalementServeurs, UnProprietaireMuetEstAbandonneEtLesTentativesContinuent) {
+    // Both names held by sockets that never answer: a same-user program
+    // squatting "Diffusion" accepts the listener's connection and never
+    // declares itself.
+    std::string dossier;
+    ASSERT_TRUE(plateforme::DossierTubesUtilisateur(dossier));
+    plateforme::THandle declaration = plateforme::INVALID_HANDLE_VALUE;
+    plateforme::THandle diffusion = plateforme::INVALID_HANDLE_VALUE;
+    ASSERT_EQ(plateforme::EcouterTube(
+                  plateforme::CheminTube(dossier, Utf16VersUtf8(NomTubeDeclaration(Prefixe()))),
+                  declaration),
+              0u);
+    ASSERT_EQ(
+        plateforme::EcouterTube(
+            plateforme::CheminTube(dossier, Utf16VersUtf8(NomTubeDiffusion(Prefixe()))), diffusion),
+        0u);
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    RefPtr<TGestionSignalementServeursAdministrables> gestion =
+        Creer<TGestionSignalementServeursAdministrables>(
+            registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+            [this] { return Horloge; });
+    const auto enAttenteDuMuet = [&] {
+        return gestion->InterlocuteurAuditeur() && !gestion->EstAuditeur() &&
+               !gestion->TentativeEnAttente() && !Traitements->ExisteTraitementEnAttente();
+    };
+    for (int tour = 0; tour < 3; ++tour) {
+        ASSERT_TRUE(AttendreQue(enAttenteDuMuet)) << "round " << tour;
+        const std::uint32_t avant = gestion->Tentatives();
+        // One period: the silent listener is noticed; two: dropped, and the
+        // owner attempt and the listener attempt made again.
+        Horloge += kDelaiRepriseSignalement;
+        ASSERT_TRUE(AttendreQue([&] { return gestion->AuditeurEnSuspens(); })) << "round " << tour;
+        EXPECT_EQ(gestion->Tentatives(), avant);
+        Horloge += kDelaiRepriseSignalement;
+        ASSERT_TRUE(AttendreQue([&] { return gestion->Tentatives() >= avant + 2; }))
+            << "round " << tour;
+    }
+    EXPECT_FALSE(gestion->EstProprietaire());
     EXPECT_EQ(registre->Lectures, 0);
+    ASSERT_EQ(plateforme::FermerTube(declaration), 0u);
+    ASSERT_EQ(plateforme::FermerTube(diffusion), 0u);
+}
+
+TEST_F(TestSignalementServeurs, UneTentativeQueLesFilesOntPerdueNArretePasLesReprises) {
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    RefPtr<TGestionSignalementServeursAdministrables> gestion =
+        Creer<TGestionSignalementServeursAdministrables>(
+            registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+            [this] { return Horloge; });
+    // The first attempt dropped unrun: its flag still says it is queued.
+    ASSERT_TRUE(gestion->TentativeEnAttente());
+    Traitements->ViderTraitements();
+    Horloge += kDelaiRepriseSignalement;
+    EXPECT_TRUE(AttendreQue([&] { return gestion->EstProprietaire(); }));
+    EXPECT_EQ(gestion->Tentatives(), 1u);
+}
+
+// Many starts heard at once, on "Declaration" (any process of the user may
+// call it) or from the owner as a listener: read from the main-loop queue,
+// never inside the pipe's delivery, and as one reading while one is queued.
+TEST_F(TestSignalementServeurs, DesDemarragesEnRafaleNeDonnentQuUneLecture) {
+    RefPtr<TRechargementNote> registre = Creer<TRechargementNote>();
+    RefPtr<TGestionSignalementServeursAdministrables> gestion =
+        Creer<TGestionSignalementServeursAdministrables>(
+            registre.get(), RefPtr<IGestionTraitementDiffere>(Traitements), Prefixe(), Attente,
+            [this] { return Horloge; });
+    ASSERT_TRUE(AttendreQue(
+        [&] { return gestion->EstProprietaire() && !Traitements->ExisteTraitementEnAttente(); }));
+    const int lectures = registre->Lectures;
+    TListeProxiesServicesInvocables proxies;
+    const auto garde = std::make_shared<TGestionSignalementServeursAdministrables*>(gestion.get());
+    RefPtr<TServiceSignalerServeurAdministrable> service =
+        Creer<TServiceSignalerServeurAdministrable>(&proxies, TGardeSignalement(garde),
+                                                    registre.get(),
+                                                    RefPtr<IGestionTraitementDiffere>(Traitements));
+    const std::function<void()> sources[] = {
+        [&] { service->SignalerDemarrageServeur(); },
+        [&] { gestion->SignalerDemarrageServeur(); },
+    };
+    for (const auto& signaler : sources) {
+        const int avant = registre->Lectures;
+        for (int i = 0; i < 50; ++i) signaler();
+        EXPECT_EQ(registre->Lectures, avant);
+        EXPECT_TRUE(AttendreQue([&] { return !Traitements->ExisteTraitementEnAttente(); }));
+        EXPECT_EQ(registre->Lectures, avant + 1);
+        // Once that reading has run, a new start is read again.
+        signaler();
+        EXPECT_TRUE(AttendreQue([&] { return registre->Lectures == avant + 2; }));
+    }
+    EXPECT_EQ(registre->Lectures, lectures + 4);
 }
 
 TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) {
@@ -197,10 +316,14 @@ TEST_F(TestSignalementServeurs, CinquanteServeursLocauxDemarrentEnsembleCharge) 
         << Console->Identifiants().size() << " here, " << seconde.Ajouts() << " there";
     // Every server's signal was taken (none gave up on the consoles).
     ASSERT_TRUE(AttendreQue([&] { return LignesPretLues(); }, 60s));
-    int nonSignales = 0;
-    for (const auto& ligne : LignesPret)
+    // Taken at its first try: a retry would hide a call left unanswered.
+    int nonSignales = 0, reessayes = 0;
+    for (const auto& ligne : LignesPret) {
         if (ligne->find("non-signale") != std::string::npos) ++nonSignales;
+        if (ligne->find(" essais=1") == std::string::npos) ++reessayes;
+    }
     EXPECT_EQ(nonSignales, 0);
+    EXPECT_EQ(reessayes, 0);
     for (int i = 0; i < kServeurs; ++i) {
         const std::string id = "charge-" + std::to_string(i);
         EXPECT_TRUE(ConsoleMontre(id)) << id;

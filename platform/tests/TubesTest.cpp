@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
@@ -74,6 +77,79 @@ TEST(Tubes, UneEcouteRefuseUnNomVivantEtRemplaceUneSocketAbandonnee) {
     EXPECT_EQ(EcouterTube(CheminTube(dossier.Chemin(), "\\\\.\\pipe\\essai"), second),
               ERROR_ACCESS_DENIED);
     EXPECT_EQ(ConnecterTube(dossier.Chemin().string() + "/absent", client), ERROR_FILE_NOT_FOUND);
+}
+
+// Two processes that listen on one name at the same moment, on a free name
+// or over a socket an ended process left: one only serves it, and that one
+// answers.
+TEST(Tubes, DeuxEcoutesSimultaneesNeSeRevendiquentJamaisToutesDeuxLeNom) {
+    tests::TDossierTemporaire dossier;
+    const std::string chemin = CheminTube(dossier.Chemin(), "\\\\.\\pipe\\course");
+    constexpr int kTours = 300;
+    int doubles = 0;
+    for (int tour = 0; tour < kTours; ++tour) {
+        // Odd rounds start over the socket the previous round's children
+        // left when they ended.
+        if (tour % 2 == 0) ::unlink(chemin.c_str());
+        // Closing "depart" starts both children at once, closing "fin"
+        // ends them.
+        int depart[2], fin[2], resultats[2];
+        ASSERT_EQ(::pipe(depart), 0);
+        ASSERT_EQ(::pipe(fin), 0);
+        ASSERT_EQ(::pipe(resultats), 0);
+        pid_t enfants[2];
+        for (int n = 0; n < 2; ++n) {
+            enfants[n] = ::fork();
+            ASSERT_GE(enfants[n], 0);
+            if (enfants[n] == 0) {
+                ::close(depart[1]);
+                ::close(fin[1]);
+                ::close(resultats[0]);
+                char c;
+                if (::read(depart[0], &c, 1) != 0) ::_exit(2);
+                THandle s;
+                const char reponse =
+                    EcouterTube(chemin, s) == ERROR_SUCCESS ? static_cast<char>('0' + n) : '-';
+                if (::write(resultats[1], &reponse, 1) != 1) ::_exit(2);
+                // Serves until the parent has looked.
+                if (::read(fin[0], &c, 1) != 0) ::_exit(2);
+                ::_exit(0);
+            }
+        }
+        ::close(depart[0]);
+        ::close(fin[0]);
+        ::close(resultats[1]);
+        ::close(depart[1]);
+        int reussites = 0;
+        pid_t gagnant = 0;
+        for (int i = 0; i < 2; ++i) {
+            char c = 0;
+            ASSERT_EQ(::read(resultats[0], &c, 1), 1);
+            if (c == '-') continue;
+            ++reussites;
+            gagnant = enfants[c - '0'];
+        }
+        EXPECT_EQ(reussites, 1) << "round " << tour;
+        if (reussites > 1) ++doubles;
+        // The one that won answers (the other's socket, if any, is
+        // unreachable).
+        THandle client;
+        ASSERT_EQ(ConnecterTube(chemin, client), ERROR_SUCCESS) << "round " << tour;
+        std::uint32_t uid = 0;
+        std::int32_t pid = 0;
+        EXPECT_TRUE(IdentitePair(client, uid, pid));
+        EXPECT_EQ(pid, gagnant) << "round " << tour;
+        ::close(static_cast<int>(client));
+        ::close(fin[1]);
+        ::close(resultats[0]);
+        for (pid_t enfant : enfants) {
+            int etat = 0;
+            ASSERT_EQ(::waitpid(enfant, &etat, 0), enfant);
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+        }
+        if (doubles > 3) break;
+    }
+    EXPECT_EQ(doubles, 0);
 }
 
 }  // namespace

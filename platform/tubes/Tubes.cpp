@@ -1,5 +1,7 @@
 #include "platform/tubes/Tubes.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -82,6 +84,12 @@ std::string CheminTube(const std::string& ADossier, const std::string& ANomTube)
     return ADossier + "/" + NomFichierTube(ANomTube, ADossier.size());
 }
 
+std::string CheminVerrouTube(const std::string& ACheminTube) {
+    // "%" followed by anything but two upper-case hexadecimal digits is
+    // never in a socket's name: no pipe's socket can take this path.
+    return ACheminTube + "%lock";
+}
+
 bool PairAutorise(std::uint32_t AUidPair, std::uint32_t AUidAttendu) {
     return AUidPair == AUidAttendu || AUidPair == 0;
 }
@@ -102,6 +110,18 @@ CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessa
     ASocket = INVALID_HANDLE_VALUE;
     sockaddr_un adresse;
     if (!AdresseUnix(AChemin, adresse)) return ERROR_FILENAME_EXCED_RANGE;
+    // Between its bind and its listen a socket refuses connections like an
+    // abandoned one: without the lock another process would remove it and
+    // bind its own, and both would believe they serve the name. Held until
+    // the socket listens (closing the descriptor releases it).
+    DescripteurPossede verrou(
+        ::open(CheminVerrouTube(AChemin).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!verrou) return errno == ELOOP ? ERROR_ACCESS_DENIED : CodeDepuisErrno(errno);
+    int verrouille;
+    do {
+        verrouille = ::flock(verrou.Valeur(), LOCK_EX);
+    } while (verrouille != 0 && errno == EINTR);
+    if (verrouille != 0) return CodeDepuisErrno(errno);
     struct stat existant {};
     if (::lstat(AChemin.c_str(), &existant) == 0) {
         if (!S_ISSOCK(existant.st_mode)) return ERROR_ACCESS_DENIED;

@@ -34,6 +34,10 @@ bool DossierTubesUtilisateur(std::string& ADossier);
 // The socket path of a pipe in a folder.
 std::string CheminTube(const std::string& ADossier, const std::string& ANomTube);
 
+// The lock file that EcouterTube holds from its check of the socket file
+// to its listen, so that two processes never both take the same name.
+std::string CheminVerrouTube(const std::string& ACheminTube);
+
 // Whether a peer running as AUidPair may use a pipe of a process running as
 // AUidAttendu: the same user, or root.
 bool PairAutorise(std::uint32_t AUidPair, std::uint32_t AUidAttendu);
@@ -45,7 +49,9 @@ bool IdentitePair(THandle ASocket, std::uint32_t& AUid, std::int32_t& APid);
 // Listens at AChemin (backlog as large as the system allows): 0 with the
 // listening socket in ASocket, ERROR_ACCESS_DENIED when a live socket (or
 // anything that is not a socket) is already there, or the system's code. A
-// socket left behind by an ended process is replaced.
+// socket left behind by an ended process is replaced. The check, the
+// replacement and the listen are made under an exclusive lock on
+// CheminVerrouTube(AChemin), which stays in the folder.
 CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessages = false);
 
 // Connects to the pipe at AChemin without waiting: 0 with the connected

@@ -82,9 +82,10 @@ TModeLocalEssai::~TModeLocalEssai() {
     SignalerEtat(FNomService, plateforme::SERVICE_STOPPED);
 }
 
-bool TModeLocalEssai::Annoncer(const RefPtr<IAttente>& AAttente) {
+bool TModeLocalEssai::Annoncer(const RefPtr<IAttente>& AAttente, int& AEssais) {
     SignalerEtat(FNomService, plateforme::SERVICE_RUNNING);
-    return SignalerDemarrageServeur(NomTubeSignalementApplication(FConsole.get()), AAttente);
+    return SignalerDemarrageServeur(NomTubeSignalementApplication(FConsole.get()), AAttente, 5000,
+                                    {}, 3, &AEssais);
 }
 
 }  // namespace vx::essai

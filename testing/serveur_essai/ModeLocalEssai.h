@@ -40,8 +40,8 @@ public:
     TModeLocalEssai& operator=(const TModeLocalEssai&) = delete;
 
     // Once the server listens: the start signalled (False when no console
-    // took it), the service reported running.
-    bool Annoncer(const RefPtr<IAttente>& AAttente);
+    // took it), the service reported running. AEssais: the tries made.
+    bool Annoncer(const RefPtr<IAttente>& AAttente, int& AEssais);
 
 private:
     RefPtr<IInformationApplication> FConsole;

@@ -226,7 +226,13 @@ int Servir(const OptionsServeurEssai& AOptions) {
         std::unique_ptr<TModeLocalEssai> local;
         if (AOptions.Local) {
             local = std::make_unique<TModeLocalEssai>(AOptions, serveur.GuidServeur());
-            if (!local->Annoncer(attente)) pret += " non-signale";
+            // The tries it took, so that a load test sees a call that went
+            // unanswered even when a later try was taken.
+            int essais = 0;
+            if (local->Annoncer(attente, essais))
+                pret += " essais=" + std::to_string(essais);
+            else
+                pret += " non-signale";
         }
         std::printf("%s\n", pret.c_str());
         std::fflush(stdout);
