@@ -215,6 +215,12 @@ TEST_F(GestionServeursAdministresModes, LectureImbriqueeDiffereeEtRejouee) {
     Enregistrer(Entree("S2"));
     CreerRegistre();
     Registre->Initialiser(nullptr);
+    // The signalling's first owner attempt (idle queue) reads the list too,
+    // on the main loop's queue: both done before the count starts.
+    for (int passe = 0; passe < 10 && Traitements->ExisteTraitementEnAttente(); ++passe) {
+        Traitements->ExecuterUnTraitement(false);
+        Traitements->ExecuterUnTraitement(true);
+    }
     RefPtr<TAbonneServeurNote> ecoute = Creer<TAbonneServeurNote>();
     ServeurEssai(u"S1")->AbonnesGestionServeurAdministre().Abonner(ecoute.get());
     int imbriquees = 0;
