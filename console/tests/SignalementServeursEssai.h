@@ -91,14 +91,7 @@ public:
                           [](const std::string& l) { return l.rfind("AJOUT ", 0) == 0; }));
     }
     // Sends ASignal and waits for the end: the status as waitpid gives it.
-    int Arreter(int ASignal) {
-        if (FPid <= 0) return -1;
-        ::kill(FPid, ASignal);
-        int statut = 0;
-        ::waitpid(FPid, &statut, 0);
-        FPid = -1;
-        return statut;
-    }
+    int Arreter(int ASignal) { return tests::ArreterProcessus(FPid, ASignal); }
 
     std::vector<std::string> Lignes;
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/ArretProcessus.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/LigneAvecDelai.h"
 #include "testing/TubesBruts.h"
@@ -83,14 +84,7 @@ public:
 
     // Sends ASignal and waits for the end: the exit status as waitpid gives
     // it; -1 when the server is no longer running (already stopped).
-    int Arreter(int ASignal) {
-        if (FPid <= 0) return -1;
-        ::kill(FPid, ASignal);
-        int statut = 0;
-        ::waitpid(FPid, &statut, 0);
-        FPid = -1;
-        return statut;
-    }
+    int Arreter(int ASignal) { return tests::ArreterProcessus(FPid, ASignal); }
 
     // The ready line read: the pipe's socket, the TCP port when the server
     // was given one, and the UDP port of discovery when it was given one
