@@ -375,7 +375,7 @@ bool THtmlDocument::DrawInline(THtmlInLine& inl, const TRect& ARect, TPosHtml& A
                                bool AReDraw) {
     FCurrInline = &inl;
     if (inl.FInLineType != hiBr && inl.FInLineType != hiHr) SelectNodeStyle(inl);
-    if (IsPainting() && !AReDraw && inl.IsAligned()) {
+    if (IsPainting() && !AReDraw && inl.IsAligned() && FZonesTexteOuvertes == 0) {
         auto* parent = dynamic_cast<THtmlBlock*>(inl.GetParentBlock());
         if (parent && parent->FLinesInfo && parent->FOffsetNextInline) {
             const TypeLineInfo ligne = parent->NextLineInfo();
@@ -473,7 +473,7 @@ bool THtmlDocument::NewLine(const TRect& ARect, TPosHtml& APos, int& AMaxX) {
     const int h = FCurrContent ? FCurrContent->LineHeight(GetLineHeight(), FLineSpacingPx)
                                : FLineSize + FLineSpacingPx;
     int decalage = 0;
-    if (FCurrInline && FCurrInline->IsAligned()) {
+    if (FCurrInline && FCurrInline->IsAligned() && FZonesTexteOuvertes == 0) {
         if (auto* bloc = dynamic_cast<THtmlBlock*>(FCurrInline->GetParentBlock())) {
             if (IsPainting())
                 decalage = bloc->NextLineInfo().LineOffsetX;

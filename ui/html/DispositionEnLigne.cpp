@@ -353,7 +353,14 @@ bool THtmlDocument::DrawHiTextArea(THtmlContent& ANode, const TRect& ARect, TPos
     int maxX = pos.X;
     const TEtatLigne ligne = SauverLigne(*this);
     ResetLineState();
-    DrawChildren(n, zoneTexte, pos, maxX);
+    {
+        struct TGardeZoneTexte {
+            int& Compte;
+            explicit TGardeZoneTexte(int& ACompte) : Compte(++ACompte) {}
+            ~TGardeZoneTexte() { --Compte; }
+        } garde(FZonesTexteOuvertes);
+        DrawChildren(n, zoneTexte, pos, maxX);
+    }
     n.FColors = couleurs;
     FLineSize = ligne.LineSize;
     FIncreaseLineInputTop = ligne.Haut;

@@ -467,6 +467,9 @@ public:
     std::uint64_t FSequenceTables = 0;
     THtmlContent* FCurrContent = nullptr;
     THtmlContent* FCurrInline = nullptr;
+    // Text boxes being laid out: their text wraps inside the box, so its
+    // lines are none of the enclosing block's aligned lines.
+    int FZonesTexteOuvertes = 0;
     THtmlBlock* FCurrentUlOl = nullptr;
     THtmlBlock* FLastBlock = nullptr;
     int FLiCounter = 0;

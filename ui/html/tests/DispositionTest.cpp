@@ -427,6 +427,21 @@ TEST(Disposition, AMeasureGivesThePaintingsRect) {
     }
 }
 
+TEST(Disposition, AMeasureOfARightAlignedTextareaInPreGivesThePaintingsRect) {
+    // Control characters and bytes that are no UTF-8 inside a textarea that
+    // opens a preformatted block of a right-aligned paragraph.
+    const std::string octets(
+        "<p style=\"text-align:right\"><pre><textarea>o\x01\x00sea>\x00\x00w>"
+        "tion\xff\xff\xff\xff/sea>",
+        67);
+    const String source = Utf8VersUtf16(octets);
+    TMiseEnPage m(source, {0, 0, 300, 3000});
+    THtmlDocument mesure(&m.Hote);
+    mesure.SetHTMLString(source);
+    TypeDrawErrors e;
+    EXPECT_EQ(mesure.Draw({0, 0, 300, 3000}, {doCalcSize}, e), m.Resultat) << m.Dump();
+}
+
 TEST(Disposition, ATextareaWithoutRowsIsTwoLinesTallAfterText) {
     // Filled to the rect's height it would not fit below the text before it
     // and a painting would drop it.
