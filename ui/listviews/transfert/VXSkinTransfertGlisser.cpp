@@ -82,8 +82,16 @@ void TVXSkinTransfert::GlisserSurDestination(TDragControlVelmont* ADrag, TDragSt
     ADrag->SetLookDragAction(dlaChangerPosition);
     const std::int32_t titres = FListeDestination->FixedRows();
     const std::int32_t p = AOrigine.Y < 0 ? -1 : AOrigine.Y - titres;
-    const std::int32_t q = ACible.Y < 0 ? -1 : ACible.Y - titres;
     const std::int32_t n = FDestination.Count();
+    std::int32_t q = ACible.Y < 0 ? -1 : ACible.Y - titres;
+    // The grid takes a point past its rows for the nearest row: above the
+    // first one or below the last one, the cursor is on no element.
+    TVelmontListe& grille = *FListeDestination->Grille();
+    const TRect premiere = grille.CellRect(0, titres);
+    const TRect derniere = grille.CellRect(0, titres + n - 1);
+    if (q >= 0 && premiere.Bottom > premiere.Top && ADrag->DragTargetPos.Y < premiere.Top) q = -1;
+    if (q >= 0 && derniere.Bottom > derniere.Top && ADrag->DragTargetPos.Y >= derniere.Bottom)
+        q = n;
     if (p < 0 || q < 0 || p >= n || q >= n) {
         ADrag->SetLookDragAction(dlaAucun);
         ADrag->HintParDefaut();
