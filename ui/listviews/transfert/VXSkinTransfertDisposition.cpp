@@ -43,10 +43,12 @@ void TVXSkinTransfert::Disposer() {
 void TVXSkinTransfert::RepartirColonnes(TVXSkinListe& AListe) {
     const std::int32_t colonnes = AListe.GetNombreColonnes();
     if (colonnes <= 0) return;
-    // The grid's client width is what the frame and the scroll bar leave;
-    // the lines between cells take their share too.
-    const std::int32_t cellules =
-        std::max(0, AListe.Grille()->ClientWidth() - colonnes * AListe.ListLineWidth());
+    // From the list's own width, less its frame, its vertical bar and the
+    // lines after the cells: the grid itself narrows to its columns, so its
+    // width would shrink the columns a little more at every refresh.
+    const std::int32_t barre = AListe.EstAscenseurVVisible() ? AListe.GetLargeurAscenseurV() : 0;
+    const std::int32_t cellules = std::max(0, AListe.Width() - 2 * AListe.GetMargeGauche() - barre -
+                                                  colonnes * AListe.ListLineWidth());
     const std::int32_t part = cellules / colonnes;
     for (std::int32_t c = 1; c <= colonnes; ++c)
         AListe.SetLargeurColonne(c, c == colonnes ? part + cellules % colonnes : part);
