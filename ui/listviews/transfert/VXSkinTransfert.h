@@ -178,6 +178,9 @@ public:
     std::int32_t _AddRef() override { return -1; }
     std::int32_t _Release() override { return -1; }
 
+    // The children scaled (the buttons measured again), then the layout.
+    void ChangeScale(int AM, int AD) override;
+
 protected:
     // OnPostResize, then the layout.
     void DoPostResize() override;

@@ -15,6 +15,11 @@ void TVXSkinTransfert::DoPostResize() {
     Disposer();
 }
 
+void TVXSkinTransfert::ChangeScale(int AM, int AD) {
+    TVXSkinPanel::ChangeScale(AM, AD);
+    Disposer();
+}
+
 void TVXSkinTransfert::Disposer() {
     int largeurBoutons = 0;
     int hauteurBoutons = 0;
