@@ -314,3 +314,48 @@ TEST_F(DeplacementTransfert, SansOnMoveItemLaSelectionBougeSeule) {
 
 }  // namespace
 }  // namespace vx::tests
+
+namespace vx::tests {
+namespace {
+
+// A host that knows the transfer list only by its interface, as the
+// column chooser and the print dialog do.
+TEST_F(Transfert_, UnHotePiloteLaListeParSonInterface) {
+    RefPtr<ITransfertOrigineDestination> t = Supports<ITransfertOrigineDestination>(
+        static_cast<ITransfertOrigineDestination*>(Transfert));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetControle(), Transfert);
+    t->Vider();
+    t->AjouterColonne(
+        false, std::make_unique<TColonneTransfert>(u"Nom", 80, *Transfert, false, TexteElement));
+    t->AjouterColonne(
+        true, std::make_unique<TColonneTransfert>(u"Nom", 80, *Transfert, true, TexteElement));
+    int changes = 0;
+    t->SetOnListeChange([&](TControl*) { ++changes; });
+    for (const std::uint32_t e : {4u, 8u, 15u}) EXPECT_TRUE(t->Ajouter(e, e != 8, false));
+    t->Actualiser();
+    EXPECT_EQ(Lignes(Origine), 1);
+    EXPECT_EQ(Lignes(Destination), 2);
+    EXPECT_EQ(t->GetOrigine().Items(), (Elements{8}));
+
+    // Sorted by the host's order, then one element moved back to its place.
+    t->TrierDestination([](std::uint32_t A, std::uint32_t B) {
+        return A > B ? -1 : A < B ? 1 : 0;
+    });
+    EXPECT_EQ(t->GetDestination().Items(), (Elements{15, 4}));
+    t->DeplacerDestination(1, 0);
+    EXPECT_EQ(t->GetDestination().Items(), (Elements{4, 15}));
+
+    Selectionner(Destination, {2});
+    EXPECT_EQ(t->GetSelectionDestination().Items(), (Elements{2}));
+    Transfert->TransfererSelectionVersOrigine();
+    EXPECT_EQ(t->GetOrigine().Items(), (Elements{8, 15}));
+    EXPECT_EQ(changes, 1);
+
+    t->SetLibellesBoutonsTout(u"Toutes >", u"< Aucune");
+    EXPECT_EQ(Transfert->BoutonToutVersDestination()->Caption(), u"Toutes >");
+    EXPECT_EQ(Transfert->BoutonToutVersOrigine()->Caption(), u"< Aucune");
+}
+
+}  // namespace
+}  // namespace vx::tests
