@@ -198,6 +198,8 @@ private:
     std::vector<std::uint32_t> LignesOrigine(const std::vector<std::uint32_t>& AElements) const;
     std::vector<std::uint32_t> LignesDestination(const std::vector<std::uint32_t>& AElements) const;
     void DonnerNombresLignes();
+    // The refresh of a transfer, whose lists were given their rows.
+    void RafraichirApresTransfert();
     void RepartirColonnes(TVXSkinListe& AListe);
     void SurChangementSelection(TVXSkinListe& AListe);
     void SurAppui(TVXSkinListe& AListe, TShiftState AShift);

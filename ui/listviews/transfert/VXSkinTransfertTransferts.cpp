@@ -150,17 +150,28 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
     TVXSkinListe& cible = versDestination ? *FListeDestination : *FListeOrigine;
     if (ARequete == SelecVersOrig) {
         ListeChange();
-        Actualiser();
+        RafraichirApresTransfert();
         cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
         ActualiserBoutons();
     } else if (ARequete == ToutVersOrig) {
         cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
-        Actualiser();
+        RafraichirApresTransfert();
         ListeChange();
     } else {
         ListeChange();
         cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
-        Actualiser();
+        RafraichirApresTransfert();
+    }
+}
+
+void TVXSkinTransfert::RafraichirApresTransfert() {
+    // The lists have their numbers of rows already: giving them again
+    // would lay each out once more over all its rows, for the same result
+    // as bringing the selections into view.
+    ActualiserBoutons();
+    for (TVXSkinListe* liste : {FListeOrigine, FListeDestination}) {
+        liste->RendreSelectionVisible();
+        RepartirColonnes(*liste);
     }
 }
 
