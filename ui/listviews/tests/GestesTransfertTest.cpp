@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
@@ -124,14 +125,41 @@ TEST_F(GestesTransfert, DesLignesDeLOrigineSeDeposentSurLaDestination) {
 
 TEST_F(GestesTransfert, DesLignesRefuseesNeSeDeposentPas) {
     Transfert->SurRequetePassage = [](TComponent*, std::uint32_t, TypeRequete) { return false; };
-    Commencer(Origine, 1);
+    struct Cas {
+        TVXSkinListe* Source;
+        TVXSkinListe* Cible;
+        const char16_t* Hint;
+    };
+    for (const Cas& c : {Cas{Origine, Destination, u"Ces lignes ne peuvent pas être ajoutées"},
+                         Cas{Destination, Origine,
+                             u"Ces lignes ne peuvent pas être retirées de la liste de droite"}}) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Hint));
+        Commencer(c.Source, 1);
+        ASSERT_TRUE(Glisser().Dragging());
+        TDragControlVelmont* drag = Survoler(c.Cible, 2);
+        ASSERT_NE(drag, nullptr);
+        EXPECT_EQ(drag->DragAction(), dlaDeplacement);
+        EXPECT_FALSE(drag->AcceptDrag());
+        EXPECT_EQ(drag->Hint, c.Hint);
+        Glisser().EndDrag(true);
+        EXPECT_EQ(ElementsOrigine(), (Elements{3, 7, 9}));
+        EXPECT_EQ(ElementsDestination(), (Elements{10, 20, 30}));
+    }
+}
+
+TEST_F(GestesTransfert, LeTitreDuGlisserVientDeLHoteSansLesLignesDeTitre) {
+    std::vector<std::int32_t> lignes;
+    Transfert->SurInfoDragOrigine = [&](TComponent* S, std::int32_t, std::int32_t ARow) {
+        EXPECT_EQ(S, Transfert);
+        lignes.push_back(ARow);
+        return String(u"Origine");
+    };
+    Commencer(Origine, 2);
     ASSERT_TRUE(Glisser().Dragging());
-    TDragControlVelmont* drag = Survoler(Destination, 2);
-    ASSERT_NE(drag, nullptr);
-    EXPECT_FALSE(drag->AcceptDrag());
-    EXPECT_EQ(drag->Hint, u"Ces lignes ne peuvent pas être ajoutées");
-    Glisser().EndDrag(true);
-    EXPECT_EQ(ElementsOrigine(), (Elements{3, 7, 9}));
+    ASSERT_NE(Objet(), nullptr);
+    EXPECT_EQ(Objet()->Title, u"Origine");
+    EXPECT_EQ(lignes, (std::vector<std::int32_t>{1})) << "the second data row";
+    Glisser().CancelDrag();
 }
 
 TEST_F(GestesTransfert, LOrigineRefuseSesPropresLignes) {
@@ -185,7 +213,17 @@ TEST_F(GestesTransfert, UnDeplacementDansLaDestinationSuitOnAcceptMove) {
     EXPECT_EQ(deplacements, (std::vector<Elements>{{10, 30}}));
     EXPECT_EQ(Selection(Destination), (Elements{3}));
 
-    // Refused by the first question, then by the second with two rows.
+    // Refused by the second question with one row, by the first, then by
+    // the second with two rows.
+    refuse = true;
+    Commencer(Destination, 3);
+    drag = Survoler(Destination, 1);
+    ASSERT_NE(drag, nullptr);
+    EXPECT_FALSE(drag->AcceptDrag());
+    EXPECT_EQ(drag->Hint, u"Cette ligne ne peut pas être déposée ici");
+    Glisser().CancelDrag();
+    refuse = false;
+
     fixe = true;
     Commencer(Destination, 3);
     drag = Survoler(Destination, 1);
