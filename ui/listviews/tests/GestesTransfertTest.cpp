@@ -103,6 +103,8 @@ TEST_F(GestesTransfert, UnDoubleClicFaitPasserLaLigne) {
     // released on.
     EXPECT_TRUE(Transfert->DoubleClic());
     EXPECT_TRUE(Selection(Origine).empty());
+    // The press's own selection did not clear the destination's meanwhile.
+    EXPECT_EQ(Selection(Destination), (Elements{4})) << "the row that came";
 
     DoubleCliquer(Destination, 1);
     EXPECT_EQ(ElementsOrigine(), (Elements{3, 9, 10}));
