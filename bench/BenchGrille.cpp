@@ -403,7 +403,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
         if (nom == "BM_AncreQPainter" || nom.starts_with("BM_SourceReconstruction") ||
             nom.starts_with("BM_RechargementSelection") || nom.starts_with("BM_ExportCSV") ||
             nom.starts_with("BM_AncreExportCSV") || nom.starts_with("BM_Panneau") ||
-            nom.starts_with("BM_ListeArbre"))
+            nom.starts_with("BM_ListeArbre") || nom.starts_with("BM_Transfert"))
             continue;
         std::printf("%-40s %8.3f ms  x%.1f%s\n", nom.c_str(), temps,
                     ancre > 0 ? temps / ancre : 0.0, temps > 16.0 ? "  MISSED" : "");
@@ -416,6 +416,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     ResumerSelection(ARapport);
     ResumerExport(ARapport);
     ResumerRecherche(ARapport);
+    ResumerTransfert(ARapport);
 }
 
 }  // namespace

@@ -81,5 +81,7 @@ void ResumerPanneau(const TRapportAvecResume& ARapport);
 // The search bar's keystrokes and a title-click sort over a 100,000-row
 // tree, against a plain filter and std::stable_sort (BenchRechercheListe.cpp).
 void ResumerRecherche(const TRapportAvecResume& ARapport);
+// The transfer list's move of many rows (BenchTransfert.cpp).
+void ResumerTransfert(const TRapportAvecResume& ARapport);
 
 }  // namespace vx::bench

@@ -21,6 +21,8 @@
 // - the showcase of the list panel (--vitrine-panneau): a list with both
 //   bands, its tool buttons, level buttons, count labels and free zone,
 //   beside a list without bands;
+// - the showcase of a transfer list (--vitrine-transfert): the choice of a
+//   list's printed columns, available on the left, printed on the right;
 // - the showcase of a list being searched (--vitrine-filtre): pupils under
 //   their classes with the search bar open, the counts, a sort key and two
 //   fixed bottom rows;
@@ -41,8 +43,8 @@
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-entrees|--vitrine-dessines|
-//    --vitrine-developpeur|--vitrine-console]
+//    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|--vitrine-entrees|
+//    --vitrine-dessines|--vitrine-developpeur|--vitrine-console]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -91,6 +93,7 @@
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineTransfert.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -227,6 +230,15 @@ void CapturerFiltre(TVitrineFiltreListe& AVitrine, const QString& AFichier) {
     });
 }
 
+// An available column selected, its list focused; then the window's picture.
+void CapturerTransfert(TVitrineTransfert& AVitrine, const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
+    QTimer::singleShot(600, [&AVitrine, AFichier] {
+        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 void CapturerPanneau(TVitrinePanneauListe& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
     QTimer::singleShot(600, [&AVitrine, AFichier] {
@@ -353,6 +365,7 @@ int main(int argc, char** argv) {
     const bool liste = argc > 1 && std::strcmp(argv[1], "--vitrine-liste") == 0;
     const bool panneau = argc > 1 && std::strcmp(argv[1], "--vitrine-panneau") == 0;
     const bool filtre = argc > 1 && std::strcmp(argv[1], "--vitrine-filtre") == 0;
+    const bool transfert = argc > 1 && std::strcmp(argv[1], "--vitrine-transfert") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
@@ -363,7 +376,7 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        entrees || dessines || developpeur)
+        transfert || entrees || dessines || developpeur)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -381,6 +394,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrinePanneauListe>(nullptr);
     else if (filtre)
         fiche = std::make_unique<vx::TVitrineFiltreListe>(nullptr);
+    else if (transfert)
+        fiche = std::make_unique<vx::TVitrineTransfert>(nullptr);
     else if (dessines)
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (developpeur)
@@ -434,6 +449,8 @@ int main(int argc, char** argv) {
             vx::CapturerPanneau(static_cast<vx::TVitrinePanneauListe&>(*fiche), fichier);
         else if (filtre)
             vx::CapturerFiltre(static_cast<vx::TVitrineFiltreListe&>(*fiche), fichier);
+        else if (transfert)
+            vx::CapturerTransfert(static_cast<vx::TVitrineTransfert&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
