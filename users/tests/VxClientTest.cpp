@@ -35,6 +35,13 @@ Octets OctetsDe(const std::string& ATexte) {
     return Octets(ATexte.begin(), ATexte.end());
 }
 
+// The tests' client without a network peer: the frames go to what a test
+// subscribes alone.
+struct TClientSansPeer : TClientControleurEssai {
+    explicit TClientSansPeer(RefPtr<IFournisseurIdPoste> AFournisseur = nullptr)
+        : TClientControleurEssai(std::move(AFournisseur), false) {}
+};
+
 // A controller of the console's own version.
 TEnvoiHostServeur HoteControleur() {
     TEnvoiHostServeur hote;
@@ -50,7 +57,7 @@ TEnvoiHostServeur HoteControleur() {
 class VxClientTest : public ::testing::Test {
 protected:
     // Connects the client, gives it its ident and reads the record it sends.
-    TEnvoiHostClient Connecter(TClientControleurEssai& AClient) {
+    TEnvoiHostClient Connecter(TClientSansPeer& AClient) {
         TEnvoiHostClient hote;
         EXPECT_TRUE(AClient.Activer(FPair.Port));
         EXPECT_TRUE(FPair.Accepter());
@@ -67,7 +74,7 @@ protected:
     }
     // The record reaches the client on that ident; True once it was taken
     // (the reception event) or refused (the client gone inactive).
-    bool Recevoir(TClientControleurEssai& AClient, const Octets& AHote,
+    bool Recevoir(TClientSansPeer& AClient, const Octets& AHote,
                   TypeIdentConnexion AIdent = kIdent) {
         const std::size_t recus = AClient.HotesRecus.size();
         if (!FPair.EnvoyerOrdre(AIdent, CM_ENVOYER_HOST, AHote)) return false;
@@ -102,9 +109,9 @@ TEST_F(VxClientTest, LEnregistrementClientDecritLaConsoleEtSonPoste) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         AvecParametres parametres(c.Parametres);
-        TClientControleurEssai client(
-            c.AvecFournisseur ? RefPtr<IFournisseurIdPoste>(Creer<TFournisseurIdPosteEssai>())
-                              : nullptr);
+        TClientSansPeer client(c.AvecFournisseur
+                                   ? RefPtr<IFournisseurIdPoste>(Creer<TFournisseurIdPosteEssai>())
+                                   : nullptr);
         if (c.OptionsDonnees)
             client.Client->OptionsLancementClient =
                 [&](TCommunicationTcp&, TypeIdentConnexion AIdent, const TEnvoiHostClient&) {
@@ -129,7 +136,7 @@ TEST_F(VxClientTest, LEnregistrementClientDecritLaConsoleEtSonPoste) {
 }
 
 TEST_F(VxClientTest, LePortInitialEstLePremierDonneEtReinitialiserLeRemet) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     EXPECT_EQ(client.Client->GetPortInitial(), 0);
     client.Client->SetPortDistant(21200);
     client.Client->SetPortDistant(21300);
@@ -219,7 +226,7 @@ TEST_F(VxClientTest, LaNoteDuServeurDecideDeLaConnexion) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        TClientControleurEssai client;
+        TClientSansPeer client;
         client.MiseAJourReussie = c.MiseAJourReussie;
         int notes = 0;
         client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur& AHost,
@@ -254,7 +261,7 @@ TEST_F(VxClientTest, LaNoteDuServeurDecideDeLaConnexion) {
 }
 
 TEST_F(VxClientTest, SansNoteurLaNoteParDefautRefuseUnAutreProduit) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     Connecter(client);
     TEnvoiHostServeur hote = HoteControleur();
     hote.FGenreProduit = PZX_NONASSIGNE;
@@ -265,7 +272,7 @@ TEST_F(VxClientTest, SansNoteurLaNoteParDefautRefuseUnAutreProduit) {
 }
 
 TEST_F(VxClientTest, UnEnregistrementIllisibleEstUnServeurIncompatible) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     int notes = 0;
     client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
                                                TypeCauseIncompatibiliteApplication&) {
@@ -289,7 +296,7 @@ TEST_F(VxClientTest, UnEnregistrementIllisibleEstUnServeurIncompatible) {
 }
 
 TEST_F(VxClientTest, UnEnregistrementDUneAutreConnexionSansRelaisEstPasse) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     int notes = 0;
     client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
                                                TypeCauseIncompatibiliteApplication& ACause) {
@@ -309,7 +316,7 @@ TEST_F(VxClientTest, UnEnregistrementDUneAutreConnexionSansRelaisEstPasse) {
 }
 
 TEST_F(VxClientTest, LaDesactivationOublieLaVersionDuServeur) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     Connecter(client);
     ASSERT_TRUE(Recevoir(client, HoteControleur().Serialiser(VHS_HostServeur)));
     ASSERT_EQ(client.Client->GetVersionServeur(), InformationConsoleEssai()->GetVersion());
@@ -341,7 +348,7 @@ TEST_F(VxClientTest, SeulUneExceptionDArretNecessaireArreteLaCommunication) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        TClientControleurEssai client;
+        TClientSansPeer client;
         Connecter(client);
         TLeveurOrdre leveur{c.Lever};
         client.Client->GetGestionnaireEvenements()
@@ -367,7 +374,7 @@ TEST_F(VxClientTest, SeulUneExceptionDArretNecessaireArreteLaCommunication) {
 }
 
 TEST_F(VxClientTest, UnOrdreDUneAutreConnexionSansRelaisNEstPasExecute) {
-    TClientControleurEssai client;
+    TClientSansPeer client;
     Connecter(client);
     TLeveurOrdre compteur{[] {}};
     client.Client->GetGestionnaireEvenements()

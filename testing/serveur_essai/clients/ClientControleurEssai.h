@@ -30,12 +30,17 @@ inline RefPtr<IInformationApplication> InformationConsoleEssai() {
 
 class TClientControleurEssai {
 public:
-    explicit TClientControleurEssai(RefPtr<IFournisseurIdPoste> AFournisseurIdPoste = nullptr)
+    // Without a peer (AAvecPeer False), frames reach only what the test
+    // subscribes.
+    explicit TClientControleurEssai(RefPtr<IFournisseurIdPoste> AFournisseurIdPoste = nullptr,
+                                    bool AAvecPeer = true)
         : Client(Creer<TVxClient>(InformationConsoleEssai(), std::move(AFournisseurIdPoste))) {
-        Peer = Creer<TInterlocuteurReseau>(0,
-                                           RefPtr<IConnecteurReseau>(Creer<TConnecteurReseau>(
-                                               RefPtr<ICommuniquantReseau>(Client.get()), nullptr)),
-                                           nullptr, false, nullptr, nullptr);
+        if (AAvecPeer)
+            Peer = Creer<TInterlocuteurReseau>(
+                0,
+                RefPtr<IConnecteurReseau>(
+                    Creer<TConnecteurReseau>(RefPtr<ICommuniquantReseau>(Client.get()), nullptr)),
+                nullptr, false, nullptr, nullptr);
         TGestionnaireInvocateursMultiples& g = *Client->GetGestionnaireEvenements();
         g.GetInvocateurMultipleMethode<TEvenementReceptionHostServeur>()->Abonner(
             TypePtrMethode<TEvenementReceptionHostServeur>::De<
@@ -57,7 +62,7 @@ public:
     }
     ~TClientControleurEssai() {
         Client->SetActif(false);
-        Peer->SetConnecte(false);
+        if (Peer) Peer->SetConnecte(false);
         Peer.reset();
         Client.reset();
     }
