@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "database/exceptions/ExceptionNet.h"
+#include "database/reseau/CommunicationTcpServeur.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/securite/SecuriteProcessus.h"
 #include "invocation/tests/OutilsAttentes.h"
@@ -393,6 +394,85 @@ TEST_F(VxClientTest, UnOrdreDUneAutreConnexionSansRelaisNEstPasExecute) {
         ->GetInvocateurMultipleMethode<TEvenementTraiterOrdreReseau>()
         ->Desabonner(
             TypePtrMethode<TEvenementTraiterOrdreReseau>::De<&TLeveurOrdre::Traiter>(&compteur));
+}
+
+// The next order on a raw socket, read while the loop turns.
+bool LireOrdreSur(int ASocket, TBufferDynamique& ARecus, TypeOrdreTcp& AOrdre) {
+    return PomperJusqua([&] {
+        if (OrdresTcp::LirePaquet(ARecus, u"relayé", AOrdre)) return true;
+        Octet tampon[65536];
+        const ssize_t n = ::recv(ASocket, tampon, sizeof tampon, MSG_DONTWAIT);
+        if (n > 0) ARecus.Put(tampon, static_cast<std::size_t>(n));
+        return false;
+    });
+}
+
+TEST_F(VxClientTest, LeRelaisPorteSonIdentSonEnregistrementEtSesOrdresAuClientRelaye) {
+    // The relay attached to the client: a server end point whose one
+    // client (a raw socket) stands for a client relayed to the controller.
+    RefPtr<TVxClientServeur> relais = Creer<TVxClientServeur>(TypeVersion{1});
+    auto communication =
+        std::make_unique<TCommunicationTcpServeur>(relais->GetGestionnaireEvenements());
+    TCommunicationTcpServeur* serveur = communication.get();
+    serveur->SetAdresseLocal(u"127.0.0.1");
+    relais->SetCommunication(std::move(communication));
+    relais->SetActif(true);
+    ASSERT_TRUE(relais->EstActif());
+    plateforme::DescripteurPossede relaye = tests::ConnecterTcpBoucle(serveur->PortEcoute());
+    std::uint32_t numero = 0;
+    TypeClientIP ligne;
+    ASSERT_TRUE(
+        PomperJusqua([&] { return serveur->TrouverClientConnecteDIdent(1, numero, ligne); }));
+
+    TClientSansPeer client;
+    client.Client->FRelais = relais.get();
+    int notes = 0;
+    client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
+                                               TypeCauseIncompatibiliteApplication&) {
+        ++notes;
+        return CA_MiseAJourInutile;
+    };
+    Connecter(client);
+    // The controller names the relay's connection 1 by its ident 55.
+    Octets idents(16);
+    PetitBoutiste::Ecrire32(idents.data(), 1);
+    PetitBoutiste::Ecrire32(idents.data() + 4, 55);
+    ASSERT_TRUE(FPair.EnvoyerOrdre(kIdent, CM_ENVOYER_IDENT_CONNEXION, idents));
+    ASSERT_TRUE(PomperJusqua([&] {
+        return serveur->TrouverClientConnecteDIdent(1, numero, ligne) &&
+               ligne.IdentConnexionServeur == 55;
+    }));
+    EXPECT_TRUE(ligne.ConnexionPrete);
+    EXPECT_EQ(client.Client->IdentConnexionClientRelaye(55), 1);
+    EXPECT_EQ(client.Client->IdentConnexionClientRelaye(56), 0);
+    EXPECT_EQ(client.Client->IdentConnexionClientRelaye(0), 0);
+
+    // What the controller sends for 55 goes on to the relayed client,
+    // without grading here.
+    TEnvoiHostServeur hote = HoteControleur();
+    ASSERT_TRUE(FPair.EnvoyerOrdre(55, CM_ENVOYER_HOST, hote.Serialiser(VHS_HostServeur)));
+    const Octets donnees = {9, 8, 7};
+    std::vector<Octets> pieces{donnees, OrdresTcp::SousEnTeteOrdreReseau(55, 0x402, 3)};
+    ASSERT_TRUE(FPair.Envoyer(OrdresTcp::PaquetOrdre(55, CM_ENVOYER_OrdreReseau, pieces)));
+    TBufferDynamique recus(512);
+    TypeOrdreTcp ordre;
+    ASSERT_TRUE(LireOrdreSur(relaye.Valeur(), recus, ordre));
+    EXPECT_EQ(ordre.OrdreId, CM_ENVOYER_HOST);
+    EXPECT_EQ(ordre.IdentConnexion, 1);
+    TEnvoiHostServeur relayeRecu;
+    ASSERT_TRUE(relayeRecu.Deserialiser(ordre.Parametres));
+    EXPECT_EQ(relayeRecu.FNomFichier, hote.FNomFichier);
+    ASSERT_TRUE(LireOrdreSur(relaye.Valeur(), recus, ordre));
+    EXPECT_EQ(ordre.OrdreId, CM_ENVOYER_OrdreReseau);
+    TypeIdentConnexion ident = 0;
+    std::int32_t autorisations = 0;
+    std::span<const Octet> lues;
+    ASSERT_TRUE(OrdresTcp::LireOrdreReseau(ordre.Parametres, ident, autorisations, lues));
+    EXPECT_EQ(autorisations, 0x402);
+    EXPECT_EQ(Octets(lues.begin(), lues.end()), donnees);
+    EXPECT_EQ(notes, 0);
+    EXPECT_TRUE(client.HotesRecus.empty());
+    client.Client->FRelais = nullptr;
 }
 
 }  // namespace
