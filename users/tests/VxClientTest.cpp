@@ -261,6 +261,41 @@ TEST_F(VxClientTest, LaNoteDuServeurDecideDeLaConnexion) {
     }
 }
 
+// What the TCP layer is answered: whether the client keeps the connection.
+TEST_F(VxClientTest, LaReceptionDitSiLeClientGardeLaConnexion) {
+    const struct {
+        const char* Nom;
+        TypeCompatibiliteApplications Note;
+        bool MiseAJourReussie;
+        std::function<bool()> Controle;
+        bool Lu;
+        bool Resultat;
+    } cas[] = {
+        {"acceptée", CA_MiseAJourInutile, false, nullptr, true, true},
+        {"applications incompatibles", CA_ApplicationsIncompatibles, false, nullptr, true, false},
+        {"versions incompatibles", CA_VersionsIncompatibles, false, nullptr, true, false},
+        {"mise à jour faite", CA_MiseAJourPossible, true, nullptr, true, false},
+        {"contrôle refusé", CA_MiseAJourInutile, false, [] { return false; }, true, false},
+        {"contrôle en échec", CA_MiseAJourInutile, false,
+         []() -> bool { throw Exception(u"contrôle"); }, true, true},
+        {"illisible", CA_MiseAJourInutile, false, nullptr, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TClientSansPeer client;
+        client.MiseAJourReussie = c.MiseAJourReussie;
+        client.Client->EvaluationHostServeur =
+            [&](const TEnvoiHostServeur&, TypeCauseIncompatibiliteApplication&) { return c.Note; };
+        if (c.Controle)
+            client.Client->ControleHostServeur = [&](const TEnvoiHostServeur&) {
+                return c.Controle();
+            };
+        TEnvoiHostServeur hote = HoteControleur();
+        // Not connected: the client's own ident is still 0.
+        EXPECT_EQ(client.Client->SurReceptionHostServeur(0, sockaddr_in{}, hote, c.Lu), c.Resultat);
+    }
+}
+
 TEST_F(VxClientTest, SansNoteurLaNoteParDefautRefuseUnAutreProduit) {
     TClientSansPeer client;
     Connecter(client);
