@@ -1,24 +1,12 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 
-#include <charconv>
-
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
+#include "testing/serveur_essai/NombreDecimalEssai.h"
 
 namespace vx::essai {
 
 namespace {
-
-// A decimal number of 0 to the type's largest and nothing else.
-template <class T>
-bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
-    T valeur = 0;
-    const char* fin = ATexte.data() + ATexte.size();
-    const auto [p, erreur] = std::from_chars(ATexte.data(), fin, valeur);
-    if (ATexte.empty() || erreur != std::errc{} || p != fin) return false;
-    ANombre = valeur;
-    return true;
-}
 
 // Numbers separated by dots, at least one.
 bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion) {
@@ -137,6 +125,16 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.Local = valeur == "1";
         else if (args[i] == "--service" && !valeur.empty())
             options.Service = valeur;
+        else if (args[i] == "--port-ordres")
+            lue = LireNombre(valeur, options.PortOrdres);
+        else if (args[i] == "--hote-genre")
+            lue = LireOctet(valeur, options.HoteGenre);
+        else if (args[i] == "--hote-version")
+            lue = LireVersion(valeur, options.HoteVersion);
+        else if (args[i] == "--hote-pays")
+            lue = LireOctet(valeur, options.HotePays);
+        else if (args[i] == "--hote-illisible" && (valeur == "0" || valeur == "1"))
+            options.HoteIllisible = valeur == "1";
         else
             lue = false;
         if (!lue) return std::nullopt;
@@ -144,6 +142,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
     // Responders or a raw reply without the port they answer on would wait
     // for queries that never come.
     if (!options.PortUdp && (options.RepondeursUdp || options.ReponseUdpBrute)) return std::nullopt;
+    // The same for a record of the order layer without its listener.
+    if (!options.PortOrdres && options.HoteIllisible) return std::nullopt;
     return options;
 }
 
