@@ -54,7 +54,11 @@ void TTableAff_::SetNumeroRef(void* AContenu, std::uint32_t AValeur) const {
     // The low bytes of the value, as a smaller field keeps them.
     switch (FChampRef->FSize) {
         case 1: {
-            const auto v = static_cast<std::uint8_t>(AValeur);
+            // A Boolean holds 0 or 1 and nothing else; any other byte in a
+            // bool is undefined behaviour on reading.
+            const auto v = FChampRef->FTypeInfo == TypeInfoBoolean()
+                               ? static_cast<std::uint8_t>(AValeur != 0)
+                               : static_cast<std::uint8_t>(AValeur);
             std::memcpy(champ, &v, 1);
             break;
         }

@@ -59,7 +59,8 @@ public:
     // --- Record fields ---------------------------------------------------------
     // The reference, read and written as a Cardinal: nothing, or 0, while
     // unbound. A field whose storage is not a whole number of at most four
-    // bytes is neither read nor written (its bytes are no number).
+    // bytes is neither read nor written (its bytes are no number). A
+    // smaller field keeps the low bytes; a Boolean one whether it is not 0.
     void SetNumeroRef(void* AContenu, std::uint32_t AValeur) const;
     std::uint32_t GetNumeroRef(const void* AContenu) const;
     // 0 while unbound.

@@ -111,6 +111,27 @@ TEST_F(GestesTransfert, UnDoubleClicFaitPasserLaLigne) {
     EXPECT_EQ(ElementsDestination(), (Elements{20, 30, 7}));
 }
 
+// The host refuses the transfer: the rows stay where they were, and the
+// release empties the list double-clicked, whose button must follow.
+TEST_F(GestesTransfert, UnDoubleClicRefuseLaisseLeBoutonSuivreLaListeVidee) {
+    Transfert->SurRequeteTransfert = [](TComponent*, std::uint32_t, std::uint32_t) {
+        return false;
+    };
+    struct Cas {
+        TVXSkinListe* Liste;
+        TVXButton* Bouton;
+    };
+    for (const Cas& c : {Cas{Origine, Transfert->BoutonVersDestination()},
+                         Cas{Destination, Transfert->BoutonVersOrigine()}}) {
+        SCOPED_TRACE(c.Liste == Origine ? ">>" : "<<");
+        DoubleCliquer(c.Liste, 2);
+        EXPECT_EQ(ElementsOrigine(), (Elements{3, 7, 9}));
+        EXPECT_EQ(ElementsDestination(), (Elements{10, 20, 30}));
+        EXPECT_TRUE(Selection(c.Liste).empty());
+        EXPECT_FALSE(c.Bouton->Enabled()) << "nothing selected to send";
+    }
+}
+
 TEST_F(GestesTransfert, DesLignesDeLOrigineSeDeposentSurLaDestination) {
     Commencer(Origine, 1);
     ASSERT_TRUE(Glisser().Dragging());
@@ -246,6 +267,29 @@ TEST_F(GestesTransfert, UnDeplacementDansLaDestinationSuitOnAcceptMove) {
     EXPECT_EQ(drag->Hint, u"Ces lignes ne peuvent pas être déposées ici");
     Glisser().EndDrag(true);
     EXPECT_EQ(deplacements.size(), 1u) << "a refused place moves nothing";
+}
+
+// Coming back from the origin, the drag enters the destination with the
+// cursor's point still in the origin's grid (here far below its rows):
+// the entry is answered for the row under the cursor.
+TEST_F(GestesTransfert, EnRevenantSurLaDestinationLaReponseEstCelleDeLaLigneSurvolee) {
+    const TDragInfosEvent deTransfert = Destination->OnDragInfos;
+    std::vector<bool> acceptationsEntree;
+    Destination->OnDragInfos = [&](TComponent* S, TDragControlVelmont* ADrag, TDragState AEtat,
+                                   TListCoord AOrigine, TListCoord ACible) {
+        deTransfert(S, ADrag, AEtat, AOrigine, ACible);
+        if (AEtat == dsDragEnter && ADrag) acceptationsEntree.push_back(ADrag->AcceptDrag());
+    };
+    Commencer(Destination, 1);
+    ASSERT_TRUE(Glisser().Dragging());
+    TVelmontListe* o = Origine->Grille();
+    Glisser().DragTo(o->ClientToScreen(TPoint{Centre(Origine, 1).X, o->ClientHeight() - 3}));
+    acceptationsEntree.clear();
+    TDragControlVelmont* drag = Survoler(Destination, 3);
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(acceptationsEntree, (std::vector<bool>{true}));
+    EXPECT_TRUE(drag->AcceptDrag());
+    Glisser().CancelDrag();
 }
 
 TEST_F(GestesTransfert, SousLaDerniereLigneRienNeSeDepose) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/tables/ArticleXi.h"
@@ -125,14 +127,21 @@ TEST(TableAffSelec, LaReferenceSeLitEtSEcritCommeUnCardinal) {
         EXPECT_EQ(a.GetNumeroParentArticle(&t), 0u);
         EXPECT_FALSE(a.EstDeploye(&t));
     }
-    {
-        // A one-byte field keeps the low byte, and only its own byte.
-        TAdaptateurEssai a(u"", {u"Deploye"});
-        t.Deploye = false;
-        a.SetNumeroRef(&t, 0x101);
-        EXPECT_TRUE(t.Deploye);
-        EXPECT_EQ(t.Numero, 70000u);
-        EXPECT_EQ(a.GetNumeroRef(&t), 1u);
+    // A Boolean field holds whether the value is not 0, only in its own
+    // byte: never a byte a bool cannot hold, nor a low byte of 0 for a
+    // value that is not.
+    TAdaptateurEssai a(u"", {u"Deploye"});
+    for (const auto& [valeur, octet] : std::vector<std::pair<std::uint32_t, std::uint8_t>>{
+             {0, 0}, {1, 1}, {2, 1}, {0x100, 1}, {0xFFFFFFFF, 1}}) {
+        SCOPED_TRACE(valeur);
+        T u;
+        u.Numero = 70000;
+        a.SetNumeroRef(&u, valeur);
+        std::uint8_t lu = 0xAA;
+        std::memcpy(&lu, &u.Deploye, 1);
+        EXPECT_EQ(lu, octet);
+        EXPECT_EQ(u.Numero, 70000u);
+        EXPECT_EQ(a.GetNumeroRef(&u), octet);
     }
 }
 

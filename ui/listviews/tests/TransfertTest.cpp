@@ -101,8 +101,11 @@ TEST_F(Transfert_, ToutVersLaDestination_AvecOuSansSelectionPrealable) {
         SCOPED_TRACE(selectionnerTout);
         Transfert->Vider();
         Remplir({3, 7}, {4});
-        int selectionsOrigine = 0;
-        Transfert->SurSelectionOrigine = [&](TControl*) { ++selectionsOrigine; };
+        // The origin's selection as the host sees it when told of it.
+        std::vector<Elements> selectionsOrigine;
+        Transfert->SurSelectionOrigine = [&](TControl*) {
+            selectionsOrigine.push_back(Selection(Origine));
+        };
         Transfert->SurRequetePassage = [](TComponent*, std::uint32_t AElement, TypeRequete) {
             return AElement != 7;
         };
@@ -114,9 +117,61 @@ TEST_F(Transfert_, ToutVersLaDestination_AvecOuSansSelectionPrealable) {
         EXPECT_EQ(Selection(Origine), (Elements{1})) << "the refused 7";
         // Selecting every origin row first is a selection of the origin:
         // the destination's goes.
-        EXPECT_EQ(selectionsOrigine, selectionnerTout ? 1 : 0);
+        const std::vector<Elements> attendues =
+            selectionnerTout ? std::vector<Elements>{{1, 2}} : std::vector<Elements>{};
+        EXPECT_EQ(selectionsOrigine, attendues);
         EXPECT_EQ(Selection(Destination), (selectionnerTout ? Elements{2} : Elements{1, 2}));
     }
+}
+
+TEST_F(Transfert_, UnElementPresentDeuxFoisQuitteLesDeuxLignes) {
+    struct Cas {
+        const char* Nom;
+        TypeRequete Requete;
+    };
+    for (const Cas& c :
+         {Cas{"<< with both rows selected", SelecVersOrig}, Cas{"< Aucun", ToutVersOrig}}) {
+        SCOPED_TRACE(c.Nom);
+        Transfert->Vider();
+        Remplir({1}, {});
+        for (const std::uint32_t e : {5u, 2u, 5u}) Transfert->AjouterDestination(e);
+        Transfert->Actualiser();
+        Elements passage;
+        Transfert->SurPassageVersOrigine = [&](TComponent*, const TElementsTransfert& AElements) {
+            passage = AElements;
+        };
+        Transfert->SurRequetePassage = [](TComponent*, std::uint32_t AElement, TypeRequete) {
+            return AElement == 5;
+        };
+        Selectionner(Destination, {1, 3});
+        if (c.Requete == SelecVersOrig)
+            Transfert->TransfererSelectionVersOrigine();
+        else
+            Transfert->TransfererToutVersOrigine();
+        EXPECT_EQ(ElementsDestination(), (Elements{2}));
+        EXPECT_EQ(ElementsOrigine(), (Elements{1, 5}));
+        EXPECT_EQ(passage, (Elements{5, 5}));
+        EXPECT_EQ(Lignes(Destination), 1);
+    }
+}
+
+// Element 0 may be a real one: a selected row past the side's rows must
+// not keep it selected.
+TEST_F(Transfert_, UneLigneSelectionneeHorsDuCoteNeGardeAucunElement) {
+    // Keeps 4 (row 2), the selected row 5 is past the two rows; 3 arrives.
+    Remplir({3}, {0, 4});
+    Selectionner(Destination, {2, 5});
+    Transfert->TransfererToutVersDestination();
+    EXPECT_EQ(ElementsDestination(), (Elements{0, 4, 3}));
+    EXPECT_EQ(Selection(Destination), (Elements{2, 3}));
+
+    // Back again: the origin keeps 6 (row 3), row 7 is past; 2 arrives.
+    Transfert->Vider();
+    Remplir({0, 6}, {2});
+    Selectionner(Origine, {2, 7});
+    Transfert->TransfererToutVersOrigine();
+    EXPECT_EQ(ElementsOrigine(), (Elements{0, 2, 6}));
+    EXPECT_EQ(Selection(Origine), (Elements{2, 3}));
 }
 
 TEST_F(Transfert_, AucunRameneToutSaufPendantUneRecherche) {
@@ -200,6 +255,12 @@ TEST_F(Transfert_, LePremierHintDUnElementReste) {
     EXPECT_EQ(Origine->DoAccederHint(1, 2, u"Nom", largeur), u"") << "no element there";
     Transfert->ViderHints();
     EXPECT_EQ(Transfert->HintElement(3), u"");
+
+    // Element 0 is a real one: its hint shows on its row only.
+    Transfert->Ajouter(0, false, true);
+    Transfert->AjouterHint(0, u"zéro");
+    EXPECT_EQ(Origine->DoAccederHint(1, 1, u"Nom", largeur), u"zéro");
+    EXPECT_EQ(Origine->DoAccederHint(1, 3, u"Nom", largeur), u"") << "past the two rows";
 }
 
 TEST_F(Transfert_, SeulUnDescripteurDeColonneDevientUneColonne) {

@@ -18,9 +18,7 @@ TColonneTransfert::TColonneTransfert(const String& ANom, std::int32_t ALargeur,
 bool TColonneTransfert::GetInfosCell(std::uint32_t ANumero, TListKlxDrawState& /*AState*/,
                                      TypeInfosCell& AInfos) {
     const auto ligne = static_cast<std::int32_t>(ANumero);
-    const std::int32_t nombre =
-        FDansDestination ? FTransfert.GetNombreDestination() : FTransfert.GetNombreOrigine();
-    if (!FTexte || ligne < 1 || ligne > nombre) return false;
+    if (!FTexte || !FTransfert.EstLigneDElement(FDansDestination, ligne)) return false;
     const String texte = FTexte(FTransfert.ElementDeLigne(FDansDestination, ligne));
     AInfos = TypeInfosCell::CreateStd(texte, taLeftJustify, texte);
     return true;

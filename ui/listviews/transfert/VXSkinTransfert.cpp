@@ -52,9 +52,13 @@ TVXSkinTransfert::TVXSkinTransfert(TComponent* AOwner) : TVXSkinPanel(AOwner) {
 }
 
 TVXSkinTransfert::~TVXSkinTransfert() {
-    FHints.clear();
-    FOrigine.Clear();
-    FDestination.Clear();
+    Destroying();
+    // The lists and buttons call back into the transfer list (selections,
+    // hints, arrows' states): they go while its members are still whole.
+    DestroyComponents();
+    FListeOrigine = FListeDestination = nullptr;
+    FPanneauCentral = nullptr;
+    std::fill(std::begin(FBoutons), std::end(FBoutons), nullptr);
 }
 
 TVXSkinListe* TVXSkinTransfert::CreerListe(const String& ANom, TAlign AAlign) {
@@ -123,8 +127,9 @@ TVXSkinListe* TVXSkinTransfert::CreerListe(const String& ANom, TAlign AAlign) {
     };
     liste->SurAccederHint = [this, destination](TComponent*, std::int32_t, std::int32_t ALigne,
                                                 const String&, std::int32_t&) {
-        const std::uint32_t element = ElementDeLigne(destination, ALigne);
-        return ALigne >= 1 ? HintElement(element) : String{};
+        return EstLigneDElement(destination, ALigne)
+                   ? HintElement(ElementDeLigne(destination, ALigne))
+                   : String{};
     };
     liste->SurForcerHint = [](TComponent*, std::int32_t, const String&) { return true; };
     if (destination) {
@@ -165,9 +170,13 @@ String TVXSkinTransfert::HintElement(std::uint32_t AElement) const {
     return it == FHints.end() ? String{} : it->second;
 }
 
-std::uint32_t TVXSkinTransfert::ElementDeLigne(bool ADansDestination, std::int32_t ALigne) const {
+bool TVXSkinTransfert::EstLigneDElement(bool ADansDestination, std::int32_t ALigne) const {
     const std::int32_t nombre = ADansDestination ? FDestination.Count() : FOrigine.Count();
-    if (ALigne < 1 || ALigne > nombre) return 0;
+    return ALigne >= 1 && ALigne <= nombre;
+}
+
+std::uint32_t TVXSkinTransfert::ElementDeLigne(bool ADansDestination, std::int32_t ALigne) const {
+    if (!EstLigneDElement(ADansDestination, ALigne)) return 0;
     return ADansDestination ? FDestination[ALigne - 1] : FOrigine[ALigne - 1];
 }
 

@@ -96,6 +96,10 @@ public:
     // Empty when the element has none.
     String HintElement(std::uint32_t AElement) const;
 
+    // Data row ALigne (from 1) of that side holds an element. Element 0
+    // may be a real one: a row past the side is told by this, not by the
+    // element ElementDeLigne gives for it.
+    bool EstLigneDElement(bool ADansDestination, std::int32_t ALigne) const;
     // The element shown at data row ALigne (from 1) of that side; 0 when
     // the row holds none.
     std::uint32_t ElementDeLigne(bool ADansDestination, std::int32_t ALigne) const;
@@ -194,6 +198,8 @@ private:
     // ARequete (without SurRequetePassage: some row is selected).
     bool SelectionTransferable(bool ADepuisDestination, TypeRequete ARequete);
     bool ToutTransferable(bool ADepuisDestination, TypeRequete ARequete);
+    // The elements of that list's selected rows that hold one, in row order.
+    std::vector<std::uint32_t> ElementsSelectionnes(bool ADansDestination) const;
     // The data rows (from 1) of the elements found on that side.
     std::vector<std::uint32_t> LignesOrigine(const std::vector<std::uint32_t>& AElements) const;
     std::vector<std::uint32_t> LignesDestination(const std::vector<std::uint32_t>& AElements) const;

@@ -36,7 +36,11 @@ void TVXSkinTransfert::SurAppui(TVXSkinListe& AListe, TShiftState AShift) {
 }
 
 void TVXSkinTransfert::SurRelache(TVXSkinListe& AListe) {
-    if (FDoubleClic) AListe.ViderSelection();
+    if (!FDoubleClic) return;
+    // The selection change is not heard while the flag is set: the buttons
+    // follow the emptied list here.
+    AListe.ViderSelection();
+    ActualiserBoutons();
 }
 
 // --- Between the lists ----------------------------------------------------------
@@ -85,13 +89,17 @@ void TVXSkinTransfert::GlisserSurDestination(TDragControlVelmont* ADrag, TDragSt
     const std::int32_t n = FDestination.Count();
     std::int32_t q = ACible.Y < 0 ? -1 : ACible.Y - titres;
     // The grid takes a point past its rows for the nearest row: above the
-    // first one or below the last one, the cursor is on no element.
-    TVelmontListe& grille = *FListeDestination->Grille();
-    const TRect premiere = grille.CellRect(0, titres);
-    const TRect derniere = grille.CellRect(0, titres + n - 1);
-    if (q >= 0 && premiere.Bottom > premiere.Top && ADrag->DragTargetPos.Y < premiere.Top) q = -1;
-    if (q >= 0 && derniere.Bottom > derniere.Top && ADrag->DragTargetPos.Y >= derniere.Bottom)
-        q = n;
+    // first one or below the last one, the cursor is on no element. The
+    // cursor's point in the grid is known on a move only: on entering, it
+    // is still the point in the control left.
+    if (AEtat == dsDragMove) {
+        TVelmontListe& grille = *FListeDestination->Grille();
+        const TRect premiere = grille.CellRect(0, titres);
+        const TRect derniere = grille.CellRect(0, titres + n - 1);
+        const std::int32_t y = ADrag->DragTargetPos.Y;
+        if (q >= 0 && premiere.Bottom > premiere.Top && y < premiere.Top) q = -1;
+        if (q >= 0 && derniere.Bottom > derniere.Top && y >= derniere.Bottom) q = n;
+    }
     if (p < 0 || q < 0 || p >= n || q >= n) {
         ADrag->SetLookDragAction(dlaAucun);
         ADrag->HintParDefaut();

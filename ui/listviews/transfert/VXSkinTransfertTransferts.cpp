@@ -2,6 +2,7 @@
 // and the moves of the destination's selection.
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/controls/boutons/VXButton.h"
@@ -10,16 +11,6 @@
 #include "ui/listviews/transfert/VXSkinTransfert.h"
 
 namespace vx {
-
-namespace {
-
-TypeEnsemble<std::uint32_t> EnsembleDe(std::vector<std::uint32_t> ALignes) {
-    TypeEnsemble<std::uint32_t> ensemble;
-    ensemble.AssignBySortAndDedup(ALignes);
-    return ensemble;
-}
-
-}  // namespace
 
 bool TVXSkinTransfert::Accepte(std::uint32_t AElement, TypeRequete ARequete) {
     return !SurRequetePassage || SurRequetePassage(this, AElement, ARequete);
@@ -38,6 +29,17 @@ void TVXSkinTransfert::TransfererToutVersOrigine() {
     Transferer(ToutVersOrig);
 }
 
+std::vector<std::uint32_t> TVXSkinTransfert::ElementsSelectionnes(bool ADansDestination) const {
+    const TVXSkinListe& liste = ADansDestination ? *FListeDestination : *FListeOrigine;
+    std::vector<std::uint32_t> elements;
+    for (const std::uint32_t l : liste.GetEnsembleSelection().Items()) {
+        const auto ligne = static_cast<std::int32_t>(l);
+        if (EstLigneDElement(ADansDestination, ligne))
+            elements.push_back(ElementDeLigne(ADansDestination, ligne));
+    }
+    return elements;
+}
+
 std::vector<std::uint32_t> TVXSkinTransfert::LignesOrigine(
     const std::vector<std::uint32_t>& AElements) const {
     std::vector<std::uint32_t> lignes;
@@ -52,7 +54,7 @@ std::vector<std::uint32_t> TVXSkinTransfert::LignesOrigine(
 std::vector<std::uint32_t> TVXSkinTransfert::LignesDestination(
     const std::vector<std::uint32_t>& AElements) const {
     // One pass over the destination: each element's first row.
-    const TypeEnsemble<std::uint32_t> cherches = EnsembleDe(AElements);
+    const TypeEnsemble<std::uint32_t> cherches(AElements);
     TypeEnsemble<std::uint32_t> trouves;
     std::vector<std::uint32_t> lignes;
     for (std::int32_t i = 0; i < FDestination.Count(); ++i)
@@ -72,11 +74,7 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
     // 2. The candidates, sorted into accepted and refused.
     std::vector<std::uint32_t> candidats;
     if (selection) {
-        const std::int32_t nombre = versDestination ? FOrigine.Count() : FDestination.Count();
-        for (const std::uint32_t l : source.GetEnsembleSelection().Items()) {
-            const auto r = static_cast<std::int32_t>(l);
-            if (r >= 1 && r <= nombre) candidats.push_back(ElementDeLigne(!versDestination, r));
-        }
+        candidats = ElementsSelectionnes(!versDestination);
     } else if (versDestination) {
         candidats = FOrigine.Items();
     } else if (!FListeDestination->EstRechercheVisible()) {
@@ -96,12 +94,8 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
         FListeDestination->ViderSelection();
     }
     std::vector<std::uint32_t> gardesCible;
-    if (ARequete == ToutVersDest)
-        for (const std::uint32_t l : FListeDestination->GetEnsembleSelection().Items())
-            gardesCible.push_back(ElementDeLigne(true, static_cast<std::int32_t>(l)));
-    if (ARequete == ToutVersOrig)
-        for (const std::uint32_t l : FListeOrigine->GetEnsembleSelection().Items())
-            gardesCible.push_back(ElementDeLigne(false, static_cast<std::int32_t>(l)));
+    if (ARequete == ToutVersDest) gardesCible = ElementsSelectionnes(true);
+    if (ARequete == ToutVersOrig) gardesCible = ElementsSelectionnes(false);
 
     // 3. The transfer itself.
     const bool aLieu = !SurRequeteTransfert ||
@@ -112,13 +106,18 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
         FOrigine.Remove(std::span<const std::uint32_t>(acceptes));
         FDestination.Append(std::span<const std::uint32_t>(acceptes));
     } else if (aLieu) {
-        // Each element's first occurrence goes, in one pass.
-        const TypeEnsemble<std::uint32_t> partants = EnsembleDe(acceptes);
-        TypeEnsemble<std::uint32_t> retires;
+        // The destination may hold an element twice: each accepted
+        // occurrence takes away one row of it, the first ones, in one pass.
+        std::unordered_map<std::uint32_t, std::size_t> partants;
+        for (const std::uint32_t e : acceptes) ++partants[e];
         std::vector<std::uint32_t> restants;
         restants.reserve(static_cast<std::size_t>(FDestination.Count()));
         for (const std::uint32_t e : FDestination) {
-            if (partants.Contains(e) && retires.Add(e)) continue;
+            const auto it = partants.find(e);
+            if (it != partants.end() && it->second > 0) {
+                --it->second;
+                continue;
+            }
             restants.push_back(e);
         }
         FDestination.Assign(std::move(restants));
@@ -128,8 +127,8 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
         Declencher(versDestination ? SurPassageVersDestination : SurPassageVersOrigine, this,
                    acceptes);
         // Only the refused elements stay selected in the source list.
-        source.Grille()->SetLignesSelectionnees(
-            EnsembleDe(versDestination ? LignesOrigine(refuses) : LignesDestination(refuses)));
+        source.Grille()->SetLignesSelectionnees(TypeEnsemble<std::uint32_t>(
+            versDestination ? LignesOrigine(refuses) : LignesDestination(refuses)));
     }
 
     // 4. The lists get their new numbers of rows, the host hears, and the
@@ -151,15 +150,15 @@ void TVXSkinTransfert::Transferer(TypeRequete ARequete) {
     if (ARequete == SelecVersOrig) {
         ListeChange();
         RafraichirApresTransfert();
-        cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
+        cible.Grille()->SetLignesSelectionnees(TypeEnsemble<std::uint32_t>(lignesCibles));
         ActualiserBoutons();
     } else if (ARequete == ToutVersOrig) {
-        cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
+        cible.Grille()->SetLignesSelectionnees(TypeEnsemble<std::uint32_t>(lignesCibles));
         RafraichirApresTransfert();
         ListeChange();
     } else {
         ListeChange();
-        cible.Grille()->SetLignesSelectionnees(EnsembleDe(std::move(lignesCibles)));
+        cible.Grille()->SetLignesSelectionnees(TypeEnsemble<std::uint32_t>(lignesCibles));
         RafraichirApresTransfert();
     }
 }
