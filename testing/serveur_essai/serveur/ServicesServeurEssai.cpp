@@ -115,6 +115,8 @@ void TServicesServeurEssai::ExecuterCommande(const std::vector<std::string>& ACh
         FEchec->Message = Utf8VersUtf16(AChamps[1]);
     else if (commande == kCommandeProgression)
         Progression(AChamps);
+    else if (auto autre = FCommandes.find(commande); autre != FCommandes.end())
+        autre->second(AChamps);
     else
         throw Exception(u"Commande inconnue ou mal formée : " + Utf8VersUtf16(commande));
 }

@@ -11,6 +11,8 @@
 //   (CommandesControleEssai.h): push a message or a progress window's
 //   call, close every channel, make the next call fail.
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +62,14 @@ public:
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
     void Progression(const std::vector<std::string>& AChamps);
 
+    // A command of the control socket that another part of the server
+    // serves, called with the line's fields (the name first); raising
+    // answers ERREUR with the message.
+    using TCommandeControle = std::function<void(const std::vector<std::string>& AChamps)>;
+    void AjouterCommande(const std::string& ANom, TCommandeControle ACommande) {
+        FCommandes[ANom] = std::move(ACommande);
+    }
+
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);
 
@@ -70,6 +80,7 @@ private:
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;
     std::vector<RefPtr<TCanauxOuvertsEssai>> FCanaux;
     std::shared_ptr<TEchecProchainAppelEssai> FEchec = std::make_shared<TEchecProchainAppelEssai>();
+    std::map<std::string, TCommandeControle> FCommandes;
     std::unique_ptr<TSocketControleEssai> FControle;
 };
 
