@@ -17,6 +17,15 @@
 //   REPONSE-AUTHENTIFICATION <hex>      the next successful proof is
 //                                       answered with these bytes (in clear,
 //                                       before they are enciphered)
+// With the order layer (--port-ordres):
+//   DECONNECTER <mode> <delay ms>       every client is told it is
+//                                       disconnected (the ordinal of
+//                                       TypeModeDeconnexionApplicatif), then
+//                                       its connection closes
+//   DECONNEXION-IMMINENTE <mode>        every client is told a
+//                                       disconnection is coming
+//   HOTE-ILLISIBLE                      every client receives a host record
+//                                       that cannot be read
 // The server answers each line with "OK", or "ERREUR <reason>", once the
 // command is done.
 
@@ -38,6 +47,9 @@ inline constexpr char kProgressionMax[] = "MAX";
 inline constexpr char kProgressionInfo[] = "INFO";
 inline constexpr char kCommandeRappel[] = "RAPPEL";
 inline constexpr char kCommandeReponseAuthentification[] = "REPONSE-AUTHENTIFICATION";
+inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
+inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
+inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";
 inline constexpr char kReponseControleOk[] = "OK";
 inline constexpr char kReponseControleErreur[] = "ERREUR ";
 

@@ -12,7 +12,6 @@
 //   call, close every channel, make the next call fail.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,17 +60,15 @@ public:
     String GuidServeur() { return FInfo->GetInformations().GUID; }
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
     void Progression(const std::vector<std::string>& AChamps);
-
-    // A command of the control socket that another part of the server
-    // serves, called with the line's fields (the name first); raising
-    // answers ERREUR with the message.
-    using TCommandeControle = std::function<void(const std::vector<std::string>& AChamps)>;
-    void AjouterCommande(const std::string& ANom, TCommandeControle ACommande) {
-        FCommandes[ANom] = std::move(ACommande);
-    }
+    // Commands of another end point: the control socket passes on those it
+    // does not know; the handler answers False for those it does not know
+    // either.
+    using TCommandesSupplementaires = std::function<bool(const std::vector<std::string>&)>;
+    void AjouterCommandes(TCommandesSupplementaires ACommandes);
 
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);
+    bool ExecuterCommandeSupplementaire(const std::vector<std::string>& AChamps);
 
     // Outlives this object; told no more once it is gone.
     TServiceAdministrationApplicatifEssai* FAdministration;
@@ -80,7 +77,7 @@ private:
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;
     std::vector<RefPtr<TCanauxOuvertsEssai>> FCanaux;
     std::shared_ptr<TEchecProchainAppelEssai> FEchec = std::make_shared<TEchecProchainAppelEssai>();
-    std::map<std::string, TCommandeControle> FCommandes;
+    std::vector<TCommandesSupplementaires> FCommandesSupplementaires;
     std::unique_ptr<TSocketControleEssai> FControle;
 };
 

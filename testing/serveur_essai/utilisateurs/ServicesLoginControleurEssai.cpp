@@ -1,5 +1,7 @@
 #include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
 
+#include <algorithm>
+
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
@@ -38,27 +40,30 @@ void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
            signalement->CommeInterface());
 }
 
-void ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
+bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
                                           const std::vector<std::string>& AChamps) {
+    const std::string& commande = AChamps.front();
+    if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification) return false;
     const auto erreur = [&] {
-        return Exception(u"Commande mal formée : " + Utf8VersUtf16(AChamps.front()));
+        return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande));
     };
     if (AChamps.size() != 2) throw erreur();
-    if (AChamps[0] == kCommandeRappel) {
-        std::size_t fin = 0;
-        const int mode = std::stoi(AChamps[1], &fin);
-        if (fin != AChamps[1].size() || mode < 0 || mode > MDA_ServeurNonConnecteAuControleur)
+    if (commande == kCommandeRappel) {
+        const std::string& texte = AChamps[1];
+        if (texte.empty() || texte.size() > 2 ||
+            !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
             throw erreur();
+        const int mode = std::stoi(texte);
+        if (mode > MDA_ServeurNonConnecteAuControleur) throw erreur();
         if (AEtat.Rappeler(static_cast<TypeModeDeconnexionApplicatif>(mode)) == 0)
             throw Exception(u"Aucun client à rappeler");
-    } else if (AChamps[0] == kCommandeReponseAuthentification) {
-        Octets octets(AChamps[1].size() / 2);
-        Hexa::HexaEnOctets(Utf8VersUtf16(AChamps[1]), octets.data(),
-                           static_cast<int>(octets.size()));
-        AEtat.ProchaineReponseAuthentification = std::move(octets);
-    } else {
-        throw erreur();
+        return true;
     }
+    if (AChamps[1].size() % 2 != 0) throw erreur();
+    Octets octets(AChamps[1].size() / 2);
+    Hexa::HexaEnOctets(Utf8VersUtf16(AChamps[1]), octets.data(), static_cast<int>(octets.size()));
+    AEtat.ProchaineReponseAuthentification = std::move(octets);
+    return true;
 }
 
 }  // namespace vx::essai

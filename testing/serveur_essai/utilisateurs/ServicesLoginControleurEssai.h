@@ -25,9 +25,9 @@ void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
 
 // The control socket's commands on these services (RAPPEL, and
 // REPONSE-AUTHENTIFICATION, serveur/CommandesControleEssai.h), the line's
-// fields with the name first. Raises for a malformed line, and for a
-// RAPPEL that reached no client.
-void ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
+// fields with the name first: False for another command. Raises for a
+// malformed line, and for a RAPPEL that reached no client.
+bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
                                           const std::vector<std::string>& AChamps);
 
 }  // namespace vx::essai
