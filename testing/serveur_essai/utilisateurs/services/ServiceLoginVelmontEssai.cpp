@@ -32,15 +32,9 @@ Octets TServiceLoginVelmontEssai::InitialiserLogin(std::uint8_t, TypeProduitVelm
 
 TypeReponseIdentificationUtilisateurLoginVelmont TServiceLoginVelmontEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
-    TEtatAuthentificationEssai::Login& login =
-        authentification.LoginDe(ADonneesOpaquesLogin, Client());
-    const TEtatAuthentificationEssai::Identification id = authentification.Identifier(
-        login, Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
-    TypeReponseIdentificationUtilisateurLoginVelmont r;
-    r.ModeComparaisonLogin = id.ModeComparaisonLogin;
-    r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
-    return r;
+    return FEtat->Authentification()
+        .RepondreIdentification<TypeReponseIdentificationUtilisateurLoginVelmont>(
+            Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
 }
 
 Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
