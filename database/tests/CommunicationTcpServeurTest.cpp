@@ -182,7 +182,7 @@ TEST_F(CommunicationTcpServeurTest, LeClientDeLaCoucheSIdentifieEtEchangeLesEnre
     client.SetPortDistant(FServeur.PortEcoute());
     std::vector<TEnvoiHostServeur> hotesServeur;
     client.OnReceptionHostServeur = [&](TypeIdentConnexion, const sockaddr_in&,
-                                        TEnvoiHostServeur& AHost) {
+                                        TEnvoiHostServeur& AHost, bool) {
         hotesServeur.push_back(AHost);
         return true;
     };

@@ -64,8 +64,10 @@ public:
         std::function<void(TCommunicationTcp&, TypeIdentConnexion, TEnvoiHostServeur&)>;
     using TSurReceptionHostClient =
         std::function<void(TypeIdentConnexion, TEnvoiHostClient&, bool AClientAutorise)>;
+    // ALu: the record was read whole; a record that failed to read comes
+    // with what could be read of it, for its owner to refuse.
     using TSurReceptionHostServeur =
-        std::function<bool(TypeIdentConnexion, const sockaddr_in&, TEnvoiHostServeur&)>;
+        std::function<bool(TypeIdentConnexion, const sockaddr_in&, TEnvoiHostServeur&, bool ALu)>;
     using TSurActivation = std::function<void(TCommunicationTcp&)>;
     using TSurConnexionInterne =
         std::function<void(TCommunicationTcp&, TypeIdentConnexion, TypeIdentConnexion)>;

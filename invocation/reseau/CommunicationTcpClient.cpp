@@ -128,12 +128,12 @@ bool TCommunicationTcpClient::TraiterOrdre(const sockaddr_in& AAdresse,
     switch (AOrdre.OrdreId) {
         case CM_ENVOYER_HOST: {
             if (taille < 10 || taille > 102400) throw erreur(CommunicationTcp_RS_TailleHost_D);
-            // A record that cannot be read is passed on as read: the owner
-            // grades what it holds.
+            // Grading a record that failed to read would judge partly
+            // default fields: the owner is told, and refuses it.
             TEnvoiHostServeur host;
-            host.Deserialiser(AOrdre.Parametres);
+            const bool lu = host.Deserialiser(AOrdre.Parametres);
             return OnReceptionHostServeur
-                       ? OnReceptionHostServeur(AOrdre.IdentConnexion, AAdresse, host)
+                       ? OnReceptionHostServeur(AOrdre.IdentConnexion, AAdresse, host, lu)
                        : true;
         }
         case CM_ENVOYER_IDENT_CONNEXION:

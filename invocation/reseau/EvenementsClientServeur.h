@@ -37,6 +37,19 @@ using TEvenementConnexionServeur = void();
 using TEvenementDeconnexionServeur = void(String ANomCanal);
 using TEvenementIdentConnexionAttribueEtPropage = void(TypeIdentConnexion AIdentConnexion,
                                                        String AInfoConnexion);
+// The server's host record reached the controller client; then, once it was
+// graded acceptable and passed the client's own check, the verified event
+// with the running application's version. The update event asks whether an
+// update to the server's version was made (*AMiseAJourReussie); the
+// incompatibility event tells a server the client refused.
+using TEvenementReceptionHostServeur = void(const TEnvoiHostServeur* AHostServeur);
+using TEvenementReceptionHostServeurVerifie = void(TypeVersion AVersionClient,
+                                                   const TEnvoiHostServeur* AHostServeur);
+using TEvenementMettreAJour = void(const TEnvoiHostServeur* AHost,
+                                   TypeCompatibiliteApplications ACompatibilite,
+                                   bool* AMiseAJourReussie);
+using TEvenementVersionServeurIncompatible = void(const TEnvoiHostServeur* AHost,
+                                                  TypeCauseIncompatibiliteApplication ACause);
 using TEvenementQueryActivation = void(TypeContexteActivation AContexte);
 using TEvenementQueryDesactivation = void(TypeContexteDesactivation AContexte);
 using TEvenementChangementActivation = void(TypeGenreEvenementChangementActivation AGenre,

@@ -179,20 +179,32 @@ TEST_F(CommunicationTcpClientTest, UnOrdreReseauVaAuGestionnaireAvecSesDonnees) 
     EXPECT_EQ(Octets(lues.begin(), lues.end()), tests::Motif(64, 4));
 }
 
-TEST_F(CommunicationTcpClientTest, UnEnregistrementServeurRecuVaAuGestionnaire) {
-    int recus = 0;
+TEST_F(CommunicationTcpClientTest, UnEnregistrementServeurRecuVaAuGestionnaireAvecSaLecture) {
+    struct Recu {
+        String NomFichier;
+        bool Lu;
+    };
+    std::vector<Recu> recus;
     FClient.OnReceptionHostServeur = [&](TypeIdentConnexion AIdent, const sockaddr_in&,
-                                         TEnvoiHostServeur& AHost) {
+                                         TEnvoiHostServeur& AHost, bool ALu) {
         EXPECT_EQ(AIdent, 3);
-        EXPECT_EQ(AHost.FNomFichier, u"base.vx");
-        ++recus;
+        recus.push_back({AHost.FNomFichier, ALu});
         return true;
     };
     Connecter();
     TEnvoiHostServeur host;
     host.FNomFichier = u"base.vx";
     ASSERT_TRUE(FPair.EnvoyerOrdre(3, CM_ENVOYER_HOST, host.Serialiser(VHS_HostServeur)));
-    ASSERT_TRUE(PomperJusqua([&] { return recus == 1; }));
+    // A record without its required elements is passed on as unread, not
+    // as a record of default fields.
+    const std::string incomplet =
+        "<?xml version=\"1.0\"?><Root><NomFichier>autre.vx</NomFichier></Root>";
+    ASSERT_TRUE(FPair.EnvoyerOrdre(3, CM_ENVOYER_HOST, Octets(incomplet.begin(), incomplet.end())));
+    ASSERT_TRUE(PomperJusqua([&] { return recus.size() == 2; }));
+    EXPECT_EQ(recus[0].NomFichier, u"base.vx");
+    EXPECT_TRUE(recus[0].Lu);
+    EXPECT_EQ(recus[1].NomFichier, u"autre.vx");
+    EXPECT_FALSE(recus[1].Lu);
     EXPECT_TRUE(FClient.Actif());
 }
 
