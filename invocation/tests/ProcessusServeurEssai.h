@@ -87,22 +87,33 @@ public:
     int Arreter(int ASignal) { return tests::ArreterProcessus(FPid, ASignal); }
 
     // The ready line read: the pipe's socket, the TCP port when the server
-    // was given one, and the UDP port of discovery when it was given one
-    // ("PRET <socket> <port> udp=<port>").
+    // was given one, and the ports of its words "<name>=<value>" at the end
+    // (discovery's "udp=", the order layer's "ordres="; the others are
+    // passed over): "PRET <socket> <port> udp=<port> ordres=<port>".
     struct Pret {
         std::string Socket;
         std::optional<std::uint16_t> Port;
         std::optional<std::uint16_t> PortUdp;
+        std::optional<std::uint16_t> PortOrdres;
     };
     std::optional<Pret> AttendrePret(std::chrono::milliseconds ADelai, bool AAvecPort) {
         const std::optional<std::string> ligne = LigneDePret(ADelai);
         if (!ligne || ligne->rfind("PRET ", 0) != 0) return std::nullopt;
-        Pret pret{ligne->substr(5), std::nullopt, std::nullopt};
-        const std::size_t udp = pret.Socket.rfind(" udp=");
-        if (udp != std::string::npos) {
-            pret.PortUdp = LirePort(pret.Socket.substr(udp + 5));
-            if (!pret.PortUdp) return std::nullopt;
-            pret.Socket.resize(udp);
+        Pret pret{ligne->substr(5), std::nullopt, std::nullopt, std::nullopt};
+        for (std::size_t espace = pret.Socket.rfind(' '); espace != std::string::npos;
+             espace = pret.Socket.rfind(' ')) {
+            const std::string mot = pret.Socket.substr(espace + 1);
+            const std::size_t egal = mot.find('=');
+            if (egal == std::string::npos) break;
+            const std::string nom = mot.substr(0, egal);
+            std::optional<std::uint16_t>* port = nom == "udp"      ? &pret.PortUdp
+                                                 : nom == "ordres" ? &pret.PortOrdres
+                                                                   : nullptr;
+            if (port) {
+                *port = LirePort(mot.substr(egal + 1));
+                if (!*port) return std::nullopt;
+            }
+            pret.Socket.resize(espace);
         }
         if (!AAvecPort) return pret;
         const std::size_t espace = pret.Socket.rfind(' ');

@@ -137,6 +137,16 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.Local = valeur == "1";
         else if (args[i] == "--service" && !valeur.empty())
             options.Service = valeur;
+        else if (args[i] == "--port-ordres")
+            lue = LireNombre(valeur, options.PortOrdres);
+        else if (args[i] == "--hote-genre")
+            lue = LireOctet(valeur, options.HoteGenre);
+        else if (args[i] == "--hote-version")
+            lue = LireVersion(valeur, options.HoteVersion);
+        else if (args[i] == "--hote-pays")
+            lue = LireOctet(valeur, options.HotePays);
+        else if (args[i] == "--hote-illisible" && (valeur == "0" || valeur == "1"))
+            options.HoteIllisible = valeur == "1";
         else
             lue = false;
         if (!lue) return std::nullopt;
@@ -144,6 +154,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
     // Responders or a raw reply without the port they answer on would wait
     // for queries that never come.
     if (!options.PortUdp && (options.RepondeursUdp || options.ReponseUdpBrute)) return std::nullopt;
+    // The same for a record of the order layer without its listener.
+    if (!options.PortOrdres && options.HoteIllisible) return std::nullopt;
     return options;
 }
 

@@ -9,6 +9,8 @@
 //                    --udp <port> --repondeurs-udp <n> --reponse-udp-brute <hex>
 //                    --port-tcp-annonce <port> --nom-base <text> --hote-annonce <text>
 //                    --local 1 --service <identifier>
+//                    --port-ordres <port> --hote-genre <n> --hote-version <a.b.c.d>
+//                    --hote-pays <n> --hote-illisible 1
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -50,6 +52,12 @@
 // (--service, else $VELMONT_SERVICE, else the pipe's name), its start
 // signalled to the console of its version, its entry removed when it
 // stops.
+// With an order-layer port, the server also listens for the order layer
+// of the controller link on loopback (0: the system's choice;
+// ordres/EcouteOrdresEssai.h); its host record there names the kind,
+// version and country given (by default a controller of the console's own
+// version and country, the product of --produit), or cannot be read with
+// --hote-illisible 1.
 
 #include <cstdint>
 #include <optional>
@@ -57,12 +65,15 @@
 #include <vector>
 
 #include "foundation/core/Types.h"
+#include "serialisation/versions/VersionProduit.h"
 
 namespace vx::essai {
 
 // PZX_OV, GAI_ServeurHttp.
 inline constexpr std::uint8_t kProduitEssaiParDefaut = 4;
 inline constexpr std::uint8_t kGenreEssaiParDefaut = 4;
+// GAI_Controleur.
+inline constexpr std::uint8_t kGenreHoteOrdresParDefaut = 5;
 
 struct OptionsServeurEssai {
     std::string Dossier;
@@ -102,6 +113,12 @@ struct OptionsServeurEssai {
     std::string HoteAnnonce;
     bool Local = false;
     std::string Service;
+    // The order layer.
+    std::optional<std::uint16_t> PortOrdres;
+    std::uint8_t HoteGenre = kGenreHoteOrdresParDefaut;
+    std::vector<std::uint32_t> HoteVersion{kVersionProduit.begin(), kVersionProduit.end()};
+    std::uint8_t HotePays = 0;
+    bool HoteIllisible = false;
 };
 
 // Responders of one process: each takes a loopback address of its own.

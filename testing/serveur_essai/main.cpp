@@ -3,7 +3,8 @@
 // hold the channels' key or log in, and another on TCP loopback when a
 // port is given (no token login there: TCP checks nobody). It prints
 // "PRET <socket path>" (followed by " <port>" with TCP, then " udp=<port>"
-// with the UDP side of discovery) once it listens and stops on SIGTERM. It also serves the
+// with the UDP side of discovery, then " ordres=<port>" with the order
+// layer of the controller link) once it listens and stops on SIGTERM. It also serves the
 // administration of its application (labels, stop), one state for all its end points.
 
 #include <cstdio>
@@ -33,6 +34,8 @@
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
 #include "testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h"
+#include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
+#include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
@@ -71,6 +74,17 @@ ParametresServicesServeurEssai ParametresServeur(const OptionsServeurEssai& AOpt
                                               AOptions.Controle};
     if (!AOptions.Guid.empty()) parametres.Guid = Utf8VersUtf16(AOptions.Guid);
     return parametres;
+}
+
+// The order layer's listener: its host record is the identity given for
+// it, announced as the discovery announces the server's.
+OptionsEcouteOrdresEssai OptionsOrdres(const OptionsServeurEssai& AOptions) {
+    OptionsServeurEssai hote = AOptions;
+    hote.Genre = AOptions.HoteGenre;
+    hote.Version = AOptions.HoteVersion;
+    hote.Pays = AOptions.HotePays;
+    return OptionsEcouteOrdresEssai{*AOptions.PortOrdres, HoteAnnonceEssai(hote, 0),
+                                    AOptions.HoteIllisible};
 }
 
 // The key file's bytes; nothing when it cannot be read or is empty.
@@ -216,11 +230,21 @@ int Servir(const OptionsServeurEssai& AOptions) {
                     return ReponseDecouverteEssai(AOptions, portTcp, ANumero);
                 });
         }
+        std::unique_ptr<TEcouteOrdresEssai> ordres;
+        if (AOptions.PortOrdres) {
+            ordres = std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite);
+            EnregistrerServicesOrdresEssai(ordres->Peer(),
+                                           ContexteServicesOrdresEssai{baseUtilisateurs});
+            serveur.AjouterCommandes([&ordres](const std::vector<std::string>& AChamps) {
+                return ordres->ExecuterCommande(AChamps);
+            });
+        }
         // The readers of the line take the TCP port as the word after the
-        // socket, and the UDP port from its own word at the end.
+        // socket, and the other ports from their own words at the end.
         std::string pret = "PRET " + tube->CheminSocket();
         if (tcp) pret += " " + std::to_string(tcp->Port());
         if (decouverte) pret += " udp=" + std::to_string(decouverte->Port());
+        if (ordres) pret += " ordres=" + std::to_string(ordres->Port());
         // After the end points, before the ready line: the entry names a
         // pipe that is served, and goes before they close.
         std::unique_ptr<TModeLocalEssai> local;
@@ -261,7 +285,9 @@ int main(int argc, char** argv) {
             "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0] "
             "[--cle-authentification <fichier>] [--udp <port>] [--repondeurs-udp <n>] "
             "[--reponse-udp-brute <hexa>] [--port-tcp-annonce <port>] [--nom-base <texte>] "
-            "[--hote-annonce <texte>] [--local 1] [--service <identifiant>]\n",
+            "[--hote-annonce <texte>] [--local 1] [--service <identifiant>] "
+            "[--port-ordres <port>] [--hote-genre <n>] [--hote-version <a.b.c.d>] "
+            "[--hote-pays <n>] [--hote-illisible 1]\n",
             stderr);
         return 2;
     }

@@ -108,6 +108,11 @@ protected:
     TCommunicationTcpServeur* ServeurRelais() const;
 
 private:
+    // The client runs its orders itself (ExecuterOrdreReseau): the base's
+    // direct handler would pass by the relay and the stop of the
+    // communication.
+    using TVxClientServeur::ExecuterOrdresReseauIci;
+
     void BrancherEvenements();
     void DesactiverDeForce();
     // Grade, update and check of a record on the client's own connection.

@@ -69,6 +69,18 @@ public:
         return Ok(Envoyer(champs));
     }
 
+    // The order layer's (--port-ordres): every client told it is
+    // disconnected for that reason (an ordinal of
+    // TypeModeDeconnexionApplicatif) and delay, its connection then
+    // closed; told a disconnection is coming; sent an unreadable record.
+    bool Deconnecter(unsigned AMode, std::int64_t ADelaiMs) const {
+        return Ok(Envoyer({kCommandeDeconnecter, std::to_string(AMode), std::to_string(ADelaiMs)}));
+    }
+    bool AnnoncerDeconnexionImminente(unsigned AMode) const {
+        return Ok(Envoyer({kCommandeDeconnexionImminente, std::to_string(AMode)}));
+    }
+    bool EnvoyerHoteIllisible() const { return Ok(Envoyer({kCommandeHoteIllisible})); }
+
 private:
     static bool Ok(const std::optional<std::string>& AReponse) {
         return AReponse && *AReponse == kReponseControleOk;

@@ -11,6 +11,15 @@
 //                                       every client: INSTANCIER <caption>,
 //                                       AFFICHER, MASQUER, LIBERER, or
 //                                       VALEUR/MAX <integer>, INFO <text>
+// With the order layer (--port-ordres):
+//   DECONNECTER <mode> <delay ms>       every client is told it is
+//                                       disconnected (the ordinal of
+//                                       TypeModeDeconnexionApplicatif), then
+//                                       its connection closes
+//   DECONNEXION-IMMINENTE <mode>        every client is told a
+//                                       disconnection is coming
+//   HOTE-ILLISIBLE                      every client receives a host record
+//                                       that cannot be read
 // The server answers each line with "OK", or "ERREUR <reason>", once the
 // command is done.
 
@@ -30,6 +39,9 @@ inline constexpr char kProgressionLiberer[] = "LIBERER";
 inline constexpr char kProgressionValeur[] = "VALEUR";
 inline constexpr char kProgressionMax[] = "MAX";
 inline constexpr char kProgressionInfo[] = "INFO";
+inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
+inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
+inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";
 inline constexpr char kReponseControleOk[] = "OK";
 inline constexpr char kReponseControleErreur[] = "ERREUR ";
 

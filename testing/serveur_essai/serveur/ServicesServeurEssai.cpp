@@ -115,8 +115,19 @@ void TServicesServeurEssai::ExecuterCommande(const std::vector<std::string>& ACh
         FEchec->Message = Utf8VersUtf16(AChamps[1]);
     else if (commande == kCommandeProgression)
         Progression(AChamps);
-    else
+    else if (!ExecuterCommandeSupplementaire(AChamps))
         throw Exception(u"Commande inconnue ou mal formée : " + Utf8VersUtf16(commande));
+}
+
+bool TServicesServeurEssai::ExecuterCommandeSupplementaire(
+    const std::vector<std::string>& AChamps) {
+    for (const TCommandesSupplementaires& commandes : FCommandesSupplementaires)
+        if (commandes(AChamps)) return true;
+    return false;
+}
+
+void TServicesServeurEssai::AjouterCommandes(TCommandesSupplementaires ACommandes) {
+    FCommandesSupplementaires.push_back(std::move(ACommandes));
 }
 
 }  // namespace vx::essai

@@ -11,6 +11,7 @@
 //   (CommandesControleEssai.h): push a message or a progress window's
 //   call, close every channel, make the next call fail.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,9 +60,15 @@ public:
     String GuidServeur() { return FInfo->GetInformations().GUID; }
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
     void Progression(const std::vector<std::string>& AChamps);
+    // Commands of another end point: the control socket passes on those it
+    // does not know; the handler answers False for those it does not know
+    // either.
+    using TCommandesSupplementaires = std::function<bool(const std::vector<std::string>&)>;
+    void AjouterCommandes(TCommandesSupplementaires ACommandes);
 
 private:
     void ExecuterCommande(const std::vector<std::string>& AChamps);
+    bool ExecuterCommandeSupplementaire(const std::vector<std::string>& AChamps);
 
     // Outlives this object; told no more once it is gone.
     TServiceAdministrationApplicatifEssai* FAdministration;
@@ -70,6 +77,7 @@ private:
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;
     std::vector<RefPtr<TCanauxOuvertsEssai>> FCanaux;
     std::shared_ptr<TEchecProchainAppelEssai> FEchec = std::make_shared<TEchecProchainAppelEssai>();
+    std::vector<TCommandesSupplementaires> FCommandesSupplementaires;
     std::unique_ptr<TSocketControleEssai> FControle;
 };
 

@@ -1,0 +1,20 @@
+#include "testing/serveur_essai/ordres/CommunicationTcpServeurEssai.h"
+
+namespace vx::essai {
+
+void TCommunicationTcpServeurEssai::EnvoyerHoteBrut(TypeIdentConnexion AIdentConnexion,
+                                                    const Octets& AHote) {
+    std::vector<Octets> pieces{AHote};
+    EnvoyerOrdre(AIdentConnexion, CM_ENVOYER_HOST, pieces);
+}
+
+bool TCommunicationTcpServeurEssai::TraiterOrdre(const sockaddr_in& AAdresse,
+                                                 TypeIdentConnexion AIdentSocket,
+                                                 const TypeOrdreTcp& AOrdre) {
+    if (AOrdre.OrdreId != CM_ENVOYER_HOST || !ReponseHoteBrute)
+        return TCommunicationTcpServeur::TraiterOrdre(AAdresse, AIdentSocket, AOrdre);
+    EnvoyerHoteBrut(AOrdre.IdentConnexion, *ReponseHoteBrute);
+    return true;
+}
+
+}  // namespace vx::essai

@@ -1,0 +1,164 @@
+// The test server's order layer (--port-ordres) from a controller client
+// over loopback: its options, the host record it answers with, and the
+// commands of its control socket that disconnect its clients or send them
+// an unreadable record.
+
+#include <gtest/gtest.h>
+
+#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/ProcessusServeurEssai.h"
+#include "testing/serveur_essai/OptionsServeurEssai.h"
+#include "testing/serveur_essai/clients/ClientControleurEssai.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
+
+namespace vx::essai {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(OptionsServeurEssai, CoucheDOrdres) {
+    const auto defaut = LireOptionsServeurEssai({"--port-ordres", "0"});
+    ASSERT_TRUE(defaut);
+    EXPECT_EQ(defaut->PortOrdres, 0);
+    // A controller of the console's own version and country.
+    EXPECT_EQ(defaut->HoteGenre, GAI_Controleur);
+    EXPECT_EQ(defaut->HoteVersion,
+              std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
+    EXPECT_EQ(defaut->HotePays, FRANCE);
+    EXPECT_FALSE(defaut->HoteIllisible);
+    EXPECT_FALSE(LireOptionsServeurEssai({})->PortOrdres);
+
+    const auto donnees =
+        LireOptionsServeurEssai({"--port-ordres", "21200", "--hote-genre", "2", "--hote-version",
+                                 "2023.2", "--hote-pays", "2", "--hote-illisible", "1"});
+    ASSERT_TRUE(donnees);
+    EXPECT_EQ(donnees->PortOrdres, 21200);
+    EXPECT_EQ(donnees->HoteGenre, GAI_ServeurDonnees);
+    EXPECT_EQ(donnees->HoteVersion, (std::vector<std::uint32_t>{2023, 2}));
+    EXPECT_EQ(donnees->HotePays, BELGIQUE);
+    EXPECT_TRUE(donnees->HoteIllisible);
+
+    const std::vector<std::vector<std::string>> refusees = {
+        {"--port-ordres", "70000"},
+        {"--port-ordres", "0", "--hote-version", "2023.x"},
+        {"--port-ordres", "0", "--hote-genre", "256"},
+        {"--port-ordres", "0", "--hote-illisible", "2"},
+        // An unreadable record with no listener to send it.
+        {"--hote-illisible", "1"},
+    };
+    for (const auto& args : refusees) EXPECT_FALSE(LireOptionsServeurEssai(args)) << args.back();
+}
+
+class OrdresServeurEssaiTest : public ::testing::Test {
+protected:
+    // Starts the server with the order layer, a control socket and AOptions.
+    bool Demarrer(std::vector<std::string> AOptions = {}) {
+        FControle = (FServeur.Chemin() / "controle").string();
+        AOptions.insert(AOptions.end(), {"--port-ordres", "0", "--controle", FControle});
+        FProcessus.emplace(AOptions);
+        const auto pret = FProcessus->AttendrePret(10s, false);
+        if (!pret || !pret->PortOrdres) return false;
+        FPort = *pret->PortOrdres;
+        return true;
+    }
+    // The client connected, the server's record received.
+    bool Connecter(TClientControleurEssai& AClient) {
+        return AClient.Activer(FPort) &&
+               PomperJusqua([&] { return !AClient.HotesRecus.empty(); }, 10000);
+    }
+    TControleServeurEssai Controle() const { return TControleServeurEssai(FControle); }
+
+    TBoucleEssai FBoucle;
+    tests::TDossierTemporaire FServeur;
+    std::string FControle;
+    std::optional<TProcessusServeurEssai> FProcessus;
+    std::uint16_t FPort = 0;
+};
+
+TEST_F(OrdresServeurEssaiTest, LEnregistrementDuServeurEstCeluiDesOptions) {
+    const struct {
+        const char* Nom;
+        std::vector<std::string> Options;
+        TypeGenreApplicationVelmont Genre;
+        TypeVersion Version;
+        TypePaysDistribution Pays;
+        bool Verifie;
+    } cas[] = {
+        {"par défaut", {}, GAI_Controleur, InformationConsoleEssai()->GetVersion(), FRANCE, true},
+        {"serveur de données belge",
+         {"--hote-genre", "2", "--hote-version", "2024.1.0.7", "--hote-pays", "2"},
+         GAI_ServeurDonnees,
+         TypeVersion{2024, 1, 0, 7},
+         BELGIQUE,
+         true},
+        // The default grading refuses another year.
+        {"autre millésime",
+         {"--hote-version", "2023.1.0.5"},
+         GAI_Controleur,
+         TypeVersion{2023, 1, 0, 5},
+         FRANCE,
+         false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(Demarrer(c.Options));
+        TClientControleurEssai client;
+        ASSERT_TRUE(Connecter(client));
+        const TEnvoiHostServeur& hote = client.HotesRecus[0];
+        EXPECT_EQ(hote.FGenreApplication, c.Genre);
+        EXPECT_EQ(hote.FGenreProduit, PZX_OV);
+        EXPECT_EQ(hote.FVersion, c.Version);
+        EXPECT_EQ(hote.FPaysDeDistribution, c.Pays);
+        EXPECT_EQ(hote.FPortTCP, FPort);
+        EXPECT_NE(client.Client->GetIdentConnexion(), 0);
+        EXPECT_EQ(client.VersionsVerifiees.size(), c.Verifie ? 1u : 0u);
+        EXPECT_EQ(client.Client->EstActif(), c.Verifie);
+        FProcessus.reset();
+    }
+}
+
+TEST_F(OrdresServeurEssaiTest, UnEnregistrementIllisibleDesactiveLeClient) {
+    ASSERT_TRUE(Demarrer({"--hote-illisible", "1"}));
+    TClientControleurEssai client;
+    ASSERT_TRUE(client.Activer(FPort));
+    ASSERT_TRUE(PomperJusqua([&] { return !client.Client->EstActif(); }, 10000));
+    EXPECT_EQ(client.Incompatibilites,
+              std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
+    EXPECT_TRUE(client.VersionsVerifiees.empty());
+}
+
+TEST_F(OrdresServeurEssaiTest, UnEnregistrementIllisibleSurCommandeDesactiveLeClientAccepte) {
+    ASSERT_TRUE(Demarrer());
+    TClientControleurEssai client;
+    ASSERT_TRUE(Connecter(client));
+    ASSERT_EQ(client.VersionsVerifiees.size(), 1u);
+    ASSERT_TRUE(Controle().EnvoyerHoteIllisible());
+    ASSERT_TRUE(PomperJusqua([&] { return !client.Client->EstActif(); }, 10000));
+    EXPECT_EQ(client.Incompatibilites,
+              std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
+}
+
+TEST_F(OrdresServeurEssaiTest, LesDeconnexionsSurCommande) {
+    ASSERT_TRUE(Demarrer());
+    TClientControleurEssai client;
+    ASSERT_TRUE(Connecter(client));
+    // A notice of a coming disconnection closes nothing: a round trip to the
+    // control socket later, the client is still connected.
+    ASSERT_TRUE(Controle().AnnoncerDeconnexionImminente(MDA_ArretFonctionServeur));
+    PomperJusqua([] { return false; }, 300);
+    EXPECT_TRUE(client.Client->EstConnecte());
+    EXPECT_EQ(client.DeconnexionsServeur, 0);
+
+    EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, "11", "0"}),
+              "ERREUR Mode de déconnexion invalide : 11");
+    EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, "6"}),
+              "ERREUR Commande de déconnexion mal formée");
+    EXPECT_TRUE(client.Client->EstConnecte());
+
+    ASSERT_TRUE(Controle().Deconnecter(MDA_AdresseIpBlacklistee, 60000));
+    ASSERT_TRUE(PomperJusqua([&] { return client.DeconnexionsServeur == 1; }, 10000));
+    EXPECT_FALSE(client.Client->EstConnecte());
+}
+
+}  // namespace
+}  // namespace vx::essai
