@@ -40,6 +40,7 @@
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
@@ -118,6 +119,7 @@ struct TPointServi {
                 const std::function<std::uint32_t()>& AClientsRefuses,
                 TServeurBaseUtilisateursEssai& ABaseUtilisateurs,
                 const std::shared_ptr<TEtatAuthentificationEssai>& AAuthentification,
+                const std::shared_ptr<TEtatLoginControleurEssai>& ALoginControleur,
                 bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
@@ -138,6 +140,7 @@ struct TPointServi {
         DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
         EnregistrerServicesUtilisateursEssai(Peer->GetListeProxies(), AAuthentification, Peer.get(),
                                              AJetonsPermis, &ABaseUtilisateurs.Base());
+        EnregistrerServicesLoginControleurEssai(*Peer, ALoginControleur, ABaseUtilisateurs.Base());
         AAdministration.Servir(Peer->GetListeProxies());
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
@@ -199,13 +202,17 @@ int Servir(const OptionsServeurEssai& AOptions) {
                                                 : AOptions.FichierComptes),
             OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
                                          AOptions.DelaiBlocageLoginMs});
+        const auto loginControleur = std::make_shared<TEtatLoginControleurEssai>(authentification);
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
                                                          Utf8VersUtf16(AOptions.Description));
         const RefPtr<IDOMDocument> identite = IdentiteAnnoncee(AOptions);
         TServicesServeurEssai serveur(ParametresServeur(AOptions), *administration);
+        serveur.AjouterCommandes([loginControleur](const std::vector<std::string>& AChamps) {
+            return ExecuterCommandeLoginControleurEssai(*loginControleur, AChamps);
+        });
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
-                              refuses, baseUtilisateurs, authentification,
+                              refuses, baseUtilisateurs, authentification, loginControleur,
                               // The pipe checks each client's peer
                               // credentials: its clients may get a token.
                               AOptions.JetonTube, AOptions.SessionsUtilisateurs, *administration,
@@ -217,8 +224,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             tcp = Creer<TPointDAttacheEcouteTcp>(*AOptions.Port);
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
-                baseUtilisateurs, authentification, false, AOptions.SessionsUtilisateurs,
-                *administration, identite, serveur);
+                baseUtilisateurs, authentification, loginControleur, false,
+                AOptions.SessionsUtilisateurs, *administration, identite, serveur);
             serviTcp->Connecteur->Activer(true);
         }
         std::unique_ptr<TRepondeursDecouverteEssai> decouverte;
@@ -233,8 +240,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
         std::unique_ptr<TEcouteOrdresEssai> ordres;
         if (AOptions.PortOrdres) {
             ordres = std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite);
-            EnregistrerServicesOrdresEssai(ordres->Peer(),
-                                           ContexteServicesOrdresEssai{baseUtilisateurs});
+            EnregistrerServicesOrdresEssai(
+                ordres->Peer(), ContexteServicesOrdresEssai{baseUtilisateurs, loginControleur});
             serveur.AjouterCommandes([&ordres](const std::vector<std::string>& AChamps) {
                 return ordres->ExecuterCommande(AChamps);
             });

@@ -24,16 +24,13 @@
 #include "serialisation/formatters/BinaryFormatter.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "users/evenements/EvenementsBaseUtilisateurs.h"
-#include "users/fichier/EtatsServeursUTI.h"
+#include "users/fichier/FluxBaseUtilisateurs.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/services/ServiceImportBaseUtilisateurs.vxd.h"
 
 namespace vx {
 
 namespace {
-
-// The three trailing blocks of the stream form: 7, 10 and 10 Integers.
-constexpr std::int32_t kEntiersFinFlux = 7 + 10 + 10;
 
 String NomSansDossier(const String& AChemin) {
     const std::size_t barre = AChemin.find_last_of(u'/');
@@ -157,22 +154,11 @@ void TGestionBaseUtilisateurs::CreerBaseSecondaire(TPaireBaseUTI& APaire) {
 // --- Stream ---------------------------------------------------------------------------------
 
 void TGestionBaseUtilisateurs::EcrireDansFlux(TStream& AFlux) {
-    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux);
-    TNetBaseUTI& moteur = *FPaire.NetBase;
-    moteur.EcrireDansFormateur(&formateur, 1);
-    EcrireEtatsServeurs(&moteur, &formateur);
-    for (std::int32_t i = 0; i < kEntiersFinFlux; ++i) formateur.WriteInteger(0);
+    EcrireBaseUtilisateursDansFlux(*FPaire.NetBase, AFlux);
 }
 
 void TGestionBaseUtilisateurs::LireDepuisFlux(TStream& AFlux) {
-    AFlux.SetPosition(0);
-    TBinaryFormatter formateur(&TEncodage::UTF8(), &AFlux);
-    TNetBaseUTI& moteur = *FPaire.NetBase;
-    RefPtr<IResultat> resultat;
-    moteur.LireBaseDepuisStream(resultat, &formateur, nullptr, nullptr, 3, nullptr, nullptr);
-    if (resultat && resultat->EstErreur()) throw EExceptionLectureStream(resultat);
-    LireEtatsServeurs(&moteur, &formateur);
-    for (std::int32_t i = 0; i < kEntiersFinFlux; ++i) formateur.ReadInteger();
+    LireBaseUtilisateursDepuisFlux(*FPaire.NetBase, AFlux);
 }
 
 TStream* TGestionBaseUtilisateurs::GetFluxFormateur() {

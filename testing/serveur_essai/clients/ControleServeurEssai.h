@@ -69,6 +69,14 @@ public:
         return Ok(Envoyer(champs));
     }
 
+    // Every disconnection callback the clients handed is called back with
+    // AMode; False when none could be.
+    bool Rappeler(int AMode) const { return Ok(Envoyer({kCommandeRappel, std::to_string(AMode)})); }
+    // The next successful proof is answered with these bytes (hexadecimal).
+    bool RepondreAuthentification(const std::string& AHexa) const {
+        return Ok(Envoyer({kCommandeReponseAuthentification, AHexa}));
+    }
+
     // The order layer's (--port-ordres): every client told it is
     // disconnected for that reason (an ordinal of
     // TypeModeDeconnexionApplicatif) and delay, its connection then

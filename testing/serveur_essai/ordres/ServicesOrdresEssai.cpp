@@ -2,14 +2,22 @@
 
 #include "invocation/abonnes/NotificationsDeconnexion.vxd.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
 
 namespace vx::essai {
 
 void EnregistrerServicesOrdresEssai(TInterlocuteurReseau& APeer,
-                                    const ContexteServicesOrdresEssai& /*AContexte*/) {
+                                    const ContexteServicesOrdresEssai& AContexte) {
     // The disconnection commands of the control socket reach the clients
     // by these notices.
     DeclarerNotificationEssai(APeer, TypeInfo_INotifCSDeconnexion());
+    // The login a console makes on a controller, the download of the
+    // users database and the modification commands that follow it.
+    if (AContexte.LoginControleur)
+        EnregistrerServicesLoginControleurEssai(APeer, AContexte.LoginControleur,
+                                                AContexte.BaseUtilisateurs.Base());
+    AContexte.BaseUtilisateurs.Servir(APeer);
 }
 
 }  // namespace vx::essai

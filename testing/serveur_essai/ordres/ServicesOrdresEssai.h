@@ -3,15 +3,20 @@
 // the notifications it pushes are registered (the notifications go out to
 // every client that fetched the peer's proxies).
 
+#include <memory>
+
 #include "invocation/reseau/InterlocuteurReseau.h"
 
 namespace vx::essai {
 
 class TServeurBaseUtilisateursEssai;
+class TEtatLoginControleurEssai;
 
-// What the services stand on: the process's users database.
+// What the services stand on: the process's users database, and the state
+// of the controller-side login its end points share.
 struct ContexteServicesOrdresEssai {
     TServeurBaseUtilisateursEssai& BaseUtilisateurs;
+    std::shared_ptr<TEtatLoginControleurEssai> LoginControleur;
 };
 
 void EnregistrerServicesOrdresEssai(TInterlocuteurReseau& APeer,

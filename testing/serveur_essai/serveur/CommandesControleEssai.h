@@ -11,6 +11,12 @@
 //                                       every client: INSTANCIER <caption>,
 //                                       AFFICHER, MASQUER, LIBERER, or
 //                                       VALEUR/MAX <integer>, INFO <text>
+//   RAPPEL <mode>                       every disconnection callback the
+//                                       clients handed is called back with
+//                                       the reason (its ordinal)
+//   REPONSE-AUTHENTIFICATION <hex>      the next successful proof is
+//                                       answered with these bytes (in clear,
+//                                       before they are enciphered)
 // With the order layer (--port-ordres):
 //   DECONNECTER <mode> <delay ms>       every client is told it is
 //                                       disconnected (the ordinal of
@@ -39,6 +45,8 @@ inline constexpr char kProgressionLiberer[] = "LIBERER";
 inline constexpr char kProgressionValeur[] = "VALEUR";
 inline constexpr char kProgressionMax[] = "MAX";
 inline constexpr char kProgressionInfo[] = "INFO";
+inline constexpr char kCommandeRappel[] = "RAPPEL";
+inline constexpr char kCommandeReponseAuthentification[] = "REPONSE-AUTHENTIFICATION";
 inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
 inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
 inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";

@@ -7,19 +7,22 @@
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
 #include "users/base/PersonnalisationNetBaseNeutre.h"
+#include "users/fichier/NetXiBaseUtilisateurs.h"
 
 namespace vx::essai {
 
 namespace {
 
 // A table whose stored record is its article: what one side writes in a
-// command, the other reads into the same table.
-class TNetXiEchangeUTI : public TNetXiTrans {
+// command, the other reads into the same table. A table of the users
+// database, so that a whole base travels in a stream with the tables'
+// state blocks (FluxBaseUtilisateurs.h).
+class TNetXiEchangeUTI : public TNetXiBaseUtilisateurs {
 public:
     TNetXiEchangeUTI(TNetBaseUTI* AMoteur, TXiClientServeur_* ATable,
                      const TypeDescriptionNetTableUTI& ADescription)
-        : TNetXiTrans(AMoteur, AMoteur->BaseUTI(), ATable, ADescription.Nom, nullptr, {},
-                      ADescription.TailleMoyenne, false, nullptr, false, SD_Normale) {}
+        : TNetXiBaseUtilisateurs(
+              {AMoteur, ATable, ADescription.Nom, {}, ADescription.TailleMoyenne}) {}
 
     // The enciphered texts travel as their bytes, as the console holds
     // them: the files' rule against plain enciphered fields (they store

@@ -9,6 +9,7 @@
 #include "foundation/time/VXTickCount.h"
 #include "invocation/communication/IntermediaireServiceCommunication.h"
 #include "platform/octets/PetitBoutiste.h"
+#include "testing/serveur_essai/utilisateurs/CanalDemandeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/sessions/ExceptionsAuthentification.h"
 #include "users/sessions/Type_Login.h"
@@ -21,18 +22,6 @@ constexpr TOptionsComparaison kComparaisonLogin{TOptionComparaison::ocIgnorerCas
 constexpr std::size_t kTailleDonneesOpaques = 16;
 constexpr std::size_t kTailleSecretChiffrement = 16;
 constexpr int kEchecsAvantBlocage = 3;
-
-// The channel end the request being served came through; nil when it came
-// from this process or through a relay.
-RefPtr<TIntermediaireServiceCommunication> CanalDuDemandeur(TInterlocuteur* APeer) {
-    if (!APeer) return nullptr;
-    const TGUID demandeur = APeer->GetIdDemandeurCourant();
-    if (demandeur == TGUID{}) return nullptr;
-    const std::optional<RefPtr<IIntermediaire>> intermediaire = APeer->IntermediaireVers(demandeur);
-    if (!intermediaire || !*intermediaire) return nullptr;
-    return RefPtr<TIntermediaireServiceCommunication>(
-        dynamic_cast<TIntermediaireServiceCommunication*>(intermediaire->get()));
-}
 
 }  // namespace
 
@@ -164,8 +153,8 @@ Octets TServiceASAuthentificationEssai::Repondre(const TEtatAuthentificationEssa
     // login granted on this channel does not carry over to it.
     // The answer goes under the default key whatever the channel's key is
     // (the method's flags): keying the channel now leaves it untouched.
-    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer)) {
-        canal->AccorderTypesClient(0);
+    if (RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(FPeer)) {
+        AccorderTypesClientCanal(canal.get(), 0);
         canal->TraiterDonneesCanal(secretChiffrement);
     }
     return AChiffreur.Chiffrer(reponse);
@@ -196,63 +185,74 @@ const TypeUtilisateur& TServiceASAuthentificationEssai::UtilisateurDe(
     return *FEtat->Comptes().Utilisateurs().Contenu(ALogin.Utilisateur);
 }
 
-TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
-    Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    const TGUID client = Client();
-    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, client);
-    const String cleClient = TEtatAuthentificationEssai::CleEchecsClient(client);
+TEtatAuthentificationEssai::Identification TEtatAuthentificationEssai::Identifier(
+    Login& ALogin, const TGUID& AClient, const Octets& ADonneesOpaques, const Octets& AReponse) {
+    const String cleClient = CleEchecsClient(AClient);
     // A login begun before the block gets no further during it.
-    if (FEtat->Bloque(cleClient)) throw ESAEchecAuthentification();
-    const TXiUtilisateur& utilisateurs = FEtat->Comptes().Utilisateurs();
+    if (Bloque(cleClient)) throw ESAEchecAuthentification();
+    const TXiUtilisateur& utilisateurs = FComptes->Utilisateurs();
     for (std::uint32_t numero : utilisateurs.GetNumerosArticles()) {
         const TypeSecretAuthentification& secret =
             utilisateurs.Contenu(numero)->SecretAuthentification;
         Octets clair;
-        if (!CreerChiffreurAESLogin(secret.Login)
-                 ->EssayerDechiffrer(AReponseDefiIdentification, clair) ||
-            clair != ADonneesOpaquesLogin)
+        if (!CreerChiffreurAESLogin(secret.Login)->EssayerDechiffrer(AReponse, clair) ||
+            clair != ADonneesOpaques)
             continue;
-        if (FEtat->Bloque(TEtatAuthentificationEssai::CleEchecsCompte(numero)))
-            throw ESAEchecAuthentification();
-        login.Utilisateur = numero;
-        TypeReponseIdentificationUtilisateur r;
-        r.ModeComparaisonLogin = OptionsComparaisonEnEchange(kComparaisonLogin);
-        r.AleaPourEmpreinteMotDePasse = secret.Alea_.EnHexa();
-        return r;
+        if (Bloque(CleEchecsCompte(numero))) throw ESAEchecAuthentification();
+        ALogin.Utilisateur = numero;
+        return {OptionsComparaisonEnEchange(kComparaisonLogin), secret.Alea_.EnHexa()};
     }
-    FEtat->NoterEchec(cleClient);
+    NoterEchec(cleClient);
     throw ESAEchecAuthentification();
+}
+
+PChiffreur TEtatAuthentificationEssai::Prouver(Login& ALogin, const TGUID& AClient,
+                                               const Octets& ADonneesOpaques,
+                                               const Octets& AReponse) {
+    if (!ALogin.Utilisateur) return nullptr;
+    // Counted per account: a client that reconnects is still the same
+    // guesser of the same password.
+    const String cleCompte = CleEchecsCompte(ALogin.Utilisateur);
+    const String cleClient = CleEchecsClient(AClient);
+    if (Bloque(cleCompte) || Bloque(cleClient)) return nullptr;
+    // The proof is keyed from the digest the secret holds: the password
+    // never travels, and the server keeps only its digest.
+    const TypeSecretAuthentification& secret =
+        FComptes->Utilisateurs().Contenu(ALogin.Utilisateur)->SecretAuthentification;
+    PChiffreur chiffreur = CreerChiffreurAESLoginMotDePasse(secret.Login, kComparaisonLogin,
+                                                            secret.GetEmpreinteNumerique());
+    Octets clair;
+    // The client's own count too: its next login is refused at once, which
+    // is how its user learns of the refusal.
+    if (!chiffreur->EssayerDechiffrer(AReponse, clair) || clair != ADonneesOpaques) {
+        NoterEchec(cleCompte);
+        NoterEchec(cleClient);
+        return nullptr;
+    }
+    NoterReussite(cleCompte);
+    NoterReussite(cleClient);
+    ALogin.Authentifie = true;
+    return chiffreur;
+}
+
+TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
+    Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
+    const TGUID client = Client();
+    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, client);
+    const TEtatAuthentificationEssai::Identification id =
+        FEtat->Identifier(login, client, ADonneesOpaquesLogin, AReponseDefiIdentification);
+    TypeReponseIdentificationUtilisateur r;
+    r.ModeComparaisonLogin = id.ModeComparaisonLogin;
+    r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
+    return r;
 }
 
 Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiAuthentification) {
     TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, Client());
-    if (!login.Utilisateur) return {};
-    // Counted per account: a client that reconnects is still the same
-    // guesser of the same password.
-    const String cleCompte = TEtatAuthentificationEssai::CleEchecsCompte(login.Utilisateur);
-    if (FEtat->Bloque(cleCompte) ||
-        FEtat->Bloque(TEtatAuthentificationEssai::CleEchecsClient(Client())))
-        return {};
-    const TypeUtilisateur& utilisateur = UtilisateurDe(login);
-    // The proof is keyed from the digest the secret holds: the password
-    // never travels, and the server keeps only its digest.
-    const TypeSecretAuthentification& secret = utilisateur.SecretAuthentification;
-    const PChiffreur chiffreur = CreerChiffreurAESLoginMotDePasse(secret.Login, kComparaisonLogin,
-                                                                  secret.GetEmpreinteNumerique());
-    Octets clair;
-    // The client's own count too: its next login is refused at once, which
-    // is how its user learns of the refusal.
-    const String cleClient = TEtatAuthentificationEssai::CleEchecsClient(Client());
-    if (!chiffreur->EssayerDechiffrer(AReponseDefiAuthentification, clair) ||
-        clair != ADonneesOpaquesLogin) {
-        FEtat->NoterEchec(cleCompte);
-        FEtat->NoterEchec(cleClient);
-        return {};
-    }
-    FEtat->NoterReussite(cleCompte);
-    FEtat->NoterReussite(cleClient);
-    login.Authentifie = true;
+    const PChiffreur chiffreur =
+        FEtat->Prouver(login, Client(), ADonneesOpaquesLogin, AReponseDefiAuthentification);
+    if (!chiffreur) return {};
     return Repondre(login, *chiffreur);
 }
 
@@ -278,8 +278,8 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
     FEtat->Oublier(ADonneesOpaquesLogin);
     // The login came under the key the answer gave: the channel's party
     // holds it, and may now reach the server's services.
-    if (RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer))
-        canal->AccorderTypesClient(kTypesClientAuthentifieEssai);
+    if (RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(FPeer))
+        AccorderTypesClientCanal(canal.get(), kTypesClientAuthentifieEssai);
     AJetonObtenu = NouveauGuid();
     AMessageRefus.clear();
     return true;
@@ -287,19 +287,7 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
 
 void TServiceASAuthentificationEssai::SeDeloguer() {
     FEtat->OublierLoginsDe(Client());
-    RefPtr<TIntermediaireServiceCommunication> canal = CanalDuDemandeur(FPeer);
-    if (!canal) return;
-    // After the call: its answer, if the caller waits for one, goes under
-    // the key the caller still holds; the next turn of the loop, the server
-    // is back on the default key like the client that logged out.
-    auto rendre = [canal] {
-        canal->AccorderTypesClient(0);
-        canal->TraiterDonneesCanal({});
-    };
-    if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale())
-        boucle->Poster(std::move(rendre));
-    else
-        rendre();
+    RendreCanalApresAppel(FPeer);
 }
 
 }  // namespace vx::essai

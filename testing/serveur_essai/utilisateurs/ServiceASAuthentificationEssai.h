@@ -142,6 +142,25 @@ public:
                                              const String& ALogin,
                                              const TypeMotDePasseChiffre& AMotDePasse);
 
+    // The identification of ALogin (whose opaque data ADonneesOpaques),
+    // begun by AClient: the account whose login cipher deciphers AReponse
+    // into those data, and
+    // its salt and comparison options. Raises ESAEchecAuthentification
+    // for no such account, a blocked client or account (a failure of the
+    // client when no account matched).
+    struct Identification {
+        TypeOptionsComparaisonEchange ModeComparaisonLogin;
+        String AleaPourEmpreinteMotDePasse;
+    };
+    Identification Identifier(Login& ALogin, const TGUID& AClient, const Octets& ADonneesOpaques,
+                              const Octets& AReponse);
+    // The proof of ALogin's identified account: the login-and-digest
+    // cipher when AReponse deciphers with it into the opaque data (the
+    // login is then authenticated), nil otherwise (a failure of the account
+    // and of the client). Nil also for a login not identified, or blocked.
+    PChiffreur Prouver(Login& ALogin, const TGUID& AClient, const Octets& ADonneesOpaques,
+                       const Octets& AReponse);
+
     // The failures' counter of an account, or of a client for the
     // identifications that matched no account.
     static String CleEchecsCompte(std::uint32_t AUtilisateur);

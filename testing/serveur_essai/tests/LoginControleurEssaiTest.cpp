@@ -1,0 +1,275 @@
+// The console's login manager against the test server's controller-side
+// login over TCP loopback, with the accounts of ComptesEssai.xml: the
+// lock-out, the refusals, the answer's decoding, the channel's key, the
+// tokens of a first login and of a re-login, the download of the users
+// base, the client session, and the server's disconnection callback.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "application/identite/InformationApplication.h"
+#include "foundation/text/Utf.h"
+#include "invocation/recherche/FournisseurInterlocuteur.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "transport/chiffrement/Type_LoginChiffre.h"
+#include "users/fichier/FluxBaseUtilisateurs.h"
+#include "users/login/GestionnaireLoginClientVelmont.h"
+#include "users/sessions/ServicesLoginControleur.vxd.h"
+#include "users/tests/OutilsSessionsUtilisateurs.h"
+
+namespace vx::essai {
+namespace {
+
+// The functions of the test server's peer.
+constexpr std::int32_t kFonctionsServeurEssai = 256 | 8;
+
+// The console's users base: the copy bound to the server, read from the
+// streams the login downloads.
+class TDetenteurCopieEssai : public Implements<TObjetInterfacable, IGestionNetBaseUtilisateurs> {
+public:
+    explicit TDetenteurCopieEssai(TCopieBaseUtilisateursEssai& ACopie) : FCopie(ACopie) {}
+
+    int Lectures = 0;
+
+    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
+    TBaseXiUTI* GetBaseUTI() override { return &FCopie.Base(); }
+    bool GetBaseSecondaireCreee() override { return false; }
+    bool GetLectureSeule() override { return false; }
+    TNetBaseUTI* GetNetBaseUTI() override { return &FCopie.Moteur(); }
+    String GetCheminFichier() override { return {}; }
+    void SetCheminFichier(const String&) override {}
+    TGestionnaireInvocateursMultiples* GetGestionEvenements() override { return nullptr; }
+    void CreerBase() override {}
+    void LibererBase() override {}
+    void CreerBaseSecondaire(TPaireBaseUTI&) override {}
+    std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }
+    void EcrireDansFlux(TStream& AFlux) override {
+        EcrireBaseUtilisateursDansFlux(FCopie.Moteur(), AFlux);
+    }
+    void LireDepuisFlux(TStream& AFlux) override {
+        LireBaseUtilisateursDepuisFlux(FCopie.Moteur(), AFlux);
+        ++Lectures;
+    }
+    bool Remplacer(const String&) override { return false; }
+    bool ImporterFichier(const String&) override { return false; }
+    bool Enregistrer() override { return false; }
+    TStream* GetFluxFormateur() override { return nullptr; }
+
+private:
+    TCopieBaseUtilisateursEssai& FCopie;
+};
+
+// The client module's disconnection entry.
+class TModuleEssai : public Implements<TObjetInterfacable, IGestionDeconnexionApplicatif> {
+public:
+    std::vector<std::string> Appels;
+    void Deconnecter(TypeModeDeconnexionApplicatif AMode, std::int64_t ADelaiMs,
+                     bool AForce) override {
+        Appels.push_back(std::to_string(static_cast<int>(AMode)) + " " + std::to_string(ADelaiMs) +
+                         (AForce ? " force" : ""));
+    }
+};
+
+struct TReponse {
+    std::uint8_t Genre;
+    std::uint32_t Ident;
+    bool Relogin;
+    TypeResultatReponseLogin Resultat;
+};
+
+class LoginControleurEssai : public ::testing::Test,
+                             protected AvecBouclePropre,
+                             protected TConnexionServeurEssai {
+protected:
+    void SetUp() override {
+        Connecter(Attente, TransportEssai::Tcp, {"--controle", Controle}, false);
+        ASSERT_TRUE(Distant);
+        Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
+            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
+        Detenteur = Creer<TDetenteurCopieEssai>(*Copie);
+        TypeCollaborateursLoginClient c;
+        c.InformationApplication = Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminControleur, TypeVersion({2024, 1, 0, 7}),
+            TypePlateforme::win64, FRANCE, 0);
+        c.ModuleClient = Module;
+        c.Client = Creer<TVxClientServeur>(TypeVersion({2024, 1, 0, 7}));
+        c.Sessions = Sessions.G;
+        c.MemorisationJeton = Jeton;
+        c.GestionBase = Detenteur.get();
+        c.FournisseurInterlocuteur =
+            Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Peer.get()));
+        c.FonctionsInterlocuteur = kFonctionsServeurEssai;
+        Gestionnaire = Creer<TGestionnaireLoginClientVelmont>(std::move(c), nullptr, false);
+        Gestionnaire->AffecterGestionnaireEvenements(&Evenements);
+        Evenements.GetInvocateurMultipleMethode<TEvenementReponseLoginClient>()->Abonner(
+            TypePtrMethode<TEvenementReponseLoginClient>::De<&LoginControleurEssai::SurReponse>(
+                this));
+    }
+    void TearDown() override {
+        Gestionnaire = nullptr;
+        Copie.reset();
+        Deconnecter();
+    }
+
+    void SurReponse(std::uint8_t AGenre, std::uint32_t AIdent, bool ARelogin, TypeStatutConnexion,
+                    TypeStatutConnexion, bool, TypeResultatReponseLogin AResultat, String) {
+        Reponses.push_back({AGenre, AIdent, ARelogin, AResultat});
+    }
+
+    RefPtr<TInfosLoginVelmont> Infos(StringView ALogin, StringView AMotDePasse) {
+        return Creer<TInfosLoginVelmont>(
+            u"", GBD_BasePubliee, u"", TypeLoginChiffre::Create(ALogin),
+            TypeMotDePasseChiffre::Create(AMotDePasse), ML_ModeAdministratif, ML_Standard,
+            DemandeModif, DJ_Oui, nullptr);
+    }
+    TypeResultatReponseLogin Loguer(StringView ALogin, StringView AMotDePasse) {
+        RefPtr<TInfosLoginVelmont> infos = Infos(ALogin, AMotDePasse);
+        return Gestionnaire->Authentifier(*infos, false);
+    }
+
+    tests::TDossierTemporaire Dossier;
+    std::string Controle = (Dossier.Chemin() / "controle").string();
+    tests::TSessionsEssai Sessions;
+    RefPtr<TModuleEssai> Module = Creer<TModuleEssai>();
+    RefPtr<TMemorisationJetonLogin> Jeton = Creer<TMemorisationJetonLogin>();
+    std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
+    RefPtr<TDetenteurCopieEssai> Detenteur;
+    TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
+    RefPtr<TGestionnaireLoginClientVelmont> Gestionnaire;
+    std::vector<TReponse> Reponses;
+};
+
+TEST_F(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreLaSession) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    ASSERT_EQ(Reponses.size(), 1u);
+    EXPECT_EQ(Reponses[0].Genre, 0);
+    EXPECT_EQ(Reponses[0].Ident, 513u);
+    EXPECT_FALSE(Reponses[0].Relogin);
+    EXPECT_EQ(Reponses[0].Resultat, RRL_LoginOk);
+    EXPECT_EQ(Detenteur->Lectures, 1);
+    const TGUID jeton = Jeton->GetJeton();
+    EXPECT_NE(jeton, TGUID{});
+    RefPtr<ISessionUtilisateurComplete> session = Sessions.Courante();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->GetIdSession(), jeton);
+    EXPECT_EQ(session->GetInfosConnexion().Statut, AutoriseModif);
+    // The channel carries the session's calls under the proof's secret: the
+    // server, keyed on its side, would lose a client that kept the default
+    // key.
+    EXPECT_TRUE(Copie->Synchroniser());
+}
+
+TEST_F(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    const TGUID premier = Jeton->GetJeton();
+    // The server answers a re-login token of the same account with that
+    // token: the session goes on.
+    ASSERT_TRUE(Gestionnaire->SeReloguer(0, TVariant()));
+    EXPECT_EQ(Jeton->GetJeton(), premier);
+    ASSERT_EQ(Reponses.size(), 2u);
+    EXPECT_TRUE(Reponses[1].Relogin);
+    EXPECT_EQ(Detenteur->Lectures, 2);
+    // A first login presents none, and gets a session of its own.
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    EXPECT_NE(Jeton->GetJeton(), premier);
+}
+
+TEST_F(LoginControleurEssai, LesRefusDuServeurSontLeResultatSansTelechargement) {
+    struct Cas {
+        const char16_t* Login;
+        const char16_t* MotDePasse;
+        TypeResultatReponseLogin Attendu;
+    };
+    for (const Cas& cas :
+         {Cas{u"essai", u"mauvais", RRL_MotDePasseIncorrect},
+          Cas{u"inconnu", u"Essai-mot-de-passe", RRL_MotDePasseIncorrect},
+          Cas{u"lecteur", u"Lecteur-mot-de-passe", RRL_DroitsInsuffisants},
+          Cas{u"desactive", u"Desactive-mot-de-passe", RRL_UtilisateurDesactive}}) {
+        Reponses.clear();
+        EXPECT_EQ(Loguer(cas.Login, cas.MotDePasse), cas.Attendu) << Utf16VersUtf8(cas.Login);
+        ASSERT_EQ(Reponses.size(), 1u);
+        EXPECT_EQ(Reponses[0].Resultat, cas.Attendu);
+    }
+    EXPECT_EQ(Detenteur->Lectures, 0);
+    EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+    EXPECT_FALSE(Sessions.Courante());
+}
+
+TEST_F(LoginControleurEssai, ApresTroisEchecsLeServeurBloqueSansReponseDeLogin) {
+    // Three failed proofs in a row of this client: its next challenge is
+    // refused.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Loguer(u"essai", u"mauvais"), RRL_MotDePasseIncorrect);
+    Reponses.clear();
+    try {
+        Loguer(u"essai", u"Essai-mot-de-passe");
+        ADD_FAILURE() << "no lock-out";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  u"Vous n'êtes temporairement plus autorisé à vous authentifier, "
+                  u"veuillez réessayer plus tard.");
+    }
+    EXPECT_TRUE(Reponses.empty());
+}
+
+TEST_F(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
+    TControleServeurEssai controle(Controle);
+    struct Cas {
+        std::string Reponse;
+        TypeResultatReponseLogin Attendu;
+        std::uint8_t Genre;
+        std::uint32_t Ident;
+    };
+    const std::string secret = "00112233445566778899AABBCCDDEEFF";
+    for (const Cas& cas : {// Kind 3, ident 10, then the channel's secret.
+                           Cas{"030A000000" + secret, RRL_LoginOk, 3, 10},
+                           // Read as kind 3, ident 10 and no secret: a channel
+                           // without key does not carry the session request.
+                           Cas{"030A000000", RRL_MotDePasseIncorrect, 3, 10},
+                           // Four bytes are no answer: the user stays unknown.
+                           Cas{"030A0000", RRL_MotDePasseIncorrect, 0, 0}}) {
+        Reponses.clear();
+        const int lectures = Detenteur->Lectures;
+        ASSERT_TRUE(controle.RepondreAuthentification(cas.Reponse));
+        EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), cas.Attendu) << cas.Reponse;
+        ASSERT_EQ(Reponses.size(), 1u);
+        EXPECT_EQ(Reponses[0].Genre, cas.Genre) << cas.Reponse;
+        EXPECT_EQ(Reponses[0].Ident, cas.Ident) << cas.Reponse;
+        EXPECT_EQ(Detenteur->Lectures, lectures + (cas.Attendu == RRL_LoginOk ? 1 : 0));
+        if (cas.Attendu == RRL_LoginOk) Gestionnaire->SeDeloguer();
+    }
+}
+
+TEST_F(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    TControleServeurEssai controle(Controle);
+    bool rappele = false;
+    // The server calls the console back while the command runs: the
+    // console's loop must turn meanwhile.
+    std::thread commande([&] { rappele = controle.Rappeler(MDA_DeconnexionParAdministrateur); });
+    AttendreQue([&] { return !Module->Appels.empty(); });
+    commande.join();
+    EXPECT_TRUE(rappele);
+    EXPECT_EQ(Module->Appels, (std::vector<std::string>{"2 0"}));
+}
+
+TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonEtRendLeCanal) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    int annulations = 0;
+    struct TAbonne {
+        int* N;
+        void Sur() { ++*N; }
+    } abonne{&annulations};
+    Evenements.GetInvocateurMultipleMethode<TEvenementAnnulationLoginClient>()->Abonner(
+        TypePtrMethode<TEvenementAnnulationLoginClient>::De<&TAbonne::Sur>(&abonne));
+    Gestionnaire->SeDeloguer();
+    EXPECT_EQ(annulations, 1);
+    EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+    // Both ends are back on the default key: a new login goes through.
+    EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+}
+
+}  // namespace
+}  // namespace vx::essai

@@ -1,0 +1,69 @@
+#include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
+
+#include <algorithm>
+
+#include "foundation/text/Hexa.h"
+#include "foundation/text/Utf.h"
+#include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/serveur/CommandesControleEssai.h"
+#include "testing/serveur_essai/utilisateurs/services/ServiceLoginVelmontEssai.h"
+#include "testing/serveur_essai/utilisateurs/services/ServiceRecupBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/services/ServiceSignalementCallbackRaisonDeconnexionEssai.h"
+#include "users/sessions/DescriptionsServicesLoginControleur.h"
+
+namespace vx::essai {
+
+namespace {
+
+void Servir(TListeProxiesServicesInvocables& AProxies,
+            const RefPtr<IInfoServiceInvocable>& ADescription, IInterface* AService) {
+    RefPtr<TProxyGeneriqueServiceInvocable> proxy =
+        Creer<TProxyGeneriqueServiceInvocable>(ADescription, -1, false);
+    proxy->SetService(RefPtr<IInterface>(AService));
+    AProxies.AjouterProxy(proxy);
+}
+
+}  // namespace
+
+void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
+                                             std::shared_ptr<TEtatLoginControleurEssai> AEtat,
+                                             TBaseUtilisateursEssai& ABase) {
+    TListeProxiesServicesInvocables& proxies = APeer.GetListeProxies();
+    RefPtr<TServiceLoginVelmontEssai> login = Creer<TServiceLoginVelmontEssai>(AEtat, &APeer);
+    Servir(proxies, DescriptionServiceLoginVelmont(), login->CommeInterface());
+    RefPtr<TServiceRecupBaseUtilisateursEssai> base =
+        Creer<TServiceRecupBaseUtilisateursEssai>(AEtat, ABase, &APeer);
+    Servir(proxies, DescriptionServiceRecupBaseUtilisateurs(), base->CommeInterface());
+    RefPtr<TServiceSignalementCallbackRaisonDeconnexionEssai> signalement =
+        Creer<TServiceSignalementCallbackRaisonDeconnexionEssai>(std::move(AEtat));
+    Servir(proxies, DescriptionServiceSignalementCallbackRaisonDeconnexion(),
+           signalement->CommeInterface());
+}
+
+bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
+                                          const std::vector<std::string>& AChamps) {
+    const std::string& commande = AChamps.front();
+    if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification) return false;
+    const auto erreur = [&] {
+        return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande));
+    };
+    if (AChamps.size() != 2) throw erreur();
+    if (commande == kCommandeRappel) {
+        const std::string& texte = AChamps[1];
+        if (texte.empty() || texte.size() > 2 ||
+            !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw erreur();
+        const int mode = std::stoi(texte);
+        if (mode > MDA_ServeurNonConnecteAuControleur) throw erreur();
+        if (AEtat.Rappeler(static_cast<TypeModeDeconnexionApplicatif>(mode)) == 0)
+            throw Exception(u"Aucun client à rappeler");
+        return true;
+    }
+    if (AChamps[1].size() % 2 != 0) throw erreur();
+    Octets octets(AChamps[1].size() / 2);
+    Hexa::HexaEnOctets(Utf8VersUtf16(AChamps[1]), octets.data(), static_cast<int>(octets.size()));
+    AEtat.ProchaineReponseAuthentification = std::move(octets);
+    return true;
+}
+
+}  // namespace vx::essai

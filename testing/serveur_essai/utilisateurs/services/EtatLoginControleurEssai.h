@@ -1,0 +1,57 @@
+#pragma once
+// What the test server's controller-side login services share: the
+// authentication of the accounts (TEtatAuthentificationEssai), the
+// sessions it opened (token, client, account), the answer its tests may
+// script for the next proof, and the disconnection callbacks its clients
+// handed it.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
+#include "users/sessions/ServicesLoginControleur.vxd.h"
+#include "users/sessions/Type_Login.h"
+
+namespace vx::essai {
+
+class TEtatLoginControleurEssai {
+public:
+    explicit TEtatLoginControleurEssai(
+        std::shared_ptr<TEtatAuthentificationEssai> AAuthentification)
+        : FAuthentification(std::move(AAuthentification)) {}
+
+    struct Session {
+        TGUID Client;
+        std::uint32_t Utilisateur = 0;
+    };
+
+    TEtatAuthentificationEssai& Authentification() const { return *FAuthentification; }
+    // The token's session; nil when it names none.
+    const Session* SessionDe(const TypeJetonLogin& AJeton) const;
+    void Ouvrir(const TypeJetonLogin& AJeton, const Session& ASession) {
+        FSessions[AJeton] = ASession;
+    }
+    void Fermer(const TypeJetonLogin& AJeton) { FSessions.erase(AJeton); }
+    // A session of AClient is open.
+    bool EstConnecte(const TGUID& AClient) const;
+
+    // The clear answer the next proof gets instead of the account's, once
+    // (enciphered as a real answer is): what a test makes the server say.
+    std::optional<Octets> ProchaineReponseAuthentification;
+
+    void GarderRappel(RefPtr<ICallbackRaisonDeconnexion> ARappel) {
+        FRappels.push_back(std::move(ARappel));
+    }
+    // Tells every callback kept AMode; one that cannot be reached (its
+    // client went) is dropped. The number reached.
+    std::size_t Rappeler(TypeModeDeconnexionApplicatif AMode);
+
+private:
+    std::shared_ptr<TEtatAuthentificationEssai> FAuthentification;
+    std::map<TypeJetonLogin, Session> FSessions;
+    std::vector<RefPtr<ICallbackRaisonDeconnexion>> FRappels;
+};
+
+}  // namespace vx::essai

@@ -1,0 +1,133 @@
+#include "testing/serveur_essai/utilisateurs/services/ServiceLoginVelmontEssai.h"
+
+#include "foundation/core/Guid.h"
+#include "platform/octets/PetitBoutiste.h"
+#include "testing/serveur_essai/utilisateurs/CanalDemandeurEssai.h"
+#include "transport/chiffrement/FabriqueChiffreurAES.h"
+#include "users/sessions/ExceptionsAuthentification.h"
+
+namespace vx::essai {
+
+namespace {
+
+constexpr std::size_t kTailleSecretChiffrement = 16;
+
+bool StatutAccorde(TypeStatutConnexion AStatut) {
+    return AStatut != DemandeAdmin && AStatut != DemandeAutomatique;
+}
+
+}  // namespace
+
+Octets TServiceLoginVelmontEssai::InitialiserLogin(std::uint8_t, TypeProduitVelmont,
+                                                   TypeModeDeLogin, TypeMethodeDeLogin,
+                                                   const String&, TypeGenreBaseDemandee,
+                                                   const String&, std::uint32_t) {
+    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
+    TEtatAuthentificationEssai::Login login;
+    login.Client = Client();
+    if (authentification.Bloque(TEtatAuthentificationEssai::CleEchecsClient(login.Client)))
+        return {};
+    return authentification.NouveauLogin(login);
+}
+
+TypeReponseIdentificationUtilisateurLoginVelmont TServiceLoginVelmontEssai::IdentifierUtilisateur(
+    Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
+    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
+    TEtatAuthentificationEssai::Login& login =
+        authentification.LoginDe(ADonneesOpaquesLogin, Client());
+    const TEtatAuthentificationEssai::Identification id = authentification.Identifier(
+        login, Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
+    TypeReponseIdentificationUtilisateurLoginVelmont r;
+    r.ModeComparaisonLogin = id.ModeComparaisonLogin;
+    r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
+    return r;
+}
+
+Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
+    Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiAuthentification) {
+    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
+    TEtatAuthentificationEssai::Login& login =
+        authentification.LoginDe(ADonneesOpaquesLogin, Client());
+    const PChiffreur chiffreur = authentification.Prouver(login, Client(), ADonneesOpaquesLogin,
+                                                          AReponseDefiAuthentification);
+    if (!chiffreur) return {};
+    Octets reponse(kTailleMinReponseAuthentification);
+    reponse[0] = 0;
+    PetitBoutiste::Ecrire32(
+        reponse.data() + 1,
+        authentification.Comptes().Utilisateurs().Contenu(login.Utilisateur)->Ident);
+    const Octets secret = OctetsAleatoires(kTailleSecretChiffrement);
+    reponse.insert(reponse.end(), secret.begin(), secret.end());
+    if (FEtat->ProchaineReponseAuthentification) {
+        reponse = *FEtat->ProchaineReponseAuthentification;
+        FEtat->ProchaineReponseAuthentification.reset();
+    }
+    // The answer goes under the default key whatever the channel's key is
+    // (the method's flags): keying the channel now leaves it untouched.
+    TypeReponseAuthentificationUtilisateur lue;
+    if (LireReponseAuthentificationUtilisateur(reponse, lue))
+        if (RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(FPeer)) {
+            AccorderTypesClientCanal(canal.get(), 0);
+            canal->TraiterDonneesCanal(lue.SecretChiffrement);
+        }
+    return chiffreur->Chiffrer(reponse);
+}
+
+TypeResultatReponseLogin TServiceLoginVelmontEssai::SeLoguer(
+    TypeStatutConnexion AStatutDemande, TypeDemandeJeton, const TGUID& AJetonRelogin,
+    const TypeMotDePasseChiffreV2&, const std::vector<TypeMotDePasseChiffreV2>&,
+    const TypeMotDePasseChiffreV2&, const Octets& ADonneesOpaques,
+    TypeStatutConnexion& AStatutObtenu, bool& ARetrogradeEnConsult, TGUID& AJetonObtenu,
+    TypeInfosIHMSecurisationCompte& AInfosIHMSecurisationCompte) {
+    AStatutObtenu = NonAutorise;
+    ARetrogradeEnConsult = false;
+    AJetonObtenu = {};
+    AInfosIHMSecurisationCompte = {};
+    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
+    const TEtatAuthentificationEssai::Login login =
+        authentification.LoginDe(ADonneesOpaques, Client());
+    if (!login.Utilisateur) return RRL_LoginInconnu;
+    if (!login.Authentifie) return RRL_MotDePasseIncorrect;
+    const TypeUtilisateur& utilisateur =
+        *authentification.Comptes().Utilisateurs().Contenu(login.Utilisateur);
+    if (TXiUtilisateur::ConnexionInterdite(utilisateur)) return RRL_UtilisateurDesactive;
+    if (!TXiUtilisateur::EstSuperAdministrateur(utilisateur)) return RRL_DroitsInsuffisants;
+    if (!StatutAccorde(AStatutDemande)) return RRL_GroupeInconnu;
+    authentification.Oublier(ADonneesOpaques);
+    const TEtatLoginControleurEssai::Session* reprise = FEtat->SessionDe(AJetonRelogin);
+    AJetonObtenu =
+        reprise && reprise->Utilisateur == login.Utilisateur ? AJetonRelogin : NouveauGuid();
+    FEtat->Ouvrir(AJetonObtenu, {Client(), login.Utilisateur});
+    AStatutObtenu = AStatutDemande == DemandeModif ? AutoriseModif : AutoriseConsult;
+    if (RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(FPeer))
+        AccorderTypesClientCanal(canal.get(), kTypesClientAuthentifieEssai);
+    return RRL_LoginOk;
+}
+
+void TServiceLoginVelmontEssai::SeDeloguer(const TGUID& AIdSession) {
+    const TEtatLoginControleurEssai::Session* session = FEtat->SessionDe(AIdSession);
+    if (!session || session->Client != Client()) return;
+    FEtat->Fermer(AIdSession);
+    FEtat->Authentification().OublierLoginsDe(Client());
+    RendreCanalApresAppel(FPeer);
+}
+
+void TServiceLoginVelmontEssai::GetJetonLogin(TypeGenreSession, TypeProduitVelmont, std::uint8_t,
+                                              const std::vector<std::uint32_t>&,
+                                              TypeStatutConnexion, TypeStatutConnexion,
+                                              std::uint8_t, std::uint32_t, TypeProtocoleLogin,
+                                              TypeModeDeLogin, bool, bool, const String&, TGUID&) {
+    throw EExceptionSerialisable(ChargerChaineRessource(ServiceLoginVelmontEssai_RS_NonServi));
+}
+
+void TServiceLoginVelmontEssai::FermerSessionUtilisateurDId(const TGUID& AJetonLogin) {
+    FEtat->Fermer(AJetonLogin);
+}
+
+void TServiceLoginVelmontEssai::MemoriserInfosLoginService(
+    const String& AIdentService, const TypeLoginChiffreV2& ALogin,
+    const TypeMotDePasseChiffreV2& AEmpreinteNumerique) {
+    FInfosServices[AIdentService] = {ALogin, AEmpreinteNumerique};
+}
+
+}  // namespace vx::essai
