@@ -230,13 +230,13 @@ void TMachineAEtatsClientControleurOV::TenterConnexion() {
 }
 
 void TMachineAEtatsClientControleurOV::PreparerConnexion() {
-    if (FEntite->EstAffichee()) {
-        SetEtat(ECC_EnCoursDeSaisieDuLogin);
-        AfficherDialogueLogin(true, true);
-    }
+    // The server announces its peer just after its host record: until it
+    // is there the connection is not ready yet (a lost connection moves
+    // the machine on its own).
+    const RefPtr<IInterlocuteur> distant =
+        TrouverInterlocuteurConnecte(FInterlocuteur.get(), kFonctionsLoginClientControleur);
+    if (!distant) return;
     try {
-        const RefPtr<IInterlocuteur> distant =
-            GetInterlocuteurConnecte(FInterlocuteur.get(), kFonctionsLoginClientControleur);
         // Once per connection: a new connection brings a new peer.
         if (!distant->ProxiesActifs()) {
             distant->SetContexteSerialisation(RefPtr<IContexteSerialisation>(
@@ -246,7 +246,11 @@ void TMachineAEtatsClientControleurOV::PreparerConnexion() {
         }
     } catch (...) {
         SetEtat(ECC_SuspendreRecherche);
+        return;
     }
+    if (!FEntite->EstAffichee()) return;
+    SetEtat(ECC_EnCoursDeSaisieDuLogin);
+    AfficherDialogueLogin(true, true);
 }
 
 void TMachineAEtatsClientControleurOV::ControlerSaisieLogin() {

@@ -10,8 +10,9 @@
 //   the current state: 0 deactivates the client and stops the search (to
 //   1); 2 checks that a target is known (to 4, else 0); 4 activates the
 //   client when an attempt is due, at once for the first of a search and
-//   then at least 15 s apart (to 5); 7 prepares the peer and, once the
-//   entity is shown, opens the login dialog (to 9); 9 goes back to 7 when
+//   then at least 15 s apart (to 5); 7 waits for the server's peer of the
+//   users base, prepares it (to 0 when that fails) and, once the entity is
+//   shown, opens the login dialog (to 9); 9 goes back to 7 when
 //   the entity is hidden; 10 sends the login typed (to 11); 12 finishes the
 //   login and unlocks the console (to 13);
 // - the client's events once Demarrer subscribed: activation (to 5),

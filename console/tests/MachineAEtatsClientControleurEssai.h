@@ -34,7 +34,6 @@
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
-#include "testing/TickCountManuel.h"
 #include "users/login/InfosLogin.h"
 
 namespace vx {
@@ -58,7 +57,7 @@ public:
     bool EstActif() override { return true; }
     void Activer(bool) override {}
     RefPtr<IFabriqueInvocateursInterlocuteurs> GetFabriqueInvocateurs() override {
-        return RefPtr<IFabriqueInvocateursInterlocuteurs>(this);
+        return SansFabrique ? nullptr : RefPtr<IFabriqueInvocateursInterlocuteurs>(this);
     }
     RefPtr<IInvocateurService> CreerInvocateur(IInterlocuteur*, const TGUID& ACible, std::uint32_t,
                                                std::int32_t) override {
@@ -66,6 +65,8 @@ public:
             Creer<essai::TInvocateurInterlocuteurEssai>(Local, ACible));
     }
     TInterlocuteur* Local = nullptr;  // not counted: it holds this connector
+    // No invokers: the proxies of a peer cannot be built.
+    bool SansFabrique = false;
 };
 
 // The one login manager of the registry: notes what each login asked
@@ -172,6 +173,7 @@ protected:
             Machine->GetAbonnes())
             .Abonner(Abonne.get());
         Machine->Demarrer();
+        if (Module) Module->SetMachine(RefPtr<IMachineAEtatsClientControleurOV>(Machine.get()));
     }
     void CreerModule() {
         Module = CreerPossede<TModuleClientControleurOV>(InformationConsoleEssai(), Serveur.get(),
@@ -216,7 +218,6 @@ protected:
     }
 
     TDossierTemporaire Dossier;
-    TTickCountManuel TicksSysteme;
     std::int64_t Ticks = 500000;
     RefPtr<TDossierSpecial> Dossiers;
     TGestionASMessages* Messages = nullptr;  // owned by the entity

@@ -292,17 +292,30 @@ TEST_F(MachineAEtatsClientControleurOV, LeDialogueSuitLAffichageDeLEntite) {
     EXPECT_FALSE(Machine->DialogueLogin()->Visible());
 }
 
-TEST_F(MachineAEtatsClientControleurOV, SansPairDuControleurLaConnexionPreteArrete) {
+TEST_F(MachineAEtatsClientControleurOV, LaConnexionPreteAttendLePairDuControleur) {
     CreerMachine();
     Afficher(true);
     Machine->SetEtat(ECC_ConnexionPrete);
+    // Its peer is announced after its record: until then, nothing moves.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Machine->Executer());
+    EXPECT_EQ(Machine->DialogueLogin(), nullptr);
+    ConnecterDistant();
+    EXPECT_FALSE(Machine->Executer());
+    EXPECT_EQ(Abonne->Etats, (V{ECC_ConnexionPrete, ECC_EnCoursDeSaisieDuLogin}));
+}
+
+TEST_F(MachineAEtatsClientControleurOV, UnPairDontLesProxiesEchouentArreteLaRecherche) {
+    Connecteur->SansFabrique = true;
+    CreerMachine();
+    ConnecterDistant();
+    Afficher(true);
+    Machine->SetEtat(ECC_ConnexionPrete);
     Executer(1);
-    // Shown, the dialog came; the peer missing, the search stops.
-    EXPECT_EQ(Abonne->Etats,
-              (V{ECC_ConnexionPrete, ECC_EnCoursDeSaisieDuLogin, ECC_SuspendreRecherche}));
+    EXPECT_EQ(Abonne->Etats, (V{ECC_ConnexionPrete, ECC_SuspendreRecherche}));
     Executer();
     EXPECT_EQ(Machine->GetEtat(), ECC_RechercheSuspendue);
-    EXPECT_FALSE(Machine->DialogueLogin()->Visible());
+    // The dialog never came.
+    EXPECT_EQ(Machine->DialogueLogin(), nullptr);
 }
 
 TEST_F(MachineAEtatsClientControleurOV, UnRefusAvantToutReponseEstDitEtArrete) {
