@@ -1,5 +1,6 @@
 #include "console/controleur/MachineAEtatsClientControleurOV.h"
 
+#include "console/controleur/AbonnementEvenementClient.h"
 #include "console/controleur/DialogueLoginClientControleur.h"
 #include "console/controleur/GestionVerificationMDPReseau.h"
 #include "console/controleur/MessageClientControleur.h"
@@ -81,22 +82,20 @@ void TMachineAEtatsClientControleurOV::Arreter() {
 void TMachineAEtatsClientControleurOV::AbonnerClient(bool AAbonner) {
     TGestionnaireInvocateursMultiples* evenements = FClient->GetGestionnaireEvenements();
     if (!evenements) return;
-    auto brancher = [&](auto AInvocateur, auto AMethode) {
-        if (AAbonner)
-            AInvocateur->Abonner(AMethode);
-        else
-            AInvocateur->Desabonner(AMethode);
-    };
     using Machine = TMachineAEtatsClientControleurOV;
-    brancher(
-        evenements->GetInvocateurMultipleMethode<TEvenementChangementActivationTcp>(),
+    AbonnerEvenementClient(
+        *evenements,
         TypePtrMethode<TEvenementChangementActivationTcp>::De<&Machine::SurChangementActivationTcp>(
-            this));
-    brancher(evenements->GetInvocateurMultipleMethode<TEvenementConnexionServeur>(),
-             TypePtrMethode<TEvenementConnexionServeur>::De<&Machine::SurConnexionServeur>(this));
-    brancher(
-        evenements->GetInvocateurMultipleMethode<TEvenementDeconnexionServeur>(),
-        TypePtrMethode<TEvenementDeconnexionServeur>::De<&Machine::SurDeconnexionServeur>(this));
+            this),
+        AAbonner);
+    AbonnerEvenementClient(
+        *evenements,
+        TypePtrMethode<TEvenementConnexionServeur>::De<&Machine::SurConnexionServeur>(this),
+        AAbonner);
+    AbonnerEvenementClient(
+        *evenements,
+        TypePtrMethode<TEvenementDeconnexionServeur>::De<&Machine::SurDeconnexionServeur>(this),
+        AAbonner);
 }
 
 void TMachineAEtatsClientControleurOV::SurChangementActivationTcp(bool AActive) {

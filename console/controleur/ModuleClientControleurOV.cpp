@@ -1,5 +1,6 @@
 #include "console/controleur/ModuleClientControleurOV.h"
 
+#include "console/controleur/AbonnementEvenementClient.h"
 #include "console/controleur/MessageClientControleur.h"
 #include "console/controleur/TextesModuleClientControleur.h"
 
@@ -45,22 +46,19 @@ void TModuleClientControleurOV::Deconnecter(TypeModeDeconnexionApplicatif AMode,
 }
 
 void TModuleClientControleurOV::AbonnerClient(bool AAbonner) {
-    TGestionnaireInvocateursMultiples* evenements = FClient->GetGestionnaireEvenements();
-    auto brancher = [&](auto AInvocateur, auto AMethode) {
-        if (AAbonner)
-            AInvocateur->Abonner(AMethode);
-        else
-            AInvocateur->Desabonner(AMethode);
-    };
+    TGestionnaireInvocateursMultiples& evenements = *FClient->GetGestionnaireEvenements();
     using Module = TModuleClientControleurOV;
-    brancher(evenements->GetInvocateurMultipleMethode<TEvenementMauvaisFormatEchangeDonnees>(),
-             TypePtrMethode<TEvenementMauvaisFormatEchangeDonnees>::De<
-                 &Module::SurMauvaisFormatEchangeDonnees>(this));
-    brancher(evenements->GetInvocateurMultipleMethode<TEvenementVersionServeurIncompatible>(),
-             TypePtrMethode<TEvenementVersionServeurIncompatible>::De<
-                 &Module::SurVersionServeurIncompatible>(this));
-    brancher(evenements->GetInvocateurMultipleMethode<TEvenementErreurSocketTCP>(),
-             TypePtrMethode<TEvenementErreurSocketTCP>::De<&Module::SurErreurSocketTCP>(this));
+    AbonnerEvenementClient(evenements,
+                           TypePtrMethode<TEvenementMauvaisFormatEchangeDonnees>::De<
+                               &Module::SurMauvaisFormatEchangeDonnees>(this),
+                           AAbonner);
+    AbonnerEvenementClient(evenements,
+                           TypePtrMethode<TEvenementVersionServeurIncompatible>::De<
+                               &Module::SurVersionServeurIncompatible>(this),
+                           AAbonner);
+    AbonnerEvenementClient(
+        evenements,
+        TypePtrMethode<TEvenementErreurSocketTCP>::De<&Module::SurErreurSocketTCP>(this), AAbonner);
 }
 
 TypeCompatibiliteApplications TModuleClientControleurOV::VerifierHostServeur(
