@@ -71,7 +71,8 @@ public:
 
 // The one login manager of the registry: notes what each login asked
 // for, then answers with Resultat (announced as the real managers do), or
-// raises Erreur before any answer when it is set.
+// raises Erreur before any answer when it is set, or leaves the answer
+// for later.
 class TGestionnaireLoginScripte : public Implements<TObjetInterfacable, IGestionnaireLoginClient> {
 public:
     struct Login {
@@ -91,6 +92,7 @@ public:
                           AInfosLogin->GetDemandeJeton(),
                           velmont ? velmont->GetLogin().EnClair() : String()});
         if (!Erreur.empty()) throw Exception(Erreur);
+        if (!Repondre) return false;
         FEvenements->GetDiffuseurMethode<TEvenementReponseLoginClient>()(
             0, 1, false, AInfosLogin->GetStatutDemande(), AutoriseModif, false, Resultat, u"");
         return Resultat == RRL_LoginOk;
@@ -102,6 +104,8 @@ public:
 
     std::vector<Login> Logins;
     TypeResultatReponseLogin Resultat = RRL_LoginOk;
+    // False: the answer is left for later (the test announces it).
+    bool Repondre = true;
     String Erreur;
 
 private:

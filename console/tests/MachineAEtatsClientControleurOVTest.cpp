@@ -318,6 +318,63 @@ TEST_F(MachineAEtatsClientControleurOV, UnPairDontLesProxiesEchouentArreteLaRech
     EXPECT_EQ(Machine->DialogueLogin(), nullptr);
 }
 
+TEST_F(MachineAEtatsClientControleurOV, PendantLeLoginLeDialogueResteVisibleSansSaisie) {
+    CreerMachine();
+    ConnecterDistant();
+    Afficher(true);
+    Machine->SetEtat(ECC_ConnexionPrete);
+    Executer();
+    Login->Repondre = false;
+    Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
+                                       TypeMotDePasseChiffre::Create(u"x"));
+    EXPECT_FALSE(Machine->Executer());
+    ASSERT_EQ(Machine->GetEtat(), ECC_EnCoursDeLogin);
+    TDlgVerificationMDP* dialogue = Machine->DialogueLogin();
+    EXPECT_TRUE(dialogue->Visible());
+    EXPECT_FALSE(dialogue->BtnOK->Enabled());
+    EXPECT_FALSE(dialogue->BtnCancel->Enabled());
+    // Waiting for the answer, the tick leaves it alone.
+    EXPECT_TRUE(Machine->Executer());
+    EXPECT_EQ(Login->Logins.size(), 1u);
+}
+
+TEST_F(MachineAEtatsClientControleurOV, ChaqueReponseDuLoginMeneASonEtatEtSonMessage) {
+    const std::pair<std::string, std::string> echec{
+        "Causes possibles : \r\n- identifiant invalide\r\n- mot de passe incorrect\r\n- "
+        "autorisations insuffisantes",
+        "Échec lors de l'identification"};
+    struct Cas {
+        TypeResultatReponseLogin Resultat;
+        TypeEtatClientControleurOV Etat;
+        std::vector<std::pair<std::string, std::string>> Messages;
+    } const cas[] = {
+        {RRL_LoginOk, ECC_Logue, {}},
+        {RRL_LoginInconnu, ECC_SuspendreRecherche, {echec}},
+        {RRL_MotDePasseIncorrect, ECC_SuspendreRecherche, {echec}},
+        {RRL_DroitsInsuffisants, ECC_SuspendreRecherche, {echec}},
+        {RRL_GroupeInconnu, ECC_SuspendreRecherche, {echec}},
+        {RRL_UtilisateurDesactive, ECC_SuspendreRecherche, {{"Votre compte a été désactivé.", ""}}},
+        {5, ECC_ConnexionPrete, {}},
+        {7, ECC_ConnexionPrete, {}},
+        {17, ECC_ConnexionPrete, {}},
+    };
+    CreerMachine();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Resultat));
+        for (TypeMessagesServeur m; Messages->ExtraireMessage(m);) {
+        }
+        Login->Resultat = c.Resultat;
+        Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
+                                           TypeMotDePasseChiffre::Create(u"x"));
+        Machine->Executer();
+        EXPECT_EQ(Machine->GetEtat(), c.Etat);
+        EXPECT_EQ(MessagesEntite(), c.Messages);
+    }
+    // The ticks only sent the logins: none finished one, the console stays
+    // locked.
+    EXPECT_TRUE(Verrou->Demandes.empty());
+}
+
 TEST_F(MachineAEtatsClientControleurOV, UnRefusAvantToutReponseEstDitEtArrete) {
     CreerMachine();
     Login->Erreur =
