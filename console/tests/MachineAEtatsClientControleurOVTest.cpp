@@ -13,6 +13,7 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/dialogues/VXMessages.h"
 #include "ui/window/controles/Panneau.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
 namespace {
@@ -373,6 +374,31 @@ TEST_F(MachineAEtatsClientControleurOV, ChaqueReponseDuLoginMeneASonEtatEtSonMes
     // The ticks only sent the logins: none finished one, the console stays
     // locked.
     EXPECT_TRUE(Verrou->Demandes.empty());
+}
+
+TEST_F(MachineAEtatsClientControleurOV, LeDialogueDeLaFenetrePrincipaleSurvitALaMachine) {
+    DefinirFormePrincipale(&Forme);
+    CreerMachine();
+    Machine->AfficherDialogueLogin(true, true);
+    TDlgVerificationMDP* dialogue = Machine->DialogueLogin();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_EQ(dialogue->Owner(), &Forme);
+    // The machine gone, the main window's dialog stays, hidden, and its
+    // buttons reach nothing.
+    Machine->Arreter();
+    ReponseLogin = nullptr;
+    Machine = nullptr;
+    EXPECT_FALSE(dialogue->Visible());
+    dialogue->BtnCancel->Click();
+    // Freed by its owner, a dialog is not touched again.
+    CreerMachine();
+    Machine->AfficherDialogueLogin(true, true);
+    delete Machine->DialogueLogin();
+    EXPECT_EQ(Machine->DialogueLogin(), nullptr);
+    Machine->AfficherDialogueLogin(false, false);
+    Machine->AfficherDialogueLogin(true, true);
+    EXPECT_TRUE(Machine->DialogueLogin()->Visible());
+    DefinirFormePrincipale(nullptr);
 }
 
 TEST_F(MachineAEtatsClientControleurOV, UnRefusAvantToutReponseEstDitEtArrete) {
