@@ -1,24 +1,12 @@
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 
-#include <charconv>
-
 #include "foundation/text/Hexa.h"
 #include "foundation/text/Utf.h"
+#include "testing/serveur_essai/NombreDecimalEssai.h"
 
 namespace vx::essai {
 
 namespace {
-
-// A decimal number of 0 to the type's largest and nothing else.
-template <class T>
-bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
-    T valeur = 0;
-    const char* fin = ATexte.data() + ATexte.size();
-    const auto [p, erreur] = std::from_chars(ATexte.data(), fin, valeur);
-    if (ATexte.empty() || erreur != std::errc{} || p != fin) return false;
-    ANombre = valeur;
-    return true;
-}
 
 // Numbers separated by dots, at least one.
 bool LireVersion(const std::string& ATexte, std::vector<std::uint32_t>& AVersion) {

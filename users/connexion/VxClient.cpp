@@ -38,7 +38,11 @@ TVxClient::TVxClient(RefPtr<IInformationApplication> AInformation,
     SetGenreApplication(FInformation->GetGenre());
 }
 
-TVxClient::~TVxClient() = default;
+TVxClient::~TVxClient() {
+    // Here, while the handlers that lead to this client still have it: the
+    // end point's own closing comes after this part is gone.
+    if (Communication()) Communication()->Desactiver(MDA_Aucun);
+}
 
 void TVxClient::BrancherEvenements() {
     TCommunicationTcpClient& client = *Client();

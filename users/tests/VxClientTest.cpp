@@ -507,6 +507,16 @@ TEST_F(VxClientTest, LeRelaisPorteSonIdentSonEnregistrementEtSesOrdresAuClientRe
     EXPECT_EQ(Octets(lues.begin(), lues.end()), donnees);
     EXPECT_EQ(notes, 0);
     EXPECT_TRUE(client.HotesRecus.empty());
+
+    // A relayed client whose socket is gone when the server names it
+    // leaves the relay's table.
+    TypeClientIP parti;
+    parti.IdentConnexion = 40;
+    parti.IdentConnexionParent = 40;
+    serveur->TableClientConnecte()->Ajouter(parti);
+    client.Client->SurAffectationIdentConnexion(40, 77);
+    EXPECT_FALSE(serveur->TrouverClientConnecteDIdent(40, numero, ligne));
+    EXPECT_TRUE(serveur->TrouverClientConnecteDIdent(1, numero, ligne));
     client.Client->FRelais = nullptr;
 }
 

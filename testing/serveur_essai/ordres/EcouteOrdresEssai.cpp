@@ -1,12 +1,11 @@
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 
-#include <charconv>
-
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "invocation/abonnes/NotificationsDeconnexion.vxd.h"
 #include "invocation/reseau/ConnecteurReseau.h"
+#include "testing/serveur_essai/NombreDecimalEssai.h"
 #include "testing/serveur_essai/ordres/CommunicationTcpServeurEssai.h"
 #include "testing/serveur_essai/ordres/HoteIllisibleEssai.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
@@ -15,18 +14,11 @@ namespace vx::essai {
 
 namespace {
 
-template <class T>
-bool LireEntier(const std::string& ATexte, T& AValeur) {
-    const char* fin = ATexte.data() + ATexte.size();
-    const auto [p, erreur] = std::from_chars(ATexte.data(), fin, AValeur);
-    return !ATexte.empty() && erreur == std::errc{} && p == fin;
-}
-
 TypeModeDeconnexionApplicatif LireMode(const std::string& ATexte) {
-    unsigned mode = 0;
-    if (!LireEntier(ATexte, mode) || mode > MDA_ServeurNonConnecteAuControleur)
+    std::optional<unsigned> mode;
+    if (!LireNombre(ATexte, mode) || *mode > MDA_ServeurNonConnecteAuControleur)
         throw Exception(u"Mode de déconnexion invalide : " + Utf8VersUtf16(ATexte));
-    return static_cast<TypeModeDeconnexionApplicatif>(mode);
+    return static_cast<TypeModeDeconnexionApplicatif>(*mode);
 }
 
 }  // namespace
@@ -134,10 +126,10 @@ void TEcouteOrdresEssai::EnvoyerHoteIllisible() {
 bool TEcouteOrdresEssai::ExecuterCommande(const std::vector<std::string>& AChamps) {
     const std::string& commande = AChamps[0];
     if (commande == kCommandeDeconnecter) {
-        std::int64_t delai = 0;
-        if (AChamps.size() != 3 || !LireEntier(AChamps[2], delai) || delai < 0)
+        std::optional<std::int64_t> delai;
+        if (AChamps.size() != 3 || !LireNombre(AChamps[2], delai) || *delai < 0)
             throw Exception(u"Commande de déconnexion mal formée");
-        Deconnecter(LireMode(AChamps[1]), delai);
+        Deconnecter(LireMode(AChamps[1]), *delai);
     } else if (commande == kCommandeDeconnexionImminente) {
         if (AChamps.size() != 2) throw Exception(u"Commande de déconnexion mal formée");
         AnnoncerDeconnexionImminente(LireMode(AChamps[1]));
