@@ -161,9 +161,12 @@ void TVxClientServeur::GererOrdreReseau(TypeIdentConnexion AIdentConnexion, cons
     if (!TrameOrdreReseau::Lire(ATrame, trame))
         throw Exception(VxClientServeur_RS_FormatFluxIncorrect);
     bool traite = false;
+    // The mark every sender adds says only that the frame came as a network
+    // order: the request's own flags, which the serving side compares with
+    // its description's, are the others.
     FGestionnaireEvenements.GetDiffuseurMethode<TEvenementTraiterOrdreReseau>()(
-        AIdentConnexion, trame.IdSource, trame.IdCible, trame.IdEchange, trame.Autorisations,
-        std::move(trame.Donnees), &traite);
+        AIdentConnexion, trame.IdSource, trame.IdCible, trame.IdEchange,
+        trame.Autorisations & ~kAutorisationOrdreReseau, std::move(trame.Donnees), &traite);
     if (!traite && (trame.Autorisations & kAutorisationSansIntermediaire) == 0)
         throw Exception(VxClientServeur_RS_IntermediaireNonTrouve);
 }

@@ -21,6 +21,7 @@ struct TAbonnes {
     std::vector<std::string> Journal;
     TypeIdentConnexion IdentServi = 7;
     std::vector<Octets> Donnees;
+    std::vector<std::int32_t> Autorisations;
     bool Veto = false;
 
     void SurOrdre(TypeIdentConnexion AIdent, TGUID ASource, TGUID ACible, std::int32_t AEchange,
@@ -29,7 +30,7 @@ struct TAbonnes {
         EXPECT_EQ(ASource, kSource);
         EXPECT_EQ(ACible, kCible);
         EXPECT_EQ(AEchange, 99);
-        (void)AAutorisations;
+        Autorisations.push_back(AAutorisations);
         Donnees.push_back(std::move(ADonnees));
         *ATraite = true;
     }
@@ -105,6 +106,13 @@ TEST_F(VxClientServeurTest, LesTramesSontVerifieesPuisDonneesALeurIntermediaire)
     EXPECT_EQ(Erreur(8, vide), u"Intermédiaire non trouvé !");
     EXPECT_EQ(Erreur(8, TrameOrdreReseau::Ecrire(kSource, kCible, 99, 2, {})), u"");
     EXPECT_EQ(FAbonnes.Donnees.size(), 2u);
+}
+
+TEST_F(VxClientServeurTest, LeDrapeau0x400DUneTrameRecueNeVaPasAuxAbonnes) {
+    // The request's own flags reach the peer, which compares them with the
+    // service's description: the network order's mark is not among them.
+    EXPECT_EQ(Erreur(7, TrameOrdreReseau::Ecrire(kSource, kCible, 99, 0x8512, {})), u"");
+    EXPECT_EQ(FAbonnes.Autorisations, std::vector<std::int32_t>{0x8112});
 }
 
 TEST_F(VxClientServeurTest, UneTrameEnvoyeePorteLeDrapeau0x400) {

@@ -81,6 +81,9 @@ TypeResultatReponseLogin TGestionnaireLoginClientVelmont::Authentifier(
             // session request: the server did not answer properly.
             resultat = RRL_MotDePasseIncorrect;
         }
+        // A refused session leaves no key on the channel: the server gives
+        // its end back too, and the next login starts from the default key.
+        if (resultat != RRL_LoginOk) RendreCanalParDefaut(*peer);
         if (resultat == RRL_LoginOk) resultat = VerifierSecurisationCompte(t);
         if (resultat == RRL_LoginOk) {
             const bool prendreMotDePasse =
@@ -230,6 +233,14 @@ void TGestionnaireLoginClientVelmont::OuvrirSession(IInterlocuteur& APeer, Tenta
             Creer<TCallbackRaisonDeconnexion>(FCollaborateurs.ModuleClient)));
 }
 
+void TGestionnaireLoginClientVelmont::RendreCanalParDefaut(IInterlocuteur& APeer) {
+    try {
+        ChiffrerCanalParDefaut(&APeer);
+    } catch (const Exception&) {
+        // A channel already gone has no key left to give back.
+    }
+}
+
 void TGestionnaireLoginClientVelmont::AnnoncerReponse(const Tentative& AT,
                                                       TypeResultatReponseLogin AResultat) {
     if (!Evenements()) return;
@@ -247,10 +258,7 @@ void TGestionnaireLoginClientVelmont::FinirSession(const TGUID& AIdSession) {
             Service<IServiceLoginVelmont>(*peer)->SeDeloguer(AIdSession);
         } catch (const Exception&) {
         }
-        try {
-            ChiffrerCanalParDefaut(peer.get());
-        } catch (const Exception&) {
-        }
+        RendreCanalParDefaut(*peer);
     }
     FIdentifiantsSourceConnexion.SupprimerJetonReconnexionDoubleAuth();
     if (FCollaborateurs.MemorisationJeton) FCollaborateurs.MemorisationJeton->Oublier();

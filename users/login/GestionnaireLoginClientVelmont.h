@@ -15,6 +15,9 @@
 // callback through which the server may tell why it disconnects the
 // console. Every attempt ends with TEvenementReponseLoginClient.
 //
+// A refused session request gives the channel back to the default key
+// (the server does the same on its end).
+//
 // A failure of the server's answers up to the session request (a refusal,
 // a transport error, an answer that does not decipher into at least five
 // bytes, a channel the answer's secret does not carry) gives
@@ -78,6 +81,8 @@ private:
     void PrendreMotDePasseDeLaBase(std::uint32_t AIdent);
     void OuvrirSession(IInterlocuteur& APeer, Tentative& AT);
     void AnnoncerReponse(const Tentative& AT, TypeResultatReponseLogin AResultat);
+    // Errors ignored.
+    static void RendreCanalParDefaut(IInterlocuteur& APeer);
 
     RefPtr<IActionAlternativeSeReloguer> FRelogin;
     bool FPartagerJeton;

@@ -27,21 +27,27 @@ inline void AccorderTypesClientCanal(IIntermediaireCommunication* ACanal, std::u
         canal->AccorderTypesClient(ATypes);
 }
 
-// At a logout: takes back the grant and the key of the caller's channel
-// once the call is over. Its answer, if the caller waits for one, goes
-// under the key the caller still holds; the next turn of the loop, the
-// server is back on the default key like the client that logged out.
-inline void RendreCanalApresAppel(TInterlocuteur* APeer) {
+// Keys the caller's channel with ASecret (empty: the default key) and
+// takes back its grant, once the call is over: its answer, if the caller
+// waits for one, goes under the key the caller still holds; by the next
+// turn of the loop the server holds the new key, before any request the
+// caller sends under it can arrive.
+inline void ChiffrerCanalApresAppel(TInterlocuteur* APeer, Octets ASecret) {
     RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(APeer);
     if (!canal) return;
-    auto rendre = [canal] {
+    auto chiffrer = [canal, secret = std::move(ASecret)] {
         AccorderTypesClientCanal(canal.get(), 0);
-        canal->TraiterDonneesCanal({});
+        canal->TraiterDonneesCanal(secret);
     };
     if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale())
-        boucle->Poster(std::move(rendre));
+        boucle->Poster(std::move(chiffrer));
     else
-        rendre();
+        chiffrer();
+}
+
+// At a logout: the caller's channel back to the default key, without grant.
+inline void RendreCanalApresAppel(TInterlocuteur* APeer) {
+    ChiffrerCanalApresAppel(APeer, {});
 }
 
 }  // namespace vx::essai

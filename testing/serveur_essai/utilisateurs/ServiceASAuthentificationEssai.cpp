@@ -237,14 +237,8 @@ PChiffreur TEtatAuthentificationEssai::Prouver(Login& ALogin, const TGUID& AClie
 
 TypeReponseIdentificationUtilisateur TServiceASAuthentificationEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    const TGUID client = Client();
-    TEtatAuthentificationEssai::Login& login = FEtat->LoginDe(ADonneesOpaquesLogin, client);
-    const TEtatAuthentificationEssai::Identification id =
-        FEtat->Identifier(login, client, ADonneesOpaquesLogin, AReponseDefiIdentification);
-    TypeReponseIdentificationUtilisateur r;
-    r.ModeComparaisonLogin = id.ModeComparaisonLogin;
-    r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
-    return r;
+    return FEtat->RepondreIdentification<TypeReponseIdentificationUtilisateur>(
+        Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
 }
 
 Octets TServiceASAuthentificationEssai::AuthentifierUtilisateur(

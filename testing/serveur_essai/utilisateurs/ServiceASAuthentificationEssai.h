@@ -154,6 +154,18 @@ public:
     };
     Identification Identifier(Login& ALogin, const TGUID& AClient, const Octets& ADonneesOpaques,
                               const Octets& AReponse);
+    // The identification of the login of ADonneesOpaques as the answer
+    // record R a login service returns (its salt and comparison options).
+    template <class R>
+    R RepondreIdentification(const TGUID& AClient, const Octets& ADonneesOpaques,
+                             const Octets& AReponse) {
+        const Identification id =
+            Identifier(LoginDe(ADonneesOpaques, AClient), AClient, ADonneesOpaques, AReponse);
+        R r;
+        r.ModeComparaisonLogin = id.ModeComparaisonLogin;
+        r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
+        return r;
+    }
     // The proof of ALogin's identified account: the login-and-digest
     // cipher when AReponse deciphers with it into the opaque data (the
     // login is then authenticated), nil otherwise (a failure of the account

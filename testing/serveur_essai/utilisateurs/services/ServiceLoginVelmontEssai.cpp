@@ -32,15 +32,9 @@ Octets TServiceLoginVelmontEssai::InitialiserLogin(std::uint8_t, TypeProduitVelm
 
 TypeReponseIdentificationUtilisateurLoginVelmont TServiceLoginVelmontEssai::IdentifierUtilisateur(
     Octets& ADonneesOpaquesLogin, const Octets& AReponseDefiIdentification) {
-    TEtatAuthentificationEssai& authentification = FEtat->Authentification();
-    TEtatAuthentificationEssai::Login& login =
-        authentification.LoginDe(ADonneesOpaquesLogin, Client());
-    const TEtatAuthentificationEssai::Identification id = authentification.Identifier(
-        login, Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
-    TypeReponseIdentificationUtilisateurLoginVelmont r;
-    r.ModeComparaisonLogin = id.ModeComparaisonLogin;
-    r.AleaPourEmpreinteMotDePasse = id.AleaPourEmpreinteMotDePasse;
-    return r;
+    return FEtat->Authentification()
+        .RepondreIdentification<TypeReponseIdentificationUtilisateurLoginVelmont>(
+            Client(), ADonneesOpaquesLogin, AReponseDefiIdentification);
 }
 
 Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
@@ -62,14 +56,11 @@ Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
         reponse = *FEtat->ProchaineReponseAuthentification;
         FEtat->ProchaineReponseAuthentification.reset();
     }
-    // The answer goes under the default key whatever the channel's key is
-    // (the method's flags): keying the channel now leaves it untouched.
+    // The order layer sends an answer under the channel's key of the
+    // moment: the channel takes the new one once this answer is gone.
     TypeReponseAuthentificationUtilisateur lue;
     if (LireReponseAuthentificationUtilisateur(reponse, lue))
-        if (RefPtr<IIntermediaireCommunication> canal = CanalDuDemandeur(FPeer)) {
-            AccorderTypesClientCanal(canal.get(), 0);
-            canal->TraiterDonneesCanal(lue.SecretChiffrement);
-        }
+        ChiffrerCanalApresAppel(FPeer, lue.SecretChiffrement);
     return chiffreur->Chiffrer(reponse);
 }
 
@@ -83,6 +74,19 @@ TypeResultatReponseLogin TServiceLoginVelmontEssai::SeLoguer(
     ARetrogradeEnConsult = false;
     AJetonObtenu = {};
     AInfosIHMSecurisationCompte = {};
+    const TypeResultatReponseLogin resultat =
+        Ouvrir(AStatutDemande, AJetonRelogin, ADonneesOpaques, AStatutObtenu, AJetonObtenu);
+    // A refused client keeps no key: it starts its next login from the
+    // default key, as the console does.
+    if (resultat != RRL_LoginOk) RendreCanalApresAppel(FPeer);
+    return resultat;
+}
+
+TypeResultatReponseLogin TServiceLoginVelmontEssai::Ouvrir(TypeStatutConnexion AStatutDemande,
+                                                           const TGUID& AJetonRelogin,
+                                                           const Octets& ADonneesOpaques,
+                                                           TypeStatutConnexion& AStatutObtenu,
+                                                           TGUID& AJetonObtenu) {
     TEtatAuthentificationEssai& authentification = FEtat->Authentification();
     const TEtatAuthentificationEssai::Login login =
         authentification.LoginDe(ADonneesOpaques, Client());

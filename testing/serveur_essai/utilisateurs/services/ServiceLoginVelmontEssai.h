@@ -27,7 +27,9 @@
 //                            re-login token when it names a session of the
 //                            same account (that session goes on), a new one
 //                            otherwise. On a stream channel the login grants
-//                            the authenticated kinds of client;
+//                            the authenticated kinds of client; a refusal
+//                            gives the channel back to the default key once
+//                            answered;
 //   SeDeloguer:              ends the session of that token (only the client
 //                            that holds it may), then gives the channel back
 //                            to the default key once the call is over;
@@ -81,6 +83,10 @@ public:
                                     const TypeMotDePasseChiffreV2& AEmpreinteNumerique) override;
 
 private:
+    // The session request's checks and, when they pass, the session.
+    TypeResultatReponseLogin Ouvrir(TypeStatutConnexion AStatutDemande, const TGUID& AJetonRelogin,
+                                    const Octets& ADonneesOpaques,
+                                    TypeStatutConnexion& AStatutObtenu, TGUID& AJetonObtenu);
     TGUID Client() const { return FPeer ? FPeer->GetIdDemandeurCourant() : TGUID{}; }
 
     std::shared_ptr<TEtatLoginControleurEssai> FEtat;
