@@ -1,7 +1,8 @@
 // The controller link's machine and module against the test server's
 // order layer, over loopback, the console's peer on the client as the
-// controller entity makes it: from the target to the connection ready,
-// and the servers the module refuses.
+// controller entity makes it: from the target to the login dialog, a
+// refused login through the console's own login manager, and the servers
+// the module refuses.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,16 @@
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
+#include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/reseau/ConnecteurReseau.h"
 #include "invocation/reseau/InterlocuteurReseau.h"
 #include "invocation/tests/OutilsReseauTcp.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/saisies/EditionMotDePasse.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "users/login/GestionnaireLoginClientVelmont.h"
 
 namespace vx::tests {
 namespace {
@@ -67,7 +73,7 @@ protected:
     std::optional<essai::TProcessusServeurEssai> ServeurEssai;
 };
 
-TEST_F(MachineAEtatsClientControleurOVServeur, DeLaCibleALaConnexionPrete) {
+TEST_F(MachineAEtatsClientControleurOVServeur, DeLaCibleAuDialogueDeLogin) {
     ASSERT_TRUE(Demarrer());
     CreerModule();
     CreerMachine();
@@ -87,6 +93,58 @@ TEST_F(MachineAEtatsClientControleurOVServeur, DeLaCibleALaConnexionPrete) {
         return TrouverInterlocuteurConnecte(Interlocuteur.get(), kFonctionsLoginClientControleur) !=
                nullptr;
     }));
+}
+
+// The console's own login manager in the registry, as the controller
+// entity registers it: over the client, the console's peer and the
+// module's disconnection handling.
+class MachineAEtatsClientControleurOVLogin : public MachineAEtatsClientControleurOVServeur {
+protected:
+    void EnregistrerGestionnaireConsole() {
+        Registre->Vider();
+        TypeCollaborateursLoginClient c;
+        c.InformationApplication = InformationConsoleEssai();
+        c.ModuleClient = RefPtr<IGestionDeconnexionApplicatif>(Module->Deconnexion());
+        c.Client = RefPtr<TVxClientServeur>(Client.get());
+        c.MemorisationJeton = RefPtr<IMemorisationJetonLogin>(&Serveur->MemorisationJetonLogin());
+        c.FournisseurInterlocuteur =
+            Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Interlocuteur.get()));
+        Registre->AjouterGestionnaire(
+            IInfosLoginVelmont::IID,
+            RefPtr<IGestionnaireLoginClient>(
+                Creer<TGestionnaireLoginClientVelmont>(std::move(c), nullptr, false)));
+    }
+    // Started, connected, the entity shown and its dialog open: the login
+    // typed and validated there.
+    void Saisir(const char* ALogin, const char* AMotDePasse) {
+        ASSERT_TRUE(Demarrer());
+        CreerModule();
+        CreerMachine();
+        EnregistrerGestionnaireConsole();
+        Afficher(true);
+        ASSERT_TRUE(Avancer([&] { return Machine->GetEtat() == ECC_EnCoursDeSaisieDuLogin; }))
+            << ::testing::PrintToString(Machine->GetEtat());
+        TDlgVerificationMDP* dialogue = Machine->DialogueLogin();
+        TaperTexte(dialogue->PUserName->Widget(), ALogin);
+        TaperTexte(dialogue->EditMotDePasse->Widget(), AMotDePasse);
+        dialogue->BtnOK->Click();
+        Abonne->Etats.clear();
+    }
+};
+
+TEST_F(MachineAEtatsClientControleurOVLogin, UnMauvaisMotDePasseArreteAvecSesCauses) {
+    Saisir("essai", "pas-le-bon");
+    ASSERT_TRUE(Avancer([&] { return Machine->GetEtat() == ECC_RechercheSuspendue; }))
+        << ::testing::PrintToString(Abonne->Etats);
+    EXPECT_EQ(Abonne->Etats, (std::vector<int>{ECC_EnCoursDeLogin, ECC_SuspendreRecherche,
+                                               ECC_RechercheSuspendue}));
+    EXPECT_EQ(MessagesEntite(),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Causes possibles : \r\n- identifiant invalide\r\n- mot de passe "
+                   "incorrect\r\n- autorisations insuffisantes",
+                   "Échec lors de l'identification"}}));
+    EXPECT_FALSE(Client->EstActif());
+    EXPECT_TRUE(Verrou->Demandes.empty());
 }
 
 TEST_F(MachineAEtatsClientControleurOVServeur, UnServeurRefuseEstDitEtArreteLaRecherche) {
