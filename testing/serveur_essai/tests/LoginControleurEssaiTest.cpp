@@ -14,10 +14,12 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 #include "users/fichier/FluxBaseUtilisateurs.h"
 #include "users/login/GestionnaireLoginClientVelmont.h"
 #include "users/sessions/ServicesLoginControleur.vxd.h"
+#include "users/sessions/Type_SecretAuthentification.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
 
 namespace vx::essai {
@@ -255,8 +257,7 @@ TEST_F(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
     EXPECT_EQ(Module->Appels, (std::vector<std::string>{"2 0"}));
 }
 
-TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonEtRendLeCanal) {
-    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonMemeSansServeur) {
     int annulations = 0;
     struct TAbonne {
         int* N;
@@ -264,11 +265,38 @@ TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonEtRendLeCanal) {
     } abonne{&annulations};
     Evenements.GetInvocateurMultipleMethode<TEvenementAnnulationLoginClient>()->Abonner(
         TypePtrMethode<TEvenementAnnulationLoginClient>::De<&TAbonne::Sur>(&abonne));
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
     Gestionnaire->SeDeloguer();
     EXPECT_EQ(annulations, 1);
     EXPECT_EQ(Jeton->GetJeton(), TGUID{});
     // Both ends are back on the default key: a new login goes through.
-    EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    // The connection gone, the session still ends here.
+    Distant = nullptr;
+    Connecteur->Activer(false);
+    AttendreQue([&] { return PairDistant() == nullptr; });
+    Gestionnaire->SeDeloguer();
+    EXPECT_EQ(annulations, 2);
+    EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+}
+
+TEST_F(LoginControleurEssai, UneEmpreinteDonneeServiceSansLeMotDePasse) {
+    // The digest of the account's password with the salt the server gives
+    // it, as a login information that already holds one carries it.
+    RefPtr<IServiceLoginVelmont> service = Service<IServiceLoginVelmont>();
+    ASSERT_TRUE(service);
+    Octets opaques = service->InitialiserLogin(9, PZX_OV, ML_ModeAdministratif, ML_Standard, u"",
+                                               GBD_BasePubliee, u"", 0);
+    const TypeReponseIdentificationUtilisateurLoginVelmont id = service->IdentifierUtilisateur(
+        opaques, CreerChiffreurAESLogin(u"essai")->Chiffrer(opaques));
+    const TypeMotDePasseChiffre empreinte =
+        HacherMotDePasseChiffre(TypeMotDePasseChiffre::Create(u"Essai-mot-de-passe"),
+                                TypeMotDePasseChiffre::CreateHexa(id.AleaPourEmpreinteMotDePasse),
+                                !id.ModeComparaisonMotDePasse.EstVide());
+    // A wrong password typed: only the digest can prove the account.
+    RefPtr<TInfosLoginVelmont> infos = Infos(u"essai", u"faux");
+    infos->SetEmpreinte(empreinte);
+    EXPECT_EQ(Gestionnaire->Authentifier(*infos, false), RRL_LoginOk);
 }
 
 }  // namespace
