@@ -288,7 +288,13 @@ void TCommunicationTcpClient::CreerSocket() {
     e.SurEcriture = [this](TSocketTcpBoucle& s) { EcritureSocket(s); };
     e.SurConnexion = [this](TSocketTcpBoucle& s) { ConnexionSocket(s); };
     e.SurDeconnexion = [this](TSocketTcpBoucle& s) { DeconnexionSocket(s); };
-    e.SurErreur = [this](TSocketTcpBoucle& s, TErrorEvent g, int& c) { ErreurSocket(s, g, c); };
+    e.SurErreur = [this](TSocketTcpBoucle& s, TErrorEvent g, int& c) {
+        ErreurSocket(s, g, c);
+        // A connection that never came ends as a lost one would: the
+        // client is no longer active and its owner hears the disconnection,
+        // so that it may try again.
+        if (g == eeConnect && &s == FSocket.get() && !FConnecte) DeconnexionSocket(s);
+    };
 }
 
 void TCommunicationTcpClient::DetruireSocket() {

@@ -217,6 +217,8 @@ TEST(VxClientServeurReseau, UneConnexionRefuseeDevientLesDeuxEvenementsDErreur) 
     EXPECT_EQ(erreurs.Erreurs, attendu);
     EXPECT_EQ(brut->CodeErreur(), 10061);
     EXPECT_FALSE(brut->Connecte());
+    // The attempt is over: the end point is inactive again and may retry.
+    EXPECT_FALSE(point->EstActif());
 }
 
 }  // namespace
