@@ -226,10 +226,11 @@ bool CouvreLesArticles(const TCustomXi& AXi, std::span<const std::uint32_t> AOrd
 
 }  // namespace
 
-bool TCalculChampBool::EcrireEnLot(TNumerosXi AOrdre) {
+bool TCalculChampBool::EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex) {
     if (AOrdre.empty()) return true;
     const std::int32_t offset = FChampBool->FOffset;
     TLotModificationsXi lot({{offset, 1}}, std::move(AOrdre));
+    lot.SuggererOrdre(AOrdreIndex);
     return FXi->ModifierEnLot(lot, [this, offset](std::uint32_t n, void* AContenu) {
         static_cast<std::uint8_t*>(AContenu)[offset] = FCalcul(n, AContenu) ? 1 : 0;
     });
@@ -240,9 +241,9 @@ void TCalculChampBool::MettreAJour() {
 }
 
 void TCalculChampBool::MettreAJourSelon(std::span<const std::uint32_t> AOrdre) {
-    TNumerosXi numeros = CouvreLesArticles(*FXi, AOrdre) ? TNumerosXi(AOrdre.begin(), AOrdre.end())
-                                                         : FXi->GetNumerosArticles();
-    if (EcrireEnLot(numeros)) return;
+    // Computed in storage order (the records read one after the other); an
+    // index over the field takes the newcomers in AOrdre.
+    if (EcrireEnLot(FXi->GetNumerosArticles(), AOrdre)) return;
     TGardeSortie liberation([this] { LibererTampon(); });
     for (std::uint32_t n : FXi->GetNumerosArticles())
         MettreAJourArticle(n, FXi->GetContenuDirect(n));
@@ -303,10 +304,15 @@ void TCalculChampBoolAvecParente::MettreAJour() {
 }
 
 void TCalculChampBoolAvecParente::MettreAJourSelon(std::span<const std::uint32_t> AOrdre) {
-    // A cycle raises here, before anything is written.
-    const TNumerosXi ordre =
-        ParentsDAbord(AOrdre) ? TNumerosXi(AOrdre.begin(), AOrdre.end()) : OrdreParentsDAbord();
-    if (EcrireEnLot(ordre)) return;
+    // Storage order when parents come before their children there (the
+    // records read one after the other), else AOrdre when they do there,
+    // else the order climbing the chains gives; a cycle raises here, before
+    // anything is written.
+    TNumerosXi ordre = FXi->GetNumerosArticles();
+    if (!ParentsDAbord(ordre))
+        ordre =
+            ParentsDAbord(AOrdre) ? TNumerosXi(AOrdre.begin(), AOrdre.end()) : OrdreParentsDAbord();
+    if (EcrireEnLot(ordre, AOrdre)) return;
     TGardeSortie liberation([this] { LibererTampon(); });
     for (std::uint32_t n : ordre) MettreAJourArticle(n, FXi->GetContenuDirect(n));
 }

@@ -48,10 +48,11 @@ class IMajChampBool : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{E91F686F-54AF-44E2-A6E2-406450699C37}");
     virtual void MettreAJour() = 0;
-    // The same, the articles taken in AOrdre when it lists every article
-    // once (parents before children where the value follows the parent):
-    // the order the lot is written in, which an index over the field takes
-    // without sorting when it is its own.
+    // The same, AOrdre being the order an index over the field keeps (the
+    // rows' rank order): the newcomers go in in that order, without a sort
+    // when it is the index's. Where the value follows the parent, the
+    // articles are computed in storage order when parents come first there,
+    // else in AOrdre when it lists every article once, parents first.
     virtual void MettreAJourSelon(std::span<const std::uint32_t> AOrdre) = 0;
 };
 
@@ -117,9 +118,10 @@ public:
 
 protected:
     void LibererTampon();
-    // The values computed in AOrdre and written in one lot; False, with
-    // nothing written, when the table takes no lot.
-    bool EcrireEnLot(TNumerosXi AOrdre);
+    // The values computed in AOrdre and written in one lot, AOrdreIndex
+    // suggested to the indexes; False, with nothing written, when the table
+    // takes no lot.
+    bool EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex);
 
     TCustomXi* FXi;
     const TInfoChamp* FChampBool;

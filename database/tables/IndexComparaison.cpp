@@ -681,6 +681,22 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
     if (8 * (sortants.size() + entrants.size()) >= static_cast<std::size_t>(FListe->Count())) {
         std::vector<std::uint8_t> marques(EtendueTable(*FXi), 0);
         for (std::uint32_t n : sortants) marques[n - decalage - 1] = 1;
+        if (!ALot.OrdreSuggere().empty()) {
+            // The newcomers in the order the writer expects, when that order
+            // names them all.
+            std::vector<std::uint8_t> entrant(marques.size(), 0);
+            for (std::uint32_t n : entrants) entrant[n - decalage - 1] = 1;
+            TNumerosXi ordonnes;
+            ordonnes.reserve(entrants.size());
+            for (std::uint32_t n : ALot.OrdreSuggere()) {
+                const std::size_t place = n - decalage - 1;
+                if (place < entrant.size() && entrant[place] != 0) {
+                    ordonnes.push_back(n);
+                    entrant[place] = 0;
+                }
+            }
+            if (ordonnes.size() == entrants.size()) entrants = std::move(ordonnes);
+        }
         FusionnerLot(marques, entrants);
         return;
     }

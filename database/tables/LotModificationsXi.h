@@ -33,6 +33,12 @@ public:
 
     const std::vector<TChampLot>& Champs() const { return FChamps; }
     const TNumerosXi& Candidats() const { return FCandidats; }
+    // The order the writer expects an index over the written fields to
+    // take, when the candidates come in another (storage order, cheaper to
+    // write): an index that takes newcomers in bulk takes them in this order
+    // when it is its own. It may name articles that are not candidates.
+    void SuggererOrdre(std::span<const std::uint32_t> AOrdre) { FOrdreSuggere = AOrdre; }
+    std::span<const std::uint32_t> OrdreSuggere() const { return FOrdreSuggere; }
     // After the writes: the changed candidates, in the lot's order, and
     // their places among the candidates.
     const TNumerosXi& Modifies() const { return FModifies; }
@@ -101,6 +107,7 @@ private:
 
     std::vector<TChampLot> FChamps;
     TNumerosXi FCandidats;
+    std::span<const std::uint32_t> FOrdreSuggere;
     TNumerosXi FModifies;
     std::vector<std::uint32_t> FIndicesModifies;
     std::vector<std::uint8_t> FAvant, FApres;

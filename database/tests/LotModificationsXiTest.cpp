@@ -137,6 +137,8 @@ struct TCasLot {
     std::function<TNumerosXi(const TNumerosXi& AParRang)> Candidats;
     // What the lot writes in a candidate (its position in rank order given).
     std::function<void(F& AFiche, std::size_t APosition)> Ecrire;
+    // The order suggested to the indexes, from the articles in rank order.
+    std::function<TNumerosXi(const TNumerosXi& AParRang)> Suggestion = {};
 };
 
 TEST_F(LotModifications, LesIndexesSuiventChaqueFormeDeLot) {
@@ -160,6 +162,18 @@ TEST_F(LotModifications, LesIndexesSuiventChaqueFormeDeLot) {
              if (p == 40 || p == 41) f.Actif = !f.Actif;
          }},
         {"actifs a rebours", {kActif}, aRebours, [](F& f, std::size_t) { f.Actif = true; }},
+        // Written in storage order, the rows' order suggested: whole, or
+        // missing some newcomers (then sorted all the same).
+        {"actifs par numero, rangs suggeres",
+         {kActif},
+         [this](const TNumerosXi&) { return xi->GetNumerosArticles(); },
+         [](F& f, std::size_t p) { f.Actif = p % 5 != 0; },
+         tous},
+        {"inactifs puis actifs, suggestion incomplete",
+         {kActif},
+         [this](const TNumerosXi&) { return xi->GetNumerosArticles(); },
+         [](F& f, std::size_t p) { f.Actif = p % 7 != 0; },
+         [](const TNumerosXi& A) { return TNumerosXi(A.begin(), A.begin() + 100); }},
         // Keys: every rank again, the entries coming back out of order;
         // three ranks swapped; ranks and activity together.
         {"rangs inverses",
@@ -186,6 +200,8 @@ TEST_F(LotModifications, LesIndexesSuiventChaqueFormeDeLot) {
         SCOPED_TRACE(c.Nom);
         const TNumerosXi parRang = ParRang();
         TLotModificationsXi lot(c.Champs, c.Candidats(parRang));
+        const TNumerosXi suggestion = c.Suggestion ? c.Suggestion(parRang) : TNumerosXi{};
+        lot.SuggererOrdre(suggestion);
         // What the lot should change, found on copies of the records.
         TNumerosXi attendus;
         for (std::uint32_t n : lot.Candidats()) {

@@ -598,6 +598,16 @@ TEST(TableAffListeLots, LesLotsMontrentCeQueMontreLArticleParArticle) {
              t.RecalculerLignes();
              return std::string();
          }},
+        {"a root moved under a node added after it",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             const std::uint32_t tard = t.Noeud(u"late", 50);
+             T r = t.Lu(2);
+             r.Pere = tard;
+             t.Modifier(2, &r);
+             t.RecalculerLignes();
+             return std::to_string(tard);
+         }},
+        {"fold the late root", un(81, false)},
         {"expand one", un(9, true)},
         {"fold all at the end", tous(false)},
     };
