@@ -177,8 +177,9 @@ public:
     // single change. False, with nothing written, when a candidate is
     // missing or given twice, a transaction level is open (pending or not)
     // or a hook does not take the lot: the caller then goes article by
-    // article through Modifier. When AEcrire raises, the hooks hear of the
-    // records written so far, then the exception goes on.
+    // article through Modifier. AEcrire reads records, not the indexes:
+    // they follow at the end. When it raises, the hooks hear of the records
+    // written so far, then the exception goes on.
     using TEcritureLot = std::function<void(std::uint32_t ANumero, void* AContenu)>;
     bool ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire);
     // Numbers of existing articles; nothing is deleted when one is missing

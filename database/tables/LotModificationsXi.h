@@ -72,6 +72,10 @@ private:
         FIndicesModifies.clear();
         FAnciens.clear();
         FNouveaux.clear();
+        FModifies.reserve(FCandidats.size());
+        FIndicesModifies.reserve(FCandidats.size());
+        FAnciens.reserve(FCandidats.size() * FTailleOctets);
+        FNouveaux.reserve(FCandidats.size() * FTailleOctets);
         FAvant.resize(FTailleOctets);
         FApres.resize(FTailleOctets);
     }
@@ -101,8 +105,12 @@ private:
         if (std::equal(FAvant.begin(), FAvant.end(), FApres.begin())) return;
         FModifies.push_back(FCandidats[AIndice]);
         FIndicesModifies.push_back(AIndice);
-        FAnciens.insert(FAnciens.end(), FAvant.begin(), FAvant.end());
-        FNouveaux.insert(FNouveaux.end(), FApres.begin(), FApres.end());
+        // Mostly one byte (a flag) or four (a rank): appended without the
+        // general insertion's work.
+        for (std::size_t i = 0; i < FTailleOctets; ++i) {
+            FAnciens.push_back(FAvant[i]);
+            FNouveaux.push_back(FApres[i]);
+        }
     }
 
     std::vector<TChampLot> FChamps;

@@ -325,8 +325,9 @@ void TXiTableAffListe_::MettreHookEnDernier() {
 void TXiTableAffListe_::RecalculerFiltre() {
     RefPtr<IMajChampBool> filtre = GetFiltreLignesVisibles();
     if (!filtre) return;
-    // Rank order is parents first in tree mode, and the rows' order: the
-    // filter checks it covers the articles and falls back on its own order.
+    // The rows' order, which the row index takes the rows coming back in
+    // without a sort; parents come first in it in tree mode, should the
+    // storage order not have them first.
     const RefPtr<IChampTri> tri = GetIndexCourant();
     filtre->MettreAJourSelon(tri ? tri->NumerosParRang() : std::span<const std::uint32_t>{});
 }

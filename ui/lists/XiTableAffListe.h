@@ -263,8 +263,8 @@ private:
     // first ones; the others 0), appended (rows 0 skipped).
     void AjouterLignesDeCles(std::span<const std::uint32_t> AValeurs, TLignesListe& ALignes);
     TIndexComparaison_* GetIndexCles();
-    // The visibility computed again, taking the articles in rank order when
-    // the ranks allow it (the rows' index then takes them without a sort).
+    // The visibility computed again in one lot, the rank order given to the
+    // rows' index (it then takes the rows coming back without a sort).
     void RecalculerFiltre();
     // The expansion of those of ANumeros that can change, written in one
     // lot, then SurDeploiementArticle for each in order; False, with nothing
