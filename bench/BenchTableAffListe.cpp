@@ -8,7 +8,9 @@
 //   - reconstruction: 1,000 articles given a new order, then the rows
 //     computed again (visibility, then ranks).
 // Prints the times, each step over the walk, and each step's growth from
-// 10,000 to 100,000 articles (10 is linear). Each figure is the median of
+// 10,000 to 100,000 articles (10 is linear), then for each step whether it
+// meets the aims: within 3 times the walk, and growth at most 11 (linear,
+// with room for the caches the larger table no longer fits in). Each figure is the median of
 // five runs, the runs of all steps and sizes interleaved at random so that
 // a passing load on the machine does not weigh on one step alone.
 //
@@ -33,6 +35,8 @@ namespace {
 using vx::TypeNoeudBench;
 
 constexpr int kNiveaux = 10;
+constexpr double kRapportVise = 3.0;
+constexpr double kCroissanceVisee = 11.0;
 constexpr int kChangements = 1000;
 const int kTailles[] = {10'000, 100'000};
 
@@ -152,6 +156,19 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
             std::printf("\n");
         }
     std::printf("(medians; growth: the time at 100,000 over the time at 10,000; 10 is linear)\n");
+    std::printf("\nAims: step/walk <= %.0f at each size, growth <= %.0f\n", kRapportVise,
+                kCroissanceVisee);
+    for (const char* etape : kEtapes) {
+        bool rapport = true;
+        for (int nombre : kTailles) {
+            const double parcours = temps("parcours", nombre);
+            rapport = rapport && parcours > 0 && temps(etape, nombre) <= kRapportVise * parcours;
+        }
+        const double petit = temps(etape, kTailles[0]);
+        const bool croissance = petit > 0 && temps(etape, kTailles[1]) <= kCroissanceVisee * petit;
+        std::printf("%-16s ratio %-6s growth %s\n", etape, rapport ? "MET" : "MISSED",
+                    croissance ? "MET" : "MISSED");
+    }
 }
 
 }  // namespace

@@ -53,13 +53,26 @@ void TChampTri::MettreAJour() {
 
 void TChampTri::EcrireRangs() {
     if (FNumeros.empty()) return;
-    // Written by ascending number, not in rank order: the records are then
-    // read and written in storage order instead of all over the table.
     const std::uint32_t decalage = FXi->GetDecalage();
     std::vector<std::int32_t> rangs(*std::max_element(FNumeros.begin(), FNumeros.end()) - decalage,
                                     0);
     for (std::size_t i = 0; i < FNumeros.size(); ++i)
         rangs[FNumeros[i] - decalage - 1] = static_cast<std::int32_t>(i + 1);
+    // One lot of the ranks that change, in rank order: an index over the
+    // rank takes them as they come, without sorting them again.
+    TNumerosXi changes;
+    for (std::size_t i = 0; i < FNumeros.size(); ++i)
+        if (Rang(FNumeros[i]) != static_cast<std::int32_t>(i + 1)) changes.push_back(FNumeros[i]);
+    if (changes.empty()) return;
+    const std::int32_t offset = FChampRang->FOffset;
+    TLotModificationsXi lot({{offset, sizeof(std::int32_t)}}, std::move(changes));
+    if (FXi->ModifierEnLot(lot, [&](std::uint32_t n, void* AContenu) {
+            std::memcpy(static_cast<std::byte*>(AContenu) + offset, &rangs[n - decalage - 1],
+                        sizeof(std::int32_t));
+        }))
+        return;
+    // Article by article, by ascending number rather than in rank order:
+    // the records are then read and written in storage order.
     void* tampon = FXi->AllouerContenuTemporaire(true);
     TGardeSortie liberation([&] { FXi->LibererContenuTemporaire(tampon, true); });
     for (std::size_t place = 0; place < rangs.size(); ++place) {
@@ -198,7 +211,39 @@ void TCalculChampBool::MettreAJourArticle(std::uint32_t ANumero, const void* ACo
     FXi->Modifier(ANumero, FTampon);
 }
 
+namespace {
+
+// AOrdre lists every live article of the table once.
+bool CouvreLesArticles(const TCustomXi& AXi, std::span<const std::uint32_t> AOrdre) {
+    if (AOrdre.size() != static_cast<std::size_t>(AXi.GetNombreArticles())) return false;
+    std::vector<bool> vus(AOrdre.size() + AXi.NumerosLibres().Count());
+    for (std::uint32_t n : AOrdre) {
+        if (!AXi.ArticleExiste(n) || vus[n - AXi.GetDecalage() - 1]) return false;
+        vus[n - AXi.GetDecalage() - 1] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TCalculChampBool::EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex) {
+    if (AOrdre.empty()) return true;
+    const std::int32_t offset = FChampBool->FOffset;
+    TLotModificationsXi lot({{offset, 1}}, std::move(AOrdre));
+    lot.SuggererOrdre(AOrdreIndex);
+    return FXi->ModifierEnLot(lot, [this, offset](std::uint32_t n, void* AContenu) {
+        static_cast<std::uint8_t*>(AContenu)[offset] = FCalcul(n, AContenu) ? 1 : 0;
+    });
+}
+
 void TCalculChampBool::MettreAJour() {
+    MettreAJourSelon({});
+}
+
+void TCalculChampBool::MettreAJourSelon(std::span<const std::uint32_t> AOrdre) {
+    // Computed in storage order (the records read one after the other); an
+    // index over the field takes the newcomers in AOrdre.
+    if (EcrireEnLot(FXi->GetNumerosArticles(), AOrdre)) return;
     TGardeSortie liberation([this] { LibererTampon(); });
     for (std::uint32_t n : FXi->GetNumerosArticles())
         MettreAJourArticle(n, FXi->GetContenuDirect(n));
@@ -210,18 +255,19 @@ TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi* AXi,
                                                          TCalculBool ACalcul)
     : TCalculChampBool(AXi, AChampBool, std::move(ACalcul)), FChampParent(AChampParent) {}
 
-void TCalculChampBoolAvecParente::MettreAJour() {
+TNumerosXi TCalculChampBoolAvecParente::OrdreParentsDAbord() const {
     const TNumerosXi numeros = FXi->GetNumerosArticles();
-    if (numeros.empty()) return;
+    TNumerosXi ordre;
+    if (numeros.empty()) return ordre;
+    ordre.reserve(numeros.size());
     const std::uint32_t decalage = FXi->GetDecalage();
     // 0 to do, 1 on the chain being climbed, 2 done.
     std::vector<std::uint8_t> etats(numeros.back() - decalage, 0);
     auto etat = [&](std::uint32_t n) -> std::uint8_t& { return etats[n - decalage - 1]; };
     TNumerosXi chaine;
-    TGardeSortie liberation([this] { LibererTampon(); });
     for (std::uint32_t n : numeros) {
-        // Climbs to the first ancestor done (or a root), then computes
-        // down: parents before children, without recursion.
+        // Climbs to the first ancestor done (or a root), then goes down:
+        // parents before children, without recursion.
         chaine.clear();
         for (std::uint32_t p = n; p != 0 && etat(p) != 2;) {
             if (etat(p) == 1) throw EExceptionCycleParente(p);
@@ -233,10 +279,42 @@ void TCalculChampBoolAvecParente::MettreAJour() {
             p = parent;
         }
         for (auto it = chaine.rbegin(); it != chaine.rend(); ++it) {
-            MettreAJourArticle(*it, FXi->GetContenuDirect(*it));
+            ordre.push_back(*it);
             etat(*it) = 2;
         }
     }
+    return ordre;
+}
+
+bool TCalculChampBoolAvecParente::ParentsDAbord(std::span<const std::uint32_t> AOrdre) const {
+    if (!CouvreLesArticles(*FXi, AOrdre)) return false;
+    const std::uint32_t decalage = FXi->GetDecalage();
+    std::vector<bool> faits(AOrdre.size() + FXi->NumerosLibres().Count());
+    for (std::uint32_t n : AOrdre) {
+        const std::uint32_t p =
+            XiObj::LireCardinal(FXi->GetContenuDirect(n), FChampParent->FOffset);
+        if (p != 0 && p != n && FXi->ArticleExiste(p) && !faits[p - decalage - 1]) return false;
+        faits[n - decalage - 1] = true;
+    }
+    return true;
+}
+
+void TCalculChampBoolAvecParente::MettreAJour() {
+    MettreAJourSelon({});
+}
+
+void TCalculChampBoolAvecParente::MettreAJourSelon(std::span<const std::uint32_t> AOrdre) {
+    // Storage order when parents come before their children there (the
+    // records read one after the other), else AOrdre when they do there,
+    // else the order climbing the chains gives; a cycle raises here, before
+    // anything is written.
+    TNumerosXi ordre = FXi->GetNumerosArticles();
+    if (!ParentsDAbord(ordre))
+        ordre =
+            ParentsDAbord(AOrdre) ? TNumerosXi(AOrdre.begin(), AOrdre.end()) : OrdreParentsDAbord();
+    if (EcrireEnLot(ordre, AOrdre)) return;
+    TGardeSortie liberation([this] { LibererTampon(); });
+    for (std::uint32_t n : ordre) MettreAJourArticle(n, FXi->GetContenuDirect(n));
 }
 
 RefPtr<IChampTri> CreerChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang,

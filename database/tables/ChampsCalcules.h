@@ -1,10 +1,10 @@
 #pragma once
 // Fields derived from the other articles of a table and rewritten through
-// the table's ordinary Modifier (so hooks, indexes and transactions see the
-// changes): a rank field numbering the articles 1, 2, 3 ... in the order of
-// a comparison, possibly in tree order when articles name a parent article;
-// a Boolean field computed by a function of the article, possibly from the
-// parent's value.
+// the table (so hooks, indexes and transactions see the changes): in one lot
+// of writes when every hook takes it (TCustomXi::ModifierEnLot), else
+// through Modifier, article by article: a rank field numbering the articles 1, 2, 3 ... in the
+// order of a comparison, possibly in tree order when articles name a parent article; a Boolean
+// field computed by a function of the article, possibly from the parent's value.
 //
 // Parent links must form a forest; a parent equal to the article itself
 // only ends its chain. A cycle (an article its own ancestor through others)
@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "database/tables/TriNumeros.h"
 #include "foundation/core/ChaineRessource.h"
@@ -38,12 +39,21 @@ class IChampTri : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{B2AA5DAD-EEF1-4960-BDFF-1587D550BBC6}");
     virtual void MettreAJour() = 0;
+    // The articles in the order last ranked: the rank order while the ranks
+    // are up to date (empty before the first ranking).
+    virtual std::span<const std::uint32_t> NumerosParRang() const = 0;
 };
 
 class IMajChampBool : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{E91F686F-54AF-44E2-A6E2-406450699C37}");
     virtual void MettreAJour() = 0;
+    // The same, AOrdre being the order an index over the field keeps (the
+    // rows' rank order): the newcomers go in in that order, without a sort
+    // when it is the index's. Where the value follows the parent, the
+    // articles are computed in storage order when parents come first there,
+    // else in AOrdre when it lists every article once, parents first.
+    virtual void MettreAJourSelon(std::span<const std::uint32_t> AOrdre) = 0;
 };
 
 using TCalculBool = std::function<bool(std::uint32_t ANumero, const void* AContenu)>;
@@ -61,6 +71,7 @@ public:
     // changes is written through Modifier, the others are left alone.
     void EcrireRangs();
     const TNumerosXi& Numeros() const { return FNumeros; }
+    std::span<const std::uint32_t> NumerosParRang() const override { return FNumeros; }
 
 protected:
     std::int32_t Rang(std::uint32_t ANumero) const;
@@ -102,10 +113,15 @@ public:
 
     // Every article, ascending; only those whose value changes are written.
     void MettreAJour() override;
+    void MettreAJourSelon(std::span<const std::uint32_t> AOrdre) override;
     void MettreAJourArticle(std::uint32_t ANumero, const void* AContenu);
 
 protected:
     void LibererTampon();
+    // The values computed in AOrdre and written in one lot, AOrdreIndex
+    // suggested to the indexes; False, with nothing written, when the table
+    // takes no lot.
+    bool EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex);
 
     TCustomXi* FXi;
     const TInfoChamp* FChampBool;
@@ -120,8 +136,15 @@ public:
                                 const TInfoChamp* AChampParent, TCalculBool ACalcul);
 
     void MettreAJour() override;
+    void MettreAJourSelon(std::span<const std::uint32_t> AOrdre) override;
 
 private:
+    // Every article, parents before children: climbing each chain to an
+    // article done; raises EExceptionCycleParente on a cycle.
+    TNumerosXi OrdreParentsDAbord() const;
+    // AOrdre lists every article once, each after its parent.
+    bool ParentsDAbord(std::span<const std::uint32_t> AOrdre) const;
+
     const TInfoChamp* FChampParent;
 };
 

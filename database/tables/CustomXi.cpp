@@ -286,6 +286,46 @@ bool TCustomXi::Modifier(std::uint32_t ANumero, const void* AContenu) {
     return true;
 }
 
+bool TCustomXi::ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire) {
+    FHookRefus = nullptr;
+    // A lot is not journalled: inside a transaction, one by one.
+    if (EnTransaction()) return false;
+    const TNumerosXi& candidats = ALot.Candidats();
+    {
+        std::vector<bool> vus(EtendueUtilisee());
+        for (std::uint32_t n : candidats) {
+            if (!ArticleExiste(n)) return false;
+            const std::size_t place = n - FDecalage - 1;
+            if (vus[place]) return false;
+            vus[place] = true;
+        }
+    }
+    for (THookXi* hook : Hooks())
+        if (!hook->AccepterLot(ALot)) return false;
+    ALot.Commencer();
+    for (THookXi* hook : Hooks()) hook->AvantLot(ALot);
+    std::size_t i = 0;
+    void* contenu = nullptr;
+    try {
+        for (; i < candidats.size(); ++i) {
+            contenu = ContenuArticle(
+                FArticles.Lire(static_cast<std::int32_t>(candidats[i] - FDecalage - 1)));
+            ALot.Retenir(contenu);
+            AEcrire(candidats[i], contenu);
+            ALot.Comparer(static_cast<std::uint32_t>(i), contenu);
+        }
+    } catch (...) {
+        // The hooks follow what was written, the record the writer left
+        // half done included, so that the table stays whole.
+        if (i < candidats.size()) ALot.Comparer(static_cast<std::uint32_t>(i), contenu);
+        for (THookXi* hook : Hooks()) hook->ApresLot(ALot);
+        throw;
+    }
+    for (THookXi* hook : Hooks()) hook->ApresLot(ALot);
+    FDerniereErreur = cXiOk;
+    return true;
+}
+
 bool TCustomXi::Supprimer(std::span<const std::uint32_t> ANumeros) {
     FDerniereErreur = cXiOk;
     FHookRefus = nullptr;

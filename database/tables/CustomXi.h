@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "database/tables/HookXi.h"
 #include "database/tables/InfosTransaction.h"
 #include "database/tables/ListeArticlesXi.h"
+#include "database/tables/LotModificationsXi.h"
 #include "foundation/containers/AllocateurParBloc.h"
 #include "foundation/containers/CollectionTransactionnelle.h"
 #include "foundation/core/ChaineRessource.h"
@@ -168,6 +170,18 @@ public:
     void DebuterChargement(std::int32_t ANombre);
     void TerminerChargement();
     virtual bool Modifier(std::uint32_t ANumero, const void* AContenu);
+    // The lot's fields of its candidates written in one pass: AEcrire gets
+    // each candidate's record in the lot's order and writes those fields
+    // only, in place (it may leave one as it was). The hooks hear of the
+    // lot once before and once after (THookXi::AvantLot, ApresLot), of no
+    // single change. False, with nothing written, when a candidate is
+    // missing or given twice, a transaction level is open (pending or not)
+    // or a hook does not take the lot: the caller then goes article by
+    // article through Modifier. AEcrire reads records, not the indexes:
+    // they follow at the end. When it raises, the hooks hear of the records
+    // written so far, then the exception goes on.
+    using TEcritureLot = std::function<void(std::uint32_t ANumero, void* AContenu)>;
+    bool ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire);
     // Numbers of existing articles; nothing is deleted when one is missing
     // (last error -3) or when a hook refuses (False, the hook in
     // GetHookRefus). A number given twice is deleted once.

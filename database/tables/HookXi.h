@@ -19,6 +19,7 @@
 namespace vx {
 
 class TCustomXi;
+class TLotModificationsXi;
 
 using TNumerosXi = std::vector<std::uint32_t>;
 
@@ -50,6 +51,16 @@ public:
     virtual void AvantSuppression(std::span<const std::uint32_t> /*ANumeros*/) {}
     virtual void ApresSuppression(std::span<const std::uint32_t> /*ANumeros*/) {}
     virtual void AvantVidage() {}
+
+    // A batch of field writes over many articles (TCustomXi::ModifierEnLot).
+    // A hook that takes it whole answers True, and must then refuse none of
+    // its changes: it hears of the lot before the writes (the records as
+    // they were) and after them (as they are, the changed articles listed),
+    // and of no single modification. By default a hook takes none, and the
+    // table's caller goes article by article, where the hook may refuse.
+    virtual bool AccepterLot(const TLotModificationsXi& /*ALot*/) { return false; }
+    virtual void AvantLot(const TLotModificationsXi& /*ALot*/) {}
+    virtual void ApresLot(const TLotModificationsXi& /*ALot*/) {}
 
     // A transaction level begins to change the table: the hook's saved state
     // for that level (nil allowed), handed back on rollback or commit.

@@ -99,6 +99,7 @@ TModeIndexDeclare GetProcModeIndexParChampBool(const TCustomXi& AXi, const Strin
     if (ANomChamp.empty()) {
         mode.Proc = TAuxDeclIndex::GetProcModeIndex(AUnique);
         mode.Constant = true;
+        mode.SansUnique = !AUnique;
         return mode;
     }
     const TypeModeIndexation m = AUnique ? modeUnique : modeNonUnique;
@@ -111,6 +112,9 @@ TModeIndexDeclare GetProcModeIndexParChampBool(const TCustomXi& AXi, const Strin
     const TFiltreChampBool* f = filtre.get();
     mode.Proc = [f](const void* AContenu) { return f->Mode(AContenu); };
     mode.Objet = std::move(filtre);
+    mode.OffsetChamp = champ->FOffset;
+    mode.ModesChamp = f->FVals;
+    mode.SansUnique = !AUnique;
     return mode;
 }
 
@@ -575,6 +579,158 @@ bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
         if (RechercherPremier(AContenu, 0) == 0) return true;
     }
     return false;
+}
+
+// --- Lots ------------------------------------------------------------------------------
+
+namespace {
+
+// The slots in use: every live number minus the offset is at most this.
+std::size_t EtendueTable(const TCustomXi& AXi) {
+    return static_cast<std::size_t>(AXi.GetNombreArticles() + AXi.NumerosLibres().Count());
+}
+
+}  // namespace
+
+TIndexComparaison_::TEffetLot TIndexComparaison_::EffetLot(const TLotModificationsXi& ALot) const {
+    // Keys compared by a function of its own: any write may move an entry.
+    bool cle = !FComparateurChamps;
+    for (const TInfoChamp* c : FChamps)
+        if (!c || c->FSize <= 0 || ALot.Ecrit(c->FOffset, c->FSize)) cle = true;
+    if (cle) return TEffetLot::Cle;
+    if (!FMode.Constant && (FMode.OffsetChamp < 0 || ALot.Ecrit(FMode.OffsetChamp, 1)))
+        return TEffetLot::Mode;
+    return TEffetLot::Aucun;
+}
+
+bool TIndexComparaison_::AccepterLot(const TLotModificationsXi& ALot) {
+    if (EffetLot(ALot) == TEffetLot::Aucun) return true;
+    // A unique entry may meet its duplicate, and a kept key must be made
+    // again: those go article by article.
+    const bool sansUnique = FMode.Constant ? FModeConstant != modeUnique : FMode.SansUnique;
+    return sansUnique && !FCles;
+}
+
+void TIndexComparaison_::AvantLot(const TLotModificationsXi& ALot) {
+    FEffetLot = EffetLot(ALot);
+    if (FEffetLot == TEffetLot::Aucun) return;
+    // Every entry placed: what stays is then the tree, in order.
+    PlacerEnAttente();
+    const TNumerosXi& candidats = ALot.Candidats();
+    FLotEnMasse = 8 * candidats.size() >= static_cast<std::size_t>(FListe->Count());
+    if (FEffetLot == TEffetLot::Mode) {
+        // A mode read from one byte the lot writes: the lot keeps that byte.
+        if (FMode.OffsetChamp >= 0) return;
+        FModesAvantLot.resize(candidats.size());
+        for (std::size_t i = 0; i < candidats.size(); ++i)
+            FModesAvantLot[i] = ModeNumero(candidats[i]);
+        return;
+    }
+    // The keys are about to change: the entries are found while the records
+    // still hold the old ones.
+    if (FLotEnMasse) {
+        FRetiresLot.assign(EtendueTable(*FXi), 0);
+        for (std::uint32_t n : candidats) FRetiresLot[n - FXi->GetDecalage() - 1] = 1;
+    } else {
+        for (std::uint32_t n : candidats)
+            if (ModeNumero(n) != modeNonIndexe) FListe->Remove(n);
+    }
+}
+
+void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
+    const TEffetLot effet = FEffetLot;
+    FEffetLot = TEffetLot::Aucun;
+    if (effet == TEffetLot::Aucun) return;
+    ViderCache();
+    const TNumerosXi& candidats = ALot.Candidats();
+    const std::uint32_t decalage = FXi->GetDecalage();
+    TNumerosXi entrants;
+    if (effet == TEffetLot::Cle) {
+        // Every candidate came out: those indexed now come back.
+        for (std::uint32_t n : candidats)
+            if (ModeNumero(n) != modeNonIndexe) entrants.push_back(n);
+        if (FLotEnMasse) {
+            FusionnerLot(FRetiresLot, entrants);
+            FRetiresLot.clear();
+        } else {
+            for (std::uint32_t n : entrants) FEnAttente->Add(n);
+        }
+        return;
+    }
+    // Modes only: the keys are those the entries were placed with.
+    TNumerosXi sortants;
+    std::vector<TypeModeIndexation> modesSortants;
+    const std::int32_t octet = FMode.OffsetChamp >= 0 ? ALot.PositionOctet(FMode.OffsetChamp) : -1;
+    const std::vector<std::uint32_t>& indices = ALot.IndicesModifies();
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const std::uint32_t n = candidats[indices[k]];
+        const TypeModeIndexation avant =
+            octet >= 0 ? FMode.ModesChamp[ALot.Avant(k)[octet] != 0 ? 1 : 0]
+                       : static_cast<TypeModeIndexation>(FModesAvantLot[indices[k]]);
+        const TypeModeIndexation apres =
+            octet >= 0 ? FMode.ModesChamp[ALot.Apres(k)[octet] != 0 ? 1 : 0] : ModeNumero(n);
+        if (avant == apres) continue;
+        if (avant != modeNonIndexe) {
+            sortants.push_back(n);
+            modesSortants.push_back(avant);
+        }
+        if (apres != modeNonIndexe) entrants.push_back(n);
+    }
+    FModesAvantLot.clear();
+    if (sortants.empty() && entrants.empty()) return;
+    if (8 * (sortants.size() + entrants.size()) >= static_cast<std::size_t>(FListe->Count())) {
+        std::vector<std::uint8_t> marques(EtendueTable(*FXi), 0);
+        for (std::uint32_t n : sortants) marques[n - decalage - 1] = 1;
+        if (!ALot.OrdreSuggere().empty()) {
+            // The newcomers in the order the writer expects, when that order
+            // names them all.
+            std::vector<std::uint8_t> entrant(marques.size(), 0);
+            for (std::uint32_t n : entrants) entrant[n - decalage - 1] = 1;
+            TNumerosXi ordonnes;
+            ordonnes.reserve(entrants.size());
+            for (std::uint32_t n : ALot.OrdreSuggere()) {
+                const std::size_t place = n - decalage - 1;
+                if (place < entrant.size() && entrant[place] != 0) {
+                    ordonnes.push_back(n);
+                    entrant[place] = 0;
+                }
+            }
+            if (ordonnes.size() == entrants.size()) entrants = std::move(ordonnes);
+        }
+        FusionnerLot(marques, entrants);
+        return;
+    }
+    // Few: the leavers stand in the tree under the mode they were placed
+    // with until the next read takes them out; the others wait.
+    for (std::size_t k = 0; k < sortants.size(); ++k) {
+        const std::size_t place = sortants[k] - decalage - 1;
+        if (FModesSortants.size() <= place) FModesSortants.resize(place + 1, 0);
+        FModesSortants[place] = static_cast<std::uint8_t>(modesSortants[k] + 1);
+        FSortants.push_back(sortants[k]);
+    }
+    for (std::uint32_t n : entrants) FEnAttente->Add(n);
+}
+
+void TIndexComparaison_::FusionnerLot(const std::vector<std::uint8_t>& ASortants,
+                                      TNumerosXi& AEntrants) {
+    const std::uint32_t decalage = FXi->GetDecalage();
+    TNumerosXi restants = FListe->GetItems();
+    std::erase_if(restants, [&](std::uint32_t n) {
+        const std::size_t place = n - decalage - 1;
+        return place < ASortants.size() && ASortants[place] != 0;
+    });
+    auto avant = [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; };
+    // The writer mostly gives the articles in the index's order (rows in
+    // rank order): one pass tells, and the sort is for the other cases.
+    if (!std::is_sorted(AEntrants.begin(), AEntrants.end(), avant))
+        TMergeSort<std::uint32_t>::Sort(
+            std::span<std::uint32_t>(AEntrants),
+            [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
+    TNumerosXi tous(restants.size() + AEntrants.size());
+    std::merge(restants.begin(), restants.end(), AEntrants.begin(), AEntrants.end(), tous.begin(),
+               avant);
+    Reconstruire(tous);
+    VerifierSiDemande();
 }
 
 // --- Loads -----------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 
 #include "database/tables/ClesTriArticles.h"
 #include "database/tables/HookXi.h"
+#include "database/tables/LotModificationsXi.h"
 #include "database/tables/ModesIndexation.h"
 #include "foundation/containers/BTreeEnsemble.h"
 #include "foundation/core/ChaineRessource.h"
@@ -76,6 +77,16 @@ public:
     // additions one by one.
     void DebuterChargement(std::int32_t ANombre) override;
     void TerminerChargement() override;
+    // A batch of field writes, taken whole unless it may make an entry
+    // unique or change a kept sort key. A lot that writes neither the key
+    // fields nor the mode's field passes the index by. Otherwise the entries
+    // that change leave and come back together: by a search each when they
+    // are few, else in one pass that merges the entries coming in (checked
+    // in order in one pass, sorted only when they are not) with those that
+    // stay.
+    bool AccepterLot(const TLotModificationsXi& ALot) override;
+    void AvantLot(const TLotModificationsXi& ALot) override;
+    void ApresLot(const TLotModificationsXi& ALot) override;
 
     // --- Searches ------------------------------------------------------------------
     // The first entry not below the key (at that level); True when it matches.
@@ -217,6 +228,11 @@ private:
     void ViderTableCles();
     void LibererTableCles();
     void VerifierSiDemande() const;
+    // What a lot does to the index: nothing, the modes only, or the keys.
+    enum class TEffetLot : std::uint8_t { Aucun, Mode, Cle };
+    TEffetLot EffetLot(const TLotModificationsXi& ALot) const;
+    // The placed entries but those marked (by slot), merged with AEntrants.
+    void FusionnerLot(const std::vector<std::uint8_t>& ASortants, TNumerosXi& AEntrants);
     // Removes a placed number whose position is no longer known.
     void RetirerParParcours(std::uint32_t ANumero);
     void ViderCache() { FNumeroCache = 0; }
@@ -277,6 +293,13 @@ private:
     // stay in their store.
     std::vector<std::uint64_t> FTableCles;
     std::size_t FOccupationTableCles = 0;
+    // Between AvantLot and ApresLot: what the lot does, whether it goes in
+    // one pass, each candidate's mode before a lot of modes, and the slots
+    // of the entries a lot of keys in one pass takes out.
+    TEffetLot FEffetLot = TEffetLot::Aucun;
+    bool FLotEnMasse = false;
+    std::vector<std::uint8_t> FModesAvantLot;
+    std::vector<std::uint8_t> FRetiresLot;
 };
 
 // The internal indexes of client/server tables, which find the articles

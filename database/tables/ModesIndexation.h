@@ -46,6 +46,13 @@ struct TModeIndexDeclare {
     TProcModeIndex_ Proc;
     std::unique_ptr<TObject> Objet;  // may be nil
     bool Constant = false;           // the same mode for every record
+    // What a batch of field writes needs to know (TLotModificationsXi):
+    // the one byte the mode reads (-1: unknown, any field may count) and
+    // the mode for that byte 0 and not 0, and whether the mode never makes
+    // an entry unique.
+    std::int32_t OffsetChamp = -1;
+    std::array<TypeModeIndexation, 2> ModesChamp{modeNonIndexe, modeNonIndexe};
+    bool SansUnique = false;
 };
 
 // An empty field name: every article in the index (unique or not). A name

@@ -158,9 +158,19 @@ void THookXiModification::AvantVidage() {
     Signaler({}, cGenreAvantVidage);
 }
 
+void THookXiModification::ApresLot(const TLotModificationsXi& ALot) {
+    if (!ALot.Modifies().empty()) Signaler(ALot.Modifies(), cGenreArticlesModifies);
+}
+
 // --- TXiTableAffListe_ -------------------------------------------------------------------
 
 namespace {
+
+// A Boolean role's byte: the roles are bound to Boolean fields only, so the
+// type need not be asked again at every read (the rows read it per article).
+bool Drapeau(const TInfoChamp* AChamp, const void* AContenu) {
+    return static_cast<const std::uint8_t*>(AContenu)[AChamp->FOffset] != 0;
+}
 
 const TInfoChamp* ChampDeType(const TInfosChamps& AChamps, const String& ANom, PTypeInfo AType) {
     if (ANom.empty()) return nullptr;
@@ -313,7 +323,13 @@ void TXiTableAffListe_::MettreHookEnDernier() {
 }
 
 void TXiTableAffListe_::RecalculerFiltre() {
-    if (RefPtr<IMajChampBool> filtre = GetFiltreLignesVisibles()) filtre->MettreAJour();
+    RefPtr<IMajChampBool> filtre = GetFiltreLignesVisibles();
+    if (!filtre) return;
+    // The rows' order, which the row index takes the rows coming back in
+    // without a sort; parents come first in it in tree mode, should the
+    // storage order not have them first.
+    const RefPtr<IChampTri> tri = GetIndexCourant();
+    filtre->MettreAJourSelon(tri ? tri->NumerosParRang() : std::span<const std::uint32_t>{});
 }
 
 void TXiTableAffListe_::RecalculerLignes() {
@@ -333,21 +349,22 @@ bool TXiTableAffListe_::EstLigneAffichable(std::uint32_t ANumero) {
 
 bool TXiTableAffListe_::EstDeployable(std::uint32_t ANumero, const void* AContenu) {
     if (FChampDeployable || FLieAdaptateur)
-        return FChampDeployable && FChampDeployable->GetBoolean(AContenu);
+        return FChampDeployable && Drapeau(FChampDeployable, AContenu);
     TypeInfoCumul infos;
     return GetInfosCumul(ANumero, infos) && infos.FLevel != infos.FLevelMax;
 }
 
 bool TXiTableAffListe_::EstDeploye(const void* AContenu) const {
-    return FChampDeploiement && FChampDeploiement->GetBoolean(AContenu);
+    return FChampDeploiement && Drapeau(FChampDeploiement, AContenu);
 }
 
 void TXiTableAffListe_::SetDeploye(void* AContenu, bool AValeur) const {
-    if (FChampDeploiement) FChampDeploiement->SetBoolean(AContenu, AValeur);
+    if (FChampDeploiement)
+        static_cast<std::uint8_t*>(AContenu)[FChampDeploiement->FOffset] = AValeur;
 }
 
 bool TXiTableAffListe_::EstVisible(const void* AContenu) const {
-    return FChampVisibilite && FChampVisibilite->GetBoolean(AContenu);
+    return FChampVisibilite && Drapeau(FChampVisibilite, AContenu);
 }
 
 bool TXiTableAffListe_::ChangerDeploiement(std::uint32_t ANumero, void* AContenu, bool ADeployer) {
@@ -379,13 +396,16 @@ bool TXiTableAffListe_::ModifierDeploiementArticles(std::span<const std::uint32_
                                                     bool ADeployer, bool& AEtatSelection,
                                                     TNumerosXi& ANumerosASelectionner) {
     if (!FChampDeploiement) return false;
-    TContenuTemporaire contenu(*this);
     bool change = false;
-    for (std::uint32_t n : ANumeros) {
-        if (!LireArticle(n, contenu.get())) continue;
-        if (ChangerDeploiement(n, contenu.get(), ADeployer)) {
-            change = true;
-            SurDeploiementArticle(n, contenu.get(), ADeployer);
+    if (!ChangerDeploiementEnLot(ANumeros, ADeployer, change)) {
+        // A hook that may refuse one of them: article by article.
+        TContenuTemporaire contenu(*this);
+        for (std::uint32_t n : ANumeros) {
+            if (!LireArticle(n, contenu.get())) continue;
+            if (ChangerDeploiement(n, contenu.get(), ADeployer)) {
+                change = true;
+                SurDeploiementArticle(n, contenu.get(), ADeployer);
+            }
         }
     }
     if (change) {
@@ -393,6 +413,33 @@ bool TXiTableAffListe_::ModifierDeploiementArticles(std::span<const std::uint32_
         GetNumerosASelectionner(AEtatSelection, ANumerosASelectionner);
     }
     return change;
+}
+
+bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> ANumeros,
+                                                bool ADeployer, bool& AChange) {
+    AChange = false;
+    // The articles ChangerDeploiement would change, one after the other: a
+    // number given again has changed already.
+    TNumerosXi candidats;
+    std::vector<bool> vus(static_cast<std::size_t>(GetNombreArticles() + NumerosLibres().Count()));
+    for (std::uint32_t n : ANumeros) {
+        if (!ArticleExiste(n) || vus[n - GetDecalage() - 1]) continue;
+        const void* contenu = GetContenuDirect(n);
+        if (!EstDeployable(n, contenu) || EstDeploye(contenu) == ADeployer) continue;
+        vus[n - GetDecalage() - 1] = true;
+        candidats.push_back(n);
+    }
+    if (candidats.empty()) return true;
+    TLotModificationsXi lot({{FChampDeploiement->FOffset, 1}}, std::move(candidats));
+    if (!ModifierEnLot(lot, [this, ADeployer](std::uint32_t, void* AContenu) {
+            SetDeploye(AContenu, ADeployer);
+        }))
+        return false;
+    AChange = true;
+    // Told in order; one told before may have deleted a later one.
+    for (std::uint32_t n : lot.Candidats())
+        if (const void* contenu = GetContenu(this, n)) SurDeploiementArticle(n, contenu, ADeployer);
+    return true;
 }
 
 bool TXiTableAffListe_::ModifierDeploiementTous(bool ADeployer, bool& AEtatSelection,
@@ -469,7 +516,7 @@ bool TXiTableAffListe_::EstModeArborescent() {
 
 void TXiTableAffListe_::SetModeArborescent(bool AValeur) {
     FInterfaceur->SetModeArborescent(AValeur);
-    if (FFiltre) FFiltre->MettreAJour();
+    if (FFiltre) RecalculerFiltre();
     if (RefPtr<IChampTri> tri = GetIndexCourant()) tri->MettreAJour();
 }
 

@@ -138,6 +138,9 @@ public:
     void ApresModification(std::uint32_t ANumero) override;
     void ApresSuppression(std::span<const std::uint32_t> ANumeros) override;
     void AvantVidage() override;
+    // A lot of writes is one notice: kind 1, every changed article.
+    bool AccepterLot(const TLotModificationsXi&) override { return true; }
+    void ApresLot(const TLotModificationsXi& ALot) override;
     std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
     void RestaurerEtat(TObject*) override {}
     void ValiderEtat(TObject*) override {}
@@ -260,7 +263,14 @@ private:
     // first ones; the others 0), appended (rows 0 skipped).
     void AjouterLignesDeCles(std::span<const std::uint32_t> AValeurs, TLignesListe& ALignes);
     TIndexComparaison_* GetIndexCles();
+    // The visibility computed again in one lot, the rank order given to the
+    // rows' index (it then takes the rows coming back without a sort).
     void RecalculerFiltre();
+    // The expansion of those of ANumeros that can change, written in one
+    // lot, then SurDeploiementArticle for each in order; False, with nothing
+    // written, when the table takes no lot.
+    bool ChangerDeploiementEnLot(std::span<const std::uint32_t> ANumeros, bool ADeployer,
+                                 bool& AChange);
     // Moves the notices after the indexes made since.
     void MettreHookEnDernier();
 

@@ -489,6 +489,26 @@ TEST_F(RechercheListe, UnChangementDeLignesDemandeLaRelanceUneFoisLesLignesCompt
     EXPECT_EQ(vues, std::vector<std::int32_t>{4}) << "once, the new rows already counted";
 }
 
+TEST_F(RechercheListe, UneNoticeDeNombreuxArticlesEstUnSeulChangement) {
+    // A source that writes many articles at once tells them in one notice.
+    LierListe({u"Dupont", u"Martin", u"Durand"});
+    Liste->OuvrirRecherche();
+    Taper(u"du");
+    const std::uint32_t numeros[] = {1, 2, 3};
+    ASSERT_FALSE(Liste->RelanceRechercheActive());
+    Plate->GetSurModification()(numeros, cGenreArticlesModifies);
+    EXPECT_TRUE(Liste->EstRechercheVisible()) << "modified rows keep the search open";
+    EXPECT_TRUE(Liste->RelanceRechercheActive());
+    EXPECT_EQ(ClesVisibles(), (Cles{1, 3}));
+    int relances = 0;
+    Liste->SurActiverRelanceRecherche = [&](TControl*) { ++relances; };
+    Plate->GetSurModification()(numeros, cGenreArticlesModifies);
+    EXPECT_EQ(relances, 1) << "one request, whatever the number of articles";
+    // Many gone at once close it, as one does.
+    Plate->GetSurModification()(numeros, cGenreArticlesSupprimes);
+    EXPECT_FALSE(Liste->EstRechercheVisible());
+}
+
 TEST_F(RechercheListe, UnRemplissageSansLigneFermeLaBarre) {
     Liste->SetFixedRows(2);
     Liste->SetKlxOptions(Liste->KlxOptions() + TKlxOptions{AvecCreation});

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -450,6 +453,195 @@ TEST_F(TableAffListe, LaGrilleEstPrevenueAvantQueLaTableNeParte) {
     EXPECT_FALSE(gardee->ArticleExiste(P));
     EXPECT_TRUE(gardee->GetNumerosFils(P, false, false).empty());
     EXPECT_EQ(gardee->GetIndexComparaison(), nullptr);
+}
+
+// --- Lots: the same view whether the table writes in lots or one by one -----
+
+// A hook that takes no lot: with it the table writes article by article.
+class THookSansLot : public THookXi {
+public:
+    using THookXi::THookXi;
+    std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
+    void RestaurerEtat(TObject*) override {}
+    void ValiderEtat(TObject*) override {}
+};
+
+// A tree of 80 nodes over 4 levels (parents at random on the level above,
+// siblings by a random order, one in nine not expandable), bound to a grid
+// that checks at every notice that the rows agree with the records.
+struct TVueEssai {
+    explicit TVueEssai(bool AUnParUn) {
+        Table = Creer<TTableNoeuds>(false);
+        if (AUnParUn) Table->AjouterHook(Possede<THookXi>(Creer<THookSansLot>(Table)));
+        std::mt19937 alea(5);
+        std::vector<std::vector<std::uint32_t>> niveaux(4);
+        for (int i = 0; i < 80; ++i) {
+            const std::size_t niveau = i < 8 ? 0 : i < 24 ? 1 : i < 48 ? 2 : 3;
+            const std::uint32_t pere =
+                niveau == 0 ? 0 : niveaux[niveau - 1][alea() % niveaux[niveau - 1].size()];
+            niveaux[niveau].push_back(Table->Noeud(u"n" + Utf8VersUtf16(std::to_string(i)),
+                                                   static_cast<std::int32_t>(alea() % 100), pere,
+                                                   i % 9 != 4));
+        }
+        Table->RecalculerLignes();
+        Grille.Lier(Table->GetInterfaceur());
+        Grille.Source()->SetSurModification(
+            [this](std::span<const std::uint32_t> ANumeros, std::int32_t AGenre) {
+                ++Notices;
+                TIndexComparaison_* index = Table->GetIndexComparaison();
+                for (std::uint32_t n : ANumeros) {
+                    Notifies.insert(n);
+                    if (AGenre == cGenreArticlesModifies &&
+                        (index->RangDeNumero(n) > 0) != Table->Lu(n).Visible)
+                        Incoherences.push_back(n);
+                }
+            });
+    }
+    ~TVueEssai() { Table->Detruire(); }
+
+    // What a caller sees: the rows, each article's flags and rank, what the
+    // table was told of expansions, and who was notified.
+    std::string Etat() const {
+        std::string etat;
+        for (const std::string& l : Grille.Lignes(*Table)) etat += l + " ";
+        etat += "|";
+        for (std::uint32_t n : Table->GetNumerosArticles()) {
+            const T& t = Table->Lu(n);
+            etat += " " + std::to_string(n) + (t.Deploye ? "d" : "") + (t.Visible ? "v" : "") +
+                    std::to_string(t.Rang);
+        }
+        etat += " | told";
+        for (const std::string& d : Table->Deploiements) etat += " " + d;
+        etat += " | notified";
+        for (std::uint32_t n : Notifies) etat += " " + std::to_string(n);
+        return etat;
+    }
+
+    TTableNoeuds* Table;
+    TGrilleFactice Grille;
+    int Notices = 0;
+    std::set<std::uint32_t> Notifies;
+    TNumerosXi Incoherences;
+};
+
+TEST(TableAffListeLots, LesLotsMontrentCeQueMontreLArticleParArticle) {
+    struct TEtape {
+        const char* Nom;
+        // What the step answers (changed, selection state, numbers).
+        std::function<std::string(TTableNoeuds&, IInterfaceurListe&)> Faire;
+    };
+    auto deploiement = [](bool AChange, bool AEtat, const TNumerosXi& ANumeros) {
+        std::string r = std::string(AChange ? "change" : "same") + (AEtat ? " selected" : "");
+        for (std::uint32_t n : ANumeros) r += " " + std::to_string(n);
+        return r;
+    };
+    auto tous = [deploiement](bool ADeployer) {
+        return [deploiement, ADeployer](TTableNoeuds&, IInterfaceurListe& s) {
+            bool etat = false;
+            TNumerosXi numeros;
+            const bool change = s.ModifierDeploiementTous(ADeployer, etat, numeros);
+            return deploiement(change, etat, numeros);
+        };
+    };
+    auto certains = [deploiement](TNumerosXi ANumeros, bool ADeployer) {
+        return [deploiement, ANumeros, ADeployer](TTableNoeuds&, IInterfaceurListe& s) {
+            bool etat = false;
+            TNumerosXi numeros;
+            const bool change = s.ModifierDeploiementArticles(ANumeros, ADeployer, etat, numeros);
+            return deploiement(change, etat, numeros);
+        };
+    };
+    auto un = [deploiement](std::uint32_t ANumero, bool ADeployer) {
+        return [deploiement, ANumero, ADeployer](TTableNoeuds&, IInterfaceurListe& s) {
+            bool etat = false;
+            TNumerosXi numeros;
+            const bool change = s.ModifierDeploiement(ANumero, ADeployer, etat, numeros);
+            return deploiement(change, etat, numeros);
+        };
+    };
+    const TEtape etapes[] = {
+        {"fold all", tous(false)},
+        {"expand some, one twice, one not expandable, one missing",
+         certains({3, 12, 3, 5, 999, 30}, true)},
+        {"expand all", tous(true)},
+        {"expand all again", tous(true)},
+        {"fold one", un(2, false)},
+        {"fold some", certains({9, 1, 14}, false)},
+        {"the table refuses a node and its subtree",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             t.Refuses = u"n10";
+             t.RecalculerLignes();
+             return std::string();
+         }},
+        {"siblings reordered",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             for (std::uint32_t n : {4u, 17u, 33u, 60u, 61u}) {
+                 T r = t.Lu(n);
+                 r.Ordre = 100 - r.Ordre;
+                 t.Modifier(n, &r);
+             }
+             t.RecalculerLignes();
+             return std::string();
+         }},
+        {"flat, then a tree again",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             t.SetModeArborescent(false);
+             std::string lignes = std::to_string(t.GetIndexComparaison()->GetNombre());
+             t.SetModeArborescent(true);
+             return lignes;
+         }},
+        {"a parent changed",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             T r = t.Lu(70);
+             r.Pere = 1;
+             t.Modifier(70, &r);
+             t.RecalculerLignes();
+             return std::string();
+         }},
+        {"a root moved under a node added after it",
+         [](TTableNoeuds& t, IInterfaceurListe&) {
+             const std::uint32_t tard = t.Noeud(u"late", 50);
+             T r = t.Lu(2);
+             r.Pere = tard;
+             t.Modifier(2, &r);
+             t.RecalculerLignes();
+             return std::to_string(tard);
+         }},
+        {"fold the late root", un(81, false)},
+        {"expand one", un(9, true)},
+        {"fold all at the end", tous(false)},
+    };
+    TVueEssai lots(false), unParUn(true);
+    for (const TEtape& e : etapes) {
+        SCOPED_TRACE(e.Nom);
+        lots.Notifies.clear();
+        unParUn.Notifies.clear();
+        lots.Table->Deploiements.clear();
+        unParUn.Table->Deploiements.clear();
+        EXPECT_EQ(e.Faire(*lots.Table, *lots.Grille.Source()),
+                  e.Faire(*unParUn.Table, *unParUn.Grille.Source()));
+        EXPECT_EQ(lots.Etat(), unParUn.Etat());
+        EXPECT_TRUE(lots.Incoherences.empty()) << "rows behind the records at a notice";
+        EXPECT_TRUE(unParUn.Incoherences.empty());
+    }
+    EXPECT_LT(lots.Notices, unParUn.Notices / 4) << "a lot is one notice, not one per article";
+}
+
+TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
+    Arbre();
+    Table->Noeud(u"C", 3, 0, false);  // cannot expand
+    Table->RecalculerLignes();
+    Grille.Notices.clear();
+    Grille.LignesALaNotice.clear();
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(false, etat, numeros));
+    // The flags of those that could fold, then the visibility of those
+    // that went: each changed article once, and C in neither.
+    using N = TGrilleFactice::TNotice;
+    EXPECT_EQ(Grille.Notices, (std::vector<N>{{1, {P, A, A1, B}}, {1, {A, A1, B}}}));
+    EXPECT_EQ(Grille.LignesALaNotice, (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"P", "C"}));
 }
 
 TEST(InterfaceurListe, SansRappelsToutRepondNeutre) {
