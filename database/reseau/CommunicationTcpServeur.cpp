@@ -264,6 +264,17 @@ void TCommunicationTcpServeur::EnvoyerPaquet(TypeIdentConnexion AIdentConnexion,
 
 // --- Orders
 
+bool TCommunicationTcpServeur::ClientDuHostRecu(TypeIdentConnexion AIdentSocket,
+                                                const TypeOrdreTcp& AOrdre, TypeClientIP& AClient) {
+    const int taille = static_cast<int>(AOrdre.Parametres.size());
+    if (taille < 10 || taille > 102400)
+        throw EMauvaisFormatEchangeDonneesException(
+            GetInfoConnexionDepuisIdent(AIdentSocket),
+            Format(ChargerChaineRessource(CommunicationTcp_RS_TailleHost_D), {taille}));
+    std::uint32_t numero = 0;
+    return TrouverClientConnecteDIdent(AOrdre.IdentConnexion, numero, AClient);
+}
+
 bool TCommunicationTcpServeur::TraiterOrdre(const sockaddr_in& AAdresse,
                                             TypeIdentConnexion AIdentSocket,
                                             const TypeOrdreTcp& AOrdre) {
@@ -274,12 +285,8 @@ bool TCommunicationTcpServeur::TraiterOrdre(const sockaddr_in& AAdresse,
     };
     switch (AOrdre.OrdreId) {
         case CM_ENVOYER_HOST: {
-            if (taille < 10 || taille > 102400)
-                throw erreur(
-                    Format(ChargerChaineRessource(CommunicationTcp_RS_TailleHost_D), {taille}));
-            std::uint32_t numero = 0;
             TypeClientIP client;
-            if (!TrouverClientConnecteDIdent(AOrdre.IdentConnexion, numero, client)) return true;
+            if (!ClientDuHostRecu(AIdentSocket, AOrdre, client)) return true;
             TEnvoiHostClient host;
             if (host.Deserialiser(AOrdre.Parametres)) host.FViaRelais = !client.ConnexionDirecte;
             if (client.ConnexionDirecte)

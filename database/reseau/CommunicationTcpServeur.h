@@ -98,6 +98,11 @@ protected:
                                const String& ARaison) override;
     bool TraiterOrdre(const sockaddr_in& AAdresse, TypeIdentConnexion AIdentSocket,
                       const TypeOrdreTcp& AOrdre) override;
+    // A client's host record (CM_ENVOYER_HOST) that came on AIdentSocket:
+    // raises the bad-format error for a size out of 10..102400; False when
+    // its ident is no connected client, else AClient is that client.
+    bool ClientDuHostRecu(TypeIdentConnexion AIdentSocket, const TypeOrdreTcp& AOrdre,
+                          TypeClientIP& AClient);
     void EnvoyerPaquet(TypeIdentConnexion AIdentConnexion, Octets& APaquet) override;
     bool ActiverCommunication() override;
     bool DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) override;

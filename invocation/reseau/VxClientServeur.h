@@ -123,7 +123,9 @@ public:
     void SetGenreProduit(TypeProduitVelmont AProduit);
     void SetNomApplication(const String& ANom);
     void SetPortLocal(std::uint16_t APort);
-    void SetPortDistant(std::uint16_t APort);
+    // Virtual: an end point may keep more than the port (the client its
+    // initial port), whoever holds it.
+    virtual void SetPortDistant(std::uint16_t APort);
     void SetKeepAlive(bool AKeepAlive);
     void RemettreAZeroPorts();
 

@@ -3,6 +3,7 @@
 // decimal number the type holds, and nothing else around it.
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,14 @@ bool LireNombre(const std::string& ATexte, std::optional<T>& ANombre) {
     const auto [p, erreur] = std::from_chars(ATexte.data(), fin, valeur);
     if (ATexte.empty() || erreur != std::errc{} || p != fin) return false;
     ANombre = valeur;
+    return true;
+}
+
+// A delay in milliseconds: a number, 0 or more.
+inline bool LireDelai(const std::string& ATexte, std::int64_t& ADelai) {
+    std::optional<std::int64_t> valeur;
+    if (!LireNombre(ATexte, valeur) || *valeur < 0) return false;
+    ADelai = *valeur;
     return true;
 }
 

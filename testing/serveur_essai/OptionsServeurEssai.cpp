@@ -34,13 +34,6 @@ bool LireOctet(const std::string& ATexte, std::uint8_t& AValeur) {
     return true;
 }
 
-bool LireDelai(const std::string& ATexte, std::int64_t& AValeur) {
-    std::optional<std::int64_t> valeur;
-    if (!LireNombre(ATexte, valeur) || *valeur < 0) return false;
-    AValeur = *valeur;
-    return true;
-}
-
 bool LireRepondeurs(const std::string& ATexte, std::optional<unsigned>& AValeur) {
     std::optional<unsigned> valeur;
     if (!LireNombre(ATexte, valeur) || *valeur == 0 || *valeur > kRepondeursUdpMax) return false;

@@ -65,6 +65,7 @@
 #include <vector>
 
 #include "foundation/core/Types.h"
+#include "foundation/values/Type_GenreApplicationVelmont.vxd.h"
 #include "serialisation/versions/VersionProduit.h"
 
 namespace vx::essai {
@@ -72,8 +73,7 @@ namespace vx::essai {
 // PZX_OV, GAI_ServeurHttp.
 inline constexpr std::uint8_t kProduitEssaiParDefaut = 4;
 inline constexpr std::uint8_t kGenreEssaiParDefaut = 4;
-// GAI_Controleur.
-inline constexpr std::uint8_t kGenreHoteOrdresParDefaut = 5;
+inline constexpr std::uint8_t kGenreHoteOrdresParDefaut = GAI_Controleur;
 
 struct OptionsServeurEssai {
     std::string Dossier;

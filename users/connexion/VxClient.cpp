@@ -40,8 +40,13 @@ TVxClient::TVxClient(RefPtr<IInformationApplication> AInformation,
 
 TVxClient::~TVxClient() {
     // Here, while the handlers that lead to this client still have it: the
-    // end point's own closing comes after this part is gone.
-    if (Communication()) Communication()->Desactiver(MDA_Aucun);
+    // end point's own closing comes after this part is gone. Nobody hears a
+    // dying client go: its subscribers may be going with it.
+    if (TCommunicationTcpClient* client = Client()) {
+        client->SurDesactivation = nullptr;
+        client->SurDeconnexion = nullptr;
+        client->Desactiver(MDA_Aucun);
+    }
 }
 
 void TVxClient::BrancherEvenements() {
@@ -148,16 +153,30 @@ bool TVxClient::SurReceptionHostServeur(TypeIdentConnexion AIdentConnexion,
     return true;
 }
 
+void TVxClient::RefuserHostServeur(TEnvoiHostServeur& AHost,
+                                   TypeCauseIncompatibiliteApplication ACause) {
+    // A refused server ends in the deactivation, whatever the subscribers do.
+    SansEchecAbonnes([&] {
+        GetGestionnaireEvenements()->GetDiffuseurMethode<TEvenementVersionServeurIncompatible>()(
+            &AHost, ACause);
+    });
+    DesactiverDeForce();
+}
+
 bool TVxClient::AccepterHostServeur(TEnvoiHostServeur& AHost, bool ALu) {
+    // A subscriber may drop the last reference to this client.
+    RefPtr<TVxClient> garde(this);
     TGestionnaireInvocateursMultiples& evenements = *GetGestionnaireEvenements();
     SansEchecAbonnes(
         [&] { evenements.GetDiffuseurMethode<TEvenementReceptionHostServeur>()(&AHost); });
+    // A record not read whole says nothing to grade nor to update from.
+    if (!ALu) {
+        RefuserHostServeur(AHost, CIA_ApplicationsIncompatibles);
+        return false;
+    }
     TypeCauseIncompatibiliteApplication cause = CIA_AucuneIncompatibilite;
     TypeCompatibiliteApplications compatibilite;
-    if (!ALu) {
-        compatibilite = CA_ApplicationsIncompatibles;
-        cause = CIA_ApplicationsIncompatibles;
-    } else if (EvaluationHostServeur) {
+    if (EvaluationHostServeur) {
         compatibilite = EvaluationHostServeur(AHost, cause);
     } else {
         bool incompatible = false;
@@ -179,13 +198,7 @@ bool TVxClient::AccepterHostServeur(TEnvoiHostServeur& AHost, bool ALu) {
         case CA_VersionsIncompatibles:
         case CA_ApplicationsIncompatibles:
             if (!AutoriserMiseAJour()) break;
-            // A refused server ends in the deactivation, whatever the
-            // subscribers do.
-            SansEchecAbonnes([&] {
-                evenements.GetDiffuseurMethode<TEvenementVersionServeurIncompatible>()(&AHost,
-                                                                                       cause);
-            });
-            DesactiverDeForce();
+            RefuserHostServeur(AHost, cause);
             return false;
         default:
             break;
@@ -237,6 +250,8 @@ void TVxClient::ExecuterOrdreReseau(TCommunicationTcp& /*ASender*/, const sockad
 }
 
 void TVxClient::TraiterOrdreReseau(TypeIdentConnexion AIdentConnexion, Octets& AParametres) {
+    // The order's handler may drop the last reference to this client.
+    RefPtr<TVxClient> garde(this);
     try {
         GererOrdreReseau(AIdentConnexion, AParametres);
     } catch (const std::exception& e) {

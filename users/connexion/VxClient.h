@@ -60,7 +60,7 @@ public:
     virtual bool EstClient() { return true; }
     std::uint16_t GetPortDistant() const;
     // The first port set becomes the initial port.
-    void SetPortDistant(std::uint16_t APort);
+    void SetPortDistant(std::uint16_t APort) override;
     String GetAdresseDistant() const;
     void SetAdresseDistant(const String& AAdresse);
     bool EstConnecte() const;
@@ -117,6 +117,8 @@ private:
     void DesactiverDeForce();
     // Grade, update and check of a record on the client's own connection.
     bool AccepterHostServeur(TEnvoiHostServeur& AHost, bool ALu);
+    // Tells the incompatible server, then deactivates the client (forced).
+    void RefuserHostServeur(TEnvoiHostServeur& AHost, TypeCauseIncompatibiliteApplication ACause);
     void RelayerHostServeur(TypeIdentConnexion AIdentConnexion, const TEnvoiHostServeur& AHost);
 
     RefPtr<IInformationApplication> FInformation;

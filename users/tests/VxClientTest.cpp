@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/exceptions/ExceptionNet.h"
 #include "database/reseau/CommunicationTcpServeur.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
@@ -41,6 +43,15 @@ Octets OctetsDe(const std::string& ATexte) {
 struct TClientSansPeer : TClientControleurEssai {
     explicit TClientSansPeer(RefPtr<IFournisseurIdPoste> AFournisseur = nullptr)
         : TClientControleurEssai(std::move(AFournisseur), false) {}
+    explicit TClientSansPeer(RefPtr<TVxClient> AClient)
+        : TClientControleurEssai(std::move(AClient), false) {}
+};
+
+// A client that never updates itself.
+class TVxClientSansMiseAJour : public TVxClient {
+public:
+    using TVxClient::TVxClient;
+    bool AutoriserMiseAJour() override { return false; }
 };
 
 // A controller of the console's own version.
@@ -148,6 +159,44 @@ TEST_F(VxClientTest, LePortInitialEstLePremierDonneEtReinitialiserLeRemet) {
     EXPECT_EQ(client.Client->Client()->PortLocal(), 0);
 }
 
+TEST_F(VxClientTest, LePortInitialSeRetientAussiParLeClientServeur) {
+    TClientSansPeer client;
+    TVxClientServeur& base = *client.Client;
+    base.SetPortDistant(21200);
+    base.SetPortDistant(21300);
+    EXPECT_EQ(client.Client->GetPortInitial(), 21200);
+    client.Client->Reinitialiser();
+    EXPECT_EQ(client.Client->GetPortDistant(), 21200);
+}
+
+// What a dying client could still tell.
+struct TTemoinFin {
+    int Activations = 0;
+    int Deconnexions = 0;
+    void SurActivation(bool) { ++Activations; }
+    void SurDeconnexion(String) { ++Deconnexions; }
+};
+
+TEST_F(VxClientTest, UnClientActifEtConnecteLacheSeTait) {
+    RefPtr<TVxClient> vx = Creer<TVxClient>(InformationConsoleEssai(), nullptr);
+    TTemoinFin temoin;
+    TGestionnaireInvocateursMultiples& g = *vx->GetGestionnaireEvenements();
+    g.GetInvocateurMultipleMethode<TEvenementChangementActivationTcp>()->Abonner(
+        TypePtrMethode<TEvenementChangementActivationTcp>::De<&TTemoinFin::SurActivation>(&temoin));
+    g.GetInvocateurMultipleMethode<TEvenementDeconnexionServeur>()->Abonner(
+        TypePtrMethode<TEvenementDeconnexionServeur>::De<&TTemoinFin::SurDeconnexion>(&temoin));
+    vx->SetAdresseDistant(u"127.0.0.1");
+    vx->SetPortDistant(FPair.Port);
+    vx->Activer(TypeContexteActivation{}, false);
+    ASSERT_TRUE(vx->EstActif());
+    ASSERT_TRUE(FPair.Accepter());
+    ASSERT_TRUE(PomperJusqua([&] { return vx->EstConnecte(); }));
+    const TTemoinFin avant = temoin;
+    vx.reset();
+    EXPECT_EQ(temoin.Activations, avant.Activations);
+    EXPECT_EQ(temoin.Deconnexions, avant.Deconnexions);
+}
+
 TEST_F(VxClientTest, LaNoteDuServeurDecideDeLaConnexion) {
     using TControle = std::optional<bool>;
     const struct {
@@ -248,6 +297,8 @@ TEST_F(VxClientTest, LaNoteDuServeurDecideDeLaConnexion) {
         ASSERT_TRUE(Recevoir(client, hote.Serialiser(VHS_HostServeur)));
         EXPECT_EQ(notes, 1);
         EXPECT_EQ(client.Client->EstActif(), c.Actif);
+        // A refused server is left by force: nobody is asked.
+        EXPECT_EQ(client.QuestionsDesactivation, 0);
         EXPECT_EQ(client.Incompatibilites, c.Incompatibilites);
         EXPECT_EQ(client.MisesAJourDemandees.size(), c.MiseAJourDemandee ? 1u : 0u);
         if (c.Verifie) {
@@ -326,29 +377,76 @@ TEST_F(VxClientTest, UnEnregistrementIllisibleEstUnServeurIncompatible) {
                                           "<IdentifiantBase>BASE</IdentifiantBase></Root>")));
     EXPECT_EQ(notes, 0);
     EXPECT_FALSE(client.Client->EstActif());
+    EXPECT_EQ(client.QuestionsDesactivation, 0);
     EXPECT_EQ(client.Incompatibilites,
               std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
     EXPECT_TRUE(client.VersionsVerifiees.empty());
+}
+
+// Neither the update refusal nor an update said done lets an unreadable
+// record through.
+TEST_F(VxClientTest, UnEnregistrementIllisibleEstRefuseQuoiQueDiseLaMiseAJour) {
+    const struct {
+        const char* Nom;
+        bool AutoriserMiseAJour;
+        bool MiseAJourReussie;
+    } cas[] = {
+        {"mise à jour interdite", false, false},
+        {"mise à jour réussie", true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        RefPtr<TVxClient> vx =
+            c.AutoriserMiseAJour
+                ? RefPtr<TVxClient>(Creer<TVxClient>(InformationConsoleEssai(), nullptr))
+                : RefPtr<TVxClient>(
+                      Creer<TVxClientSansMiseAJour>(InformationConsoleEssai(), nullptr));
+        TClientSansPeer client(vx);
+        client.MiseAJourReussie = c.MiseAJourReussie;
+        client.Client->EvaluationHostServeur = [](const TEnvoiHostServeur&,
+                                                  TypeCauseIncompatibiliteApplication&) {
+            return CA_MiseAJourInutile;
+        };
+        Connecter(client);
+        TEnvoiHostServeur hote = HoteControleur();
+        EXPECT_FALSE(
+            client.Client->SurReceptionHostServeur(kIdent, sockaddr_in{}, hote, /*ALu=*/false));
+        EXPECT_FALSE(client.Client->EstActif());
+        EXPECT_EQ(client.QuestionsDesactivation, 0);
+        EXPECT_EQ(client.Incompatibilites,
+                  std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
+        EXPECT_TRUE(client.MisesAJourDemandees.empty());
+        EXPECT_TRUE(client.VersionsVerifiees.empty());
+        FPair.FermerClient();
+    }
 }
 
 TEST_F(VxClientTest, UnEnregistrementDUneAutreConnexionSansRelaisEstPasse) {
     TClientSansPeer client;
     int notes = 0;
     client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
-                                               TypeCauseIncompatibiliteApplication& ACause) {
+                                               TypeCauseIncompatibiliteApplication&) {
         ++notes;
-        ACause = CIA_ApplicationsIncompatibles;
-        return CA_ApplicationsIncompatibles;
+        return CA_MiseAJourInutile;
     };
     Connecter(client);
-    const Octets hote = HoteControleur().Serialiser(VHS_HostServeur);
-    ASSERT_TRUE(FPair.EnvoyerOrdre(kIdent + 1, CM_ENVOYER_HOST, hote));
+    TEnvoiHostServeur autre = HoteControleur();
+    autre.FHost = u"autre";
+    ASSERT_TRUE(FPair.EnvoyerOrdre(kIdent + 1, CM_ENVOYER_HOST, autre.Serialiser(VHS_HostServeur)));
     // The record of the client's own connection comes behind: once it is
-    // graded, the other was read before it.
-    ASSERT_TRUE(Recevoir(client, hote));
+    // verified, the other was read before it.
+    ASSERT_TRUE(
+        FPair.EnvoyerOrdre(kIdent, CM_ENVOYER_HOST, HoteControleur().Serialiser(VHS_HostServeur)));
+    ASSERT_TRUE(PomperJusqua([&] {
+        return std::any_of(
+            client.HotesVerifies.begin(), client.HotesVerifies.end(),
+            [](const TEnvoiHostServeur& AHote) { return AHote.FHost == u"controleur"; });
+    }));
     EXPECT_EQ(notes, 1);
-    EXPECT_EQ(client.HotesRecus.size(), 1u);
-    EXPECT_EQ(client.Incompatibilites.size(), 1u);
+    ASSERT_EQ(client.HotesRecus.size(), 1u);
+    EXPECT_EQ(client.HotesRecus[0].FHost, u"controleur");
+    EXPECT_EQ(client.HotesVerifies.size(), 1u);
+    EXPECT_TRUE(client.Client->EstActif());
 }
 
 TEST_F(VxClientTest, LaDesactivationOublieLaVersionDuServeur) {
@@ -359,6 +457,8 @@ TEST_F(VxClientTest, LaDesactivationOublieLaVersionDuServeur) {
     client.Client->Desactiver();
     EXPECT_EQ(client.DeconnexionsDeForce, 1);
     EXPECT_FALSE(client.Client->EstActif());
+    // Not forced: the subscribers were asked.
+    EXPECT_EQ(client.QuestionsDesactivation, 1);
     EXPECT_EQ(client.Client->GetVersionServeur(), TypeVersion());
 }
 
@@ -401,6 +501,8 @@ TEST_F(VxClientTest, SeulUneExceptionDArretNecessaireArreteLaCommunication) {
         EXPECT_EQ(leveur.Appels, 1);
         EXPECT_EQ(propagee, c.Propagee);
         EXPECT_EQ(client.Client->EstActif(), c.Propagee);
+        // The stop is forced: nobody is asked.
+        EXPECT_EQ(client.QuestionsDesactivation, 0);
         client.Client->GetGestionnaireEvenements()
             ->GetInvocateurMultipleMethode<TEvenementTraiterOrdreReseau>()
             ->Desabonner(

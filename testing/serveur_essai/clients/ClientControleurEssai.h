@@ -3,8 +3,8 @@
 // product's own version, kind and country, with the network peer that
 // takes the server's frames, as the console's), with what its events told:
 // the server records received and verified, the refusals and their
-// causes, the update questions, the disconnections. The client goes
-// before what it reports to.
+// causes, the update questions, the disconnections, the deactivations
+// asked. The client goes before what it reports to.
 //
 //   TClientControleurEssai c;
 //   ASSERT_TRUE(c.Activer(port));
@@ -34,7 +34,11 @@ public:
     // subscribes.
     explicit TClientControleurEssai(RefPtr<IFournisseurIdPoste> AFournisseurIdPoste = nullptr,
                                     bool AAvecPeer = true)
-        : Client(Creer<TVxClient>(InformationConsoleEssai(), std::move(AFournisseurIdPoste))) {
+        : TClientControleurEssai(RefPtr<TVxClient>(Creer<TVxClient>(
+                                     InformationConsoleEssai(), std::move(AFournisseurIdPoste))),
+                                 AAvecPeer) {}
+    // Over a client of the test's own kind (a derived class).
+    TClientControleurEssai(RefPtr<TVxClient> AClient, bool AAvecPeer) : Client(std::move(AClient)) {
         if (AAvecPeer)
             Peer = Creer<TInterlocuteurReseau>(
                 0,
@@ -59,6 +63,9 @@ public:
         g.GetInvocateurMultipleMethode<TEvenementDeconnexionServeur>()->Abonner(
             TypePtrMethode<TEvenementDeconnexionServeur>::De<
                 &TClientControleurEssai::SurDeconnexionServeur>(this));
+        g.GetInvocateurMultipleMethode<TEvenementQueryDesactivation>()->Abonner(
+            TypePtrMethode<TEvenementQueryDesactivation>::De<
+                &TClientControleurEssai::SurQuestionDesactivation>(this));
     }
     ~TClientControleurEssai() {
         Client->SetActif(false);
@@ -86,6 +93,8 @@ public:
     std::vector<TypeCauseIncompatibiliteApplication> Incompatibilites;
     int DeconnexionsDeForce = 0;
     int DeconnexionsServeur = 0;
+    // The deactivations asked (not forced).
+    int QuestionsDesactivation = 0;
     RefPtr<TVxClient> Client;
     RefPtr<TInterlocuteurReseau> Peer;
 
@@ -105,6 +114,7 @@ private:
     }
     void SurDeconnexionDeForce(TypeInformationsFermetureCanal, String) { ++DeconnexionsDeForce; }
     void SurDeconnexionServeur(String) { ++DeconnexionsServeur; }
+    void SurQuestionDesactivation(TypeContexteDesactivation) { ++QuestionsDesactivation; }
 };
 
 }  // namespace vx::essai

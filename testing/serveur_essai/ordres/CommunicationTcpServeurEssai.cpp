@@ -13,7 +13,10 @@ bool TCommunicationTcpServeurEssai::TraiterOrdre(const sockaddr_in& AAdresse,
                                                  const TypeOrdreTcp& AOrdre) {
     if (AOrdre.OrdreId != CM_ENVOYER_HOST || !ReponseHoteBrute)
         return TCommunicationTcpServeur::TraiterOrdre(AAdresse, AIdentSocket, AOrdre);
-    EnvoyerHoteBrut(AOrdre.IdentConnexion, *ReponseHoteBrute);
+    // The record is checked as any: only the answer is replaced.
+    TypeClientIP client;
+    if (ClientDuHostRecu(AIdentSocket, AOrdre, client) && client.ConnexionDirecte)
+        EnvoyerHoteBrut(AOrdre.IdentConnexion, *ReponseHoteBrute);
     return true;
 }
 

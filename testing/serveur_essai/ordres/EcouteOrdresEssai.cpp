@@ -1,5 +1,8 @@
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 
+#include <memory>
+#include <vector>
+
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
@@ -16,7 +19,11 @@ namespace {
 
 TypeModeDeconnexionApplicatif LireMode(const std::string& ATexte) {
     std::optional<unsigned> mode;
-    if (!LireNombre(ATexte, mode) || *mode > MDA_ServeurNonConnecteAuControleur)
+    // The reserved ordinals name no reason a server gives.
+    const auto reserve = [](unsigned AMode) {
+        return AMode == MDA_Reserve3 || AMode == MDA_Reserve8 || AMode == MDA_Reserve9;
+    };
+    if (!LireNombre(ATexte, mode) || *mode > MDA_ServeurNonConnecteAuControleur || reserve(*mode))
         throw Exception(u"Mode de déconnexion invalide : " + Utf8VersUtf16(ATexte));
     return static_cast<TypeModeDeconnexionApplicatif>(*mode);
 }
@@ -107,9 +114,24 @@ void TEcouteOrdresEssai::Deconnecter(TypeModeDeconnexionApplicatif AMode, std::i
         fermer();
         return;
     }
-    RefPtr<IMinuterie> minuterie = minuteries->CreerMinuterie(kPauseAvantFermetureOrdresMs, fermer);
+    // The timer closes once, then goes (the loop holds it while it fires).
+    auto soi = std::make_shared<IMinuterie*>(nullptr);
+    RefPtr<IMinuterie> minuterie =
+        minuteries->CreerMinuterie(kPauseAvantFermetureOrdresMs, [this, fermer, soi] {
+            IMinuterie* courante = *soi;
+            courante->SetActive(false);
+            fermer();
+            std::erase_if(FFermetures, [courante](const RefPtr<IMinuterie>& AMinuterie) {
+                return AMinuterie.get() == courante;
+            });
+        });
+    *soi = minuterie.get();
     minuterie->SetActive(true);
     FFermetures.push_back(minuterie);
+}
+
+std::size_t TEcouteOrdresEssai::FermeturesEnAttente() const {
+    return FFermetures.size();
 }
 
 void TEcouteOrdresEssai::AnnoncerDeconnexionImminente(TypeModeDeconnexionApplicatif AMode) {
@@ -126,10 +148,10 @@ void TEcouteOrdresEssai::EnvoyerHoteIllisible() {
 bool TEcouteOrdresEssai::ExecuterCommande(const std::vector<std::string>& AChamps) {
     const std::string& commande = AChamps[0];
     if (commande == kCommandeDeconnecter) {
-        std::optional<std::int64_t> delai;
-        if (AChamps.size() != 3 || !LireNombre(AChamps[2], delai) || *delai < 0)
+        std::int64_t delai = 0;
+        if (AChamps.size() != 3 || !LireDelai(AChamps[2], delai))
             throw Exception(u"Commande de déconnexion mal formée");
-        Deconnecter(LireMode(AChamps[1]), *delai);
+        Deconnecter(LireMode(AChamps[1]), delai);
     } else if (commande == kCommandeDeconnexionImminente) {
         if (AChamps.size() != 2) throw Exception(u"Commande de déconnexion mal formée");
         AnnoncerDeconnexionImminente(LireMode(AChamps[1]));

@@ -56,6 +56,8 @@ public:
     // Every client is told it is disconnected (SurDeconnecteClient with its
     // own ident, AMode, ADelaiMs); the connections close a moment later.
     void Deconnecter(TypeModeDeconnexionApplicatif AMode, std::int64_t ADelaiMs);
+    // The closings announced that have not come yet.
+    std::size_t FermeturesEnAttente() const;
     // Every client is told a disconnection is coming; nothing closes.
     void AnnoncerDeconnexionImminente(TypeModeDeconnexionApplicatif AMode);
     // Every client receives a host record that cannot be read.

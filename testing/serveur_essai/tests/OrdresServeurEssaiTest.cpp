@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "application/identite/IdentiteProtection.h"
 #include "invocation/tests/OutilsAttentes.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/clients/ClientControleurEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 
 namespace vx::essai {
 namespace {
@@ -26,7 +28,9 @@ TEST(OptionsServeurEssai, CoucheDOrdres) {
               std::vector<std::uint32_t>(kVersionProduit.begin(), kVersionProduit.end()));
     EXPECT_EQ(defaut->HotePays, FRANCE);
     EXPECT_FALSE(defaut->HoteIllisible);
-    EXPECT_FALSE(LireOptionsServeurEssai({})->PortOrdres);
+    const auto sansOrdres = LireOptionsServeurEssai({});
+    ASSERT_TRUE(sansOrdres);
+    EXPECT_FALSE(sansOrdres->PortOrdres);
 
     const auto donnees =
         LireOptionsServeurEssai({"--port-ordres", "21200", "--hote-genre", "2", "--hote-version",
@@ -138,26 +142,89 @@ TEST_F(OrdresServeurEssaiTest, UnEnregistrementIllisibleSurCommandeDesactiveLeCl
               std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
 }
 
+TEST_F(OrdresServeurEssaiTest, UneDeconnexionImminenteNeFermeRien) {
+    ASSERT_TRUE(Demarrer());
+    TClientControleurEssai client;
+    ASSERT_TRUE(Connecter(client));
+    ASSERT_TRUE(Controle().AnnoncerDeconnexionImminente(MDA_ArretFonctionServeur));
+    // What the server sends after the notice still reaches the client on
+    // the same connection.
+    ASSERT_TRUE(Controle().EnvoyerHoteIllisible());
+    ASSERT_TRUE(PomperJusqua([&] { return !client.Incompatibilites.empty(); }, 10000));
+    EXPECT_EQ(client.Incompatibilites,
+              std::vector<TypeCauseIncompatibiliteApplication>{CIA_ApplicationsIncompatibles});
+}
+
 TEST_F(OrdresServeurEssaiTest, LesDeconnexionsSurCommande) {
     ASSERT_TRUE(Demarrer());
     TClientControleurEssai client;
     ASSERT_TRUE(Connecter(client));
-    // A notice of a coming disconnection closes nothing: a round trip to the
-    // control socket later, the client is still connected.
-    ASSERT_TRUE(Controle().AnnoncerDeconnexionImminente(MDA_ArretFonctionServeur));
-    PomperJusqua([] { return false; }, 300);
-    EXPECT_TRUE(client.Client->EstConnecte());
-    EXPECT_EQ(client.DeconnexionsServeur, 0);
-
-    EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, "11", "0"}),
-              "ERREUR Mode de déconnexion invalide : 11");
+    // Out of range, and the reserved ordinals.
+    for (const char* mode : {"11", "3", "8", "9"})
+        EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, mode, "0"}),
+                  std::string("ERREUR Mode de déconnexion invalide : ") + mode);
     EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, "6"}),
+              "ERREUR Commande de déconnexion mal formée");
+    EXPECT_EQ(Controle().Envoyer({kCommandeDeconnecter, "6", "-1"}),
               "ERREUR Commande de déconnexion mal formée");
     EXPECT_TRUE(client.Client->EstConnecte());
 
     ASSERT_TRUE(Controle().Deconnecter(MDA_AdresseIpBlacklistee, 60000));
     ASSERT_TRUE(PomperJusqua([&] { return client.DeconnexionsServeur == 1; }, 10000));
     EXPECT_FALSE(client.Client->EstConnecte());
+}
+
+// The raw answer is given only to a record any client's would be: one too
+// short closes the connection unanswered.
+TEST_F(OrdresServeurEssaiTest, LaReponseBruteSuitLesControlesDeLEnregistrementClient) {
+    ASSERT_TRUE(Demarrer({"--hote-illisible", "1"}));
+    plateforme::DescripteurPossede socket = tests::ConnecterTcpBoucle(FPort);
+    TBufferDynamique recus(512);
+    std::vector<TypeOrdreTcp> ordres;
+    bool ferme = false;
+    // The orders until the server closes, or ADelaiMs.
+    const auto lire = [&](int ADelaiMs) {
+        PomperJusqua(
+            [&] {
+                TypeOrdreTcp ordre;
+                while (OrdresTcp::LirePaquet(recus, u"brut", ordre)) ordres.push_back(ordre);
+                Octet tampon[65536];
+                const ssize_t n = ::recv(socket.Valeur(), tampon, sizeof tampon, MSG_DONTWAIT);
+                if (n > 0) recus.Put(tampon, static_cast<std::size_t>(n));
+                ferme = n == 0;
+                return ferme || !ordres.empty();
+            },
+            ADelaiMs);
+    };
+    lire(10000);
+    ASSERT_FALSE(ordres.empty());
+    ASSERT_EQ(ordres[0].OrdreId, CM_ENVOYER_IDENT_CONNEXION);
+    const TypeIdentConnexion ident = ordres[0].IdentConnexion;
+    ordres.clear();
+    std::vector<Octets> court{Octets{1, 2, 3}};
+    ASSERT_TRUE(
+        tests::EcrireTout(socket.Valeur(), OrdresTcp::PaquetOrdre(ident, CM_ENVOYER_HOST, court)));
+    lire(10000);
+    EXPECT_TRUE(ferme);
+    EXPECT_TRUE(ordres.empty());
+}
+
+// Every closing announced happens once, and its timer goes with it.
+TEST(EcouteOrdresEssai, UneFermetureAnnonceeNePasseQuUneFois) {
+    TBoucleEssai boucle;
+    OptionsEcouteOrdresEssai options;
+    options.Hote.FGenreProduit = PZX_OV;
+    options.Hote.FGenreApplication = GAI_Controleur;
+    options.Hote.FVersion = InformationConsoleEssai()->GetVersion();
+    options.Hote.FIdentifiantBase = u"BASE";
+    TEcouteOrdresEssai ecoute(options, DocumentIdentiteApplication(*InformationConsoleEssai()));
+    TClientControleurEssai client;
+    ASSERT_TRUE(client.Activer(ecoute.Port()));
+    ASSERT_TRUE(PomperJusqua([&] { return !client.VersionsVerifiees.empty(); }));
+    ecoute.Deconnecter(MDA_DeconnexionParAdministrateur, 0);
+    EXPECT_EQ(ecoute.FermeturesEnAttente(), 1u);
+    ASSERT_TRUE(PomperJusqua([&] { return !client.Client->EstConnecte(); }));
+    EXPECT_EQ(ecoute.FermeturesEnAttente(), 0u);
 }
 
 }  // namespace
