@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/BoucleEssai.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/clients/ClientControleurEssai.h"
