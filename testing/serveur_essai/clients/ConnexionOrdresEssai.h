@@ -59,12 +59,6 @@ public:
             [&] { return !TrouverInterlocuteurConnecte(Peer.get(), kFonctionsOrdresEssai); },
             10000));
     }
-    // The connection lost, then made again to the server still running.
-    void Reconnecter() {
-        Couper();
-        Activer();
-    }
-
     // Closes the connection; the server, asked to stop, must stop cleanly.
     void Deconnecter() {
         Distant = nullptr;
