@@ -152,10 +152,16 @@ void TIntermediaireReseau::FermerCanal() {
                                                 String());
 }
 
-IChiffreur* TIntermediaireReseau::ChiffreurEnvoi(std::int32_t AAutorisations) {
+IChiffreur* TIntermediaireReseau::ChiffreurCanal(std::int32_t AAutorisations) {
+    if (FChiffreur) return FChiffreur.get();
     if ((AAutorisations & AUT_ROUTAGE) != 0) return FChiffreurParDefaut.get();
-    if (!FChiffreur) throw Exception(InterlocuteurReseau_RS_CleChiffrementNonDefinie);
-    return FChiffreur.get();
+    return nullptr;
+}
+
+IChiffreur* TIntermediaireReseau::ChiffreurEnvoi(std::int32_t AAutorisations) {
+    IChiffreur* chiffreur = ChiffreurCanal(AAutorisations);
+    if (!chiffreur) throw Exception(InterlocuteurReseau_RS_CleChiffrementNonDefinie);
+    return chiffreur;
 }
 
 void TIntermediaireReseau::TraiterMessageRecu(IIntermediaire* /*AIntermediaireSource*/,
@@ -197,17 +203,13 @@ void TIntermediaireReseau::Recevoir(TypeIdentConnexion AIdentConnexion, const TG
     RefPtr<TIntermediaireReseau> garde(this);
     try {
         const std::int32_t f = AAutorisations;
-        IChiffreur* chiffreur = nullptr;
-        if ((f & AUT_ROUTAGE) != 0) {
-            if (FChiffreur) throw Exception(InterlocuteurReseau_RS_CleParDefautRefusee);
-            chiffreur = FChiffreurParDefaut.get();
-        } else if (FChiffreur) {
-            chiffreur = FChiffreur.get();
-        } else if ((f & AUT_NOTIFICATION_CS) != 0) {
-            return;
-        } else {
+        IChiffreur* chiffreur = ChiffreurCanal(f);
+        if (!chiffreur) {
+            if ((f & AUT_NOTIFICATION_CS) != 0) return;
             throw Exception(InterlocuteurReseau_RS_CleChiffrementNonDefinie);
         }
+        // Once keyed, a frame under the default key does not decipher:
+        // the connection closes on it.
         const Octets clair = chiffreur->Dechiffrer(ADonnees);
         RefPtr<IInterlocuteur> interlocuteur = FInterlocuteur;
         interlocuteur->TraiterMessageRecu(this, AIdSource, AIdCible,

@@ -4,24 +4,30 @@
 // gets an intermediary that sends the peer's messages as enciphered network
 // orders over that connection and hands back those that arrive on it.
 //
-// Ciphers: frames flagged AUT_ROUTAGE travel under the product's default
-// key, which anyone holding the product knows; every other frame needs the
-// session key given once the user is authenticated (TraiterDonneesCanal).
-// Once a session key exists, a received frame under the default key is
-// refused (it could have been injected by anyone on the way), and a
-// client/server notice received before it is dropped, never delivered
-// empty.
+// Ciphers: once the user is authenticated the connection has a session key
+// (TraiterDonneesCanal), and every frame, routing included, travels under
+// it in both directions: a frame under the product's default key, which
+// anyone holding the product knows, no longer deciphers and closes the
+// connection. Before that, frames flagged AUT_ROUTAGE travel under the
+// default key, any other frame is refused, and a client/server notice is
+// dropped, never delivered empty. An empty secret brings the connection
+// back to that state.
+//
+// The party at the other end is granted every kind of client once the
+// connection is keyed, none before: only an accepted proof of its user
+// gives the key, so the proxies-management service lists (and lets it
+// call) the session's services then, and before it only what
+// authenticates.
 
 #include "invocation/interlocuteur/Interlocuteur.h"
 #include "invocation/reseau/ConnecteurReseau.h"
+#include "invocation/servicesintegres/TypesClientCanal.h"
 #include "transport/chiffrement/I_Chiffreur.h"
 
 namespace vx {
 
 VX_RESOURCESTRING(InterlocuteurReseau_RS_CleChiffrementNonDefinie,
                   u"Clé de chiffrement non définie.");
-VX_RESOURCESTRING(InterlocuteurReseau_RS_CleParDefautRefusee,
-                  u"Trame sous la clé par défaut refusée après l'établissement de la session.");
 
 class TInterlocuteurReseau : public TInterlocuteur {
     VX_CLASSE(TInterlocuteurReseau, TInterlocuteur)
@@ -43,7 +49,8 @@ private:
 
 class TDelegueIntermediaireReseau;
 
-class TIntermediaireReseau : public Implements<TObjetInterfacable, IIntermediaireCommunication> {
+class TIntermediaireReseau
+    : public Implements<TObjetInterfacable, IIntermediaireCommunication, ITypesClientCanal> {
 public:
     TIntermediaireReseau(IInterlocuteur* AInterlocuteur, RefPtr<IConnecteurReseau> AConnecteur,
                          TypeIdentConnexion AIdentConnexion, String ANom);
@@ -56,6 +63,7 @@ public:
     // The session secret (empty: none).
     void TraiterDonneesCanal(const Octets& ASecret) override;
     void TraiterSignalCanal() override {}
+    std::uint32_t GetTypesClientAutorises() override { return FChiffreur ? 0xFFFFFFFFu : 0; }
     // Asks the end point to close the connection.
     void FermerCanal();
 
@@ -74,6 +82,8 @@ protected:
 
 private:
     IChiffreur* ChiffreurEnvoi(std::int32_t AAutorisations);
+    // The cipher of a frame either way (null: none yet).
+    IChiffreur* ChiffreurCanal(std::int32_t AAutorisations);
 
     RefPtr<IInterlocuteur> FInterlocuteur;
     RefPtr<IConnecteurReseau> FConnecteur;

@@ -1,6 +1,7 @@
 // The network peer and its connector over an end point whose communication
 // object keeps what it is asked to send: intermediaries per announced
-// connection, the ciphers of frames in both directions, frames bounced
+// connection, the ciphers of frames in both directions, the kinds of
+// client the channel grants, frames bounced
 // back locally, and sends on a closed connection.
 
 #include <gtest/gtest.h>
@@ -133,12 +134,38 @@ TEST_F(InterlocuteurReseauTest, LesEnvoisSontChiffresSelonLeDrapeauEtLaCleDeSess
     ASSERT_TRUE(TrameOrdreReseau::Lire(FCommunication->Envois[0].Donnees, trame));
     EXPECT_EQ(CreerChiffreurAESParDefaut()->Dechiffrer(trame.Donnees), clair);
 
+    // Keyed, every frame goes under the session key, routing included.
     intermediaire->TraiterDonneesCanal(kSecret);
+    auto session = CreerChiffreurAESSecretOptionnel(kSecret);
     intermediaire->TraiterMessageRecu(nullptr, kSource, kCible, 2, AUT_REQUETE, clair);
-    ASSERT_EQ(FCommunication->Envois.size(), 2u);
+    intermediaire->TraiterMessageRecu(nullptr, kSource, kCible, 3, AUT_ROUTAGE | AUT_REQUETE,
+                                      clair);
+    ASSERT_EQ(FCommunication->Envois.size(), 3u);
     ASSERT_TRUE(TrameOrdreReseau::Lire(FCommunication->Envois[1].Donnees, trame));
-    EXPECT_EQ(CreerChiffreurAESSecretOptionnel(kSecret)->Dechiffrer(trame.Donnees), clair);
+    EXPECT_EQ(session->Dechiffrer(trame.Donnees), clair);
     EXPECT_EQ(trame.Autorisations, AUT_REQUETE | kAutorisationOrdreReseau);
+    ASSERT_TRUE(TrameOrdreReseau::Lire(FCommunication->Envois[2].Donnees, trame));
+    EXPECT_EQ(session->Dechiffrer(trame.Donnees), clair);
+
+    // An empty secret: back to the default key for routing, nothing else.
+    intermediaire->TraiterDonneesCanal({});
+    intermediaire->TraiterMessageRecu(nullptr, kSource, kCible, 4, AUT_ROUTAGE, clair);
+    ASSERT_EQ(FCommunication->Envois.size(), 4u);
+    ASSERT_TRUE(TrameOrdreReseau::Lire(FCommunication->Envois[3].Donnees, trame));
+    EXPECT_EQ(CreerChiffreurAESParDefaut()->Dechiffrer(trame.Donnees), clair);
+    EXPECT_THROW(intermediaire->TraiterMessageRecu(nullptr, kSource, kCible, 5, 0, clair),
+                 Exception);
+}
+
+TEST_F(InterlocuteurReseauTest, LeCanalAccordeTousLesTypesDeClientTantQuIlALaCleDeSession) {
+    // Only a proof of the user gives the key: the proxies-management
+    // service shows the session's services then, and only then.
+    auto intermediaire = Intermediaire(7);
+    EXPECT_EQ(intermediaire->GetTypesClientAutorises(), 0u);
+    intermediaire->TraiterDonneesCanal(kSecret);
+    EXPECT_EQ(intermediaire->GetTypesClientAutorises(), 0xFFFFFFFFu);
+    intermediaire->TraiterDonneesCanal({});
+    EXPECT_EQ(intermediaire->GetTypesClientAutorises(), 0u);
 }
 
 TEST_F(InterlocuteurReseauTest, UnRenvoiRevientAuPeerSansToucherAuReseau) {
@@ -167,14 +194,17 @@ TEST_F(InterlocuteurReseauTest, LaReceptionDechiffreEtRefuseCeQuiNeVaPas) {
     EXPECT_EQ(FPeer->Recus[0].Donnees, clair);
     EXPECT_TRUE(FFermetures.Liste.empty());
 
-    // Once the session has its key, the default key is refused and the
-    // connection closed.
+    // Once the session has its key, routing comes under it too; a frame
+    // under the default key does not decipher and closes the connection.
     intermediaire->TraiterDonneesCanal(kSecret);
     auto session = CreerChiffreurAESSecretOptionnel(kSecret);
     EXPECT_EQ(Recevoir(7, AUT_REQUETE, clair, session.get()), u"");
-    ASSERT_EQ(FPeer->Recus.size(), 2u);
+    EXPECT_EQ(Recevoir(7, AUT_ROUTAGE, clair, session.get()), u"");
+    ASSERT_EQ(FPeer->Recus.size(), 3u);
+    EXPECT_EQ(FPeer->Recus[2].Donnees, clair);
+    EXPECT_TRUE(FFermetures.Liste.empty());
     EXPECT_EQ(Recevoir(7, AUT_ROUTAGE, clair, parDefaut.get()), u"");
-    EXPECT_EQ(FPeer->Recus.size(), 2u);
+    EXPECT_EQ(FPeer->Recus.size(), 3u);
     ASSERT_EQ(FFermetures.Liste.size(), 1u);
     EXPECT_TRUE(FFermetures.Liste[0].first.EstVide());
     EXPECT_TRUE(intermediaire->EstFerme());

@@ -11,41 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/services/AttenteBouclePrincipale.h"
-#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/services/ServicesApplication.h"
+#include "invocation/tests/BoucleEssai.h"
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "invocation/tests/TypesInvocateurs.vxd.h"
 #include "testing/TickCountManuel.h"
 
 namespace vx::essai {
-
-// The process's main loop for one test, and the waiter of its thread.
-class TBoucleEssai {
-public:
-    TBoucleEssai()
-        : FBoucle(Creer<TBouclePrincipaleAutonome>()),
-          FAncienne(DefinirBouclePrincipale(FBoucle)),
-          FAttente(Creer<TAttenteBouclePrincipale>(FBoucle)) {}
-    ~TBoucleEssai() { DefinirBouclePrincipale(FAncienne); }
-    TBoucleEssai(const TBoucleEssai&) = delete;
-    TBoucleEssai& operator=(const TBoucleEssai&) = delete;
-
-    IBouclePrincipale* operator->() const { return FBoucle.get(); }
-    const RefPtr<IAttente>& Attente() const { return FAttente; }
-    // Runs the tasks posted so far, then returns (a marker task posted last
-    // keeps every turn busy: the loop never sleeps here).
-    void Vider() {
-        bool fini = false;
-        FBoucle->Poster([&fini] { fini = true; });
-        while (!fini) FBoucle->TraiterUnTour(nullptr, 1);
-    }
-
-private:
-    RefPtr<IBouclePrincipale> FBoucle;
-    RefPtr<IBouclePrincipale> FAncienne;
-    RefPtr<IAttente> FAttente;
-};
 
 // One end of a channel between two peers. While Differee, what its own
 // peer hands it reaches the peer at the other end in a later task of the

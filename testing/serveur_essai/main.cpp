@@ -239,7 +239,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
         }
         std::unique_ptr<TEcouteOrdresEssai> ordres;
         if (AOptions.PortOrdres) {
-            ordres = std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite);
+            ordres =
+                std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite, attente);
             EnregistrerServicesOrdresEssai(
                 ordres->Peer(), ContexteServicesOrdresEssai{baseUtilisateurs, loginControleur});
             serveur.AjouterCommandes([&ordres](const std::vector<std::string>& AChamps) {

@@ -11,7 +11,7 @@
 #include "database/reseau/CommunicationTcpServeur.h"
 #include "foundation/lignecommande/LigneDeCommande.h"
 #include "foundation/securite/SecuriteProcessus.h"
-#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/BoucleEssai.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "testing/serveur_essai/clients/ClientControleurEssai.h"
 

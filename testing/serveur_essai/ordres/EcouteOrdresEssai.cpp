@@ -7,6 +7,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "invocation/abonnes/NotificationsDeconnexion.vxd.h"
+#include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/reseau/ConnecteurReseau.h"
 #include "testing/serveur_essai/NombreDecimalEssai.h"
 #include "testing/serveur_essai/ordres/CommunicationTcpServeurEssai.h"
@@ -31,7 +32,8 @@ TypeModeDeconnexionApplicatif LireMode(const std::string& ATexte) {
 }  // namespace
 
 TEcouteOrdresEssai::TEcouteOrdresEssai(const OptionsEcouteOrdresEssai& AOptions,
-                                       const RefPtr<IDOMDocument>& AIdentite)
+                                       const RefPtr<IDOMDocument>& AIdentite,
+                                       const RefPtr<IAttente>& AAttente)
     : FHote(AOptions.Hote), FPoint(Creer<TVxClientServeur>(AOptions.Hote.FVersion)) {
     auto serveur =
         std::make_unique<TCommunicationTcpServeurEssai>(FPoint->GetGestionnaireEvenements());
@@ -50,8 +52,12 @@ TEcouteOrdresEssai::TEcouteOrdresEssai(const OptionsEcouteOrdresEssai& AOptions,
         FClients.insert(AIdent);
     };
     FPoint->ExecuterOrdresReseauIci();
-    RefPtr<IConnecteurReseau> connecteur(
-        Creer<TConnecteurReseau>(RefPtr<ICommuniquantReseau>(FPoint.get()), nullptr));
+    // The callbacks a client passes (end of the users stream, reason of a
+    // disconnection) are called back synchronously, with no guard.
+    RefPtr<IConnecteurReseau> connecteur(Creer<TConnecteurReseau>(
+        RefPtr<ICommuniquantReseau>(FPoint.get()),
+        RefPtr<IFabriqueInvocateursInterlocuteurs>(
+            Creer<TFabriqueInvocateursInterlocuteurs>(0, AAttente, nullptr))));
     // Isolated: a client is not told of the other clients.
     FPeer = Creer<TInterlocuteurReseau>(kFonctionsOrdresEssai, connecteur, AIdentite, true, nullptr,
                                         nullptr);

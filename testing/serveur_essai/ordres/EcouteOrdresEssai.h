@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/services/I_Attente.h"
 #include "foundation/services/MinuteriesBoucle.h"
 #include "foundation/values/Types_ClientServeur.h"
 #include "invocation/reseau/InterlocuteurReseau.h"
@@ -43,9 +44,10 @@ struct OptionsEcouteOrdresEssai {
 
 class TEcouteOrdresEssai {
 public:
-    // Listens from here on; raises when it cannot.
+    // Listens from here on; raises when it cannot. AAttente: how the
+    // server's callbacks to a client wait for the client's answer.
     TEcouteOrdresEssai(const OptionsEcouteOrdresEssai& AOptions,
-                       const RefPtr<IDOMDocument>& AIdentite);
+                       const RefPtr<IDOMDocument>& AIdentite, const RefPtr<IAttente>& AAttente);
     ~TEcouteOrdresEssai();
     TEcouteOrdresEssai(const TEcouteOrdresEssai&) = delete;
     TEcouteOrdresEssai& operator=(const TEcouteOrdresEssai&) = delete;

@@ -2,7 +2,9 @@
 // login over TCP loopback, with the accounts of ComptesEssai.xml: the
 // lock-out, the refusals, the answer's decoding, the channel's key, the
 // tokens of a first login and of a re-login, the download of the users
-// base, the client session, and the server's disconnection callback.
+// base, the client session, and the server's disconnection callback. Each
+// runs over the communication service and over the order layer (a real
+// controller client), whose channels are keyed each their own way.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "foundation/text/Utf.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ConnexionOrdresEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -82,28 +85,39 @@ struct TReponse {
     TypeResultatReponseLogin Resultat;
 };
 
-class LoginControleurEssai : public ::testing::Test,
-                             protected AvecBouclePropre,
-                             protected TConnexionServeurEssai {
+enum class VoieLogin { ServiceCommunication, Ordres };
+
+class LoginControleurEssai : public ::testing::TestWithParam<VoieLogin>,
+                             protected AvecBouclePropre {
 protected:
     void SetUp() override {
-        Connecter(Attente, TransportEssai::Tcp, {"--controle", Controle}, false);
-        ASSERT_TRUE(Distant);
+        RefPtr<IInterlocuteur> peer;
+        RefPtr<TVxClientServeur> client;
+        if (ParOrdres()) {
+            Ordres.Connecter(Attente, {"--controle", Controle});
+            if (HasFatalFailure()) return;
+            peer = Ordres.Peer;
+            client = Ordres.Client;
+        } else {
+            Communication.Connecter(Attente, TransportEssai::Tcp, {"--controle", Controle}, false);
+            ASSERT_TRUE(Communication.Distant);
+            peer = Communication.Peer;
+            client = Creer<TVxClientServeur>(TypeVersion({2024, 1, 0, 7}));
+        }
         Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
-            Distant, [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
+            Distant(), [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
         Detenteur = Creer<TDetenteurCopieEssai>(*Copie);
         TypeCollaborateursLoginClient c;
         c.InformationApplication = Creer<TInformationApplication>(
             u"ORVANNE", PZX_OV, GAI_AdminControleur, TypeVersion({2024, 1, 0, 7}),
             TypePlateforme::win64, FRANCE, 0);
         c.ModuleClient = Module;
-        c.Client = Creer<TVxClientServeur>(TypeVersion({2024, 1, 0, 7}));
+        c.Client = client;
         c.Sessions = Sessions.G;
         c.MemorisationJeton = Jeton;
         c.GestionBase = Detenteur.get();
-        c.FournisseurInterlocuteur =
-            Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(Peer.get()));
-        c.FonctionsInterlocuteur = kFonctionsServeurEssai;
+        c.FournisseurInterlocuteur = Creer<TFournisseurInterlocuteur>(peer);
+        c.FonctionsInterlocuteur = ParOrdres() ? kFonctionsOrdresEssai : kFonctionsServeurEssai;
         Gestionnaire = Creer<TGestionnaireLoginClientVelmont>(std::move(c), nullptr, false);
         Gestionnaire->AffecterGestionnaireEvenements(&Evenements);
         Evenements.GetInvocateurMultipleMethode<TEvenementReponseLoginClient>()->Abonner(
@@ -113,7 +127,35 @@ protected:
     void TearDown() override {
         Gestionnaire = nullptr;
         Copie.reset();
-        Deconnecter();
+        if (ParOrdres())
+            Ordres.Deconnecter();
+        else
+            Communication.Deconnecter();
+    }
+
+    bool ParOrdres() const { return GetParam() == VoieLogin::Ordres; }
+    const RefPtr<IInterlocuteur>& Distant() const {
+        return ParOrdres() ? Ordres.Distant : Communication.Distant;
+    }
+    void AttendreQue(std::function<bool()> ATest) {
+        RefPtr<TConditionFonction> condition(Creer<TConditionFonction>(std::move(ATest)));
+        Attente->Attendre(condition.get(), 10000);
+    }
+    // The server's service of interface I (nil: not handed out).
+    template <class I>
+    RefPtr<I> Service() const {
+        if (!Distant() || !Distant()->GetListeProxies().ProxyRecense(I::IID)) return nullptr;
+        return Supports<I>(Distant()->GetListeProxies().GetProxy(I::IID));
+    }
+    // The connection lost, the server still running.
+    void Couper() {
+        if (ParOrdres()) {
+            Ordres.Couper();
+            return;
+        }
+        Communication.Distant = nullptr;
+        Communication.Connecteur->Activer(false);
+        AttendreQue([&] { return Communication.PairDistant() == nullptr; });
     }
 
     void SurReponse(std::uint8_t AGenre, std::uint32_t AIdent, bool ARelogin, TypeStatutConnexion,
@@ -132,6 +174,8 @@ protected:
         return Gestionnaire->Authentifier(*infos, false);
     }
 
+    TConnexionServeurEssai Communication;
+    TConnexionOrdresEssai Ordres;
     tests::TDossierTemporaire Dossier;
     std::string Controle = (Dossier.Chemin() / "controle").string();
     tests::TSessionsEssai Sessions;
@@ -144,7 +188,7 @@ protected:
     std::vector<TReponse> Reponses;
 };
 
-TEST_F(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreLaSession) {
+TEST_P(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreLaSession) {
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
     ASSERT_EQ(Reponses.size(), 1u);
     EXPECT_EQ(Reponses[0].Genre, 0);
@@ -164,7 +208,7 @@ TEST_F(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreL
     EXPECT_TRUE(Copie->Synchroniser());
 }
 
-TEST_F(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
+TEST_P(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
     const TGUID premier = Jeton->GetJeton();
     // The server answers a re-login token of the same account with that
@@ -179,7 +223,7 @@ TEST_F(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
     EXPECT_NE(Jeton->GetJeton(), premier);
 }
 
-TEST_F(LoginControleurEssai, LesRefusDuServeurSontLeResultatSansTelechargement) {
+TEST_P(LoginControleurEssai, LesRefusDuServeurSontLeResultatSansTelechargement) {
     struct Cas {
         const char16_t* Login;
         const char16_t* MotDePasse;
@@ -200,7 +244,7 @@ TEST_F(LoginControleurEssai, LesRefusDuServeurSontLeResultatSansTelechargement) 
     EXPECT_FALSE(Sessions.Courante());
 }
 
-TEST_F(LoginControleurEssai, ApresTroisEchecsLeServeurBloqueSansReponseDeLogin) {
+TEST_P(LoginControleurEssai, ApresTroisEchecsLeServeurBloqueSansReponseDeLogin) {
     // Three failed proofs in a row of this client: its next challenge is
     // refused.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Loguer(u"essai", u"mauvais"), RRL_MotDePasseIncorrect);
@@ -216,7 +260,7 @@ TEST_F(LoginControleurEssai, ApresTroisEchecsLeServeurBloqueSansReponseDeLogin) 
     EXPECT_TRUE(Reponses.empty());
 }
 
-TEST_F(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
+TEST_P(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
     TControleServeurEssai controle(Controle);
     struct Cas {
         std::string Reponse;
@@ -244,7 +288,7 @@ TEST_F(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
     }
 }
 
-TEST_F(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
+TEST_P(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
     TControleServeurEssai controle(Controle);
     bool rappele = false;
@@ -257,7 +301,7 @@ TEST_F(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
     EXPECT_EQ(Module->Appels, (std::vector<std::string>{"2 0"}));
 }
 
-TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonMemeSansServeur) {
+TEST_P(LoginControleurEssai, LaFinDeSessionOublieLeJetonMemeSansServeur) {
     int annulations = 0;
     struct TAbonne {
         int* N;
@@ -272,15 +316,13 @@ TEST_F(LoginControleurEssai, LaFinDeSessionOublieLeJetonMemeSansServeur) {
     // Both ends are back on the default key: a new login goes through.
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
     // The connection gone, the session still ends here.
-    Distant = nullptr;
-    Connecteur->Activer(false);
-    AttendreQue([&] { return PairDistant() == nullptr; });
+    Couper();
     Gestionnaire->SeDeloguer();
     EXPECT_EQ(annulations, 2);
     EXPECT_EQ(Jeton->GetJeton(), TGUID{});
 }
 
-TEST_F(LoginControleurEssai, UneEmpreinteDonneeServiceSansLeMotDePasse) {
+TEST_P(LoginControleurEssai, UneEmpreinteDonneeServiceSansLeMotDePasse) {
     // The digest of the account's password with the salt the server gives
     // it, as a login information that already holds one carries it.
     RefPtr<IServiceLoginVelmont> service = Service<IServiceLoginVelmont>();
@@ -298,6 +340,13 @@ TEST_F(LoginControleurEssai, UneEmpreinteDonneeServiceSansLeMotDePasse) {
     infos->SetEmpreinte(empreinte);
     EXPECT_EQ(Gestionnaire->Authentifier(*infos, false), RRL_LoginOk);
 }
+
+INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurEssai,
+                         ::testing::Values(VoieLogin::ServiceCommunication, VoieLogin::Ordres),
+                         [](const ::testing::TestParamInfo<VoieLogin>& AInfo) {
+                             return AInfo.param == VoieLogin::Ordres ? "Ordres"
+                                                                     : "ServiceCommunication";
+                         });
 
 }  // namespace
 }  // namespace vx::essai

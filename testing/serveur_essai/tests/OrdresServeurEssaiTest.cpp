@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "application/identite/IdentiteProtection.h"
-#include "invocation/tests/OutilsAttentes.h"
+#include "invocation/tests/BoucleEssai.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/clients/ClientControleurEssai.h"
