@@ -217,7 +217,8 @@ TEST(EcouteOrdresEssai, UneFermetureAnnonceeNePasseQuUneFois) {
     options.Hote.FGenreApplication = GAI_Controleur;
     options.Hote.FVersion = InformationConsoleEssai()->GetVersion();
     options.Hote.FIdentifiantBase = u"BASE";
-    TEcouteOrdresEssai ecoute(options, DocumentIdentiteApplication(*InformationConsoleEssai()));
+    TEcouteOrdresEssai ecoute(options, DocumentIdentiteApplication(*InformationConsoleEssai()),
+                              boucle.Attente());
     TClientControleurEssai client;
     ASSERT_TRUE(client.Activer(ecoute.Port()));
     ASSERT_TRUE(PomperJusqua([&] { return !client.VersionsVerifiees.empty(); }));
