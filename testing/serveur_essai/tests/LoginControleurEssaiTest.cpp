@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "foundation/text/Utf.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
+#include "platform/memoire/Effacement.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
@@ -154,6 +156,17 @@ protected:
         Connecteur->Activer(false);
         AttendreQue([&] { return PairDistant() == nullptr; });
     }
+    // The server's RAPPEL command; true when it reached a callback.
+    bool RappelerDepuisLeServeur(TypeModeDeconnexionApplicatif AMode) {
+        TControleServeurEssai controle(Controle);
+        bool rappele = false;
+        // The server calls the console back while the command runs: the
+        // console's loop must turn meanwhile.
+        std::thread commande([&] { rappele = controle.Rappeler(AMode); });
+        AttendreQue([&] { return !Module->Appels.empty(); });
+        commande.join();
+        return rappele;
+    }
     TypeResultatReponseLogin Loguer(StringView ALogin, StringView AMotDePasse) {
         RefPtr<TInfosLoginVelmont> infos = Infos(ALogin, AMotDePasse);
         return Gestionnaire->Authentifier(*infos, false);
@@ -276,16 +289,32 @@ TEST_F(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
     }
 }
 
+// The sizes of the buffers wiped meanwhile.
+std::vector<std::size_t> TaillesEffacees;
+void NoterEffacement(const void*, std::size_t ATaille) {
+    TaillesEffacees.push_back(ATaille);
+}
+
+TEST_F(LoginControleurEssai, LeSecretDuCanalEstEffaceUneFoisLeCanalChiffre) {
+    TControleServeurEssai controle(Controle);
+    // A 24-byte secret: its clear answer (29 bytes) and itself stand out
+    // among the wipes of the ciphers' own keys.
+    ASSERT_TRUE(controle.RepondreAuthentification("0001020000" + std::string(46, 'A') + "BC"));
+    TaillesEffacees.clear();
+    const plateforme::ObservateurEffacement avant =
+        plateforme::DefinirObservateurEffacement(&NoterEffacement);
+    const TypeResultatReponseLogin resultat = Loguer(u"essai", u"Essai-mot-de-passe");
+    plateforme::DefinirObservateurEffacement(avant);
+    ASSERT_EQ(resultat, RRL_LoginOk);
+    for (std::size_t taille : {std::size_t{29}, std::size_t{24}})
+        EXPECT_NE(std::find(TaillesEffacees.begin(), TaillesEffacees.end(), taille),
+                  TaillesEffacees.end())
+            << taille;
+}
+
 TEST_F(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
-    TControleServeurEssai controle(Controle);
-    bool rappele = false;
-    // The server calls the console back while the command runs: the
-    // console's loop must turn meanwhile.
-    std::thread commande([&] { rappele = controle.Rappeler(MDA_DeconnexionParAdministrateur); });
-    AttendreQue([&] { return !Module->Appels.empty(); });
-    commande.join();
-    EXPECT_TRUE(rappele);
+    EXPECT_TRUE(RappelerDepuisLeServeur(MDA_DeconnexionParAdministrateur));
     EXPECT_EQ(Module->Appels, (std::vector<std::string>{"2 0"}));
 }
 
@@ -365,12 +394,7 @@ TEST_F(LoginControleurEssai, UnSeulRappelParClientApresPlusieursSessions) {
         Gestionnaire->SeDeloguer();
     }
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
-    TControleServeurEssai controle(Controle);
-    bool rappele = false;
-    std::thread commande([&] { rappele = controle.Rappeler(MDA_ArretFonctionServeur); });
-    AttendreQue([&] { return !Module->Appels.empty(); });
-    commande.join();
-    EXPECT_TRUE(rappele);
+    EXPECT_TRUE(RappelerDepuisLeServeur(MDA_ArretFonctionServeur));
     EXPECT_EQ(Module->Appels, (std::vector<std::string>{"4 0"}));
 }
 
