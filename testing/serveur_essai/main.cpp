@@ -243,6 +243,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
                 std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite, attente);
             EnregistrerServicesOrdresEssai(
                 ordres->Peer(), ContexteServicesOrdresEssai{baseUtilisateurs, loginControleur});
+            serveur.RefuserProchainAppel(ordres->Peer().GetListeProxies());
             serveur.AjouterCommandes([&ordres](const std::vector<std::string>& AChamps) {
                 return ordres->ExecuterCommande(AChamps);
             });

@@ -1,12 +1,16 @@
 #include "users/login/GestionDeconnexionApplicatif.h"
 
 #include "invocation/reseau/CommunicationTcpClient.h"
+#include "users/connexion/VxClient.h"
 
 namespace vx {
 
 TypeIdentConnexion IdentConnexionDuClient(TVxClientServeur& AClient) {
-    auto* client = dynamic_cast<TCommunicationTcpClient*>(AClient.Communication());
-    return client ? client->IdentConnexionDirecte() : 0;
+    if (auto* client = dynamic_cast<TVxClient*>(&AClient)) return client->GetIdentConnexion();
+    // A bare client/server object: only a client's communication has an
+    // ident of its own.
+    auto* communication = dynamic_cast<TCommunicationTcpClient*>(AClient.Communication());
+    return communication ? communication->IdentConnexionDirecte() : 0;
 }
 
 TGestionDeconnexionApplicatif::TGestionDeconnexionApplicatif(
@@ -29,7 +33,9 @@ void TGestionDeconnexionApplicatif::SurDeconnecteClient(std::int32_t AIdentConne
                                                         std::int32_t /*AIdentConnexionServeur*/,
                                                         TypeModeDeconnexionApplicatif AMode,
                                                         std::int64_t ADelaiAvantReconnexionMs) {
-    if (AIdentConnexion != IdentConnexionDuClient(*FClient)) return;
+    // Ident 0 names no connection: a client not yet given its ident would
+    // otherwise take any such notice for its own.
+    if (AIdentConnexion == 0 || AIdentConnexion != IdentConnexionDuClient(*FClient)) return;
     Reagir(AIdentConnexion, AMode, ADelaiAvantReconnexionMs, true);
 }
 
@@ -48,9 +54,17 @@ void TGestionDeconnexionApplicatif::Annoncer(TypeIdentConnexion AIdent, const St
                                              std::int64_t ADelaiMs) {
     if (FSurDeconnexion) FSurDeconnexion(nullptr, AIdent, AMode, ADelaiMs);
     if (!FEvenements) return;
-    FEvenements->GetDiffuseurMethode<TEvenementDeconnexionApplicatif>()(AMode, ADelaiMs);
-    FEvenements->GetDiffuseurMethode<TEvenementDeconnexionApplicatifBasNiveau>()(ANomCanal, AMode,
-                                                                                 ADelaiMs);
+    // A subscriber's failure keeps neither the other event nor the caller
+    // from the disconnection.
+    try {
+        FEvenements->GetDiffuseurMethode<TEvenementDeconnexionApplicatif>()(AMode, ADelaiMs);
+    } catch (const Exception&) {
+    }
+    try {
+        FEvenements->GetDiffuseurMethode<TEvenementDeconnexionApplicatifBasNiveau>()(
+            ANomCanal, AMode, ADelaiMs);
+    } catch (const Exception&) {
+    }
 }
 
 }  // namespace vx

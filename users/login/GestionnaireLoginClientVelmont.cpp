@@ -3,6 +3,8 @@
 #include "database/session/CallbackFinFabricationFluxNetBase.h"
 #include "foundation/streams/MemoryStream.h"
 #include "invocation/communication/UtilitaireInterlocuteursDistants.h"
+#include "platform/memoire/Effacement.h"
+#include "platform/memoire/TexteSecret.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/login/CallbackRaisonDeconnexion.h"
@@ -59,28 +61,29 @@ TypeResultatReponseLogin TGestionnaireLoginClientVelmont::Authentifier(
     IInfosLoginVelmont& AInfosLogin, bool ARelogin) {
     FDernierLogin = RefPtr<IInfosLoginVelmont>(&AInfosLogin);
     Tentative t{AInfosLogin, ARelogin};
-    RefPtr<IInterlocuteur> peer = InterlocuteurRequis();
-    RefPtr<IServiceLoginVelmont> service = Service<IServiceLoginVelmont>(*peer);
-
-    IInformationApplication& application = *FCollaborateurs.InformationApplication;
-    t.Opaques = service->InitialiserLogin(
-        static_cast<std::uint8_t>(application.GetGenre()), application.GetProduit(),
-        AInfosLogin.GetModeLogin(), AInfosLogin.GetMethodeLogin(), AInfosLogin.GetGUIDService(),
-        AInfosLogin.GetGenreBaseDemandee(), AInfosLogin.GetIdentifiantBase(),
-        FCollaborateurs.IdentServeurDonnees ? FCollaborateurs.IdentServeurDonnees() : 0);
+    RefPtr<IInterlocuteur> peer;
+    RefPtr<IServiceLoginVelmont> service;
+    try {
+        peer = InterlocuteurRequis();
+        service = Service<IServiceLoginVelmont>(*peer);
+        IInformationApplication& application = *FCollaborateurs.InformationApplication;
+        t.Opaques = service->InitialiserLogin(
+            static_cast<std::uint8_t>(application.GetGenre()), application.GetProduit(),
+            AInfosLogin.GetModeLogin(), AInfosLogin.GetMethodeLogin(), AInfosLogin.GetGUIDService(),
+            AInfosLogin.GetGenreBaseDemandee(), AInfosLogin.GetIdentifiantBase(),
+            FCollaborateurs.IdentServeurDonnees ? FCollaborateurs.IdentServeurDonnees() : 0);
+    } catch (const Exception&) {
+        // No peer, no login service or no answer: the attempt fails like a
+        // refused one, and its end is told (the caller waits for it).
+        AnnoncerReponse(t, RRL_MotDePasseIncorrect);
+        return RRL_MotDePasseIncorrect;
+    }
     if (t.Opaques.empty()) throw Exception(GestionnaireLoginClientVelmont_RS_LoginBloque);
 
     TypeResultatReponseLogin resultat = RRL_MotDePasseIncorrect;
     if (Prouver(*service, t)) {
         AInfosLogin.AffecterUtilisateur(t.Reponse.GenreUtilisateur, t.Reponse.IdentUtilisateur);
-        try {
-            ChiffrerCanal(peer.get(), t.Reponse.SecretChiffrement);
-            resultat = SeLoguerSurServeur(*peer, *service, t);
-        } catch (const Exception&) {
-            // The channel under the answer's secret does not carry the
-            // session request: the server did not answer properly.
-            resultat = RRL_MotDePasseIncorrect;
-        }
+        resultat = SeLoguerSurServeur(*peer, *service, t);
         // A refused session leaves no key on the channel: the server gives
         // its end back too, and the next login starts from the default key.
         if (resultat != RRL_LoginOk) RendreCanalParDefaut(*peer);
@@ -110,7 +113,7 @@ bool TGestionnaireLoginClientVelmont::Prouver(IServiceLoginVelmont& AService, Te
             AService.IdentifierUtilisateur(
                 AT.Opaques, CreerChiffreurAESLogin(infos.GetLogin())->Chiffrer(AT.Opaques));
         TypeMotDePasseChiffre empreinte = infos.GetEmpreinte();
-        if (empreinte.EnClair().empty())
+        if (plateforme::TexteSecret(empreinte.EnClair()).empty())
             empreinte = HacherMotDePasseChiffre(
                 infos.GetMotDePasse(),
                 TypeMotDePasseChiffre::CreateHexa(identification.AleaPourEmpreinteMotDePasse),
@@ -121,8 +124,11 @@ bool TGestionnaireLoginClientVelmont::Prouver(IServiceLoginVelmont& AService, Te
         const Octets reponse =
             AService.AuthentifierUtilisateur(AT.Opaques, chiffreur->Chiffrer(AT.Opaques));
         Octets clair;
-        return !reponse.empty() && chiffreur->EssayerDechiffrer(reponse, clair) &&
-               LireReponseAuthentificationUtilisateur(clair, AT.Reponse);
+        const bool lue = !reponse.empty() && chiffreur->EssayerDechiffrer(reponse, clair) &&
+                         LireReponseAuthentificationUtilisateur(clair, AT.Reponse);
+        // The clear answer holds the channel's key.
+        plateforme::EffacerMemoire(clair.data(), clair.size());
+        return lue;
     } catch (const Exception&) {
         // The server refused (or never answered) the proof.
         return false;
@@ -136,13 +142,41 @@ TypeResultatReponseLogin TGestionnaireLoginClientVelmont::SeLoguerSurServeur(
     std::vector<TypeMotDePasseChiffreV2> anciens;
     for (const TypeMotDePasseChiffre& ancien : source.FAnciensIdentifiantsSysteme)
         anciens.push_back(MotDePasseEnEchange(ancien));
-    const TypeResultatReponseLogin resultat =
-        AService.SeLoguer(infos.GetStatutDemande(), infos.GetDemandeJeton(),
-                          AT.Relogin ? infos.GetJetonRelogin() : TypeJetonLogin{},
-                          MotDePasseEnEchange(source.FIdentifiantSysteme), anciens,
-                          MotDePasseEnEchange(source.FJetonReconnexionDoubleAuth), AT.Opaques,
-                          AT.StatutObtenu, AT.Retrograde, AT.Jeton, AT.Securisation);
+    TypeResultatReponseLogin resultat = RRL_MotDePasseIncorrect;
+    try {
+        ChiffrerCanal(&APeer, AT.Reponse.SecretChiffrement);
+        EffacerSecret(AT);
+        resultat =
+            AService.SeLoguer(infos.GetStatutDemande(), infos.GetDemandeJeton(),
+                              AT.Relogin ? infos.GetJetonRelogin() : TypeJetonLogin{},
+                              MotDePasseEnEchange(source.FIdentifiantSysteme), anciens,
+                              MotDePasseEnEchange(source.FJetonReconnexionDoubleAuth), AT.Opaques,
+                              AT.StatutObtenu, AT.Retrograde, AT.Jeton, AT.Securisation);
+    } catch (const Exception&) {
+        // The channel under the answer's secret does not carry the session
+        // request: the server did not answer properly.
+        EffacerSecret(AT);
+        return RRL_MotDePasseIncorrect;
+    }
     if (resultat != RRL_LoginOk) return resultat;
+    // From here the server holds a session: a failure must close it there
+    // and reach the caller, not pass for a wrong password.
+    try {
+        AdopterSession(APeer, AT);
+    } catch (...) {
+        FinirSession(AT.Jeton);
+        throw;
+    }
+    return resultat;
+}
+
+void TGestionnaireLoginClientVelmont::EffacerSecret(Tentative& AT) {
+    Octets& secret = AT.Reponse.SecretChiffrement;
+    plateforme::EffacerMemoire(secret.data(), secret.size());
+    secret.clear();
+}
+
+void TGestionnaireLoginClientVelmont::AdopterSession(IInterlocuteur& APeer, Tentative& AT) {
     // The session opens services that a client not yet authenticated is
     // not shown: the peer's proxies are fetched again.
     APeer.DesactiverProxies(nullptr);
@@ -150,8 +184,7 @@ TypeResultatReponseLogin TGestionnaireLoginClientVelmont::SeLoguerSurServeur(
     if (FCollaborateurs.MemorisationJeton) FCollaborateurs.MemorisationJeton->Memoriser(AT.Jeton);
     FIdentifiantsSourceConnexion.AffecterJetonReconnexionDoubleAuth(
         TypeMotDePasseChiffre(AT.Securisation.Infos.FJetonReconnexionDoubleAuth));
-    if (!AT.Relogin) infos.SetJetonRelogin(AT.Jeton);
-    return resultat;
+    if (!AT.Relogin) AT.Infos.SetJetonRelogin(AT.Jeton);
 }
 
 TypeResultatReponseLogin TGestionnaireLoginClientVelmont::VerifierSecurisationCompte(
@@ -173,15 +206,31 @@ void TGestionnaireLoginClientVelmont::RecupererBaseUtilisateurs(IInterlocuteur& 
     if (!gestion) return;
     // The commands the server sends while it builds the stream wait until
     // the stream is read (the reading lets them run).
-    if (TNetBaseUTI* moteur = gestion->GetNetBaseUTI()) moteur->VerrouillerMAJ();
-    RefPtr<ICallbackFinFabricationFlux> fin(
-        Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
-    const Octets octets = Service<IServiceRecupBaseUtilisateurs>(APeer)->RecupererBaseUtilisateurs(
-        APeer.GetIdentifiant(), fin);
-    TMemoryStream flux;
-    flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
-    flux.SetPosition(0);
-    gestion->LireDepuisFlux(flux);
+    TNetBaseUTI* moteur = gestion->GetNetBaseUTI();
+    if (moteur) moteur->VerrouillerMAJ();
+    try {
+        RefPtr<ICallbackFinFabricationFlux> fin(
+            Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
+        const Octets octets =
+            Service<IServiceRecupBaseUtilisateurs>(APeer)->RecupererBaseUtilisateurs(
+                APeer.GetIdentifiant(), fin);
+        TMemoryStream flux;
+        flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+        flux.SetPosition(0);
+        gestion->LireDepuisFlux(flux);
+    } catch (...) {
+        // No stream read: the lock would hold the base's updates for good.
+        if (moteur) LibererMAJ(*moteur);
+        throw;
+    }
+}
+
+void TGestionnaireLoginClientVelmont::LibererMAJ(TNetBaseUTI& AMoteur) {
+    try {
+        AMoteur.DeverrouillerMAJ();
+    } catch (const Exception&) {
+        // The download's own failure is the one the caller hears of.
+    }
 }
 
 void TGestionnaireLoginClientVelmont::PrendreMotDePasseDeLaBase(std::uint32_t AIdent) {
@@ -245,9 +294,13 @@ void TGestionnaireLoginClientVelmont::AnnoncerReponse(const Tentative& AT,
                                                       TypeResultatReponseLogin AResultat) {
     if (!Evenements()) return;
     IInfosLoginVelmont& infos = AT.Infos;
-    Evenements()->GetDiffuseurMethode<TEvenementReponseLoginClient>()(
-        infos.GetGenreUtilisateur(), infos.GetIdentUtilisateur(), AT.Relogin,
-        infos.GetStatutDemande(), AT.StatutObtenu, AT.Retrograde, AResultat, String());
+    // A subscriber's failure does not change the attempt's result.
+    try {
+        Evenements()->GetDiffuseurMethode<TEvenementReponseLoginClient>()(
+            infos.GetGenreUtilisateur(), infos.GetIdentUtilisateur(), AT.Relogin,
+            infos.GetStatutDemande(), AT.StatutObtenu, AT.Retrograde, AResultat, String());
+    } catch (const Exception&) {
+    }
 }
 
 void TGestionnaireLoginClientVelmont::FinirSession(const TGUID& AIdSession) {

@@ -72,10 +72,19 @@ private:
 
     // True when the server proved the user; AT gets the proof's answer.
     bool Prouver(IServiceLoginVelmont& AService, Tentative& AT);
+    // Keys the channel with the proof's secret, then asks for the session;
+    // once the server opened it, a local failure closes it and is raised.
     TypeResultatReponseLogin SeLoguerSurServeur(IInterlocuteur& APeer,
                                                 IServiceLoginVelmont& AService, Tentative& AT);
+    // What the client keeps of an opened session: fresh proxies, the
+    // remembered token, the reconnection token.
+    void AdopterSession(IInterlocuteur& APeer, Tentative& AT);
+    // Wipes the proof's secret once the channel holds it.
+    static void EffacerSecret(Tentative& AT);
     TypeResultatReponseLogin VerifierSecurisationCompte(Tentative& AT);
     void RecupererBaseUtilisateurs(IInterlocuteur& APeer);
+    // Lets the held updates run; errors ignored.
+    static void LibererMAJ(TNetBaseUTI& AMoteur);
     // The password the downloaded base holds for the user AIdent, into
     // the login information.
     void PrendreMotDePasseDeLaBase(std::uint32_t AIdent);

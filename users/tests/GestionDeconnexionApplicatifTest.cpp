@@ -112,6 +112,33 @@ TEST_F(GestionDeconnexionApplicatifTest,
     EXPECT_NE(canal.find(u"remoteaddress"), String::npos) << Utf16VersUtf8(canal);
 }
 
+TEST_F(GestionDeconnexionApplicatifTest, UneNoticeDIdentNulNeVisePasUnClientSansIdent) {
+    // Connected, but not yet given its ident by the peer.
+    FClient->Activer(TypeContexteActivation{}, false);
+    ASSERT_TRUE(FPair.Accepter());
+    ASSERT_EQ(IdentConnexionDuClient(*FClient), 0);
+    RefPtr<INotifCSDeconnexion> notif(Gestion().get());
+    notif->SurDeconnecteClient(0, 3, MDA_DeconnexionParAdministrateur, 0);
+    EXPECT_TRUE(FJournal.Lignes.empty());
+    EXPECT_TRUE(FClient->EstActif());
+}
+
+TEST_F(GestionDeconnexionApplicatifTest, UnAbonneQuiEchoueNEmpechePasLAutreEvenement) {
+    struct TAbonne {
+        void Sur(TypeModeDeconnexionApplicatif, std::int64_t) {
+            throw Exception(u"Abonné en échec");
+        }
+    } abonne;
+    FClient->GetGestionnaireEvenements()
+        ->GetInvocateurMultipleMethode<TEvenementDeconnexionApplicatif>()
+        ->Abonner(TypePtrMethode<TEvenementDeconnexionApplicatif>::De<&TAbonne::Sur>(&abonne));
+    Connecter();
+    EXPECT_NO_THROW(Gestion()->Deconnecter(MDA_ArretFonctionServeur, 250, true));
+    EXPECT_FALSE(FClient->EstActif());
+    EXPECT_EQ(FJournal.Lignes, (std::vector<std::string>{"gestionnaire 42 4 250 inactif",
+                                                         "applicatif 4 250", "bas niveau 4 250"}));
+}
+
 TEST_F(GestionDeconnexionApplicatifTest, UneDeconnexionImminenteLaisseLeClientActif) {
     Connecter();
     RefPtr<INotifCSDeconnexion> notif(Gestion().get());

@@ -76,6 +76,11 @@ public:
     bool RepondreAuthentification(const std::string& AHexa) const {
         return Ok(Envoyer({kCommandeReponseAuthentification, AHexa}));
     }
+    // Every successful session request from now on hands out this
+    // double-authentication reconnection token (clear text, not empty).
+    bool DonnerJetonReconnexion(const std::string& AJeton) const {
+        return Ok(Envoyer({kCommandeJetonReconnexion, AJeton}));
+    }
 
     // The order layer's (--port-ordres): every client told it is
     // disconnected for that reason (an ordinal of

@@ -47,6 +47,7 @@ inline constexpr char kProgressionMax[] = "MAX";
 inline constexpr char kProgressionInfo[] = "INFO";
 inline constexpr char kCommandeRappel[] = "RAPPEL";
 inline constexpr char kCommandeReponseAuthentification[] = "REPONSE-AUTHENTIFICATION";
+inline constexpr char kCommandeJetonReconnexion[] = "JETON-RECONNEXION";
 inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
 inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
 inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";

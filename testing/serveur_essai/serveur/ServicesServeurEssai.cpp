@@ -55,6 +55,10 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
     FCanaux.push_back(Creer<TCanauxOuvertsEssai>(AConnecteur));
 }
 
+void TServicesServeurEssai::RefuserProchainAppel(TListeProxiesServicesInvocables& AProxies) {
+    RefuserProchainAppelEssai(AProxies, FEchec);
+}
+
 void TServicesServeurEssai::PousserMessage(const String& AMessage, const String& ATitre,
                                            bool AFormatHTML) {
     for (const auto& peer : FPeers)

@@ -53,6 +53,10 @@ public:
     void Servir(TInterlocuteurServiceCommunication& APeer,
                 IConnecteurServiceCommunication& AConnecteur);
 
+    // The failure of the next call the control command asks for also
+    // reaches the services of a peer served elsewhere (the order layer's).
+    void RefuserProchainAppel(TListeProxiesServicesInvocables& AProxies);
+
     // To every client of every end point.
     void PousserMessage(const String& AMessage, const String& ATitre, bool AFormatHTML);
     void CouperLiens();

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "application/identite/InformationApplication.h"
+#include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "foundation/text/Utf.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
+#include "platform/memoire/Effacement.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ConnexionOrdresEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
@@ -38,6 +42,8 @@ public:
     explicit TDetenteurCopieEssai(TCopieBaseUtilisateursEssai& ACopie) : FCopie(ACopie) {}
 
     int Lectures = 0;
+    // The next read fails as an unreadable stream would.
+    bool EchouerLecture = false;
 
     RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
     TBaseXiUTI* GetBaseUTI() override { return &FCopie.Base(); }
@@ -55,6 +61,7 @@ public:
         EcrireBaseUtilisateursDansFlux(FCopie.Moteur(), AFlux);
     }
     void LireDepuisFlux(TStream& AFlux) override {
+        if (std::exchange(EchouerLecture, false)) throw Exception(u"Flux illisible");
         LireBaseUtilisateursDepuisFlux(FCopie.Moteur(), AFlux);
         ++Lectures;
     }
@@ -75,6 +82,16 @@ public:
                      bool AForce) override {
         Appels.push_back(std::to_string(static_cast<int>(AMode)) + " " + std::to_string(ADelaiMs) +
                          (AForce ? " force" : ""));
+    }
+};
+
+// The token memory, which may fail once the server opened the session.
+class TMemorisationJetonEssai : public TMemorisationJetonLogin {
+public:
+    bool EchouerMemorisation = false;
+    void Memoriser(const TypeJetonLogin& AJeton) override {
+        if (std::exchange(EchouerMemorisation, false)) throw Exception(u"Mémoire indisponible");
+        TMemorisationJetonLogin::Memoriser(AJeton);
     }
 };
 
@@ -169,6 +186,24 @@ protected:
             TypeMotDePasseChiffre::Create(AMotDePasse), ML_ModeAdministratif, ML_Standard,
             DemandeModif, DJ_Oui, nullptr);
     }
+    // Counts the ends of session told.
+    void SuivreAnnulations() {
+        Evenements.GetInvocateurMultipleMethode<TEvenementAnnulationLoginClient>()->Abonner(
+            TypePtrMethode<TEvenementAnnulationLoginClient>::De<
+                &LoginControleurEssai::SurAnnulation>(this));
+    }
+    void SurAnnulation() { ++Annulations; }
+    // The server's RAPPEL command; true when it reached a callback.
+    bool RappelerDepuisLeServeur(TypeModeDeconnexionApplicatif AMode) {
+        TControleServeurEssai controle(Controle);
+        bool rappele = false;
+        // The server calls the console back while the command runs: the
+        // console's loop must turn meanwhile.
+        std::thread commande([&] { rappele = controle.Rappeler(AMode); });
+        AttendreQue([&] { return !Module->Appels.empty(); });
+        commande.join();
+        return rappele;
+    }
     TypeResultatReponseLogin Loguer(StringView ALogin, StringView AMotDePasse) {
         RefPtr<TInfosLoginVelmont> infos = Infos(ALogin, AMotDePasse);
         return Gestionnaire->Authentifier(*infos, false);
@@ -180,12 +215,13 @@ protected:
     std::string Controle = (Dossier.Chemin() / "controle").string();
     tests::TSessionsEssai Sessions;
     RefPtr<TModuleEssai> Module = Creer<TModuleEssai>();
-    RefPtr<TMemorisationJetonLogin> Jeton = Creer<TMemorisationJetonLogin>();
+    RefPtr<TMemorisationJetonEssai> Jeton = Creer<TMemorisationJetonEssai>();
     std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
     RefPtr<TDetenteurCopieEssai> Detenteur;
     TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
     RefPtr<TGestionnaireLoginClientVelmont> Gestionnaire;
     std::vector<TReponse> Reponses;
+    int Annulations = 0;
 };
 
 TEST_P(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreLaSession) {
@@ -209,8 +245,10 @@ TEST_P(LoginControleurEssai, UnLoginReussiChiffreLeCanalTelechargeLaBaseEtOuvreL
 }
 
 TEST_P(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
-    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    RefPtr<TInfosLoginVelmont> infos = Infos(u"essai", u"Essai-mot-de-passe");
+    ASSERT_EQ(Gestionnaire->Authentifier(*infos, false), RRL_LoginOk);
     const TGUID premier = Jeton->GetJeton();
+    ASSERT_EQ(infos->GetJetonRelogin(), premier);
     // The server answers a re-login token of the same account with that
     // token: the session goes on.
     ASSERT_TRUE(Gestionnaire->SeReloguer(0, TVariant()));
@@ -218,9 +256,11 @@ TEST_P(LoginControleurEssai, UnReloginPresenteLeJetonGardeUnPremierLoginNon) {
     ASSERT_EQ(Reponses.size(), 2u);
     EXPECT_TRUE(Reponses[1].Relogin);
     EXPECT_EQ(Detenteur->Lectures, 2);
-    // A first login presents none, and gets a session of its own.
-    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    // A first login presents none, even with infos that hold the token: it
+    // gets a session of its own.
+    ASSERT_EQ(Gestionnaire->Authentifier(*infos, false), RRL_LoginOk);
     EXPECT_NE(Jeton->GetJeton(), premier);
+    EXPECT_NE(Jeton->GetJeton(), TGUID{});
 }
 
 TEST_P(LoginControleurEssai, LesRefusDuServeurSontLeResultatSansTelechargement) {
@@ -288,38 +328,113 @@ TEST_P(LoginControleurEssai, LaReponseDAuthentificationSeLitOctetParOctet) {
     }
 }
 
+// The sizes of the buffers wiped meanwhile.
+std::vector<std::size_t> TaillesEffacees;
+void NoterEffacement(const void*, std::size_t ATaille) {
+    TaillesEffacees.push_back(ATaille);
+}
+
+TEST_P(LoginControleurEssai, LeSecretDuCanalEstEffaceUneFoisLeCanalChiffre) {
+    TControleServeurEssai controle(Controle);
+    // A 24-byte secret: its clear answer (29 bytes) and itself stand out
+    // among the wipes of the ciphers' own keys.
+    ASSERT_TRUE(controle.RepondreAuthentification("0001020000" + std::string(46, 'A') + "BC"));
+    TaillesEffacees.clear();
+    const plateforme::ObservateurEffacement avant =
+        plateforme::DefinirObservateurEffacement(&NoterEffacement);
+    const TypeResultatReponseLogin resultat = Loguer(u"essai", u"Essai-mot-de-passe");
+    plateforme::DefinirObservateurEffacement(avant);
+    ASSERT_EQ(resultat, RRL_LoginOk);
+    for (std::size_t taille : {std::size_t{29}, std::size_t{24}})
+        EXPECT_NE(std::find(TaillesEffacees.begin(), TaillesEffacees.end(), taille),
+                  TaillesEffacees.end())
+            << taille;
+}
+
 TEST_P(LoginControleurEssai, LeServeurRappelleLaRaisonDeDeconnexionAuModule) {
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
-    TControleServeurEssai controle(Controle);
-    bool rappele = false;
-    // The server calls the console back while the command runs: the
-    // console's loop must turn meanwhile.
-    std::thread commande([&] { rappele = controle.Rappeler(MDA_DeconnexionParAdministrateur); });
-    AttendreQue([&] { return !Module->Appels.empty(); });
-    commande.join();
-    EXPECT_TRUE(rappele);
+    EXPECT_TRUE(RappelerDepuisLeServeur(MDA_DeconnexionParAdministrateur));
     EXPECT_EQ(Module->Appels, (std::vector<std::string>{"2 0"}));
 }
 
 TEST_P(LoginControleurEssai, LaFinDeSessionOublieLeJetonMemeSansServeur) {
-    int annulations = 0;
-    struct TAbonne {
-        int* N;
-        void Sur() { ++*N; }
-    } abonne{&annulations};
-    Evenements.GetInvocateurMultipleMethode<TEvenementAnnulationLoginClient>()->Abonner(
-        TypePtrMethode<TEvenementAnnulationLoginClient>::De<&TAbonne::Sur>(&abonne));
+    SuivreAnnulations();
+    TControleServeurEssai controle(Controle);
+    ASSERT_TRUE(controle.DonnerJetonReconnexion("reconnexion-2fa"));
+    const auto reconnexion = [&] {
+        return Utf16VersUtf8(
+            Gestionnaire->IdentifiantsSourceConnexion().FJetonReconnexionDoubleAuth.EnClair());
+    };
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    ASSERT_EQ(reconnexion(), "reconnexion-2fa");
     Gestionnaire->SeDeloguer();
-    EXPECT_EQ(annulations, 1);
+    EXPECT_EQ(Annulations, 1);
     EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+    EXPECT_EQ(reconnexion(), "");
     // Both ends are back on the default key: a new login goes through.
     ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    ASSERT_EQ(reconnexion(), "reconnexion-2fa");
     // The connection gone, the session still ends here.
     Couper();
     Gestionnaire->SeDeloguer();
-    EXPECT_EQ(annulations, 2);
+    EXPECT_EQ(Annulations, 2);
     EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+    EXPECT_EQ(reconnexion(), "");
+}
+
+TEST_P(LoginControleurEssai, UnEchecApresLOuvertureFermeLaSessionEtRemonte) {
+    SuivreAnnulations();
+    // The token memory fails once the server answered the session request.
+    Jeton->EchouerMemorisation = true;
+    EXPECT_THROW(Loguer(u"essai", u"Essai-mot-de-passe"), Exception);
+    EXPECT_EQ(Annulations, 1);
+    // The users base fails to read: the lock on its updates goes too.
+    Detenteur->EchouerLecture = true;
+    EXPECT_THROW(Loguer(u"essai", u"Essai-mot-de-passe"), Exception);
+    EXPECT_EQ(Annulations, 2);
+    ASSERT_NE(Copie->Moteur().GetJournalCommandes(), nullptr);
+    EXPECT_FALSE(Copie->Moteur().GetJournalCommandes()->GetMajVerrouillee());
+    EXPECT_EQ(Jeton->GetJeton(), TGUID{});
+    EXPECT_FALSE(Sessions.Courante());
+    // The server closed both sessions and gave its end of the channel
+    // back: the next login is read.
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    EXPECT_TRUE(Copie->Synchroniser());
+}
+
+TEST_P(LoginControleurEssai, SansServeurJoignableLaTentativeEchoueEtSeTermine) {
+    TControleServeurEssai controle(Controle);
+    // The server fails the challenge, then the connection goes.
+    ASSERT_TRUE(controle.FaireEchouerProchainAppel(u"Service indisponible"));
+    EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_MotDePasseIncorrect);
+    Couper();
+    EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_MotDePasseIncorrect);
+    ASSERT_EQ(Reponses.size(), 2u);
+    for (const TReponse& reponse : Reponses) EXPECT_EQ(reponse.Resultat, RRL_MotDePasseIncorrect);
+}
+
+TEST_P(LoginControleurEssai, UnAbonneQuiEchoueNeChangePasLeResultat) {
+    struct TAbonne {
+        void Sur(std::uint8_t, std::uint32_t, bool, TypeStatutConnexion, TypeStatutConnexion, bool,
+                 TypeResultatReponseLogin, String) {
+            throw Exception(u"Abonné en échec");
+        }
+    } abonne;
+    Evenements.GetInvocateurMultipleMethode<TEvenementReponseLoginClient>()->Abonner(
+        TypePtrMethode<TEvenementReponseLoginClient>::De<&TAbonne::Sur>(&abonne));
+    EXPECT_EQ(Loguer(u"essai", u"mauvais"), RRL_MotDePasseIncorrect);
+    EXPECT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    EXPECT_EQ(Reponses.size(), 2u);
+}
+
+TEST_P(LoginControleurEssai, UnSeulRappelParClientApresPlusieursSessions) {
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+        Gestionnaire->SeDeloguer();
+    }
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    EXPECT_TRUE(RappelerDepuisLeServeur(MDA_ArretFonctionServeur));
+    EXPECT_EQ(Module->Appels, (std::vector<std::string>{"4 0"}));
 }
 
 TEST_P(LoginControleurEssai, UneEmpreinteDonneeServiceSansLeMotDePasse) {

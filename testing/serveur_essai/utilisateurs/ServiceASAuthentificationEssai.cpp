@@ -20,7 +20,6 @@ namespace {
 
 constexpr TOptionsComparaison kComparaisonLogin{TOptionComparaison::ocIgnorerCasse};
 constexpr std::size_t kTailleDonneesOpaques = 16;
-constexpr std::size_t kTailleSecretChiffrement = 16;
 constexpr int kEchecsAvantBlocage = 3;
 
 }  // namespace

@@ -83,6 +83,8 @@ VX_RESOURCESTRING(ServiceASAuthentificationEssai_RS_CompteJetonInconnu_S,
 // The settings of a server's authentication.
 inline constexpr std::size_t kLoginsEnCoursMax = 64;
 inline constexpr std::int64_t kDureeLoginMs = 120000;
+// The size of the channel's key an authentication answer hands out.
+inline constexpr std::size_t kTailleSecretChiffrement = 16;
 
 struct OptionsAuthentificationEssai {
     // The login of the account a token login signs in as; empty: the first

@@ -10,6 +10,7 @@
 #include "testing/serveur_essai/utilisateurs/services/ServiceRecupBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceSignalementCallbackRaisonDeconnexionEssai.h"
 #include "users/sessions/DescriptionsServicesLoginControleur.h"
+#include "users/sessions/Type_Login.h"
 
 namespace vx::essai {
 
@@ -35,7 +36,7 @@ void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
         Creer<TServiceRecupBaseUtilisateursEssai>(AEtat, ABase, &APeer);
     Servir(proxies, DescriptionServiceRecupBaseUtilisateurs(), base->CommeInterface());
     RefPtr<TServiceSignalementCallbackRaisonDeconnexionEssai> signalement =
-        Creer<TServiceSignalementCallbackRaisonDeconnexionEssai>(std::move(AEtat));
+        Creer<TServiceSignalementCallbackRaisonDeconnexionEssai>(std::move(AEtat), &APeer);
     Servir(proxies, DescriptionServiceSignalementCallbackRaisonDeconnexion(),
            signalement->CommeInterface());
 }
@@ -43,7 +44,9 @@ void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
 bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
                                           const std::vector<std::string>& AChamps) {
     const std::string& commande = AChamps.front();
-    if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification) return false;
+    if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification &&
+        commande != kCommandeJetonReconnexion)
+        return false;
     const auto erreur = [&] {
         return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande));
     };
@@ -57,6 +60,12 @@ bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
         if (mode > MDA_ServeurNonConnecteAuControleur) throw erreur();
         if (AEtat.Rappeler(static_cast<TypeModeDeconnexionApplicatif>(mode)) == 0)
             throw Exception(u"Aucun client à rappeler");
+        return true;
+    }
+    if (commande == kCommandeJetonReconnexion) {
+        if (AChamps[1].empty()) throw erreur();
+        AEtat.JetonReconnexionDoubleAuth =
+            MotDePasseEnEchange(TypeMotDePasseChiffre::Create(Utf8VersUtf16(AChamps[1])));
         return true;
     }
     if (AChamps[1].size() % 2 != 0) throw erreur();

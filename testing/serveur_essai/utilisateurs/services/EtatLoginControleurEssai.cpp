@@ -10,6 +10,13 @@ const TEtatLoginControleurEssai::Session* TEtatLoginControleurEssai::SessionDe(
     return it == FSessions.end() ? nullptr : &it->second;
 }
 
+void TEtatLoginControleurEssai::Fermer(const TypeJetonLogin& AJeton) {
+    auto it = FSessions.find(AJeton);
+    if (it == FSessions.end()) return;
+    OublierRappel(it->second.Client);
+    FSessions.erase(it);
+}
+
 bool TEtatLoginControleurEssai::EstConnecte(const TGUID& AClient) const {
     return std::any_of(FSessions.begin(), FSessions.end(),
                        [&](const auto& ASession) { return ASession.second.Client == AClient; });
@@ -17,9 +24,9 @@ bool TEtatLoginControleurEssai::EstConnecte(const TGUID& AClient) const {
 
 std::size_t TEtatLoginControleurEssai::Rappeler(TypeModeDeconnexionApplicatif AMode) {
     std::size_t atteints = 0;
-    std::erase_if(FRappels, [&](const RefPtr<ICallbackRaisonDeconnexion>& ARappel) {
+    std::erase_if(FRappels, [&](const auto& ARappel) {
         try {
-            ARappel->SurDeconnexionParLeServeur(AMode);
+            ARappel.second->SurDeconnexionParLeServeur(AMode);
             ++atteints;
             return false;
         } catch (const Exception&) {

@@ -1,14 +1,13 @@
 #pragma once
 // What the test server's controller-side login services share: the
 // authentication of the accounts (TEtatAuthentificationEssai), the
-// sessions it opened (token, client, account), the answer its tests may
-// script for the next proof, and the disconnection callbacks its clients
-// handed it.
+// sessions it opened (token, client, account), what its tests may script
+// (the next proof's answer, a reconnection token to hand out), and the
+// disconnection callback of each client.
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "testing/serveur_essai/utilisateurs/ServiceASAuthentificationEssai.h"
 #include "users/sessions/ServicesLoginControleur.vxd.h"
@@ -33,7 +32,9 @@ public:
     void Ouvrir(const TypeJetonLogin& AJeton, const Session& ASession) {
         FSessions[AJeton] = ASession;
     }
-    void Fermer(const TypeJetonLogin& AJeton) { FSessions.erase(AJeton); }
+    // Ends the session, and its client's callback: a client that logs in
+    // again hands a new one.
+    void Fermer(const TypeJetonLogin& AJeton);
     // A session of AClient is open.
     bool EstConnecte(const TGUID& AClient) const;
 
@@ -41,9 +42,15 @@ public:
     // (enciphered as a real answer is): what a test makes the server say.
     std::optional<Octets> ProchaineReponseAuthentification;
 
-    void GarderRappel(RefPtr<ICallbackRaisonDeconnexion> ARappel) {
-        FRappels.push_back(std::move(ARappel));
+    // The double-authentication reconnection token every session request
+    // that succeeds hands out; none by default.
+    std::optional<TypeMotDePasseChiffreV2> JetonReconnexionDoubleAuth;
+
+    // AClient's callback, in place of the one it handed before.
+    void GarderRappel(const TGUID& AClient, RefPtr<ICallbackRaisonDeconnexion> ARappel) {
+        FRappels[AClient] = std::move(ARappel);
     }
+    void OublierRappel(const TGUID& AClient) { FRappels.erase(AClient); }
     // Tells every callback kept AMode; one that cannot be reached (its
     // client went) is dropped. The number reached.
     std::size_t Rappeler(TypeModeDeconnexionApplicatif AMode);
@@ -51,7 +58,7 @@ public:
 private:
     std::shared_ptr<TEtatAuthentificationEssai> FAuthentification;
     std::map<TypeJetonLogin, Session> FSessions;
-    std::vector<RefPtr<ICallbackRaisonDeconnexion>> FRappels;
+    std::map<TGUID, RefPtr<ICallbackRaisonDeconnexion>> FRappels;
 };
 
 }  // namespace vx::essai

@@ -1,6 +1,7 @@
 #include "testing/serveur_essai/utilisateurs/services/ServiceLoginVelmontEssai.h"
 
 #include "foundation/core/Guid.h"
+#include "platform/memoire/Effacement.h"
 #include "platform/octets/PetitBoutiste.h"
 #include "testing/serveur_essai/utilisateurs/CanalDemandeurEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -9,8 +10,6 @@
 namespace vx::essai {
 
 namespace {
-
-constexpr std::size_t kTailleSecretChiffrement = 16;
 
 bool StatutAccorde(TypeStatutConnexion AStatut) {
     return AStatut != DemandeAdmin && AStatut != DemandeAutomatique;
@@ -50,7 +49,7 @@ Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
     PetitBoutiste::Ecrire32(
         reponse.data() + 1,
         authentification.Comptes().Utilisateurs().Contenu(login.Utilisateur)->Ident);
-    const Octets secret = OctetsAleatoires(kTailleSecretChiffrement);
+    Octets secret = OctetsAleatoires(kTailleSecretChiffrement);
     reponse.insert(reponse.end(), secret.begin(), secret.end());
     if (FEtat->ProchaineReponseAuthentification) {
         reponse = *FEtat->ProchaineReponseAuthentification;
@@ -61,7 +60,11 @@ Octets TServiceLoginVelmontEssai::AuthentifierUtilisateur(
     TypeReponseAuthentificationUtilisateur lue;
     if (LireReponseAuthentificationUtilisateur(reponse, lue))
         ChiffrerCanalApresAppel(FPeer, lue.SecretChiffrement);
-    return chiffreur->Chiffrer(reponse);
+    const Octets chiffree = chiffreur->Chiffrer(reponse);
+    // The channel holds the key now: no clear copy of it stays behind.
+    for (Octets* clair : {&secret, &lue.SecretChiffrement, &reponse})
+        plateforme::EffacerMemoire(clair->data(), clair->size());
+    return chiffree;
 }
 
 TypeResultatReponseLogin TServiceLoginVelmontEssai::SeLoguer(
@@ -78,7 +81,11 @@ TypeResultatReponseLogin TServiceLoginVelmontEssai::SeLoguer(
         Ouvrir(AStatutDemande, AJetonRelogin, ADonneesOpaques, AStatutObtenu, AJetonObtenu);
     // A refused client keeps no key: it starts its next login from the
     // default key, as the console does.
-    if (resultat != RRL_LoginOk) RendreCanalApresAppel(FPeer);
+    if (resultat != RRL_LoginOk)
+        RendreCanalApresAppel(FPeer);
+    else if (FEtat->JetonReconnexionDoubleAuth)
+        AInfosIHMSecurisationCompte.Infos.FJetonReconnexionDoubleAuth =
+            *FEtat->JetonReconnexionDoubleAuth;
     return resultat;
 }
 
@@ -92,12 +99,13 @@ TypeResultatReponseLogin TServiceLoginVelmontEssai::Ouvrir(TypeStatutConnexion A
         authentification.LoginDe(ADonneesOpaques, Client());
     if (!login.Utilisateur) return RRL_LoginInconnu;
     if (!login.Authentifie) return RRL_MotDePasseIncorrect;
+    // Proved: whatever the answer, this challenge is spent.
+    authentification.Oublier(ADonneesOpaques);
     const TypeUtilisateur& utilisateur =
         *authentification.Comptes().Utilisateurs().Contenu(login.Utilisateur);
     if (TXiUtilisateur::ConnexionInterdite(utilisateur)) return RRL_UtilisateurDesactive;
     if (!TXiUtilisateur::EstSuperAdministrateur(utilisateur)) return RRL_DroitsInsuffisants;
     if (!StatutAccorde(AStatutDemande)) return RRL_GroupeInconnu;
-    authentification.Oublier(ADonneesOpaques);
     const TEtatLoginControleurEssai::Session* reprise = FEtat->SessionDe(AJetonRelogin);
     AJetonObtenu =
         reprise && reprise->Utilisateur == login.Utilisateur ? AJetonRelogin : NouveauGuid();
@@ -109,11 +117,13 @@ TypeResultatReponseLogin TServiceLoginVelmontEssai::Ouvrir(TypeStatutConnexion A
 }
 
 void TServiceLoginVelmontEssai::SeDeloguer(const TGUID& AIdSession) {
+    // The caller goes back to the default key whatever the token names:
+    // the server's end must follow, or the next login cannot be read.
+    RendreCanalApresAppel(FPeer);
     const TEtatLoginControleurEssai::Session* session = FEtat->SessionDe(AIdSession);
     if (!session || session->Client != Client()) return;
     FEtat->Fermer(AIdSession);
     FEtat->Authentification().OublierLoginsDe(Client());
-    RendreCanalApresAppel(FPeer);
 }
 
 void TServiceLoginVelmontEssai::GetJetonLogin(TypeGenreSession, TypeProduitVelmont, std::uint8_t,

@@ -26,13 +26,17 @@
 //                            AutoriseConsult otherwise), and the token: the
 //                            re-login token when it names a session of the
 //                            same account (that session goes on), a new one
-//                            otherwise. On a stream channel the login grants
-//                            the authenticated kinds of client; a refusal
+//                            otherwise. A proved login's opaque data is
+//                            spent whatever the answer. On a stream channel
+//                            the login grants the authenticated kinds of
+//                            client; a refusal
 //                            gives the channel back to the default key once
 //                            answered;
 //   SeDeloguer:              ends the session of that token (only the client
-//                            that holds it may), then gives the channel back
-//                            to the default key once the call is over;
+//                            that holds it may); gives the caller's channel
+//                            back to the default key once the call is over,
+//                            whatever the token names (the caller's end
+//                            goes back in any case);
 //   FermerSessionUtilisateurDId: ends that session, whoever asks;
 //   MemoriserInfosLoginService:  kept, by service, for the server's life;
 //   GetJetonLogin:           not served (raises): no console asks for it.
