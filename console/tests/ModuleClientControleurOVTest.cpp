@@ -201,10 +201,10 @@ TEST_F(ModuleClientControleurOV, UnBanissementSuspendEtRefuseJusquALaFinDuDelai)
     EXPECT_EQ(Machine->GetEtat(), ECC_EnEdition);
     EXPECT_TRUE(MessagesEntite().empty());
     EXPECT_EQ(Module->GetFinSuspensionAcces(), 0);
-    // The server's notice of a ban of 60000 ms on the client's own
-    // connection.
-    Module->Deconnexion()->SurDeconnecteClient(Client->GetIdentConnexion(), 0,
-                                               MDA_AdresseIpBlacklistee, 60000);
+    // A ban of 60000 ms (the client is not connected here: a notice naming
+    // its connection ident, 0, would name none, so the ban comes through the
+    // module's own entry, as the server's callback brings it).
+    Module->Deconnecter(MDA_AdresseIpBlacklistee, 60000, false);
     EXPECT_EQ(Machine->GetEtat(), ECC_SuspendreRecherche);
     EXPECT_EQ(Module->GetFinSuspensionAcces(), Ticks + 60000);
     EXPECT_EQ(
