@@ -15,7 +15,9 @@
 // After each run, the copy downloaded and the base read must each hold
 // every user: otherwise the program stops with an error.
 //
-// The summary gives both times in ms and the login's over the load's.
+// The summary gives both times in ms (the login's with the part its copy
+// spent reading the download, the median of the runs) and the login's over
+// the load's, then the sizes of the download and of the file.
 //
 // "--utilisateurs=N" runs with N users (at least 1,000).
 //
@@ -25,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,6 +149,26 @@ void FermerConsole() {
     GConsole.reset();
 }
 
+// The console's copy, timing its reading of the download (the rest of the
+// login is the server's building of the stream and its transfer).
+class TDetenteurChronometre : public TDetenteurBaseUtilisateursEssai {
+public:
+    using TDetenteurBaseUtilisateursEssai::TDetenteurBaseUtilisateursEssai;
+    void LireDepuisFlux(TStream& AFlux) override {
+        Octets = static_cast<double>(AFlux.GetSize());
+        const auto debut = std::chrono::steady_clock::now();
+        TDetenteurBaseUtilisateursEssai::LireDepuisFlux(AFlux);
+        Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                 .count();
+    }
+    double Ms = 0;
+    double Octets = 0;
+};
+
+// Reading of the download by run, ms, and the size of the stream.
+std::vector<double> GLecturesMs;
+double GOctetsFlux = 0;
+
 // A first login of the console, whose download goes into a new copy.
 struct TLoginBench {
     explicit TLoginBench(TConsoleBench& AConsole) {
@@ -179,8 +202,8 @@ struct TLoginBench {
     }
 
     std::unique_ptr<TBaseUtilisateursEssai> Copie = TBaseUtilisateursEssai::Copie();
-    RefPtr<TDetenteurBaseUtilisateursEssai> Detenteur =
-        Creer<TDetenteurBaseUtilisateursEssai>(Copie->Base(), Copie->Moteur());
+    RefPtr<TDetenteurChronometre> Detenteur =
+        Creer<TDetenteurChronometre>(Copie->Base(), Copie->Moteur());
     RefPtr<TMemorisationJetonLogin> Jeton = Creer<TMemorisationJetonLogin>();
     TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
     RefPtr<TGestionnaireLoginClientVelmont> Gestionnaire;
@@ -199,6 +222,8 @@ void LoginOrdres(benchmark::State& AEtat) {
         const std::uint32_t lus = login->Copie->Base().Utilisateur->GetNombreArticles();
         if (login->Detenteur->Lectures != 1 || lus < static_cast<std::uint32_t>(GNombre))
             Echouer("the download gave " + std::to_string(lus) + " users");
+        GLecturesMs.push_back(login->Detenteur->Ms);
+        GOctetsFlux = login->Detenteur->Octets;
         login.reset();
         AEtat.ResumeTiming();
     }
@@ -230,10 +255,17 @@ void Resumer(const TRapportAvecResume& ARapport) {
     const double fichier = ARapport.Temps("chargement/fichier" + n);
     std::printf("\n%d users, ms\n", GNombre);
     std::printf("%-34s %12.1f\n", "login and download (order layer)", login);
+    std::vector<double> lectures = GLecturesMs;
+    std::sort(lectures.begin(), lectures.end());
+    if (!lectures.empty())
+        std::printf("%-34s %12.1f\n", "  of which the copy's reading",
+                    lectures[lectures.size() / 2]);
     std::printf("%-34s %12.1f\n", "load of the profiles file", fichier);
     std::printf("%-34s %12.2f\n", "login / file load",
                 login > 0 && fichier > 0 ? login / fichier : 0.0);
     std::printf("(aim: 2 or below)\n");
+    std::printf("download %.1f MB, profiles file %.1f MB\n", GOctetsFlux / 1048576.0,
+                static_cast<double>(fs::file_size(FichierCharge())) / 1048576.0);
 }
 
 }  // namespace
