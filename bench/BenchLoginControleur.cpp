@@ -17,7 +17,9 @@
 //
 // The summary gives both times in ms (the login's with the part its copy
 // spent reading the download, the median of the runs) and the login's over
-// the load's, then the sizes of the download and of the file.
+// the load's, then the time the stream of the same base takes to write
+// (once, before the timings: the server's part of a download before the
+// transfer) and the sizes of the download and of the file.
 //
 // "--utilisateurs=N" runs with N users (at least 1,000).
 //
@@ -39,11 +41,13 @@
 #include "application/localisation/GestionIcu.h"
 #include "bench/RapportBench.h"
 #include "bench/UtilisateursBench.h"
+#include "foundation/streams/MemoryStream.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "testing/serveur_essai/clients/DetenteurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/clients/OuvertureOrdresEssai.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
+#include "users/fichier/FluxBaseUtilisateurs.h"
 #include "users/login/GestionnaireLoginClientVelmont.h"
 #include "users/tests/AvecBouclePropre.h"
 #include "users/tests/OutilsSessionsUtilisateurs.h"
@@ -97,6 +101,9 @@ void EnregistrerProfils(const std::vector<TypeUtilisateur>& AUtilisateurs) {
     fs::copy_file(FichierProfils(), FichierCharge(), fs::copy_options::overwrite_existing);
 }
 
+// The writing of the stream, ms (once, outside the timings).
+double GEcritureFluxMs = 0;
+
 void EcrireFluxServeur(const std::vector<TypeUtilisateur>& AUtilisateurs) {
     std::unique_ptr<TBaseUtilisateursEssai> base =
         TBaseUtilisateursEssai::Serveur([](const Octets&, const TGUID&) {});
@@ -106,6 +113,13 @@ void EcrireFluxServeur(const std::vector<TypeUtilisateur>& AUtilisateurs) {
                 Echouer("a user was not created in the server's base");
     });
     EcrireFichierBaseUtilisateursEssai(*base, FichierFlux().string());
+    // What the server's side of a download costs before the transfer: the
+    // same base written as the stream, once.
+    TMemoryStream flux;
+    const auto debut = std::chrono::steady_clock::now();
+    EcrireBaseUtilisateursDansFlux(base->Moteur(), flux, true);
+    GEcritureFluxMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
 }
 
 // --- The login ---------------------------------------------------------------------------
@@ -264,6 +278,7 @@ void Resumer(const TRapportAvecResume& ARapport) {
     std::printf("%-34s %12.2f\n", "login / file load",
                 login > 0 && fichier > 0 ? login / fichier : 0.0);
     std::printf("(aim: 2 or below)\n");
+    std::printf("%-34s %12.1f\n", "the stream's writing (once)", GEcritureFluxMs);
     std::printf("download %.1f MB, profiles file %.1f MB\n", GOctetsFlux / 1048576.0,
                 static_cast<double>(fs::file_size(FichierCharge())) / 1048576.0);
 }
