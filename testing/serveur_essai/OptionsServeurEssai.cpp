@@ -80,6 +80,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.SessionsUtilisateurs = valeur == "1";
         else if (args[i] == "--comptes" && !valeur.empty())
             options.FichierComptes = valeur;
+        else if (args[i] == "--base-utilisateurs" && !valeur.empty())
+            options.FichierBaseUtilisateurs = valeur;
         else if (args[i] == "--nom")
             options.Nom = valeur;
         else if (args[i] == "--description")

@@ -2,7 +2,7 @@
 // The test server's command line:
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
-//                    --comptes <file> --nom <text> --description <text>
+//                    --comptes <file> --base-utilisateurs <file> --nom <text> --description <text>
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
 //                    --compte-jeton <login> --delai-blocage-login <ms> --jeton-tube 0
 //                    --cle-authentification <file>
@@ -24,6 +24,10 @@
 // The accounts file names the users the authentication knows (the file
 // beside the server's sources when none is given:
 // testing/serveur_essai/utilisateurs/FichierComptesEssai.h).
+// The users-base file is a stream of a whole users database as the
+// download writes it (users/fichier/FluxBaseUtilisateurs.h): the server's
+// users database starts as that base rather than empty (for benchmarks
+// that need a large base; a file that does not read stops the server).
 // The name and description are the labels the server's administration
 // service starts with (UTF-8; empty when not given).
 // The product, kind, version and country are the identity its application
@@ -84,6 +88,7 @@ struct OptionsServeurEssai {
     std::optional<std::uint32_t> UidClients;
     bool SessionsUtilisateurs = false;
     std::string FichierComptes;
+    std::string FichierBaseUtilisateurs;
     std::string Nom;
     std::string Description;
     std::uint8_t Produit = kProduitEssaiParDefaut;

@@ -39,6 +39,7 @@
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
+#include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
@@ -195,6 +196,11 @@ int Servir(const OptionsServeurEssai& AOptions) {
         // One users database for the process, whichever end point its
         // clients came by; it goes after the end points.
         TServeurBaseUtilisateursEssai baseUtilisateurs;
+        // A file that does not read stops the server, rather than leaving
+        // it to serve an empty base in its place.
+        if (!AOptions.FichierBaseUtilisateurs.empty())
+            LireFichierBaseUtilisateursEssai(baseUtilisateurs.Base(),
+                                             AOptions.FichierBaseUtilisateurs);
         // After it, under its collation; shared by the end points too.
         const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
             std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
@@ -289,7 +295,8 @@ int main(int argc, char** argv) {
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
-            "[--nom <texte>] [--description <texte>] [--produit <n>] [--genre <n>] "
+            "[--base-utilisateurs <fichier>] [--nom <texte>] [--description <texte>] [--produit "
+            "<n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "
             "[--compte-jeton <login>] [--delai-blocage-login <ms>] [--jeton-tube 0] "
             "[--cle-authentification <fichier>] [--udp <port>] [--repondeurs-udp <n>] "

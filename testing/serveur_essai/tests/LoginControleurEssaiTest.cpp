@@ -6,9 +6,12 @@
 // runs over the communication service and over the order layer (a real
 // controller client), whose channels are keyed each their own way.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -21,6 +24,8 @@
 #include "testing/serveur_essai/clients/ConnexionOrdresEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/clients/DetenteurBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 #include "users/fichier/FluxBaseUtilisateurs.h"
@@ -34,45 +39,6 @@ namespace {
 
 // The functions of the test server's peer.
 constexpr std::int32_t kFonctionsServeurEssai = 256 | 8;
-
-// The console's users base: the copy bound to the server, read from the
-// streams the login downloads.
-class TDetenteurCopieEssai : public Implements<TObjetInterfacable, IGestionNetBaseUtilisateurs> {
-public:
-    explicit TDetenteurCopieEssai(TCopieBaseUtilisateursEssai& ACopie) : FCopie(ACopie) {}
-
-    int Lectures = 0;
-    // The next read fails as an unreadable stream would.
-    bool EchouerLecture = false;
-
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return &FCopie.Base(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return false; }
-    TNetBaseUTI* GetNetBaseUTI() override { return &FCopie.Moteur(); }
-    String GetCheminFichier() override { return {}; }
-    void SetCheminFichier(const String&) override {}
-    TGestionnaireInvocateursMultiples* GetGestionEvenements() override { return nullptr; }
-    void CreerBase() override {}
-    void LibererBase() override {}
-    void CreerBaseSecondaire(TPaireBaseUTI&) override {}
-    std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }
-    void EcrireDansFlux(TStream& AFlux) override {
-        EcrireBaseUtilisateursDansFlux(FCopie.Moteur(), AFlux);
-    }
-    void LireDepuisFlux(TStream& AFlux) override {
-        if (std::exchange(EchouerLecture, false)) throw Exception(u"Flux illisible");
-        LireBaseUtilisateursDepuisFlux(FCopie.Moteur(), AFlux);
-        ++Lectures;
-    }
-    bool Remplacer(const String&) override { return false; }
-    bool ImporterFichier(const String&) override { return false; }
-    bool Enregistrer() override { return false; }
-    TStream* GetFluxFormateur() override { return nullptr; }
-
-private:
-    TCopieBaseUtilisateursEssai& FCopie;
-};
 
 // The client module's disconnection entry.
 class TModuleEssai : public Implements<TObjetInterfacable, IGestionDeconnexionApplicatif> {
@@ -110,20 +76,24 @@ protected:
     void SetUp() override {
         RefPtr<IInterlocuteur> peer;
         RefPtr<TVxClientServeur> client;
+        std::vector<std::string> options = {"--controle", Controle};
+        options.insert(options.end(), OptionsServeur.begin(), OptionsServeur.end());
         if (ParOrdres()) {
-            Ordres.Connecter(Attente, {"--controle", Controle});
+            Ordres.Connecter(Attente, options);
             if (HasFatalFailure()) return;
             peer = Ordres.Peer;
             client = Ordres.Client;
         } else {
-            Communication.Connecter(Attente, TransportEssai::Tcp, {"--controle", Controle}, false);
+            Communication.Connecter(Attente, TransportEssai::Tcp, options, false);
             ASSERT_TRUE(Communication.Distant);
             peer = Communication.Peer;
             client = Creer<TVxClientServeur>(TypeVersion({2024, 1, 0, 7}));
         }
         Copie = std::make_unique<TCopieBaseUtilisateursEssai>(
             Distant(), [this](std::function<bool()> ATest) { AttendreQue(std::move(ATest)); });
-        Detenteur = Creer<TDetenteurCopieEssai>(*Copie);
+        // The console's users base: the copy bound to the server, read from
+        // the streams the login downloads.
+        Detenteur = Creer<TDetenteurBaseUtilisateursEssai>(Copie->Base(), Copie->Moteur());
         TypeCollaborateursLoginClient c;
         c.InformationApplication = Creer<TInformationApplication>(
             u"ORVANNE", PZX_OV, GAI_AdminControleur, TypeVersion({2024, 1, 0, 7}),
@@ -209,6 +179,8 @@ protected:
         return Gestionnaire->Authentifier(*infos, false);
     }
 
+    // The server's options besides its control socket.
+    std::vector<std::string> OptionsServeur;
     TConnexionServeurEssai Communication;
     TConnexionOrdresEssai Ordres;
     tests::TDossierTemporaire Dossier;
@@ -217,7 +189,7 @@ protected:
     RefPtr<TModuleEssai> Module = Creer<TModuleEssai>();
     RefPtr<TMemorisationJetonEssai> Jeton = Creer<TMemorisationJetonEssai>();
     std::unique_ptr<TCopieBaseUtilisateursEssai> Copie;
-    RefPtr<TDetenteurCopieEssai> Detenteur;
+    RefPtr<TDetenteurBaseUtilisateursEssai> Detenteur;
     TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
     RefPtr<TGestionnaireLoginClientVelmont> Gestionnaire;
     std::vector<TReponse> Reponses;
@@ -462,6 +434,60 @@ INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurEssai,
                              return AInfo.param == VoieLogin::Ordres ? "Ordres"
                                                                      : "ServiceCommunication";
                          });
+
+// The server started with a users base of its own: the login downloads
+// that base, not an empty one.
+class LoginControleurBaseDonneeEssai : public LoginControleurEssai {
+protected:
+    void SetUp() override {
+        const std::string fichier = (Dossier.Chemin() / "base.flux").string();
+        std::unique_ptr<TBaseUtilisateursEssai> base =
+            TBaseUtilisateursEssai::Serveur([](const Octets&, const TGUID&) {});
+        base->Executer([&] {
+            for (const char16_t* nom : {u"Dubois", u"Lefèvre"}) {
+                TypeUtilisateur u;
+                base->Base().Utilisateur->RemplirValeursParDefaut(u);
+                u.Nom = nom;
+                u.SecretAuthentification.Login = TypeLoginChiffre::Create(String(nom) + u".login");
+                ASSERT_TRUE(base->Base().Utilisateur->CreerArticleCS(u));
+            }
+        });
+        EcrireFichierBaseUtilisateursEssai(*base, fichier);
+        OptionsServeur = {"--base-utilisateurs", fichier};
+        LoginControleurEssai::SetUp();
+    }
+};
+
+TEST_P(LoginControleurBaseDonneeEssai, LeTelechargementDonneLaBaseDuFichier) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    std::vector<String> noms;
+    for (const TArticle<TypeUtilisateur>* u : Copie->Base().Utilisateur->GetEnumerator())
+        noms.push_back(u->FContenu.Nom);
+    EXPECT_THAT(noms, ::testing::IsSupersetOf({String(u"Dubois"), String(u"Lefèvre")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurBaseDonneeEssai,
+                         ::testing::Values(VoieLogin::ServiceCommunication, VoieLogin::Ordres),
+                         [](const ::testing::TestParamInfo<VoieLogin>& AInfo) {
+                             return AInfo.param == VoieLogin::Ordres ? "Ordres"
+                                                                     : "ServiceCommunication";
+                         });
+
+// A base file that is missing or does not read stops the server before
+// its ready line, rather than leaving it to serve an empty base.
+TEST(ServeurEssaiBaseUtilisateurs, UnFichierDeBaseIllisibleArreteLeServeur) {
+    const tests::TDossierTemporaire dossier;
+    const std::string illisible = (dossier.Chemin() / "illisible.flux").string();
+    std::ofstream(illisible, std::ios::binary) << "pas une base d'utilisateurs";
+    for (const std::string& fichier : {(dossier.Chemin() / "absent.flux").string(), illisible}) {
+        SCOPED_TRACE(fichier);
+        TProcessusServeurEssai serveur({"--base-utilisateurs", fichier});
+        ASSERT_TRUE(serveur.Demarre());
+        EXPECT_FALSE(serveur.LigneDePret(std::chrono::seconds(10))) << "ready without its base";
+        const int statut = serveur.Arreter(SIGTERM);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << "status " << statut;
+    }
+}
 
 }  // namespace
 }  // namespace vx::essai
