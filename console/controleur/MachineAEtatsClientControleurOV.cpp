@@ -22,7 +22,7 @@ TMachineAEtatsClientControleurOV::TMachineAEtatsClientControleurOV(
     RefPtr<IInformationsMachineAEtats> AInformations,
     RefPtr<IVerrouillageAdministrationAuthentification> AVerrouillage,
     RefPtr<IManagerGestionnairesLoginClient> AGestionnaireLogin,
-    RefPtr<IGestionBaseUtilisateurs> ABaseUtilisateurs)
+    RefPtr<IGestionBaseUtilisateurs> ABaseUtilisateurs, THorlogeTicks AHorloge)
     : FEntite(AEntite),
       FInterlocuteur(std::move(AInterlocuteur)),
       FClient(AClient),
@@ -30,6 +30,7 @@ TMachineAEtatsClientControleurOV::TMachineAEtatsClientControleurOV(
       FGestionnaireLogin(std::move(AGestionnaireLogin)),
       FBaseUtilisateurs(std::move(ABaseUtilisateurs)),
       FVerrouillage(std::move(AVerrouillage)),
+      FHorloge(std::move(AHorloge)),
       FAbonnes(CreerInvocateurMultiple(
           TypeInfoDe<IAbonneChangementEtatMachineAEtatsClientControleurOV>(), geiAbandonner)) {
     FInformations->SetReconnexionDemandee(true);
@@ -55,6 +56,7 @@ TMachineAEtatsClientControleurOV::~TMachineAEtatsClientControleurOV() {
 void TMachineAEtatsClientControleurOV::SetEtat(TypeEtatClientControleurOV AEtat) {
     const TypeEtatClientControleurOV ancien = FEtat;
     FEtat = AEtat;
+    if (AEtat == ECC_ConnexionPrete) FDebutAttentePair = FHorloge();
     TracerPassageEtat(FTrace.get(), ancien, AEtat);
     FAbonnes.GetDiffuseur()->SurChangementEtat(ancien, AEtat);
 }
@@ -153,10 +155,12 @@ void TMachineAEtatsClientControleurOV::AfficherDialogueLogin(bool AAfficher,
 
 bool TMachineAEtatsClientControleurOV::Executer() {
     if (!FAbonne || MessageEnCoursDAffichage() || FEnCours) return true;
+    // Held, and declared first so that it goes last: a subscriber told of
+    // a change may release the machine, and the flag below is cleared in
+    // it on the way out.
+    RefPtr<TMachineAEtatsClientControleurOV> garde(this);
     FEnCours = true;
     TGardeSortie sortie([this] { FEnCours = false; });
-    // Held: a subscriber told of a change may release the machine.
-    RefPtr<TMachineAEtatsClientControleurOV> garde(this);
     const TypeEtatClientControleurOV avant = FEtat;
     ExecuterEtat();
     if (FEtat == avant) return true;
@@ -231,10 +235,15 @@ void TMachineAEtatsClientControleurOV::TenterConnexion() {
 void TMachineAEtatsClientControleurOV::PreparerConnexion() {
     // The server announces its peer just after its host record: until it
     // is there the connection is not ready yet (a lost connection moves
-    // the machine on its own).
+    // the machine on its own). A server that never announces it would
+    // hold the console here for good: past the wait, the search stops.
     const RefPtr<IInterlocuteur> distant =
         TrouverInterlocuteurConnecte(FInterlocuteur.get(), kFonctionsLoginClientControleur);
-    if (!distant) return;
+    if (!distant) {
+        if (FHorloge() - FDebutAttentePair > kAttentePairClientControleurMs)
+            SetEtat(ECC_SuspendreRecherche);
+        return;
+    }
     try {
         // Once per connection: a new connection brings a new peer.
         if (!distant->ProxiesActifs()) {
@@ -259,16 +268,24 @@ void TMachineAEtatsClientControleurOV::ControlerSaisieLogin() {
 }
 
 void TMachineAEtatsClientControleurOV::EnvoyerLogin() {
+    const RefPtr<IInfosLogin> infos = FInformations->GetInfosLogin();
+    // Nothing to send: waiting for a reply would leave the dialog disabled
+    // for good; the login is asked again instead.
+    if (!infos) {
+        RedemanderLogin();
+        return;
+    }
     SetEtat(ECC_EnCoursDeLogin);
     AfficherDialogueLogin(true, false);
-    const RefPtr<IInfosLogin> infos = FInformations->GetInfosLogin();
-    if (!infos) return;
     infos->SetModeLogin(ML_ModeAdministratif);
     infos->SetStatutDemande(DemandeInvite);
     infos->SetDemandeJeton(DJ_Non);
     try {
-        // The outcome comes back through the login-reply handler.
-        FGestionnaireLogin->SeLoguer(infos.get());
+        // The outcome comes back through the login-reply handler, before
+        // the call returns. A refusal that no reply reached leaves nothing
+        // to wait for.
+        if (!FGestionnaireLogin->SeLoguer(infos.get()) && FEtat == ECC_EnCoursDeLogin)
+            RedemanderLogin();
     } catch (const Exception& E) {
         // A refusal before any answer (the server's temporary lock-out):
         // left to the idle services it would be lost, the dialog staying
@@ -277,6 +294,11 @@ void TMachineAEtatsClientControleurOV::EnvoyerLogin() {
         SetEtat(ECC_SuspendreRecherche);
         AfficherMessageClientControleur(FEntite, E.Message(), String());
     }
+}
+
+void TMachineAEtatsClientControleurOV::RedemanderLogin() {
+    AfficherDialogueLogin(false, false);
+    SetEtat(ECC_ConnexionPrete);
 }
 
 void TMachineAEtatsClientControleurOV::FinirLogin() {

@@ -11,9 +11,11 @@
 //   1); 2 checks that a target is known (to 4, else 0); 4 activates the
 //   client when an attempt is due, at once for the first of a search and
 //   then at least 15 s apart (to 5); 7 waits for the server's peer of the
-//   users base, prepares it (to 0 when that fails) and, once the entity is
-//   shown, opens the login dialog (to 9); 9 goes back to 7 when
-//   the entity is hidden; 10 sends the login typed (to 11); 12 finishes the
+//   users base (to 0 when it is not there after 15 s), prepares it (to 0
+//   when that fails) and, once the entity is shown, opens the login dialog
+//   (to 9); 9 goes back to 7 when the entity is hidden; 10 sends the login
+//   typed (to 11; back to 7 when there is none, or when it was refused
+//   with no reply); 12 finishes the
 //   login and unlocks the console (to 13);
 // - the client's events once Demarrer subscribed: activation (to 5),
 //   connection (to 6), disconnection (to 2, unless a stop is asked);
@@ -32,6 +34,7 @@
 #include "console/controleur/I_MachineAEtatsClientControleurOV.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "console/users/GestionVerificationMDPReseau.h"
+#include "foundation/time/HorlogeTicks.h"
 #include "foundation/traces/TraceSimple.h"
 #include "invocation/routage/IInterlocuteur.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
@@ -52,6 +55,9 @@ inline constexpr std::int32_t kFonctionsLoginClientControleur = 8;
 // Attempts of a search: every quarter of a minute, no time limit, no
 // doubling of the wait.
 inline constexpr double kDelaiTentativesClientControleurMinutes = 0.25;
+// How long a ready connection waits for that peer before the search
+// stops (ms, on the machine's clock).
+inline constexpr std::int64_t kAttentePairClientControleurMs = 15000;
 
 class TMachineAEtatsClientControleurOV
     : public Implements<TObjetInterfacable, IMachineAEtatsClientControleurOV,
@@ -60,13 +66,14 @@ public:
     // Not owned: AEntite and AClient, which the entity owns and keeps past
     // the machine. The state is ECC_DeconnecteDuControleur and the search
     // active; the tick is registered with the application services, and
-    // waits for Demarrer.
+    // waits for Demarrer. AHorloge times the wait for the server's peer.
     TMachineAEtatsClientControleurOV(
         TGestionServeurAdministre* AEntite, RefPtr<IInterlocuteur> AInterlocuteur,
         TVxClient* AClient, RefPtr<IInformationsMachineAEtats> AInformations,
         RefPtr<IVerrouillageAdministrationAuthentification> AVerrouillage,
         RefPtr<IManagerGestionnairesLoginClient> AGestionnaireLogin,
-        RefPtr<IGestionBaseUtilisateurs> ABaseUtilisateurs);
+        RefPtr<IGestionBaseUtilisateurs> ABaseUtilisateurs,
+        THorlogeTicks AHorloge = HorlogeTicksSysteme());
 
     // IMachineAEtatsClientControleurOV
     RefPtr<IInvocateurMultiple> GetAbonnes() override { return FAbonnes.Invocateur(); }
@@ -114,6 +121,8 @@ private:
     void PreparerConnexion();
     void ControlerSaisieLogin();
     void EnvoyerLogin();
+    // Back to ECC_ConnexionPrete, dialog hidden: the tick asks again.
+    void RedemanderLogin();
     void FinirLogin();
 
     void SurChangementActivationTcp(bool AActive);
@@ -128,6 +137,9 @@ private:
     RefPtr<IManagerGestionnairesLoginClient> FGestionnaireLogin;
     RefPtr<IGestionBaseUtilisateurs> FBaseUtilisateurs;
     RefPtr<IVerrouillageAdministrationAuthentification> FVerrouillage;
+    THorlogeTicks FHorloge;
+    // Since when ECC_ConnexionPrete waits for the server's peer.
+    std::int64_t FDebutAttentePair = 0;
     TypeEtatClientControleurOV FEtat = ECC_DeconnecteDuControleur;
     bool FRechercheBloquee = false;
     bool FAbonne = false;

@@ -30,6 +30,9 @@ TModuleClientControleurOV::TModuleClientControleurOV(
 }
 
 TModuleClientControleurOV::~TModuleClientControleurOV() {
+    // Its handler calls this module: a holder of the handling that outlives
+    // us must reach nothing.
+    FDeconnexion->Detacher();
     FDeconnexion = nullptr;
     FClient->EvaluationHostServeur = nullptr;
     FClient->ControleHostServeur = nullptr;

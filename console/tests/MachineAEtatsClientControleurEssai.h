@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,7 +35,9 @@
 #include "invocation/tests/OutilsInterlocuteurs.h"
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 #include "users/login/InfosLogin.h"
+#include "users/tests/DetenteurBaseUtilisateursEssai.h"
 
 namespace vx {
 
@@ -71,8 +74,9 @@ public:
 
 // The one login manager of the registry: notes what each login asked
 // for, then answers with Resultat (announced as the real managers do), or
-// raises Erreur before any answer when it is set, or leaves the answer
-// for later.
+// raises Erreur before any answer when it is set, or refuses without any
+// answer. PendantLeLogin, when set, runs last inside the login, as a
+// message loop of the login would.
 class TGestionnaireLoginScripte : public Implements<TObjetInterfacable, IGestionnaireLoginClient> {
 public:
     struct Login {
@@ -92,10 +96,11 @@ public:
                           AInfosLogin->GetDemandeJeton(),
                           velmont ? velmont->GetLogin().EnClair() : String()});
         if (!Erreur.empty()) throw Exception(Erreur);
-        if (!Repondre) return false;
-        FEvenements->GetDiffuseurMethode<TEvenementReponseLoginClient>()(
-            0, 1, false, AInfosLogin->GetStatutDemande(), AutoriseModif, false, Resultat, u"");
-        return Resultat == RRL_LoginOk;
+        if (Repondre)
+            FEvenements->GetDiffuseurMethode<TEvenementReponseLoginClient>()(
+                0, 1, false, AInfosLogin->GetStatutDemande(), AutoriseModif, false, Resultat, u"");
+        if (PendantLeLogin) PendantLeLogin();
+        return Repondre && Resultat == RRL_LoginOk;
     }
     bool SeReloguer(std::uint8_t, const TVariant&) override { return false; }
     void SeDeloguer() override {}
@@ -104,9 +109,10 @@ public:
 
     std::vector<Login> Logins;
     TypeResultatReponseLogin Resultat = RRL_LoginOk;
-    // False: the answer is left for later (the test announces it).
+    // False: no answer is announced, and the login is refused.
     bool Repondre = true;
     String Erreur;
+    std::function<void()> PendantLeLogin;
 
 private:
     TGestionnaireInvocateursMultiples* FEvenements = nullptr;
@@ -168,7 +174,10 @@ protected:
             Serveur.get(), RefPtr<IInterlocuteur>(Interlocuteur.get()), Client.get(),
             RefPtr<IInformationsMachineAEtats>(Informations.get()),
             RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-            RefPtr<IManagerGestionnairesLoginClient>(Registre.get()), nullptr);
+            RefPtr<IManagerGestionnairesLoginClient>(Registre.get()),
+            RefPtr<IGestionBaseUtilisateurs>(
+                static_cast<IGestionNetBaseUtilisateurs*>(BaseUtilisateurs.get())),
+            [this] { return Ticks; });
         Machine->SetPilotageActif(false);
         ReponseLogin = Creer<TGestionReponseLoginClientControleur>(
             RefPtr<IManagerGestionnairesLoginClient>(Registre.get()),
@@ -184,10 +193,11 @@ protected:
                                                          Client.get(), [this] { return Ticks; });
         if (Machine) Module->SetMachine(RefPtr<IMachineAEtatsClientControleurOV>(Machine.get()));
     }
-    // A target the client can try: a loopback port nobody listens on.
-    void Cible(std::uint16_t APort = 1) {
+    // A target the client can try: by default a loopback port the test
+    // had the system pick and then let go, where a connection is refused.
+    void Cible(std::uint16_t APort = 0) {
         Client->SetAdresseDistant(u"127.0.0.1");
-        Client->SetPortDistant(APort);
+        Client->SetPortDistant(APort ? APort : PortRefuse);
     }
     // The controller's peer of the users base, connected to the console's.
     void ConnecterDistant() {
@@ -222,6 +232,7 @@ protected:
     }
 
     TDossierTemporaire Dossier;
+    const std::uint16_t PortRefuse = PortTcpLibre();
     std::int64_t Ticks = 500000;
     RefPtr<TDossierSpecial> Dossiers;
     TGestionASMessages* Messages = nullptr;  // owned by the entity
@@ -241,6 +252,7 @@ protected:
         Creer<TInformationsMachineAEtats>(false, [this] { return Ticks; });
     RefPtr<TManagerGestionnairesLoginClient> Registre = Creer<TManagerGestionnairesLoginClient>();
     RefPtr<TGestionnaireLoginScripte> Login = Creer<TGestionnaireLoginScripte>();
+    RefPtr<TDetenteurBaseEssai> BaseUtilisateurs = Creer<TDetenteurBaseEssai>();
     RefPtr<TMachineAEtatsClientControleurOV> Machine;
     RefPtr<TGestionReponseLoginClientControleur> ReponseLogin;
     Possede<TModuleClientControleurOV> Module;

@@ -142,7 +142,7 @@ TEST_F(MachineAEtatsClientControleurOV, LesEvenementsDuClientDeplacentLaMachine)
     }
 }
 
-TEST_F(MachineAEtatsClientControleurOV, DeLaCibleAuLoginPuisALEditionAvecLeServeurVrai) {
+TEST_F(MachineAEtatsClientControleurOV, DeLaCibleALEditionParUnPairTcpBrut) {
     essai::TPairBrut controleur;
     Cible(controleur.Port);
     CreerMachine();
@@ -234,12 +234,13 @@ TEST_F(MachineAEtatsClientControleurOV, LesTentativesSontEspaceesDeQuinzeSeconde
 }
 
 TEST_F(MachineAEtatsClientControleurOV, UnPortFermeEstRetenteTantQueLaRechercheEstActive) {
+    ASSERT_NE(PortRefuse, 0);
     Cible();
     CreerMachine();
     CreerModule();
     Executer();
     EXPECT_EQ(Machine->GetEtat(), ECC_EnCoursDeConnexion);
-    // Refused by the closed port: the client's own events bring the
+    // Refused by the port the test let go: the client's own events bring the
     // machine back to the search, which waits for the next attempt.
     ASSERT_TRUE(AttendreEtat(ECC_DeconnecteDuControleur))
         << ::testing::PrintToString(Machine->GetEtat()) << " " << Abonne->Etats.size() << " actif "
@@ -305,6 +306,36 @@ TEST_F(MachineAEtatsClientControleurOV, LaConnexionPreteAttendLePairDuControleur
     EXPECT_EQ(Abonne->Etats, (V{ECC_ConnexionPrete, ECC_EnCoursDeSaisieDuLogin}));
 }
 
+TEST_F(MachineAEtatsClientControleurOV, SansPairApresQuinzeSecondesLaRechercheSArrete) {
+    CreerMachine();
+    Afficher(true);
+    Machine->SetEtat(ECC_ConnexionPrete);
+    Ticks += 10000;
+    EXPECT_TRUE(Machine->Executer());
+    // Entering the state again (a new record accepted) restarts the wait.
+    Machine->SetEtat(ECC_ConnexionPrete);
+    Ticks += 15000;
+    EXPECT_TRUE(Machine->Executer());
+    EXPECT_EQ(Machine->GetEtat(), ECC_ConnexionPrete);
+    Ticks += 1;
+    EXPECT_FALSE(Machine->Executer());
+    EXPECT_EQ(Abonne->Etats, (V{ECC_ConnexionPrete, ECC_ConnexionPrete, ECC_SuspendreRecherche}));
+    Executer();
+    EXPECT_EQ(Machine->GetEtat(), ECC_RechercheSuspendue);
+    EXPECT_FALSE(Informations->EstReconnexionActive());
+    EXPECT_EQ(Machine->DialogueLogin(), nullptr);
+}
+
+TEST_F(MachineAEtatsClientControleurOV, LesInformationsDuLoginSuiventLaBaseDesUtilisateurs) {
+    CreerMachine();
+    Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
+                                       TypeMotDePasseChiffre::Create(u"x"));
+    auto* infos = dynamic_cast<TInfosLoginVelmont*>(Informations->GetInfosLogin().get());
+    ASSERT_NE(infos, nullptr);
+    EXPECT_TRUE(infos->SuitBaseUtilisateurs());
+    EXPECT_EQ(infos->GetLogin().EnClair(), u"jean");
+}
+
 TEST_F(MachineAEtatsClientControleurOV, UnPairDontLesProxiesEchouentArreteLaRecherche) {
     Connecteur->SansFabrique = true;
     CreerMachine();
@@ -325,18 +356,84 @@ TEST_F(MachineAEtatsClientControleurOV, PendantLeLoginLeDialogueResteVisibleSans
     Afficher(true);
     Machine->SetEtat(ECC_ConnexionPrete);
     Executer();
-    Login->Repondre = false;
+    TDlgVerificationMDP* dialogue = Machine->DialogueLogin();
+    ASSERT_NE(dialogue, nullptr);
+    struct {
+        TypeEtatClientControleurOV Etat = ECC_EnEdition;
+        bool Visible = false, Ok = true, Annuler = true;
+    } pendant;
+    Login->PendantLeLogin = [&] {
+        pendant = {Machine->GetEtat(), dialogue->Visible(), dialogue->BtnOK->Enabled(),
+                   dialogue->BtnCancel->Enabled()};
+    };
+    Login->Resultat = RRL_LoginOk;
     Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
                                        TypeMotDePasseChiffre::Create(u"x"));
     EXPECT_FALSE(Machine->Executer());
-    ASSERT_EQ(Machine->GetEtat(), ECC_EnCoursDeLogin);
-    TDlgVerificationMDP* dialogue = Machine->DialogueLogin();
-    EXPECT_TRUE(dialogue->Visible());
-    EXPECT_FALSE(dialogue->BtnOK->Enabled());
-    EXPECT_FALSE(dialogue->BtnCancel->Enabled());
-    // Waiting for the answer, the tick leaves it alone.
-    EXPECT_TRUE(Machine->Executer());
     EXPECT_EQ(Login->Logins.size(), 1u);
+    // The reply came during the login, which the dialog waited for shown
+    // but closed to input.
+    EXPECT_EQ(pendant.Etat, ECC_Logue);
+    EXPECT_TRUE(pendant.Visible);
+    EXPECT_FALSE(pendant.Ok);
+    EXPECT_FALSE(pendant.Annuler);
+}
+
+TEST_F(MachineAEtatsClientControleurOV, UnTickDansLeLoginLaisseLEtatEtLeLoginSeFinitApres) {
+    CreerMachine();
+    bool reponseImbriquee = false;
+    TypeEtatClientControleurOV pendant = ECC_EnEdition;
+    // A message loop inside the login runs the idle services once the
+    // reply is in: the tick must not finish the login under itself.
+    Login->PendantLeLogin = [&] {
+        reponseImbriquee = Machine->Executer();
+        pendant = Machine->GetEtat();
+    };
+    Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
+                                       TypeMotDePasseChiffre::Create(u"x"));
+    EXPECT_FALSE(Machine->Executer());
+    EXPECT_TRUE(reponseImbriquee);
+    EXPECT_EQ(pendant, ECC_Logue);
+    EXPECT_EQ(Machine->GetEtat(), ECC_Logue);
+    EXPECT_TRUE(Verrou->Demandes.empty());
+    // Out of it, the next tick finishes the login once.
+    Executer();
+    EXPECT_EQ(Machine->GetEtat(), ECC_EnEdition);
+    EXPECT_EQ(Verrou->Demandes, (std::vector<bool>{false}));
+}
+
+TEST_F(MachineAEtatsClientControleurOV, UnLoginSansRienAEnvoyerOuSansReponseEstRedemande) {
+    CreerMachine();
+    ConnecterDistant();
+    Afficher(true);
+    struct Cas {
+        const char* Nom;
+        bool Saisi;  // typed in the dialog, else no login information
+        V Etats;
+        std::size_t Logins;
+    } const cas[] = {
+        {"sans information", false,
+         V{ECC_LoginSaisi, ECC_ConnexionPrete, ECC_EnCoursDeSaisieDuLogin}, 0u},
+        {"refus sans reponse", true,
+         V{ECC_LoginSaisi, ECC_EnCoursDeLogin, ECC_ConnexionPrete, ECC_EnCoursDeSaisieDuLogin}, 1u},
+    };
+    Login->Repondre = false;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Abonne->Etats.clear();
+        if (c.Saisi)
+            Machine->VerifierLoginEtMotDePasse(TypeLoginChiffre::Create(u"jean"),
+                                               TypeMotDePasseChiffre::Create(u"x"));
+        else
+            Machine->SetEtat(ECC_LoginSaisi);
+        Executer();
+        EXPECT_EQ(Abonne->Etats, c.Etats);
+        EXPECT_EQ(Login->Logins.size(), c.Logins);
+        // Asked again, open to input.
+        ASSERT_NE(Machine->DialogueLogin(), nullptr);
+        EXPECT_TRUE(Machine->DialogueLogin()->Visible());
+        EXPECT_TRUE(Machine->DialogueLogin()->BtnOK->Enabled());
+    }
 }
 
 TEST_F(MachineAEtatsClientControleurOV, ChaqueReponseDuLoginMeneASonEtatEtSonMessage) {

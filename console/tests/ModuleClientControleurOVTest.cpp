@@ -193,7 +193,7 @@ TEST_F(ModuleClientControleurOV, UnMauvaisFormatDEchangeArreteLaRecherche) {
     EXPECT_TRUE(MessagesEntite().empty());
 }
 
-TEST_F(ModuleClientControleurOV, UnBanissementSuspendEtRefuseJusquALaFinDuDelai) {
+TEST_F(ModuleClientControleurOV, UnBanissementSuspendLaRechercheEtNoteLaFinDuDelai) {
     EXPECT_EQ(Module->GetFinSuspensionAcces(), 0);
     // Another reason is the disconnection handling's alone.
     Machine->SetEtat(ECC_EnEdition);
@@ -238,6 +238,20 @@ TEST_F(ModuleClientControleurOV, PartiLeModuleNeLaisseRienDansLeClient) {
     Evenements().GetDiffuseurMethode<TEvenementMauvaisFormatEchangeDonnees>()(u"canal", u"x");
     EXPECT_TRUE(MessagesEntite().empty());
     EXPECT_EQ(Machine->GetEtat(), ECC_EnCoursDeConnexion);
+}
+
+TEST_F(ModuleClientControleurOV, UneNoticeApresLeDepartDuModuleNAtteintRien) {
+    // Whoever holds the disconnection handling past the module.
+    RefPtr<TGestionDeconnexionApplicatif> deconnexion(Module->Deconnexion());
+    Machine->SetEtat(ECC_EnEdition);
+    Module.reset();
+    // A module made afterwards (often where the old one was) is not the
+    // old handling's either.
+    CreerModule();
+    deconnexion->Deconnecter(MDA_AdresseIpBlacklistee, 60000, false);
+    EXPECT_EQ(Machine->GetEtat(), ECC_EnEdition);
+    EXPECT_TRUE(MessagesEntite().empty());
+    EXPECT_EQ(Module->GetFinSuspensionAcces(), 0);
 }
 
 }  // namespace

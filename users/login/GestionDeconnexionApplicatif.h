@@ -54,6 +54,10 @@ public:
 
     void Deconnecter(TypeModeDeconnexionApplicatif AMode, std::int64_t ADelaiMs,
                      bool AForce) override;
+    // Forgets the owner's handler: an owner going away calls it, since
+    // whoever still holds this object may pass on a notice after it; the
+    // events are still raised.
+    void Detacher() { FSurDeconnexion = nullptr; }
     // The client stays active: the server only warns.
     void SurDeconnexionImminente(TypeModeDeconnexionApplicatif AMode) override;
     // Only the notice of the client's own connection counts; the client is

@@ -162,6 +162,16 @@ TEST_F(GestionDeconnexionApplicatifTest, DeconnecterNeDesactiveQueSurDemande) {
                                         "applicatif 10 0", "bas niveau 10 0"}));
 }
 
+TEST_F(GestionDeconnexionApplicatifTest, DetacheLeGestionnaireNEstPlusAppeleMaisLesEvenementsOui) {
+    Connecter();
+    RefPtr<TGestionDeconnexionApplicatif> gestion = Gestion();
+    gestion->Detacher();
+    gestion->Deconnecter(MDA_AdresseIpBlacklistee, 60000, true);
+    EXPECT_FALSE(FClient->EstActif());
+    EXPECT_EQ(FJournal.Lignes,
+              (std::vector<std::string>{"applicatif 6 60000", "bas niveau 6 60000"}));
+}
+
 // A target that notes what it is asked.
 class TCibleEssai : public Implements<TObjetInterfacable, IGestionDeconnexionApplicatif> {
 public:
