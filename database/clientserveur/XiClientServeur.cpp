@@ -158,6 +158,11 @@ bool TXiClientServeur_::Modifier(std::uint32_t ANumero, const void* AContenu) {
     return TCustomXi::Modifier(ANumero, AContenu);
 }
 
+bool TXiClientServeur_::ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire) {
+    if (!FReferences.empty() || FIndexIdent) return false;
+    return TCustomXi::ModifierEnLot(ALot, AEcrire);
+}
+
 bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu,
                                               std::span<TInfoChamp* const> AChamps,
                                               std::int32_t ANombre) {

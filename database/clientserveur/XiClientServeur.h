@@ -130,6 +130,10 @@ public:
 
     // --- TCustomXi ---------------------------------------------------------------
     bool Modifier(std::uint32_t ANumero, const void* AContenu) override;
+    // Declined (False, nothing written) when the table has references or an
+    // ident: their values change through ModifierArticleCS only, and
+    // Modifier's check is then made article by article.
+    bool ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire) override;
     bool VerifierValeursChamps(const void* AContenu, std::span<TInfoChamp* const> AChamps,
                                std::int32_t ANombre) override;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/tables/CustomXi.h"
+#include "database/tables/MarquesNumerosXi.h"
 #include "foundation/containers/TriFusion.h"
 #include "foundation/objects/GardeSortie.h"
 
@@ -215,13 +216,8 @@ namespace {
 
 // AOrdre lists every live article of the table once.
 bool CouvreLesArticles(const TCustomXi& AXi, std::span<const std::uint32_t> AOrdre) {
-    if (AOrdre.size() != static_cast<std::size_t>(AXi.GetNombreArticles())) return false;
-    std::vector<bool> vus(AOrdre.size() + AXi.NumerosLibres().Count());
-    for (std::uint32_t n : AOrdre) {
-        if (!AXi.ArticleExiste(n) || vus[n - AXi.GetDecalage() - 1]) return false;
-        vus[n - AXi.GetDecalage() - 1] = true;
-    }
-    return true;
+    return AOrdre.size() == static_cast<std::size_t>(AXi.GetNombreArticles()) &&
+           NumerosExistantsDistincts(AXi, AOrdre);
 }
 
 }  // namespace
@@ -289,7 +285,7 @@ TNumerosXi TCalculChampBoolAvecParente::OrdreParentsDAbord() const {
 bool TCalculChampBoolAvecParente::ParentsDAbord(std::span<const std::uint32_t> AOrdre) const {
     if (!CouvreLesArticles(*FXi, AOrdre)) return false;
     const std::uint32_t decalage = FXi->GetDecalage();
-    std::vector<bool> faits(AOrdre.size() + FXi->NumerosLibres().Count());
+    std::vector<bool> faits(FXi->EtendueUtilisee());
     for (std::uint32_t n : AOrdre) {
         const std::uint32_t p =
             XiObj::LireCardinal(FXi->GetContenuDirect(n), FChampParent->FOffset);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "database/tables/IndexCreation.h"
+#include "database/tables/MarquesNumerosXi.h"
 #include "foundation/objects/GardeSortie.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
@@ -291,19 +292,20 @@ bool TCustomXi::ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEc
     // A lot is not journalled: inside a transaction, one by one.
     if (EnTransaction()) return false;
     const TNumerosXi& candidats = ALot.Candidats();
-    {
-        std::vector<bool> vus(EtendueUtilisee());
-        for (std::uint32_t n : candidats) {
-            if (!ArticleExiste(n)) return false;
-            const std::size_t place = n - FDecalage - 1;
-            if (vus[place]) return false;
-            vus[place] = true;
-        }
-    }
+    if (!NumerosExistantsDistincts(*this, candidats)) return false;
     for (THookXi* hook : Hooks())
         if (!hook->AccepterLot(ALot)) return false;
     ALot.Commencer();
-    for (THookXi* hook : Hooks()) hook->AvantLot(ALot);
+    const auto hooks = Hooks();
+    std::size_t prevenus = 0;
+    try {
+        for (; prevenus < hooks.size(); ++prevenus) hooks[prevenus]->AvantLot(ALot);
+    } catch (...) {
+        // Nothing written yet: the hooks told put back what they took out,
+        // the one that raised has left its own state as it was.
+        for (std::size_t k = 0; k < prevenus; ++k) hooks[k]->ApresLot(ALot);
+        throw;
+    }
     std::size_t i = 0;
     void* contenu = nullptr;
     try {

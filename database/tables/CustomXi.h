@@ -181,7 +181,9 @@ public:
     // they follow at the end. When it raises, the hooks hear of the records
     // written so far, then the exception goes on.
     using TEcritureLot = std::function<void(std::uint32_t ANumero, void* AContenu)>;
-    bool ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire);
+    // A table whose writes pass checks of their own (as Modifier's
+    // overrides) declines the lots those checks would see.
+    virtual bool ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEcrire);
     // Numbers of existing articles; nothing is deleted when one is missing
     // (last error -3) or when a hook refuses (False, the hook in
     // GetHookRefus). A number given twice is deleted once.
@@ -220,6 +222,11 @@ public:
     std::uint32_t GetDecalage() const { return FDecalage; }
     // Ranks (number - offset) of the free slots inside the range in use.
     const TEnsemble_Transactionnel& NumerosLibres() const { return FNumerosLibres; }
+    // The numbers past the offset in use (count + free slots): every live
+    // number minus the offset is at most this.
+    std::uint32_t EtendueUtilisee() const {
+        return static_cast<std::uint32_t>(FNombreArticles + FNumerosLibres.Count());
+    }
     TIndexCreation_* GetIndexCreation() const { return FIndexCreation.get(); }
 
     // --- Transactions ----------------------------------------------------------------
@@ -264,11 +271,6 @@ private:
     void AnnulerNiveau(TInfosTransaction& ANiveau);
     // Releases an article as if AExterieur were the current level.
     void LibererArticleDans(TArticleXi_* AArticle, TInfosTransaction* ANiveau);
-    // The numbers past the offset in use: count + free slots.
-    std::uint32_t EtendueUtilisee() const {
-        return static_cast<std::uint32_t>(FNombreArticles + FNumerosLibres.Count());
-    }
-
     std::uint32_t FDecalage = 0;
     std::unique_ptr<TInfosTransaction> FTransaction;
     TDescriptionArticleXi FDescription;

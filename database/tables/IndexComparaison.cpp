@@ -256,6 +256,15 @@ void TIndexComparaison_::Reconstruire(const TNumerosXi& ANumeros) {
     for (std::uint32_t n : ANumeros) AjouterALaFin(n);
 }
 
+void TIndexComparaison_::ReconstruireFusion(const TNumerosXi& AGardes,
+                                            const TNumerosXi& AEntrants) {
+    TNumerosXi tous(AGardes.size() + AEntrants.size());
+    std::merge(AGardes.begin(), AGardes.end(), AEntrants.begin(), AEntrants.end(), tous.begin(),
+               [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
+    Reconstruire(tous);
+    VerifierSiDemande();
+}
+
 void TIndexComparaison_::AjouterALaFin(std::uint32_t ANumero) {
     FListe->AjouterA(FListe->FindNThElementNodeRef(FListe->Count() + 1), ANumero);
 }
@@ -583,15 +592,6 @@ bool TIndexComparaison_::RendreCleUnique(void* AContenu) {
 
 // --- Lots ------------------------------------------------------------------------------
 
-namespace {
-
-// The slots in use: every live number minus the offset is at most this.
-std::size_t EtendueTable(const TCustomXi& AXi) {
-    return static_cast<std::size_t>(AXi.GetNombreArticles() + AXi.NumerosLibres().Count());
-}
-
-}  // namespace
-
 TIndexComparaison_::TEffetLot TIndexComparaison_::EffetLot(const TLotModificationsXi& ALot) const {
     // Keys compared by a function of its own: any write may move an entry.
     bool cle = !FComparateurChamps;
@@ -629,7 +629,7 @@ void TIndexComparaison_::AvantLot(const TLotModificationsXi& ALot) {
     // The keys are about to change: the entries are found while the records
     // still hold the old ones.
     if (FLotEnMasse) {
-        FRetiresLot.assign(EtendueTable(*FXi), 0);
+        FRetiresLot.assign(FXi->EtendueUtilisee(), 0);
         for (std::uint32_t n : candidats) FRetiresLot[n - FXi->GetDecalage() - 1] = 1;
     } else {
         for (std::uint32_t n : candidats)
@@ -679,7 +679,7 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
     FModesAvantLot.clear();
     if (sortants.empty() && entrants.empty()) return;
     if (8 * (sortants.size() + entrants.size()) >= static_cast<std::size_t>(FListe->Count())) {
-        std::vector<std::uint8_t> marques(EtendueTable(*FXi), 0);
+        std::vector<std::uint8_t> marques(FXi->EtendueUtilisee(), 0);
         for (std::uint32_t n : sortants) marques[n - decalage - 1] = 1;
         if (!ALot.OrdreSuggere().empty()) {
             // The newcomers in the order the writer expects, when that order
@@ -726,11 +726,7 @@ void TIndexComparaison_::FusionnerLot(const std::vector<std::uint8_t>& ASortants
         TMergeSort<std::uint32_t>::Sort(
             std::span<std::uint32_t>(AEntrants),
             [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B); });
-    TNumerosXi tous(restants.size() + AEntrants.size());
-    std::merge(restants.begin(), restants.end(), AEntrants.begin(), AEntrants.end(), tous.begin(),
-               avant);
-    Reconstruire(tous);
-    VerifierSiDemande();
+    ReconstruireFusion(restants, AEntrants);
 }
 
 // --- Loads -----------------------------------------------------------------------------
@@ -913,12 +909,7 @@ void TIndexComparaison_::PlacerEnAttente() {
     bool aLaFin = places == 0 || numeros.empty() ||
                   ComparerEntrees(FListe->FindNThElement(FListe->Count()), numeros.front()) < 0;
     if (!aLaFin && 8 * numeros.size() >= places && !FXi->EnTransaction()) {
-        TNumerosXi tous(places + numeros.size());
-        const TNumerosXi anciens = FListe->GetItems();
-        std::merge(anciens.begin(), anciens.end(), numeros.begin(), numeros.end(), tous.begin(),
-                   [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
-        Reconstruire(tous);
-        VerifierSiDemande();
+        ReconstruireFusion(FListe->GetItems(), numeros);
         return;
     }
     // Once an entry lands at the very end, the following ones are appended.

@@ -200,6 +200,9 @@ private:
     void RetirerSortants();
     // Replaces the placed entries with ANumeros, already in the entries' order.
     void Reconstruire(const TNumerosXi& ANumeros);
+    // Replaces them with the merge of AGardes and AEntrants, both in the
+    // entries' order, then checks the index when asked to.
+    void ReconstruireFusion(const TNumerosXi& AGardes, const TNumerosXi& AEntrants);
     void AjouterALaFin(std::uint32_t ANumero);
     // A placed entry against (record, mode, number), in the entries' order.
     int ComparerALaPlace(std::uint32_t AEntree, const void* AContenu, const std::uint8_t* ACle,

@@ -190,13 +190,45 @@ TEST(CalculChampBoolAvecParente, LesParentsSontCalculesAvantLeursEnfants) {
     EXPECT_FALSE(xi->Contenu(5)->Actif);
 }
 
-TEST(CalculChampBoolAvecParente, UnCycleEstSignaleSansRecursionSansFin) {
+TEST(CalculChampBoolAvecParente, UnCycleEstSignaleSansRecursionSansFinNiEcriture) {
     TTableTest xi;
-    xi->Ajouter(Fiche(u"a", 0, false, 0, 2));
-    xi->Ajouter(Fiche(u"b", 0, false, 0, 1));
+    xi->Ajouter(Fiche(u"sain", 0, false, 0, 0));  // 1, computed before the cycle is met
+    xi->Ajouter(Fiche(u"a", 0, false, 0, 3));     // 2
+    xi->Ajouter(Fiche(u"b", 0, false, 0, 2));     // 3
     RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
         u"Actif", u"Parent", [](std::uint32_t, const void*) { return true; });
     EXPECT_THROW(calcul->MettreAJour(), EExceptionCycleParente);
+    for (std::uint32_t n : {1u, 2u, 3u}) EXPECT_FALSE(xi->Contenu(n)->Actif) << n;
+}
+
+// Storage order puts children first: the order given, parents first, is
+// the one computed in (and not the one climbing the chains would give).
+TEST(CalculChampBoolAvecParente, MettreAJourSelonSuitLOrdreDonneQuandIlMetLesParentsDAbord) {
+    TTableTest xi;
+    xi->Ajouter(Fiche(u"enfant", 0, false, 0, 3));        // 1
+    xi->Ajouter(Fiche(u"autre-enfant", 0, false, 0, 3));  // 2
+    xi->Ajouter(Fiche(u"racine", 1, false, 0, 0));        // 3
+    xi->Ajouter(Fiche(u"seule", 0, true, 0, 0));          // 4
+    TXi<TypeFicheTest>* table = xi.get();
+    TNumerosXi calcules;
+    RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
+        u"Actif", u"Parent", [table, &calcules](std::uint32_t ANumero, const void* A) {
+            calcules.push_back(ANumero);
+            const auto* f = static_cast<const TypeFicheTest*>(A);
+            return f->Parent == 0 ? f->Valeur > 0 : table->Contenu(f->Parent)->Actif;
+        });
+    const TNumerosXi ordre{4, 3, 2, 1};
+    calcul->MettreAJourSelon(ordre);
+    EXPECT_EQ(calcules, ordre);
+    for (std::uint32_t n : {1u, 2u, 3u}) EXPECT_TRUE(xi->Contenu(n)->Actif) << n;
+    EXPECT_FALSE(xi->Contenu(4)->Actif);
+
+    // An order that misses an article, or puts a child first, is not taken.
+    for (const TNumerosXi& refuse : {TNumerosXi{4, 3, 2}, TNumerosXi{1, 3, 2, 4}}) {
+        calcules.clear();
+        calcul->MettreAJourSelon(refuse);
+        EXPECT_EQ(calcules, (TNumerosXi{3, 1, 2, 4})) << "climbing the chains";
+    }
 }
 
 }  // namespace

@@ -309,6 +309,45 @@ TEST_F(LotModifications, UnIndexQueLeLotNeToucheNiEnCleNiEnModeLePrendTel) {
     VerifierIndexes();
 }
 
+// Hooks, indexes among them, told of the lot before it is written; one of
+// them raises there.
+TEST_F(LotModifications, UnHookQuiLeveAvantLeLotLaisseTableEtIndexesCommeAvant) {
+    class THookQuiLeve : public THookLots {
+    public:
+        using THookLots::THookLots;
+        void AvantLot(const TLotModificationsXi&) override { throw Exception(String(u"refus")); }
+    };
+    xi->AjouterHook(Possede<THookXi>(Creer<THookQuiLeve>(xi.get())));
+    const auto kRang = ChampLot(u"Rang"), kActif = ChampLot(u"Actif");
+    const TNumerosXi parRang = ParRang();
+    std::vector<F> avant;
+    for (std::uint32_t n : parRang) avant.push_back(*xi->Contenu(n));
+    const auto numerosLignes = Lignes->GetNumeros();
+    // Every candidate, and a few: the rows' index takes both ways out.
+    for (const TNumerosXi& candidats : {parRang, TNumerosXi{parRang[4], parRang[90]}}) {
+        TLotModificationsXi lot({kActif, kRang}, candidats);
+        bool ecrit = false;
+        AttendreErreur(
+            [&] {
+                xi->ModifierEnLot(lot, [&](std::uint32_t, void* AContenu) {
+                    ecrit = true;
+                    static_cast<F*>(AContenu)->Rang += 300;
+                });
+            },
+            u"refus");
+        EXPECT_FALSE(ecrit);
+        for (std::size_t i = 0; i < parRang.size(); ++i) {
+            EXPECT_EQ(xi->Contenu(parRang[i])->Rang, avant[i].Rang);
+            EXPECT_EQ(xi->Contenu(parRang[i])->Actif, avant[i].Actif);
+        }
+        // The hook told first hears of the end, with nothing changed.
+        EXPECT_EQ(Hook->Modifies, std::vector<TNumerosXi>{TNumerosXi{}});
+        Hook->Modifies.clear();
+        EXPECT_EQ(Lignes->GetNumeros(), numerosLignes);
+        VerifierIndexes();
+    }
+}
+
 TEST_F(LotModifications, UnEcrivainQuiLeveLaisseLesIndexesAJourDeCeQuiEstEcrit) {
     const auto kRang = ChampLot(u"Rang"), kActif = ChampLot(u"Actif");
     const TNumerosXi parRang = ParRang();

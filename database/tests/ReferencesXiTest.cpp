@@ -70,6 +70,35 @@ TEST(ReferencesXi, UneReferenceNeChangeQueParModifierArticleCS) {
     EXPECT_EQ(t.Enfants->Contenu(enfant)->Parent, n2);
 }
 
+// A lot bypasses Modifier: one over a reference or the ident is declined,
+// leaving the caller to go article by article.
+TEST(ReferencesXi, UnLotNeChangeNiUneReferenceNiLIdent) {
+    TTablesReferencees t;
+    auto p1 = Parent(u"p1");
+    auto p2 = Parent(u"p2");
+    const std::uint32_t n1 = t.Parents->CreerArticleCS(p1);
+    const std::uint32_t n2 = t.Parents->CreerArticleCS(p2);
+    auto e = Enfant(n1);
+    const std::uint32_t enfant = t.Enfants->CreerArticleCS(e);
+    const auto champLot = [](const TCustomXi& AXi, const String& ANom) {
+        const TInfoChamp* champ = AXi.GetInfosChamps().GetInfoChamp(ANom);
+        return TLotModificationsXi::TChampLot{champ->FOffset, champ->FSize};
+    };
+
+    TLotModificationsXi reference({champLot(*t.Enfants, u"Parent")}, {enfant});
+    EXPECT_FALSE(t.Enfants->ModifierEnLot(reference, [&](std::uint32_t, void* AContenu) {
+        static_cast<TypeEnfantTest*>(AContenu)->Parent = n2;
+    }));
+    EXPECT_EQ(t.Enfants->Contenu(enfant)->Parent, n1);
+
+    TLotModificationsXi ident({champLot(*t.Parents, u"Ident")}, {n1});
+    EXPECT_FALSE(t.Parents->ModifierEnLot(ident, [](std::uint32_t, void* AContenu) {
+        static_cast<TypeParentTest*>(AContenu)->Ident = 5;
+    }));
+    EXPECT_EQ(t.Parents->GetIdentDeNumero(n1), 1u);
+    EXPECT_EQ(t.Parents->GetNumeroDIdent(1), n1);
+}
+
 TEST(ReferencesXi, LIdentEstUnChampProtege) {
     TTablesReferencees t;
     auto p = Parent(u"p");

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "database/tables/MarquesNumerosXi.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 
@@ -421,12 +422,11 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
     // The articles ChangerDeploiement would change, one after the other: a
     // number given again has changed already.
     TNumerosXi candidats;
-    std::vector<bool> vus(static_cast<std::size_t>(GetNombreArticles() + NumerosLibres().Count()));
+    TMarquesNumerosXi vus(*this);
     for (std::uint32_t n : ANumeros) {
-        if (!ArticleExiste(n) || vus[n - GetDecalage() - 1]) continue;
+        if (!ArticleExiste(n) || !vus.Marquer(n)) continue;
         const void* contenu = GetContenuDirect(n);
         if (!EstDeployable(n, contenu) || EstDeploye(contenu) == ADeployer) continue;
-        vus[n - GetDecalage() - 1] = true;
         candidats.push_back(n);
     }
     if (candidats.empty()) return true;
@@ -436,9 +436,13 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
         }))
         return false;
     AChange = true;
-    // Told in order; one told before may have deleted a later one.
-    for (std::uint32_t n : lot.Candidats())
-        if (const void* contenu = GetContenu(this, n)) SurDeploiementArticle(n, contenu, ADeployer);
+    // Told in order; one told before may have deleted a later one, or
+    // changed it back, and its number may since be a new article's.
+    for (std::uint32_t n : lot.Candidats()) {
+        const void* contenu = GetContenu(this, n);
+        if (contenu && EstDeploye(contenu) == ADeployer)
+            SurDeploiementArticle(n, contenu, ADeployer);
+    }
     return true;
 }
 

@@ -50,6 +50,7 @@ public:
     }
     void SurDeploiementArticle(std::uint32_t ANumero, const void*, bool ADeployer) override {
         Deploiements.push_back(std::to_string(ANumero) + (ADeployer ? "+" : "-"));
+        if (PendantDeploiement) PendantDeploiement(ANumero);
     }
 
     std::uint32_t Noeud(String ANom, std::int32_t AOrdre, std::uint32_t APere = 0,
@@ -76,6 +77,8 @@ public:
     String Refuses;
     TNumerosXi ASelectionner;
     std::vector<std::string> Deploiements;
+    // What the table does when told of a change, before the next is told.
+    std::function<void(std::uint32_t ANumero)> PendantDeploiement;
 };
 
 // What a grid does with its data source: binds itself, keeps the notices,
@@ -625,6 +628,28 @@ TEST(TableAffListeLots, LesLotsMontrentCeQueMontreLArticleParArticle) {
         EXPECT_TRUE(unParUn.Incoherences.empty());
     }
     EXPECT_LT(lots.Notices, unParUn.Notices / 4) << "a lot is one notice, not one per article";
+}
+
+// Told of a lot's changes one after the other, the table may act on the
+// articles still to be told of.
+TEST_F(TableAffListe, UnArticleRemplaceOuRedeployePendantLesAvisNEstPasAnnonce) {
+    Arbre();
+    std::uint32_t X = 0;
+    Table->PendantDeploiement = [&](std::uint32_t ANumero) {
+        if (ANumero != P) return;
+        // B goes, and an expanded X takes its number; A is expanded back.
+        Table->SupprimerArticle(B);
+        X = Table->Noeud(u"X", 3);
+        T a = Table->Lu(A);
+        a.Deploye = true;
+        ASSERT_TRUE(Table->Modifier(A, &a));
+    };
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(false, etat, numeros));
+    ASSERT_EQ(X, B) << "the freed number is given again";
+    EXPECT_EQ(Table->Deploiements,
+              (std::vector<std::string>{std::to_string(P) + "-", std::to_string(A1) + "-"}));
 }
 
 TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
