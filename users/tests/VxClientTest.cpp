@@ -47,6 +47,15 @@ struct TClientSansPeer : TClientControleurEssai {
         : TClientControleurEssai(std::move(AClient), false) {}
 };
 
+// Installs a grader that accepts every server record and counts its calls.
+void AccepterEnComptant(TClientSansPeer& AClient, int& ANotes) {
+    AClient.Client->EvaluationHostServeur = [&ANotes](const TEnvoiHostServeur&,
+                                                      TypeCauseIncompatibiliteApplication&) {
+        ++ANotes;
+        return CA_MiseAJourInutile;
+    };
+}
+
 // A client that never updates itself.
 class TVxClientSansMiseAJour : public TVxClient {
 public:
@@ -361,11 +370,7 @@ TEST_F(VxClientTest, SansNoteurLaNoteParDefautRefuseUnAutreProduit) {
 TEST_F(VxClientTest, UnEnregistrementIllisibleEstUnServeurIncompatible) {
     TClientSansPeer client;
     int notes = 0;
-    client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
-                                               TypeCauseIncompatibiliteApplication&) {
-        ++notes;
-        return CA_MiseAJourInutile;
-    };
+    AccepterEnComptant(client, notes);
     Connecter(client);
     // Everything a good controller says, but its required base name.
     ASSERT_TRUE(Recevoir(client, OctetsDe("<?xml version=\"1.0\"?><Root>"
@@ -424,11 +429,7 @@ TEST_F(VxClientTest, UnEnregistrementIllisibleEstRefuseQuoiQueDiseLaMiseAJour) {
 TEST_F(VxClientTest, UnEnregistrementDUneAutreConnexionSansRelaisEstPasse) {
     TClientSansPeer client;
     int notes = 0;
-    client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
-                                               TypeCauseIncompatibiliteApplication&) {
-        ++notes;
-        return CA_MiseAJourInutile;
-    };
+    AccepterEnComptant(client, notes);
     Connecter(client);
     TEnvoiHostServeur autre = HoteControleur();
     autre.FHost = u"autre";
@@ -564,11 +565,7 @@ TEST_F(VxClientTest, LeRelaisPorteSonIdentSonEnregistrementEtSesOrdresAuClientRe
     TClientSansPeer client;
     client.Client->FRelais = relais.get();
     int notes = 0;
-    client.Client->EvaluationHostServeur = [&](const TEnvoiHostServeur&,
-                                               TypeCauseIncompatibiliteApplication&) {
-        ++notes;
-        return CA_MiseAJourInutile;
-    };
+    AccepterEnComptant(client, notes);
     Connecter(client);
     // The controller names the relay's connection 1 by its ident 55.
     Octets idents(16);
