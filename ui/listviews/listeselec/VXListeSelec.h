@@ -1,0 +1,403 @@
+#pragma once
+// TListeSelec: the selection list, a skinned frame around one list panel
+// (ListeChoix) under an optional sort row (PanelTri: LabelPar and
+// ComboBoxTri). The list owns the presentation (columns and their widths,
+// title rows, the rows the user ticked or chose, the grid selection, the
+// creation line, the sort columns, its own size); everything about the data
+// is asked of its content (TContenuSelec), always passing the list, and what
+// happens is told to its container (IContainerListeSelec, may be null).
+//
+//   TListeSelec* liste = TListeSelec::Create(ecran, container);
+//   liste->Placer(panneau, 0, 0);
+//   liste->DefinirColonnes({0, 1}, {120, -40});
+//   liste->SetContenu(contenu, {cSelecAvecCheck});
+//
+// Coordinates: a row is the content's 0-based data row (-1 the creation
+// line); grid row = row + FixedRows. The grid's selection counts data rows
+// from 1, so row r is selection number r + 1. A column is the content's
+// column number (a key, not a position); its rank is its position among the
+// shown columns (-1 when hidden), its grid column the rank, plus one in a
+// check list (the "Check" column comes first).
+//
+// The list never owns its content: whoever attached it frees it. While no
+// content is attached (before the first SetContenu, after DetacherContenu)
+// nothing asks one: events are ignored and the queries answer empty.
+//
+// The frame is a component owned by its owner; IListeSelec is answered
+// without counting, and releasing it never deletes the list.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "foundation/containers/TypeEnsemble.h"
+#include "foundation/containers/TypeListe.h"
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/core/Types.h"
+#include "foundation/types/Ensemble.h"
+#include "ui/controls/conteneurs/Cadre.h"
+#include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
+#include "ui/listviews/selection/I_ListeSelec.h"
+#include "ui/listviews/selection/TypesListeSelec.h"
+
+namespace vx {
+
+class TCanvas;
+class TContenuSelec;
+class TInfoColonneListeSelec;
+class TTimer;
+class TTransparentZoneClick;
+class TVelmontListe;
+class TVXComboBox;
+class TVXLabel;
+class TVXPopupMenu;
+class TVXSkinListe;
+class TVXSkinPanel;
+class TWinControl;
+
+VX_RESOURCESTRING(VXListeSelec_RS_RegrouperPar, u"Regrouper par :");
+VX_RESOURCESTRING(VXListeSelec_RS_Nouveau, u"Nouveau");
+
+class TListeSelec;
+
+// A set of check states (state n = bit n).
+using TypeEtatsCoches = TEnsemble<TypeEtatCoche, 0, 4>;
+// Called with the 0-based position of the item chosen in the sort combo box
+// (-1 when none).
+using TProcChangementTri = std::function<void(TListeSelec* AListe, std::int32_t ANumero)>;
+// Fills the context menu of the list for the rows the row actions apply to.
+using TPopupMenuProc =
+    std::function<void(TVXPopupMenu* AMenu, TListeSelec* AListe, const TLignesSelec& ALignes)>;
+// A predicate on a row, for the filtered row queries.
+using TFiltreLigneSelec = std::function<bool(std::int32_t ALigne)>;
+
+class TListeSelec : public TVXSkinFrame, public IListeSelec {
+public:
+    // The frame with its defaults, then the grid's standard metrics of rows
+    // of 18 pixels at 96 DPI. Made through CreerCadre, as every frame.
+    static TListeSelec* Create(TComponent* AOwner, IContainerListeSelec* AContainer);
+    // The same defaults, then: no row limit on the ideal height, no minimum
+    // width, the CSV export button with its menu, vertical scroll bar only.
+    static TListeSelec* CreateAvecExportCSV(TComponent* AOwner, IContainerListeSelec* AContainer);
+
+    TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, bool AAvecExportCSV = false);
+    // Frees the list's own dictionaries, sets and lists; the content is not
+    // freed.
+    ~TListeSelec() override;
+
+    // The designed children.
+    TVXSkinListe* ListeChoix = nullptr;
+    TVXSkinPanel* PanelTri = nullptr;
+    TVXLabel* LabelPar = nullptr;
+    TVXComboBox* ComboBoxTri = nullptr;
+
+    // The creation line's captions, short and long; screens set them before
+    // attaching the content.
+    String FLibelleCreationCourt;
+    String FLibelleCreationLong;
+
+    // --- Construction and attachment -----------------------------------------
+    // Stores the options; a check list without a row action (edit, pencil,
+    // bin, deletion, read-only, arrows) loses multi-selection and does not
+    // colour its selection.
+    void SetOptions(const TypeOptionsListeSelec& AOptions);
+    const TypeOptionsListeSelec& GetOptions() const { return FOptions; }
+    bool AOption(TypeOptionListeSelec AOption) const { return FOptions.Contient(AOption); }
+    // A check list that also keeps a row selection.
+    bool AvecSelectionLignes() const { return FAvecSelectionLignes; }
+    // Attaches a content, fills the list and sets the grid up; False when
+    // the content filled nothing (the content stays attached, the grid is
+    // not set up).
+    bool SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions);
+    // Attaches a content whose ANbLignes rows the caller counts, with one
+    // chosen row (-1: none), for single-choice lists: never a check list nor
+    // a multi-selection list. ALargeur > 0 sizes the single column.
+    void SetContenuSimple(TContenuSelec* AContenu, std::int32_t ANbLignes,
+                          std::int32_t ALigneChoisie, const TypeOptionsListeSelec& AOptions,
+                          std::int32_t ALargeur);
+    // Unhooks the content and returns it (nothing is freed).
+    TContenuSelec* DetacherContenu();
+    TContenuSelec* GetContenu() const { return FContenu; }
+    // Applies the options to the grid and snapshots the initial check states.
+    virtual void InitialiserListe();
+    bool EstInitialisee() const { return FInitialisee; }
+
+    // --- Refresh, layout and size --------------------------------------------
+    // Refills from the content; True when the content filled the list.
+    bool Actualiser(bool AGarderSelection);
+    // The same, with rows appended to the ticked and unticked sets before
+    // the content sees them.
+    bool ActualiserAvecAjouts(bool AGarderSelection, const TLignesSelec& ACoches,
+                              const TLignesSelec& ADecoches);
+    bool ActualiserEnGardant(const TLignesSelec& ACoches, const TLignesSelec& ADecoches);
+    // Repaints the grid.
+    void Rafraichir();
+    void Reorganiser() { ReorganiserAvecHauteur(0); }
+    // The layout pass; AHauteur > 0 imposes the height (within the minimum
+    // and the maximum).
+    void ReorganiserAvecHauteur(std::int32_t AHauteur);
+    bool EnReorganisation() const { return FEnReorganisation; }
+    void GetTailleIdeale(std::int32_t& ALargeur, std::int32_t& AHauteur);
+    std::int32_t GetLargeurIdeale();
+    std::int32_t GetHauteurIdeale();
+    // What a row's width needs besides the data columns: their lines, the
+    // vertical scroll bar (or the frame), the check column.
+    std::int32_t GetLargeurHorsColonnes();
+    // The frame grows to AValeur when lower.
+    void SetHauteurMinimale(std::int32_t AValeur);
+    void SetHauteurMaximale(std::int32_t AValeur) { FHauteurMaximale = AValeur; }
+    void SetNbLignesMaxAffichees(std::int32_t AValeur) { FNbLignesMaxAffichees = AValeur; }
+    std::int32_t GetHauteurMinimale() const { return FHauteurMinimale; }
+    std::int32_t GetHauteurMaximale() const { return FHauteurMaximale; }
+    std::int32_t GetNbLignesMaxAffichees() const { return FNbLignesMaxAffichees; }
+    // The rows the present height of ListeChoix holds, at least 2; kept as
+    // both the most rows the ideal height counts and the fewest the minimum
+    // height shows.
+    std::int32_t AjusterNbLignesAHauteur();
+    // Moves the frame into APanel at (ALeft, ATop), taking its anchors.
+    void Placer(TWinControl* APanel, std::int32_t ALeft, std::int32_t ATop);
+    // After a resize: the columns refitted (unless a layout pass runs or the
+    // widths are not fitted automatically), the row heights, then the
+    // frame's own hook (OnPostResize).
+    void AjusterApresRedimensionnement();
+    // After any change of ticks or choice: the content adjusts and corrects
+    // the choice, the grid selection follows on a plain list, the container
+    // is told; the content's CorrigerChoix answer.
+    bool SurChangementCoches(bool ACoche, bool AAvecLiees);
+
+    // --- Choice and selection queries ----------------------------------------
+    std::int32_t GetNbLignes() const { return FNbLignes; }
+    TLignesSelec GetLignesSelectionnees() override;
+    std::vector<TypeCoordListeSelec> GetCellulesSelectionnees() override;
+    // Empties the selected cells, the list's and the grid's.
+    void ViderCellulesSelectionnees();
+    void SelectionnerLignes(const TLignesSelec& ALignes) override;
+    TComponent* GetListeSelec() override;
+    // The grid's selected rows, 0-based, in the set's order.
+    TLignesSelec GetLignesSelectionGrille();
+    bool EstLigneNouveau(std::int32_t ALigne) const;
+    bool EstLigneInvalide(std::int32_t ALigne) const;
+    // The text's extent on the grid's canvas.
+    TPoint GetTailleTexte(const String& ATexte);
+    // The current cell as the selection request last accepted it (-1).
+    std::int32_t GetRangCourant() const { return FRangCourant; }
+    std::int32_t GetLigneCourante() const { return FLigneCourante; }
+
+    // --- Coordinates ---------------------------------------------------------
+    std::int32_t GetLigneGrille(std::int32_t ALigne) const;
+    // Selection number (1-based data row) to row.
+    static std::int32_t NumeroSelectionEnLigne(std::uint32_t ANumero) {
+        return static_cast<std::int32_t>(ANumero) - 1;
+    }
+    std::int32_t GetRangColonne(std::int32_t AColonne) const;
+    std::int32_t RangEnColonneGrille(std::int32_t ARang) const;
+    std::int32_t ColonneGrilleEnRang(std::int32_t AColonneGrille) const;
+    std::int32_t GetColonneGrille(std::int32_t AColonne) const;
+    // -1 for a grid column outside the shown columns.
+    std::int32_t GetColonneDeColonneGrille(std::int32_t AColonneGrille) const;
+    bool EstColonneAffichee(std::int32_t AColonne) const;
+    TLignesSelec GetColonnesAffichees() const;
+    TLignesSelec GetColonnes() const;
+    std::int32_t GetNbColonnes() const;
+    std::int32_t GetNbColonnesAffichees() const;
+
+    // --- Rectangles ----------------------------------------------------------
+    TRect GetRectCellule(std::int32_t ALigne, std::int32_t AColonne);
+    // From the first data grid column to the last grid column of the row.
+    TRect GetRectLigne(std::int32_t ALigne);
+    // Scrolls until the cell (grid coordinates) shows, then its rectangle
+    // in the frame's client coordinates.
+    TRect GetRectCelluleVisible(std::int32_t AColonneGrille, std::int32_t ALigneGrille);
+
+    // Forwards its arguments to the content's DessinerTitrePersonnalise.
+    virtual void DessinerTitreContenu(std::int32_t ATitre, std::int32_t AColonne, TCanvas* ACanvas,
+                                      const TRect& ARect);
+
+    // --- Check states and validation -----------------------------------------
+    // The ticked (or chosen) and unticked sets as arrays / replaced by them.
+    void GetCoches(TLignesSelec& ACoches, TLignesSelec& ADecoches) const;
+    void SetCoches(const TLignesSelec& ACoches, const TLignesSelec& ADecoches);
+    // SetCoches, then the change notification.
+    void SetEtatsCoches(const TLignesSelec& ACoches, const TLignesSelec& ADecoches);
+    TypeEnsemble<std::int32_t> GetEnsembleCoches() override;
+    TypeEnsemble<std::int32_t> GetEnsembleDecoches() override;
+    TLignesSelec GetLignesCochees() override;
+    bool EstCochee(std::int32_t ALigne);
+    TypeEtatCoche GetEtatCoche(std::int32_t ALigne);
+    // AMode 0 untick, 1 tick, 2 back to the initial state; AAffichage 2: no
+    // display update.
+    void ChangerEtatCoche(std::int32_t ALigne, std::int32_t AMode, std::int32_t AAffichage,
+                          bool AExclusif);
+    void InverserCoche(std::int32_t ALigne, std::int32_t AMode);
+    void DecocherIncompatibles(std::int32_t ALigne);
+    void DecocherSiIncompatible(std::int32_t ALigneCochee, std::int32_t ALigneNouvelle);
+    void MajAffichageCoches(bool ACoche);
+    void SetLignesCochees(const TLignesSelec& ALignes) override;
+    void ChoisirTout();
+    TLignesSelec GetLignesChoisissables() override;
+    TLignesSelec FiltrerLignesVisibles(const TLignesSelec& ALignes);
+    bool AuMoinsUneCoche() override;
+    String GetLibelleSelectionAvecCheck();
+    bool EstSansModification() const;
+    virtual std::int32_t GetNbChoix();
+    TLignesSelec GetLignesAvecCoche();
+    TLignesSelec GetLignesCochesEditables();
+    TLignesSelec GetLignesCocheesNonEditables();
+    TLignesSelec GetLignesDEtatCocheInitial(TypeEtatCoche AEtatInitial);
+    TLignesSelec GetLignesDEtatsCoches(const TypeEtatsCoches& AEtats);
+    TLignesSelec GetLignesFiltrees(const TFiltreLigneSelec& APredicat);
+    void DessinerCoche(const TRect& ARect, TypeEtatCoche AEtat, bool AParam, bool AInactif,
+                       bool ATitre);
+    bool EstValidable() override;
+    void DemanderValidation();
+
+    // --- Columns, title rows, widths and sort columns ------------------------
+    // Widths in 96-DPI pixels, signed (negative: a fixed width); ANoms names
+    // the grid columns (empty: class name, "_" and the number).
+    void DefinirColonnes(const std::vector<std::int32_t>& AColonnes,
+                         const std::vector<std::int32_t>& ALargeurs,
+                         const std::vector<std::int32_t>& AColonnesMasquees = {},
+                         const std::vector<String>& ANoms = {});
+    void SetColonnesEditables(const std::vector<std::int32_t>& AColonnesEditables,
+                              const std::vector<std::int32_t>& AColonnesCreation = {});
+    void SetHauteursLignesTitre(const std::vector<double>& AHauteurs);
+    void SetLargeurColonne(std::int32_t AColonne, std::int32_t ALargeur, bool ACourante);
+    void AjusterLargeursColonnes(std::int32_t ALargeur, bool AInterieure, std::int32_t ALargeurMin);
+    std::int32_t GetLargeurColonnes(bool ADeclarees);
+    std::int32_t GetLargeurCourante(std::int32_t AColonne) const;
+    std::int32_t GetLargeurDeclaree(std::int32_t AColonne) const;
+    std::int32_t GetLargeurUtileColonne(std::int32_t AColonne);
+    String GetNomColonne(std::int32_t AColonne) const;
+    std::int32_t GetNumeroColonneParNom(StringView ANom) const;
+    void CreerColonnes();
+    void AjouterColonneCoche();
+    void DefinirColonnesTri(std::int32_t AColonne1, std::int32_t AColonne2 = -1);
+    void AfficherColonnesTri();
+    // AChangements bit 1: key 1, bit 2: key 2.
+    void SurChangementTriGrille(std::int32_t AChangements);
+    void SetColonnesToujoursVisibles(const std::vector<std::int32_t>& AColonnes);
+    void SetPersistanceColonnes(RefPtr<IPersistanceColonnes> AStore, bool AAvecBoutonCle,
+                                const String& AHint, bool AValeur);
+    void GetRectsColonnes(std::vector<TRect>& ARects, const std::vector<std::int32_t>& AColonnes,
+                          std::int32_t ALigneDebut, std::int32_t ALigneFin,
+                          std::vector<std::int32_t>& APremieres);
+    std::int32_t GetLargeurGroupeColonne(const std::vector<std::int32_t>& AColonnes,
+                                         std::int32_t& AColonne);
+    std::int32_t GetColonneTri1() const { return FColonneTri1; }
+    std::int32_t GetColonneTri2() const { return FColonneTri2; }
+    const std::vector<double>& GetHauteursLignesTitre() const { return FHauteursLignesTitre; }
+
+    // --- Tool buttons, sort chooser and context menu ---------------------------
+    // The bin's enabled state follows the rows the row actions apply to; the
+    // combo box takes the width its items need within the grid's width.
+    void MajBoutons();
+    // Fills the sort combo box, selects item ANumero (none when outside),
+    // keeps AProc for the user's changes.
+    void SetChoixTri(const std::vector<String>& ATextes, std::int32_t ANumero,
+                     TProcChangementTri AProc);
+    // The sort label's caption; the combo box stands after it.
+    void SetLibelleTri(const String& ATexte);
+    bool AvecChoixTri() const;
+    void SetPopupMenuProc(TPopupMenuProc AProc);
+
+    // --- Column layouts --------------------------------------------------------
+    // Without a layout store: nothing, and nothing loaded.
+    void EnregistrerDisposition();
+    bool ChargerDisposition();
+
+    // --- Row heights and cell controls -------------------------------------------
+    // Only with cSelecAdapterHauteurLignes once set up.
+    void AjusterHauteursLignes();
+    // Releases the lazily created cell controls, then tells the content.
+    void PurgerControlesParesseux();
+    // A new content: clickable zones emptied, both labels back to their
+    // automatic captions, the grid's drawn cell controls emptied.
+    void ReinitialiserAffichage();
+
+    // Counted references do not keep the frame alive: its owner frees it.
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
+    std::int32_t _AddRef() override { return -1; }
+    std::int32_t _Release() override { return -1; }
+
+protected:
+    void DoPostResize() override;
+
+private:
+    // The grid's rows emptied of their selection, then the rows of FCoches
+    // selected again (plain lists), with the selection request off.
+    void SelectionnerGrilleSansRequete(const TLignesSelec& ALignes);
+    // The layout pass's steps.
+    void AppliquerHauteursLignesTitre();
+    void AppliquerTaille(std::int32_t ALargeur, std::int32_t AHauteur);
+    // InitialiserListe's steps.
+    void InitialiserEtatsCochesInitiaux();
+    void AppliquerOptionsGrille();
+    void AppliquerBoutonsOptions();
+    void AppliquerBarresDefilement();
+    void InitialiserGrille();
+    // The height of the fixed rows (sum of row height + horizontal line).
+    std::int32_t GetHauteurLignesTitre() const;
+    std::int32_t GetHauteurTri() const;
+    bool AvecBarreHorizontale() const;
+
+    // --- Check states and validation: private members ------------------------
+    // --- end of the check states' private members ----------------------------
+
+    // --- Columns, title rows, widths and sort columns: private members -------
+    // --- end of the columns' private members ---------------------------------
+
+    TContenuSelec* FContenu = nullptr;
+    IContainerListeSelec* FContainer = nullptr;
+    TVelmontListe* FMoteurListe = nullptr;
+    TypeOptionsListeSelec FOptions;
+    bool FOptionsDefinies = false;
+    bool FInitialisee = false;
+    bool FEnReorganisation = false;
+    std::int32_t FNbLignes = 0;
+    TypeEnsemble<std::int32_t> FCoches;
+    TypeEnsemble<std::int32_t> FDecoches;
+    std::unordered_map<std::int32_t, TypeEtatCoche> FEtatsCochesInitiaux;
+    std::vector<TypeCoordListeSelec> FCellulesSelectionnees;
+    bool FAvecSelectionLignes = false;
+    TypeListe<std::int32_t> FColonnes;
+    TypeListe<std::int32_t> FColonnesAffichees;
+    TypeEnsemble<std::int32_t> FColonnesToujoursVisibles;
+    TypeListe<std::int32_t> FColonnesEditables;
+    TypeListe<std::int32_t> FColonnesCreation;
+    std::unordered_map<std::int32_t, std::int32_t> FLargeursColonnes;
+    std::unordered_map<std::int32_t, std::int32_t> FLargeursCourantes;
+    std::unordered_map<std::int32_t, String> FNomsColonnes;
+    std::vector<double> FHauteursLignesTitre;
+    std::int32_t FColonneTri1 = -1;
+    std::int32_t FColonneTri2 = -1;
+    std::int32_t FNbLignesMaxAffichees = 25;
+    std::int32_t FNbLignesMin = 2;
+    std::int32_t FHauteurMinimale = 0;
+    std::int32_t FHauteurMaximale = INT32_MAX;
+    std::int32_t FLargeurMinColonne = 10;
+    std::int32_t FNbNiveaux = 2;
+    std::uint8_t FEtatCreation = 0;
+    std::int64_t FInstantEdition = 0;
+    std::int32_t FRangCourant = -1;
+    std::int32_t FLigneCourante = -1;
+    std::int32_t FLigneAncre = -1;
+    RefPtr<IPersistanceColonnes> FPersistanceColonnes;
+    TPopupMenuProc FPopupMenuProc;
+    TProcChangementTri FProcChangementTri;
+    // Clickable zones of cells by (column, row), owned.
+    std::map<std::pair<std::int32_t, std::int32_t>, RefPtr<TTransparentZoneClick>> FZonesCliquables;
+    // The column utilities that create columns on demand (each answers the
+    // dynamic-column interface of the column chooser).
+    std::vector<RefPtr<IInterface>> FUtilitairesColonnes;
+    // Automatic scroll while dragging; disabled at rest. Owned by the frame.
+    TTimer* FTimerScroll = nullptr;
+    // The lazily created cell controls (not owned).
+    TypeListe<TObject*> FControlesParesseux;
+    String FTitreGlisser;
+};
+
+}  // namespace vx
