@@ -1,5 +1,6 @@
 #include "testing/serveur_essai/utilisateurs/ImportBaseUtilisateursEssai.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -106,11 +107,19 @@ public:
             if (orphelin && !FOptions.Contient(OR_UtilisateurOrphelin)) continue;
             Tenter([&] { ImporterUtilisateur(utilisateur->FContenu); });
         }
-        for (std::size_t i = 0; i < lus.size() && !FBilan.IdentifierPrenoms; ++i)
-            for (std::size_t j = i + 1; j < lus.size() && !FBilan.IdentifierPrenoms; ++j)
-                FBilan.IdentifierPrenoms =
-                    ComparerSelonLocale(lus[i]->Nom, lus[j]->Nom,
-                                        {TOptionComparaison::ocIgnorerCasse}) == 0;
+        // Two users of one surname (case aside) are told apart by their first
+        // names: sorted by surname, such users stand side by side.
+        const auto comparer = [](const TypeUtilisateur* A, const TypeUtilisateur* B) {
+            return ComparerSelonLocale(A->Nom, B->Nom, {TOptionComparaison::ocIgnorerCasse});
+        };
+        std::sort(lus.begin(), lus.end(), [&](const TypeUtilisateur* A, const TypeUtilisateur* B) {
+            return comparer(A, B) < 0;
+        });
+        FBilan.IdentifierPrenoms =
+            std::adjacent_find(lus.begin(), lus.end(),
+                               [&](const TypeUtilisateur* A, const TypeUtilisateur* B) {
+                                   return comparer(A, B) == 0;
+                               }) != lus.end();
         return FBilan;
     }
 
