@@ -1887,6 +1887,11 @@ public:
     // cells measured on the export canvas (0 when nothing can be
     // measured). Outside the grid: 0.
     std::int32_t GetLargeurNaturelle(std::int32_t ACol);
+    // The width the widest content of grid column ACol needs over its rows
+    // (title rows included, margins not), measured as GetLargeurNaturelle
+    // measures but without asking the panel: 0 outside the grid, for an
+    // empty column, or inside a running export that refuses the measure.
+    std::int32_t LargeurContenuColonne(std::int32_t ACol);
     // The configurable-list frame that owns the engine (not owned; nil:
     // none).
     TComponent* ListeParametrable() const { return FListeParametrable; }

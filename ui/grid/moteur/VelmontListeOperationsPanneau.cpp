@@ -62,6 +62,11 @@ std::int32_t TVelmontListe::GetLargeurNaturelle(std::int32_t ACol) {
     std::int32_t largeur = 0;
     if (FListe && !FListe->DoCalcColWidth(ACol, largeur)) return 0;
     if (largeur > 0) return largeur;
+    return LargeurContenuColonne(ACol);
+}
+
+std::int32_t TVelmontListe::LargeurContenuColonne(std::int32_t ACol) {
+    if (ACol < 0 || ACol >= FColCount) return 0;
     return std::max(MesurerLargeurContenu(ACol), 0);
 }
 

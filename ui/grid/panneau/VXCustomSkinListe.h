@@ -72,6 +72,8 @@ VX_RESOURCESTRING(VXSkinListe_RS_HintBoutonFamillesDown, u"Présenter en liste s
 VX_RESOURCESTRING(VXSkinListe_RS_ExportCSV, u"Copier dans le presse-papier (format CSV)");
 VX_RESOURCESTRING(VXSkinListe_RS_ExportSelCSV,
                   u"Copier la sélection dans le presse-papier (format CSV)");
+VX_RESOURCESTRING(VXSkinListe_RS_ModeMetriquesInconnu_D,
+                  u"Mode de métriques de liste inconnu : %d (0, 1 ou 2 attendu)");
 VX_RESOURCESTRING(VXSkinListe_RS_HintCollerListe, u"Importer la liste (format CSV)");
 VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheHaut, u"Intervertir cet élément avec le précédent");
 VX_RESOURCESTRING(VXSkinListe_RS_HintFlecheBas, u"Intervertir cet élément avec le suivant");
@@ -370,6 +372,10 @@ public:
     // font when the user chose a larger text size; the panel's font becomes
     // the standard font at that size.
     virtual void InitialiserHauteurs(std::uint8_t ATaille);
+    // The standard metrics of a list: the rows of size class AMode (0, 1
+    // or 2) and the standard font, as InitialiserHauteurs gives them; any
+    // other mode raises EArgumentException before anything changes.
+    void AppliquerMetriques(std::int32_t AMode);
 
     // Operations, each forwarded to the engine.
     // Binding a source also shows the table-view button while the
@@ -976,6 +982,11 @@ public:
     // least 1; the panel repaints unless a bracket is open.
     bool GetAvecColonneCoche() const;
     void SetAvecColonneCoche(bool AValue);
+    // The data columns kept from scrolling left of the others: the grid's
+    // fixed columns less the check column (always fixed while there is
+    // one). Negative counts give 0.
+    std::int32_t NbColonnesFigees() const;
+    void SetNbColonnesFigees(std::int32_t ANombre);
     bool ZoomAutorise() const;
     void SetZoomAutorise(bool AValue);
     void SetListeParametrable(TComponent* AListe);

@@ -66,6 +66,14 @@ void TVXCustomSkinListe::InitialiserHauteurs(std::uint8_t ATaille) {
         FGrille->SetDefaultRowHeight(H::HauteurLigne(hauteurClasse, FFacteurPolice));
 }
 
+void TVXCustomSkinListe::AppliquerMetriques(std::int32_t AMode) {
+    // The size classes take any byte (past 1 the tallest); a caller naming
+    // a mode means one of the three.
+    if (AMode < 0 || AMode > 2)
+        throw EArgumentException(VXSkinListe_RS_ModeMetriquesInconnu_D, {AMode});
+    InitialiserHauteurs(static_cast<std::uint8_t>(AMode));
+}
+
 // --- Relayout -----------------------------------------------------------------
 
 std::int32_t TVXCustomSkinListe::CalculerHauteurZoneLibre(std::int32_t ALargeur) {

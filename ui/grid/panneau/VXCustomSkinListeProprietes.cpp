@@ -278,6 +278,18 @@ void TVXCustomSkinListe::SetAvecColonneCoche(bool AValue) {
     if (!FGrille->MajBloquee()) Invalidate();
 }
 
+std::int32_t TVXCustomSkinListe::NbColonnesFigees() const {
+    const std::int32_t coche = FGrille->ColonneCoche() ? 1 : 0;
+    return std::max(FGrille->FixedCols() - coche, 0);
+}
+
+void TVXCustomSkinListe::SetNbColonnesFigees(std::int32_t ANombre) {
+    // The check column is a fixed column of its own: freezing no data
+    // column must not let the check boxes scroll away.
+    const std::int32_t coche = FGrille->ColonneCoche() ? 1 : 0;
+    SetFixedCols(std::max(ANombre, 0) + coche);
+}
+
 bool TVXCustomSkinListe::ZoomAutorise() const {
     return FGrille->ZoomAutorise();
 }

@@ -126,6 +126,41 @@ TEST(AjustementColonne, AppliqueeLaLargeurResteDansLePanneau) {
     EXPECT_FALSE(l.Grille->EstCanvasExport()) << "the measuring canvas is gone";
 }
 
+// The widest content alone: the owner is not asked and no bound or margin
+// is added, so a list may add its own margin and bounds.
+TEST(LargeurContenuColonne, SuitLeTexteLePlusLongSansDemanderAuProprietaire) {
+    ListeAjustee l;
+    bool demande = false;
+    l.Liste->OnCalcColWidth = [&](TComponent*, std::int32_t, std::int32_t& AWidth, bool& AAccept) {
+        demande = true;
+        AWidth = 500;
+        AAccept = false;
+    };
+    l.Colonne->NombreMaxChar = 4;
+    const String moyen = u"un texte moyen";
+    const String long_ = u"un texte nettement plus long que le moyen";
+    l.Texte(1, moyen);
+    const std::int32_t avecMoyen = l.Grille->LargeurContenuColonne(0);
+    EXPECT_GE(avecMoyen, l.Largeur(moyen));
+    EXPECT_LT(avecMoyen, l.Largeur(long_));
+    l.Texte(3, long_);
+    const std::int32_t avecLong = l.Grille->LargeurContenuColonne(0);
+    EXPECT_GE(avecLong, l.Largeur(long_));
+    EXPECT_GT(avecLong, 4 * l.Moyenne()) << "the column's bounds are not applied";
+    l.Texte(3, u"x");
+    EXPECT_EQ(l.Grille->LargeurContenuColonne(0), avecMoyen) << "the longest text left";
+    EXPECT_FALSE(demande);
+    EXPECT_FALSE(l.Grille->EstCanvasExport()) << "the measuring canvas is gone";
+}
+
+TEST(LargeurContenuColonne, HorsDeLaGrilleZero) {
+    ListeAjustee l;
+    l.Texte(1, u"du texte");
+    EXPECT_GT(l.Grille->LargeurContenuColonne(0), 0);
+    EXPECT_EQ(l.Grille->LargeurContenuColonne(-1), 0);
+    EXPECT_EQ(l.Grille->LargeurContenuColonne(l.Grille->ColCount()), 0);
+}
+
 TEST(LimiterLargeurColonne, SansColonneEntre3Et100Caracteres) {
     ListeAjustee l;
     const std::int32_t m = l.Moyenne();

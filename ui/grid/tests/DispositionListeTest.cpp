@@ -12,6 +12,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXAscenseurHListe.h"
 #include "ui/grid/panneau/VXAscenseurVListe.h"
@@ -566,6 +567,47 @@ TEST_F(EchelleListe, LesTaillesReserveesSuiventLaResolution) {
     Liste->InitialiserHauteurs(2);
     EXPECT_EQ(Liste->DefaultRowHeight(), 52) << "26 at 96 DPI";
     EXPECT_EQ(Grille->HauteurTitre(), 60);
+}
+
+// A list's standard metrics: the rows of the mode's size class at the
+// panel's resolution, and the panel back to the standard font whatever a
+// screen set before.
+TEST(MetriquesListe, ChaqueModeDonneSaHauteurDeLigneALaResolutionDuPanneau) {
+    const std::pair<std::int32_t, std::int32_t> modes[] = {{2, 26}, {0, 18}, {1, 22}};
+    for (const int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        std::unique_ptr<TForm> forme = tests::OuvrirFormeEssai(dpi, {0, 0, 420, 220});
+        auto* liste = tests::PoserListeEssai<TVXCustomSkinListe>(*forme, {0, 0, 400, 200});
+        forme->Show();
+        tests::Pomper();
+        ASSERT_EQ(liste->CurrentPPI(), dpi);
+        TFont standard;
+        VXJeuxCouleurs::InitialiserPoliceTailleCourante(&standard);
+        for (const auto& [mode, hauteur96] : modes) {
+            liste->Font().SetName(u"Liberation Mono");
+            liste->Font().SetSize(20);
+            liste->AppliquerMetriques(mode);
+            EXPECT_EQ(liste->DefaultRowHeight(), hauteur96 * dpi / 96) << "mode " << mode;
+            EXPECT_EQ(liste->Grille()->GetRowHeights(liste->FixedRows()), hauteur96 * dpi / 96);
+            EXPECT_EQ(liste->Font().Name(), standard.Name()) << "mode " << mode;
+            EXPECT_EQ(liste->Font().Size(), standard.Size()) << "mode " << mode;
+        }
+        tests::FermerFormeEssai(forme);
+    }
+}
+
+TEST(MetriquesListe, UnModeInconnuEstRefuseSansRienChanger) {
+    ListeEssai essai;
+    essai.Liste->AppliquerMetriques(2);
+    for (const std::int32_t mode : {-1, 3, 255}) {
+        try {
+            essai.Liste->AppliquerMetriques(mode);
+            ADD_FAILURE() << "mode " << mode << " taken";
+        } catch (const EArgumentException& e) {
+            EXPECT_NE(e.Message().find(u"inconnu"), String::npos) << e.what();
+        }
+        EXPECT_EQ(essai.Liste->DefaultRowHeight(), 26) << "mode " << mode;
+    }
 }
 
 // Shown at 96 DPI, then its form goes to 192: the bands take the new

@@ -159,6 +159,45 @@ TEST(OperationsListe, LaColonneDeCasesGardeUneColonneFixe) {
     EXPECT_EQ(essai.Liste->FixedCols(), 1);
 }
 
+TEST(OperationsListe, LesColonnesFigeesNeDefilentPas) {
+    ColonnesEssai essai;
+    TVXCustomSkinListe& l = *essai.Liste;
+    // Narrower than its columns A B D, so that the grid may scroll them.
+    l.SetBounds(0, 0, 100, 200);
+    l.SetNbColonnesFigees(1);
+    EXPECT_EQ(l.FixedCols(), 1);
+    EXPECT_EQ(l.NbColonnesFigees(), 1);
+    l.SetLeftCol(2);
+    ASSERT_EQ(l.GetLeftCol(), 2);
+    // The grid columns under two points of the first row, left to right.
+    const auto colonneEnX = [&](std::int32_t X) {
+        const std::int32_t col = essai.Grille->CalcCoordFromPoint(X, 5).X;
+        TAbstractInfoColonne* colonne = essai.Grille->GetColonneGrille(col);
+        return colonne ? colonne->Nom : String(u"?");
+    };
+    EXPECT_EQ(colonneEnX(5), u"A") << "the frozen column stays in view";
+    EXPECT_EQ(colonneEnX(l.GetColWidth(0) + 5), u"D") << "B scrolled away";
+
+    l.SetNbColonnesFigees(0);
+    EXPECT_EQ(l.FixedCols(), 0);
+    l.SetNbColonnesFigees(-2);
+    EXPECT_EQ(l.FixedCols(), 0) << "a negative count freezes nothing";
+}
+
+TEST(OperationsListe, LaColonneDeCasesNeComptePasParmiLesColonnesFigees) {
+    ColonnesEssai essai;
+    TVXCustomSkinListe& l = *essai.Liste;
+    l.SetAvecColonneCoche(true);
+    l.SetNbColonnesFigees(0);
+    EXPECT_EQ(l.FixedCols(), 1) << "the check boxes never scroll away";
+    EXPECT_EQ(l.NbColonnesFigees(), 0);
+    l.SetNbColonnesFigees(2);
+    EXPECT_EQ(l.FixedCols(), 3);
+    EXPECT_EQ(l.NbColonnesFigees(), 2);
+    l.SetAvecColonneCoche(false);
+    EXPECT_EQ(l.NbColonnesFigees(), 3) << "without the check column every fixed one is frozen";
+}
+
 // --- Sizes ------------------------------------------------------------------
 
 // A panel whose bands stand at fixed sizes: the horizontal one 19 high, the

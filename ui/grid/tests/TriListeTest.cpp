@@ -121,6 +121,22 @@ TEST(TriListe, SeulesLesClesUnEtDeuxOntUnNom) {
     EXPECT_EQ(essai.Liste->NomColonneTri(2), u"") << "but the list sorts on one key";
 }
 
+TEST(TriListe, AssurerUneCleLaFaitEtRefaitLeMenuDesCles) {
+    TriEssai essai;
+    std::int32_t menus = 0;
+    essai.Liste->SurReconstruireMenuTri = [&](TComponent*, bool) { ++menus; };
+    for (const std::int32_t cle : {0, 3, -1}) {
+        essai.Liste->AssurerCurseurTri(cle);
+        EXPECT_EQ(menus, 0) << "key " << cle << " is no key";
+    }
+    essai.Liste->AssurerCurseurTri(2);
+    EXPECT_EQ(menus, 1);
+    essai.Liste->SetNomColonneTri(2, u"C");
+    essai.Liste->AssurerCurseurTri(2);
+    EXPECT_EQ(menus, 2) << "the menu follows even when the key was there";
+    EXPECT_EQ(essai.Liste->GetNomColonneTri(2), u"C") << "an existing key keeps its column";
+}
+
 TEST(TriListe, UneColonneRefuseeLaisseLaPlusProcheAvantPuisApres) {
     struct Cas {
         const char* Nom;

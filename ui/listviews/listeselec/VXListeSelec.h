@@ -397,6 +397,25 @@ private:
     // --- end of the cell display's private members -------------------------------
 
     // --- Columns, title rows, widths and sort columns: private members -------
+    // SurChangementTriGrille's changes: key 1, key 2.
+    static constexpr std::int32_t kChangementTri1 = 2;
+    static constexpr std::int32_t kChangementTri2 = 4;
+    // Switches the grid's sort-change callback off for its lifetime.
+    class TCoupureTriGrille;
+    // The grid's sort-change callback is SurChangementTriGrille.
+    void AccrocherTriGrille();
+    // DefinirColonnes's storing step; answers the sort keys whose column it
+    // replaced (kChangementTri1, kChangementTri2).
+    std::int32_t EnregistrerColonnes(const std::vector<std::int32_t>& AColonnes,
+                                     const std::vector<std::int32_t>& ALargeurs,
+                                     const std::vector<std::int32_t>& AColonnesMasquees,
+                                     const std::vector<String>& ANoms);
+    // The grid columns of the shown columns among AColonnes, ascending,
+    // each once.
+    std::vector<std::int32_t> ColonnesGrilleTriees(
+        const std::vector<std::int32_t>& AColonnes) const;
+    // Short titles in the column chooser (the key button's flag).
+    bool FAvecTitresCourts = false;
     // --- end of the columns' private members ---------------------------------
 
     TContenuSelec* FContenu = nullptr;
