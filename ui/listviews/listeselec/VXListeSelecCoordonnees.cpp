@@ -12,7 +12,9 @@ std::int32_t TListeSelec::GetLigneGrille(std::int32_t ALigne) const {
 }
 
 std::int32_t TListeSelec::GetRangColonne(std::int32_t AColonne) const {
-    return FColonnesAffichees.IndexOf(AColonne);
+    // The list answers -(Count + 1) for a missing element.
+    const std::int32_t rang = FColonnesAffichees.IndexOf(AColonne);
+    return rang < 0 ? -1 : rang;
 }
 
 std::int32_t TListeSelec::RangEnColonneGrille(std::int32_t ARang) const {

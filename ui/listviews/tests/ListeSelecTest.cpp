@@ -1,0 +1,615 @@
+#include <gtest/gtest.h>
+
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/saisies/ComboSkin.h"
+#include "ui/listviews/tests/ListeSelecEssai.h"
+
+namespace vx::tests {
+namespace {
+
+using Options = TypeOptionsListeSelec;
+
+// --- Options -----------------------------------------------------------------------
+
+// A check list keeps a row selection only with a row action; without one it
+// loses multi-selection and does not colour its selection.
+TEST_F(ListeSelecEssai, UneListeACocherSansActionDeLigneNeSelectionnePasDeLignes) {
+    TListeSelec* liste = CreerListe();
+    struct Cas {
+        const char* Nom;
+        Options Donnees;
+        bool AvecSelectionLignes;
+        bool MultiSelection;
+        bool SansColorier;
+    };
+    const Cas cas[] = {
+        {"coches seules", {cSelecAvecCheck, cSelecAvecMultiSelection}, false, false, true},
+        {"coches et centrage",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecCentrer},
+         false,
+         false,
+         true},
+        {"double clic",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecEditableDoubleClic},
+         true,
+         true,
+         false},
+        {"crayon",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecEditableCrayon},
+         true,
+         true,
+         false},
+        {"poubelle",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecSupprPoubelle},
+         true,
+         true,
+         false},
+        {"fantôme",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecSupprAvecInfoFantome},
+         true,
+         true,
+         false},
+        {"sans fantôme",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecSupprSansInfoFantome},
+         true,
+         true,
+         false},
+        {"lecture seule",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecLectureSeule},
+         true,
+         true,
+         false},
+        {"flèches",
+         {cSelecAvecCheck, cSelecAvecMultiSelection, cSelecAvecBoutonsFleches},
+         true,
+         true,
+         false},
+        {"liste simple", {cSelecAvecMultiSelection, cSelecSupprPoubelle}, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        liste->SetOptions(c.Donnees);
+        EXPECT_EQ(liste->AvecSelectionLignes(), c.AvecSelectionLignes) << c.Nom;
+        EXPECT_EQ(liste->AOption(cSelecAvecMultiSelection), c.MultiSelection) << c.Nom;
+        EXPECT_EQ(liste->AOption(cSelecSansColorierSelection), c.SansColorier) << c.Nom;
+        EXPECT_TRUE(liste->AOption(cSelecAvecCheck) == c.Donnees.Contient(cSelecAvecCheck))
+            << c.Nom;
+    }
+}
+
+// --- Construction -------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LaConstructionDonneLesValeursParDefaut) {
+    TListeSelec* liste = CreerListe();
+    EXPECT_EQ(liste->GetContenu(), nullptr);
+    EXPECT_FALSE(liste->EstInitialisee());
+    EXPECT_EQ(liste->GetNbLignesMaxAffichees(), 25);
+    EXPECT_EQ(liste->GetHauteurMaximale(), INT32_MAX);
+    EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{0}));
+    EXPECT_EQ(liste->GetColonneTri1(), -1);
+    EXPECT_EQ(liste->FLibelleCreationCourt, u"Nouveau");
+    EXPECT_EQ(liste->FLibelleCreationLong, u"Nouveau");
+    EXPECT_EQ(liste->LabelPar->Caption(), u"Regrouper par :");
+    EXPECT_FALSE(liste->AvecChoixTri());
+    EXPECT_EQ(liste->ListeChoix->DefaultRowHeight(), 18);
+    EXPECT_EQ(liste->ListeChoix->ScrollBars(), ssBoth);
+    EXPECT_FALSE(liste->ListeChoix->AvecBoutonExportCSV());
+    EXPECT_EQ(liste->Align(), alNone);
+}
+
+TEST_F(ListeSelecEssai, LaListeAvecExportCSVNeLimitePasSesLignes) {
+    TListeSelec* liste = CreerListeExportCSV();
+    EXPECT_EQ(liste->GetNbLignesMaxAffichees(), INT32_MAX);
+    EXPECT_EQ(liste->Constraints().MinWidth, 0);
+    EXPECT_TRUE(liste->ListeChoix->AvecBoutonExportCSV());
+    EXPECT_EQ(liste->ListeChoix->ScrollBars(), ssVertical);
+}
+
+TEST_F(ListeSelecEssai, LaListeRepondIListeSelecSansCompterNiSeDetruire) {
+    TListeSelec* liste = CreerListe();
+    IListeSelec* interface = nullptr;
+    ASSERT_EQ(liste->QueryInterface(IListeSelec::IID, reinterpret_cast<void**>(&interface)), S_OK);
+    EXPECT_EQ(interface->GetListeSelec(), liste);
+    EXPECT_EQ(interface->_Release(), -1);
+    EXPECT_EQ(dynamic_cast<IListeSelec*>(static_cast<TComponent*>(liste)), interface);
+}
+
+// --- Attachment ---------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, SetContenuRemplitPuisInitialise) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 4;
+    Contenu->SurRemplir = [&](TListeSelec*, TLignesSelec& ACoches, TLignesSelec& ADecoches,
+                              std::int32_t& ANbLignes, bool) {
+        ACoches = {3, 1};
+        ADecoches = {2};
+        ANbLignes = 4;
+        return false;
+    };
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+    EXPECT_TRUE(liste->EstInitialisee());
+    EXPECT_EQ(liste->GetNbLignes(), 4);
+    EXPECT_EQ(LignesGrille(liste), 4);
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{1, 3}));
+    EXPECT_EQ(liste->GetEnsembleDecoches().Items(), (TLignesSelec{2}));
+    ASSERT_EQ(Contenu->Remplissages.size(), 1u);
+    EXPECT_TRUE(Contenu->Remplissages[0].Coches.empty());
+    EXPECT_FALSE(Contenu->Remplissages[0].GarderSelection);
+    // The check column exists and the initial states were asked once per
+    // row.
+    EXPECT_NE(liste->ListeChoix->GetColonneParNom(u"Check"), nullptr);
+    EXPECT_EQ(Contenu->Appels("GetEtatCocheInitial"), 4);
+    EXPECT_EQ(Contenu->Journal.front(), "GetInterfaceurListe");
+    EXPECT_EQ(Contenu->Journal.back(), "ApresInitialisationListe");
+}
+
+// A content with nothing to fill leaves the list attached but not set up.
+TEST_F(ListeSelecEssai, UnRemplissageVideLaisseLaGrilleSansMiseEnPlace) {
+    TListeSelec* liste = CreerListe();
+    Contenu->RemplirRien = true;
+    EXPECT_FALSE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck, cSelecSupprPoubelle}));
+    EXPECT_EQ(liste->GetContenu(), Contenu.get());
+    EXPECT_FALSE(liste->EstInitialisee());
+    EXPECT_EQ(liste->ListeChoix->GetColonneParNom(u"Check"), nullptr);
+    EXPECT_FALSE(liste->ListeChoix->AvecBoutonPoubelle());
+    EXPECT_EQ(Contenu->Appels("GetEtatCocheInitial"), 0);
+    EXPECT_EQ(Contenu->Appels("ApresInitialisationListe"), 0);
+    EXPECT_EQ(Container.Compte("SurRedimensionnement"), 0);
+}
+
+TEST_F(ListeSelecEssai, LaPremiereColonneDeTriVaAuContenuSansPuisAvecLaListe) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({0, 1}, {100, 80});
+    liste->DefinirColonnesTri(1);
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    ASSERT_EQ(Contenu->Tris.size(), 2u);
+    EXPECT_EQ(Contenu->Tris[0].Liste, nullptr);
+    EXPECT_EQ(Contenu->Tris[1].Liste, liste);
+    for (const auto& tri : Contenu->Tris) {
+        EXPECT_EQ(tri.Colonne1, 1);
+        EXPECT_EQ(tri.Colonne2, -1);
+    }
+    // At attachment the content hears of the sort before it fills.
+    const auto tri = std::find(Contenu->Journal.begin(), Contenu->Journal.end(), "SetColonnesTri");
+    const auto remplir = std::find(Contenu->Journal.begin(), Contenu->Journal.end(), "Remplir");
+    EXPECT_LT(tri, remplir);
+}
+
+TEST_F(ListeSelecEssai, SansColonneDeTriLeContenuNEntendRienDuTri) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecParseurSurColonneDeTri}));
+    EXPECT_TRUE(Contenu->Tris.empty());
+    // The search on the sort column has no column to search.
+    EXPECT_FALSE(liste->AOption(cSelecParseurSurColonneDeTri));
+}
+
+// A single-choice list: the caller counts the rows and names the chosen
+// one; it is never a check list nor a multi-selection list.
+TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
+    TListeSelec* liste = CreerListe();
+    RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
+    liste->SetContenuSimple(simple.get(), 6, 4, {cSelecAvecCheck, cSelecAvecMultiSelection}, 0);
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{4}));
+    EXPECT_TRUE(liste->GetEnsembleDecoches().IsEmpty());
+    EXPECT_FALSE(liste->AOption(cSelecAvecCheck));
+    EXPECT_FALSE(liste->AOption(cSelecAvecMultiSelection));
+    EXPECT_TRUE(liste->EstInitialisee());
+    EXPECT_EQ(LignesGrille(liste), 6);
+    EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{4}));
+    EXPECT_EQ(liste->GetLignesSelectionGrille(), (TLignesSelec{4}));
+
+    liste->SetContenuSimple(simple.get(), 6, -1, {}, 0);
+    EXPECT_TRUE(liste->GetEnsembleCoches().IsEmpty());
+    EXPECT_TRUE(liste->GetLignesSelectionGrille().empty());
+}
+
+TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 9;
+    liste->SetContenuSimple(Contenu.get(), 3, 0, {}, 0);
+    EXPECT_EQ(Contenu->Appels("Remplir"), 0);
+    EXPECT_EQ(Contenu->Appels("Initialiser"), 1);
+    EXPECT_EQ(liste->GetNbLignes(), 3);
+}
+
+// --- Title rows and the creation line --------------------------------------------------
+
+TEST_F(ListeSelecEssai, LaLigneDeCreationEstUneLigneFixeDePlus) {
+    struct Cas {
+        Options Donnees;
+        std::int32_t FixedRows;
+        bool Nouveau, Invalide;
+    };
+    for (const Cas& c : {Cas{{cSelecAvecLigneNouveau}, 3, true, false}, Cas{{}, 2, false, true}}) {
+        TListeSelec* liste = CreerListe();
+        liste->SetHauteursLignesTitre({1, 1});
+        Contenu->NbLignes = 5;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), c.Donnees));
+        EXPECT_EQ(liste->ListeChoix->FixedRows(), c.FixedRows);
+        EXPECT_EQ(LignesGrille(liste), 5);
+        EXPECT_EQ(liste->EstLigneNouveau(-1), c.Nouveau);
+        EXPECT_EQ(liste->EstLigneInvalide(-1), c.Invalide);
+        EXPECT_FALSE(liste->EstLigneNouveau(0));
+        EXPECT_TRUE(liste->EstLigneInvalide(-2));
+        EXPECT_FALSE(liste->EstLigneInvalide(0));
+        EXPECT_EQ(liste->GetLigneGrille(0), c.FixedRows);
+        delete liste;
+    }
+}
+
+TEST_F(ListeSelecEssai, UneLigneDeTitreRelativeSuitLaHauteurDesLignes) {
+    TListeSelec* liste = CreerListe();
+    liste->ListeChoix->SetDefaultRowHeight(22);
+    liste->SetHauteursLignesTitre({1.5, 0});
+    const std::int32_t hauteurGrille = liste->ListeChoix->GetRowHeight(1);
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    EXPECT_EQ(liste->ListeChoix->GetRowHeight(0), 33);
+    EXPECT_EQ(liste->ListeChoix->GetRowHeight(1), hauteurGrille);
+}
+
+// --- Refresh --------------------------------------------------------------------------
+
+class ListeSelecActualisation : public ListeSelecEssai {
+protected:
+    // A check list of 6 rows keeping a row selection (the bin), rows 1
+    // and 2 selected and one cell selected in the grid.
+    TListeSelec* Preparer() {
+        TListeSelec* liste = CreerListe();
+        Contenu->NbLignes = 6;
+        EXPECT_TRUE(liste->SetContenu(
+            Contenu.get(), {cSelecAvecCheck, cSelecSupprPoubelle, cSelecAvecMultiSelection}));
+        liste->SelectionnerLignes({1, 2});
+        TVelmontListe::TGridCellsSelection cellules;
+        cellules.push_back(TListCoord{1, 2});
+        liste->ListeChoix->Grille()->SetCellulesSelectionnees(cellules);
+        Contenu->SurRemplir = [this](TListeSelec* AListe, TLignesSelec&, TLignesSelec&,
+                                     std::int32_t& ANbLignes, bool) {
+            LignesVuesAuRemplissage = AListe->GetLignesSelectionGrille();
+            CellulesVuesAuRemplissage =
+                AListe->ListeChoix->Grille()->CellulesSelectionnees().size();
+            ANbLignes = 6;
+            return false;
+        };
+        return liste;
+    }
+    TLignesSelec LignesVuesAuRemplissage;
+    std::size_t CellulesVuesAuRemplissage = 99;
+};
+
+TEST_F(ListeSelecActualisation, ActualiserSansGarderVideLesSelectionsAvantLeRemplissage) {
+    TListeSelec* liste = Preparer();
+    ASSERT_EQ(liste->GetLignesSelectionGrille(), (TLignesSelec{1, 2}));
+    EXPECT_TRUE(liste->Actualiser(false));
+    EXPECT_TRUE(LignesVuesAuRemplissage.empty());
+    EXPECT_EQ(CellulesVuesAuRemplissage, 0u);
+    EXPECT_FALSE(Contenu->Remplissages.back().GarderSelection);
+}
+
+TEST_F(ListeSelecActualisation, ActualiserEnGardantLaissePasserLesSelections) {
+    TListeSelec* liste = Preparer();
+    EXPECT_TRUE(liste->Actualiser(true));
+    EXPECT_EQ(LignesVuesAuRemplissage, (TLignesSelec{1, 2}));
+    EXPECT_EQ(CellulesVuesAuRemplissage, 1u);
+    EXPECT_TRUE(Contenu->Remplissages.back().GarderSelection);
+    EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{1, 2}));
+}
+
+TEST_F(ListeSelecEssai, ActualiserEnGardantAjouteLesLignesUneSeuleFois) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 5;
+    Contenu->SurRemplir = [](TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
+                             std::int32_t& ANbLignes, bool) {
+        if (ACoches.empty()) ACoches = {3};
+        ANbLignes = 5;
+        return false;
+    };
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+    ASSERT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{3}));
+    EXPECT_TRUE(liste->ActualiserEnGardant({3, 0}, {4}));
+    EXPECT_EQ(Contenu->Remplissages.back().Coches, (TLignesSelec{3, 3, 0}));
+    EXPECT_EQ(Contenu->Remplissages.back().Decoches, (TLignesSelec{4}));
+    EXPECT_TRUE(Contenu->Remplissages.back().GarderSelection);
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{0, 3}));
+    EXPECT_EQ(liste->GetEnsembleDecoches().Items(), (TLignesSelec{4}));
+}
+
+// A refill that fills nothing keeps the sets and runs no layout pass.
+TEST_F(ListeSelecEssai, UnRafraichissementVideGardeLesCoches) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 5;
+    Contenu->SurRemplir = [](TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
+                             std::int32_t& ANbLignes, bool) {
+        ACoches = {1};
+        ANbLignes = 5;
+        return false;
+    };
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+    const std::int32_t redimensionnements = Container.Compte("SurRedimensionnement");
+    Contenu->SurRemplir = [](TListeSelec*, TLignesSelec& ACoches, TLignesSelec&, std::int32_t&,
+                             bool) {
+        ACoches = {2, 4};
+        return true;
+    };
+    EXPECT_FALSE(liste->ActualiserEnGardant({0}, {}));
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{1}));
+    EXPECT_EQ(Container.Compte("SurRedimensionnement"), redimensionnements);
+}
+
+// --- Choice after a change ---------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LeContenuCorrigeLeChoixEtLeContainerLApprend) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 5;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    liste->SetCoches({1}, {});
+    Contenu->SurAjusterChoix = [](TListeSelec*, bool, bool, TLignesSelec& ACoches, TLignesSelec&) {
+        ACoches.push_back(2);
+        return true;
+    };
+    Contenu->SurCorrigerChoix = [](TListeSelec*, TLignesSelec& ACoches, TLignesSelec&) {
+        ACoches.push_back(4);
+        return true;
+    };
+    Container.Appels.clear();
+    EXPECT_TRUE(liste->SurChangementCoches(true, true));
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{1, 2, 4}));
+    // A plain list shows its choice as the grid selection.
+    EXPECT_EQ(liste->GetLignesSelectionGrille(), (TLignesSelec{1, 2, 4}));
+    ASSERT_EQ(Container.Compte("SurChangementSelection"), 1);
+    EXPECT_EQ(Container.Dernier("SurChangementSelection")->Liste, static_cast<IListeSelec*>(liste));
+}
+
+TEST_F(ListeSelecEssai, SansCorrectionLeChoixResteEtEditionPureNeDitRien) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 5;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecEditionPure}));
+    liste->SetCoches({3}, {});
+    Container.Appels.clear();
+    EXPECT_FALSE(liste->SurChangementCoches(true, false));
+    EXPECT_EQ(liste->GetEnsembleCoches().Items(), (TLignesSelec{3}));
+    EXPECT_EQ(Container.Compte("SurChangementSelection"), 0);
+}
+
+// --- Selection queries -------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LesActionsDeLigneSuiventLaSelectionOuLesCoches) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 5;
+    Contenu->EtatsInitiaux = {cEtatDecoche, cEtatCoche};
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+    // A pure check list: the ticks, and the grid selection cannot be set.
+    liste->SelectionnerLignes({3});
+    EXPECT_TRUE(liste->GetLignesSelectionGrille().empty());
+    EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{1}));
+
+    ASSERT_TRUE(liste->SetContenu(
+        Contenu.get(), {cSelecAvecCheck, cSelecEditableCrayon, cSelecAvecMultiSelection}));
+    liste->SelectionnerLignes({3, 0});
+    EXPECT_EQ(liste->GetLignesSelectionGrille(), (TLignesSelec{0, 3}));
+    EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{0, 3}));
+}
+
+// --- Coordinates ---------------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
+    struct Cas {
+        Options Donnees;
+        std::int32_t Decalage;
+    };
+    for (const Cas& c : {Cas{{}, 0}, Cas{{cSelecAvecCheck}, 1}}) {
+        TListeSelec* liste = CreerListe();
+        liste->DefinirColonnes({5, 7, 9}, {50, 50, 50}, {7});
+        Contenu->NbLignes = 2;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), c.Donnees));
+        EXPECT_EQ(liste->GetColonnesAffichees(), (TLignesSelec{5, 9}));
+        EXPECT_EQ(liste->GetNbColonnes(), 3);
+        EXPECT_EQ(liste->GetNbColonnesAffichees(), 2);
+        EXPECT_EQ(liste->GetRangColonne(5), 0);
+        EXPECT_EQ(liste->GetRangColonne(9), 1);
+        EXPECT_EQ(liste->GetRangColonne(42), -1);
+        EXPECT_EQ(liste->GetRangColonne(7), -1);
+        EXPECT_FALSE(liste->EstColonneAffichee(7));
+        EXPECT_EQ(liste->GetColonneGrille(5), 0 + c.Decalage);
+        EXPECT_EQ(liste->GetColonneGrille(9), 1 + c.Decalage);
+        // A hidden column has no grid column, not even the check column.
+        EXPECT_EQ(liste->GetColonneGrille(7), -1);
+        EXPECT_EQ(liste->GetColonneDeColonneGrille(c.Decalage), 5);
+        EXPECT_EQ(liste->GetColonneDeColonneGrille(1 + c.Decalage), 9);
+        EXPECT_EQ(liste->GetColonneDeColonneGrille(2 + c.Decalage), -1);
+        EXPECT_EQ(liste->GetColonneDeColonneGrille(-1), -1);
+        if (c.Decalage) EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        // The cell's rectangle is the grid's for its grid column and row.
+        EXPECT_EQ(liste->GetRectCellule(1, 9),
+                  liste->ListeChoix->Grille()->CellRect(1 + c.Decalage, 1));
+        delete liste;
+    }
+}
+
+// --- Sizes ------------------------------------------------------------------------------------
+
+class ListeSelecTailles : public ListeSelecEssai {
+protected:
+    // A list of ALignes rows under one title row.
+    std::int32_t HauteurIdeale(bool AExportCSV, std::int32_t ALignes) {
+        TListeSelec* liste = AExportCSV ? CreerListeExportCSV() : CreerListe();
+        liste->SetHauteursLignesTitre({1});
+        Contenu->NbLignes = ALignes;
+        EXPECT_TRUE(liste->SetContenu(Contenu.get(), {}));
+        EXPECT_EQ(LignesGrille(liste), ALignes);
+        const std::int32_t hauteur = liste->GetHauteurIdeale();
+        delete liste;
+        return hauteur;
+    }
+};
+
+TEST_F(ListeSelecTailles, LaHauteurIdealeCompteAuPlus25Lignes) {
+    EXPECT_EQ(HauteurIdeale(false, 40), HauteurIdeale(false, 25));
+    EXPECT_LT(HauteurIdeale(false, 24), HauteurIdeale(false, 25));
+}
+
+TEST_F(ListeSelecTailles, LaListeAvecExportCSVCompteToutesSesLignes) {
+    const std::int32_t quarante = HauteurIdeale(true, 40);
+    const std::int32_t vingtCinq = HauteurIdeale(true, 25);
+    // 15 rows of 22 pixels and their lines.
+    EXPECT_EQ(quarante - vingtCinq, 15 * (22 + 1));
+}
+
+TEST_F(ListeSelecEssai, LaHauteurImposeeResteEntreLeMinimumEtLeMaximum) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    struct Cas {
+        std::int32_t Minimum, Maximum, Attendue;
+    };
+    for (const Cas& c : {Cas{100, 800, 500}, Cas{600, 800, 600}, Cas{100, 300, 300}}) {
+        liste->SetHauteurMinimale(c.Minimum);
+        liste->SetHauteurMaximale(c.Maximum);
+        liste->ReorganiserAvecHauteur(500);
+        const auto* appel = Container.Dernier("SurRedimensionnement");
+        ASSERT_NE(appel, nullptr);
+        EXPECT_EQ(appel->Hauteur, c.Attendue) << c.Minimum << ", " << c.Maximum;
+        EXPECT_EQ(appel->Largeur, liste->GetLargeurIdeale());
+    }
+}
+
+// With a container the list asks for its size; without one it takes it
+// (the width only when aligned left, nothing when it fills its parent).
+TEST_F(ListeSelecEssai, LaTailleIdealeVaAuContainerOuALaListe) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    const auto* appel = Container.Dernier("SurRedimensionnement");
+    ASSERT_NE(appel, nullptr);
+    EXPECT_EQ(appel->Liste, static_cast<IListeSelec*>(liste));
+    EXPECT_EQ(appel->Hauteur, liste->GetHauteurIdeale());
+    EXPECT_EQ(liste->Height(), 400);
+
+    TListeSelec* seule = CreerListe(false);
+    ASSERT_TRUE(seule->SetContenu(Contenu.get(), {}));
+    EXPECT_EQ(seule->Width(), seule->GetLargeurIdeale());
+    EXPECT_EQ(seule->Height(), seule->GetHauteurIdeale());
+    seule->SetAlign(alLeft);
+    seule->SetBounds(0, 0, 300, 250);
+    const std::int32_t hauteur = seule->Height();
+    seule->Reorganiser();
+    EXPECT_EQ(seule->Width(), seule->GetLargeurIdeale());
+    EXPECT_EQ(seule->Height(), hauteur);
+}
+
+TEST_F(ListeSelecEssai, LeMinimumCompteLesTitresEtDeuxLignes) {
+    TListeSelec* liste = CreerListe();
+    liste->ListeChoix->SetScrollBars(ssVertical);
+    Contenu->NbLignes = 0;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    // No title row, no horizontal bar: two rows of 18 and their lines.
+    EXPECT_EQ(liste->GetHauteurMinimale(), 2 * (18 + 1));
+    liste->SetHauteurMinimale(450);
+    EXPECT_EQ(liste->GetHauteurMinimale(), 450);
+    EXPECT_EQ(liste->Height(), 450);
+}
+
+TEST_F(ListeSelecEssai, LaLargeurHorsColonnesCompteLignesBarreEtCoche) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({0, 1, 2}, {50, 50, 50});
+    liste->ListeChoix->SetScrollBars(ssNone);
+    liste->SetOptions({});
+    const std::int32_t simple = liste->GetLargeurHorsColonnes();
+    EXPECT_EQ(simple, 3 * liste->ListeChoix->ListLineWidth() + 2);
+    liste->SetOptions({cSelecSansSeparateurColonne});
+    EXPECT_EQ(liste->GetLargeurHorsColonnes(), simple - 1);
+    Contenu->NbLignes = 1;
+    // Without the search button the vertical band stays hidden.
+    ASSERT_TRUE(liste->SetContenu(
+        Contenu.get(), {cSelecAvecCheck, cSelecSansScrollBars, cSelecSansBoutonRecherche}));
+    ASSERT_FALSE(liste->ListeChoix->EstAscenseurVVisible());
+    // The check column's own width and its line.
+    EXPECT_EQ(liste->GetLargeurHorsColonnes(),
+              simple + liste->ListeChoix->GetLargeurColonneParNom(u"Check") +
+                  liste->ListeChoix->ListLineWidth());
+}
+
+TEST_F(ListeSelecEssai, LesLignesQueTientLaHauteurSontAuMoinsDeux) {
+    TListeSelec* liste = CreerListe();
+    liste->ListeChoix->SetScrollBars(ssNone);
+    liste->ListeChoix->SetDefaultRowHeight(20);
+    liste->SetBounds(0, 0, 300, 230);
+    const std::int32_t lignes = liste->AjusterNbLignesAHauteur();
+    EXPECT_EQ(lignes, liste->ListeChoix->Height() / 21);
+    EXPECT_GT(lignes, 2);
+    EXPECT_EQ(liste->GetNbLignesMaxAffichees(), lignes);
+    liste->SetBounds(0, 0, 300, 20);
+    EXPECT_EQ(liste->AjusterNbLignesAHauteur(), 2);
+}
+
+TEST_F(ListeSelecEssai, PlacerMetLaListeDansLePanneau) {
+    TListeSelec* liste = CreerListe();
+    auto* panneau = new TVXSkinPanel(Forme.get());
+    panneau->SetParent(Forme.get());
+    panneau->SetAnchors(akLeft | akTop | akRight);
+    liste->Placer(panneau, 7, 11);
+    EXPECT_EQ(liste->Parent(), panneau);
+    EXPECT_EQ(liste->Left(), 7);
+    EXPECT_EQ(liste->Top(), 11);
+    EXPECT_EQ(liste->Anchors(), akLeft | akTop | akRight);
+}
+
+// --- The sort row ---------------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LaLigneDeTriParaitAvecSesChoix) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    EXPECT_FALSE(liste->PanelTri->Visible());
+    liste->SetChoixTri({u"Nom", u"Ville"}, 1, [](TListeSelec*, std::int32_t) {});
+    EXPECT_EQ(liste->ComboBoxTri->Count(), 2);
+    EXPECT_EQ(liste->ComboBoxTri->ItemIndex(), 1);
+    liste->Reorganiser();
+    EXPECT_TRUE(liste->PanelTri->Visible());
+    liste->SetChoixTri({u"Nom"}, 3, nullptr);
+    EXPECT_EQ(liste->ComboBoxTri->ItemIndex(), -1);
+    liste->SetChoixTri({}, -1, nullptr);
+    liste->Reorganiser();
+    EXPECT_FALSE(liste->PanelTri->Visible());
+}
+
+// --- Without a content ------------------------------------------------------------------------
+
+// Before the first attachment and after a detachment the list asks its
+// content nothing: events are ignored and the queries answer empty.
+TEST_F(ListeSelecEssai, SansContenuLaListeNeDemandeRien) {
+    for (const bool detachee : {false, true}) {
+        TListeSelec* liste = CreerListe();
+        if (detachee) {
+            Contenu->NbLignes = 4;
+            ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+            EXPECT_EQ(liste->DetacherContenu(), Contenu.get());
+        }
+        Contenu->Journal.clear();
+        EXPECT_EQ(liste->GetContenu(), nullptr);
+        EXPECT_FALSE(liste->Actualiser(true));
+        EXPECT_FALSE(liste->ActualiserEnGardant({1}, {}));
+        EXPECT_FALSE(liste->SurChangementCoches(true, true));
+        EXPECT_TRUE(liste->GetLignesSelectionnees().empty());
+        liste->InitialiserListe();
+        liste->Reorganiser();
+        liste->PurgerControlesParesseux();
+        liste->DessinerTitreContenu(-1, 0, nullptr, {});
+        EXPECT_TRUE(Contenu->Journal.empty()) << Contenu->Journal.front();
+        EXPECT_EQ(liste->DetacherContenu(), nullptr);
+        delete liste;
+    }
+}
+
+TEST_F(ListeSelecEssai, PurgerLesControlesParesseuxPrevientLeContenu) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 1;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    Contenu->Journal.clear();
+    liste->PurgerControlesParesseux();
+    EXPECT_EQ(Contenu->Journal, (std::vector<std::string>{"ApresPurgeControlesParesseux"}));
+}
+
+}  // namespace
+}  // namespace vx::tests
