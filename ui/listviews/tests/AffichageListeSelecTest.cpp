@@ -433,11 +433,11 @@ TEST_F(AffichageListeSelec, UnGlypheCentreCacheLeTexte_AGaucheIlLePrecede) {
 
     alignement = taLeftJustify;
     EXPECT_EQ(Peindre(Col(0), Row(0)), (Noms{"FillStdCell", "DrawOrnafontType", "DrawStdCell"}));
-    const TAppelCanvas* texte = nullptr;
+    std::vector<int> position;
     for (const TAppelCanvas& appel : Canvas.Appels("TextOut"))
-        if (appel.Texte == u"A0") texte = &appel;
-    ASSERT_NE(texte, nullptr);
-    EXPECT_GT(texte->Valeurs[0], Grille()->CellRect(Col(0), Row(0), false).Left + 8)
+        if (appel.Texte == u"A0") position = appel.Valeurs;
+    ASSERT_FALSE(position.empty());
+    EXPECT_GT(position[0], Grille()->CellRect(Col(0), Row(0), false).Left + 8)
         << "the text stands right of the glyph";
 }
 
