@@ -49,6 +49,8 @@ namespace vx {
 class TCanvas;
 class TContenuSelec;
 class TInfoColonneListeSelec;
+struct TypeOptionsAffichageCellule;
+class THtmlContent;
 class TTimer;
 class TTransparentZoneClick;
 class TVelmontListe;
@@ -318,6 +320,46 @@ public:
     // automatic captions, the grid's drawn cell controls emptied.
     void ReinitialiserAffichage();
 
+    // --- Cell display ------------------------------------------------------------
+    // The grid engine inside ListeChoix.
+    TVelmontListe* GetMoteurListe() const { return FMoteurListe; }
+    // A merged cell of row ALigne: ARect becomes the merged rectangle and
+    // AColonne the merge's first column; False when the merge does not
+    // hold the cell (ARect and AColonne then stay the cell's).
+    bool CalculerRectFusion(std::int32_t ALigne, TRect& ARect, std::int32_t& AColonne,
+                            const TypeOptionsAffichageCellule& AOptions);
+    // The current width of the cell, merged columns included; AColonne
+    // becomes the merge's first column.
+    std::int32_t GetLargeurCelluleFusionnee(std::int32_t ALigne, std::int32_t& AColonne,
+                                            const TypeOptionsAffichageCellule& AOptions);
+    // The content's height of row ALigne; on the first row of a row merge
+    // the following rows' heights are added (ASupplement: the added part);
+    // ACouverte: a later row of the merge.
+    std::int32_t GetHauteurLigneFusionnee(std::int32_t ALigne,
+                                          const TypeOptionsAffichageCellule& AOptions,
+                                          std::int32_t& ASupplement, bool& ACouverte);
+    // Fits row ALigne's height to its cells' texts (cSelecAdapterHauteurLignes
+    // only); AMasquer hides the grid before a change, AEncadrer brackets the
+    // grid's update.
+    void AjusterHauteurLigne(std::int32_t ALigne, bool AMasquer, bool AEncadrer);
+    // Whether the cell may be edited in place: not in a disabled or
+    // read-only list; an editable column, edited by double click or pencil,
+    // and a cell the content does not keep read-only.
+    bool EstCelluleEditable(std::int32_t AColonne, std::int32_t ALigne);
+    // The clickable zone of cell (AColonne, ALigne) that gives a picture or
+    // a glyph its hint, made on first need, placed on ARect; none for an
+    // empty hint nor while the grid exports.
+    void PlacerZoneCliquable(std::int32_t AColonne, std::int32_t ALigne, const String& AHint,
+                             const TRect& ARect);
+    // The zones leave the grid.
+    void ViderZonesCliquables();
+    // The HTML element shown selected in a selected cell (may be null).
+    THtmlContent* GetContenuHtmlSelectionne() const { return FContenuHtmlSelectionne; }
+    void SetContenuHtmlSelectionne(THtmlContent* AContenu) { FContenuHtmlSelectionne = AContenu; }
+    // Whether a double click on a chosen row may validate the list.
+    bool GetDoubleClicValidant() const { return FDoubleClicValidant; }
+    void SetDoubleClicValidant(bool AValeur) { FDoubleClicValidant = AValeur; }
+
     // Counted references do not keep the frame alive: its owner frees it.
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
@@ -346,6 +388,13 @@ private:
 
     // --- Check states and validation: private members ------------------------
     // --- end of the check states' private members ----------------------------
+
+    // --- Cell display: private members ------------------------------------------
+    // A grouping row of the grid's data source drawn across the row.
+    bool EstLigneCumulDessineeEnLigne(std::int32_t ALigne);
+    THtmlContent* FContenuHtmlSelectionne = nullptr;  // not owned
+    bool FDoubleClicValidant = true;
+    // --- end of the cell display's private members -------------------------------
 
     // --- Columns, title rows, widths and sort columns: private members -------
     // SurChangementTriGrille's changes: key 1, key 2.
@@ -407,8 +456,9 @@ private:
     RefPtr<IPersistanceColonnes> FPersistanceColonnes;
     TPopupMenuProc FPopupMenuProc;
     TProcChangementTri FProcChangementTri;
-    // Clickable zones of cells by (column, row), owned.
-    std::map<std::pair<std::int32_t, std::int32_t>, RefPtr<TTransparentZoneClick>> FZonesCliquables;
+    // Clickable zones of cells by (column, row); the grid owns them, as all
+    // its drawn controls (ViderZonesCliquables takes them out of it).
+    std::map<std::pair<std::int32_t, std::int32_t>, TTransparentZoneClick*> FZonesCliquables;
     // The column utilities that create columns on demand (each answers the
     // dynamic-column interface of the column chooser).
     std::vector<RefPtr<IInterface>> FUtilitairesColonnes;
