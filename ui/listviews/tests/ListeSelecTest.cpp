@@ -2,6 +2,7 @@
 
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 
 namespace vx::tests {
@@ -572,6 +573,43 @@ TEST_F(ListeSelecEssai, LaLigneDeTriParaitAvecSesChoix) {
     liste->SetChoixTri({}, -1, nullptr);
     liste->Reorganiser();
     EXPECT_FALSE(liste->PanelTri->Visible());
+}
+
+// --- Column layouts ---------------------------------------------------------------------------
+
+// A list with manual columns and the key button saves its columns' order
+// and which are shown; a list set up later on the same store finds them.
+TEST_F(ListeSelecEssai, LaDispositionEnregistreeRevientALaMiseEnPlace) {
+    RefPtr<IPersistanceColonnes> stock = Creer<TImplPersistanceColonnes>();
+    auto preparer = [&] {
+        TListeSelec* liste = CreerListe();
+        liste->DefinirColonnes({1, 2, 3}, {60, 60, 60}, {}, {u"Nom", u"Ville", u"Code"});
+        liste->SetPersistanceColonnes(stock, true, u"Colonnes", false);
+        Contenu->NbLignes = 2;
+        EXPECT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecColonnesManuelles}));
+        return liste;
+    };
+    TListeSelec* premiere = preparer();
+    EXPECT_EQ(premiere->GetOptionsDisposition(), 5 | 2);
+    premiere->ListeChoix->SetRangColonneParNom(u"Code", 1);
+    premiere->ListeChoix->SetColonneVisibleParNom(u"Ville", false);
+    premiere->EnregistrerDisposition();
+    delete premiere;
+
+    TListeSelec* seconde = preparer();
+    EXPECT_EQ(seconde->GetColonnes(), (TLignesSelec{3, 1, 2}));
+    EXPECT_EQ(seconde->GetColonnesAffichees(), (TLignesSelec{3, 1}));
+    EXPECT_EQ(seconde->GetColonneGrille(3), 0);
+}
+
+TEST_F(ListeSelecEssai, SansStockLaDispositionNeSeChargePas) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({1, 2}, {60, 60});
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecColonnesManuelles}));
+    EXPECT_FALSE(liste->ChargerDisposition());
+    liste->EnregistrerDisposition();
+    EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
 }
 
 // --- Without a content ------------------------------------------------------------------------
