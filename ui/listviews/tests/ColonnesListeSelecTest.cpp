@@ -373,6 +373,20 @@ TEST_F(ColonnesListeSelecTest, ApresLaMiseEnPlaceLaColonneRemplaceeVaSurLaCleEtA
     EXPECT_TRUE(Contenu->Remplissages.back().GarderSelection);
 }
 
+TEST_F(ColonnesListeSelecTest, LesColonnesDeTriAfficheesSurviventAUneNouvelleDeclaration) {
+    TListeSelec* liste = ListeAttachee({1, 2, 3}, {40, 40, 40}, {cSelecAvecCheck});
+    liste->DefinirColonnesTri(2, 3);
+    // Reordered, column 1 hidden: both sort columns are still shown.
+    liste->DefinirColonnes({3, 1, 2}, {40, 40, 40}, {1});
+    EXPECT_EQ(liste->GetColonneTri1(), 2);
+    EXPECT_EQ(liste->GetColonneTri2(), 3);
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(1), liste->GetNomColonne(2));
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(2), liste->GetNomColonne(3));
+    ASSERT_FALSE(Contenu->Tris.empty());
+    EXPECT_EQ(Contenu->Tris.back().Colonne1, 2);
+    EXPECT_EQ(Contenu->Tris.back().Colonne2, 3);
+}
+
 TEST_F(ColonnesListeSelecTest, DefinirColonnesTriCreeLesClesEtPrevientLeContenu) {
     TListeSelec* liste = ListeAttachee({1, 2, 3}, {40, 40, 40}, {});
     liste->DefinirColonnesTri(2, 3);
@@ -534,7 +548,8 @@ TEST_F(ColonnesListeSelecTest, LargeurDuGroupeDeLaColonne) {
 TEST_F(ColonnesListeSelecTest, LargeurUtileSuitLeContenuLePlusLarge) {
     TListeSelec* liste = ListeAttachee({1, 2}, {60, 60}, {cSelecAvecCheck}, 3);
     const std::int32_t courte = liste->GetLargeurUtileColonne(2);
-    EXPECT_EQ(courte, liste->ListeChoix->Grille()->GetLargeurNaturelle(liste->GetColonneGrille(2)));
+    EXPECT_EQ(courte,
+              liste->ListeChoix->Grille()->LargeurContenuColonne(liste->GetColonneGrille(2)));
     Contenu->Textes[2][1] = u"Un texte nettement plus long que les autres";
     EXPECT_GT(liste->GetLargeurUtileColonne(2), courte);
 }
