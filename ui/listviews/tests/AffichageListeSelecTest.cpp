@@ -639,6 +639,89 @@ TEST_F(AffichageListeSelec, LesHauteursSuiventLesTextes_UneFusionDeLignesCompteU
     EXPECT_TRUE(Grille()->Visible()) << "the grid shows again after the fitting";
 }
 
+TEST_F(AffichageListeSelec, LEtatDeDessinSuitLesOptions) {
+    Preparer({});
+    struct Cas {
+        const char* Nom;
+        std::int32_t Rang;
+        bool Selectionne, Editable, Alterner, Fixe;
+        TListKlxDrawState Attendu;
+    };
+    const Cas cas[] = {
+        {"editable", 0, false, true, false, false, {}},
+        {"not editable", 0, false, false, false, false, {gdNotEditable}},
+        {"selected", 1, true, true, false, false, {gdSelected}},
+        {"even row alternating", 0, false, true, true, false, {gdAlternate1}},
+        {"odd row alternating", 1, false, true, true, false, {gdAlternate2}},
+        {"fixed", 2, false, true, false, true, {gdFixed}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        auto o = TypeOptionsAffichageCellule::Create(Grille(), c.Rang, c.Fixe);
+        o.FEstSelectionne = c.Selectionne;
+        o.EstEditable = c.Editable;
+        o.AlternerCouleurs = c.Alterner;
+        EXPECT_EQ(o.GetState(), c.Attendu);
+    }
+}
+
+TEST_F(AffichageListeSelec, UneColonneCompleteLaLigneDeRegroupement) {
+    Preparer({cSelecAvecCheck}, 2);
+    Affichage->SurOptions = [](std::int32_t AColonne, std::int32_t,
+                               TypeOptionsAffichageCellule& o) {
+        if (AColonne == 0) o.HAlign = taRightJustify;
+        return true;
+    };
+    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
+        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(0)));
+    ASSERT_NE(colonne, nullptr);
+    TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
+    TypeInfosCell cellule;
+    EXPECT_TRUE(colonne->CompleterInfosCumul(7, cumul, cellule));
+    // Beside the check column the row is the list's own drawing, from the
+    // first data column on.
+    EXPECT_EQ(cumul.DessinCumul, dcLigneCustom);
+    EXPECT_EQ(cumul.CustomColIndex, 1);
+    EXPECT_EQ(cumul.NumeroArticle, 7u);
+    EXPECT_FALSE(cumul.OptionsCumul.Contient(ocEditable));
+
+    // A row drawn cell by cell becomes the list's own drawing too.
+    cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
+    cellule = TypeInfosCell{};
+    EXPECT_TRUE(colonne->CompleterInfosCumul(7, cumul, cellule));
+    EXPECT_EQ(cumul.DessinCumul, dcCustom);
+
+    auto* coche =
+        dynamic_cast<TInfoColonneListeSelec*>(Liste->ListeChoix->GetColonneParNom(u"Check"));
+    ASSERT_NE(coche, nullptr);
+    cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
+    Affichage->Journal.clear();
+    EXPECT_TRUE(coche->CompleterInfosCumul(7, cumul, cellule));
+    EXPECT_TRUE(cumul.OptionsCumul.Contient(ocEditable)) << "the check column's box is clickable";
+    EXPECT_EQ(Affichage->Appels("GetOptionsAffichageCellule"), 0);
+}
+
+TEST_F(AffichageListeSelec, UnRegroupementDessineEnCellulesGardeTexteEtAlignement) {
+    Preparer({}, 2);
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.HAlign = taRightJustify;
+        o.FontStyles = {fsItalic};
+        return true;
+    };
+    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
+        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(1)));
+    ASSERT_NE(colonne, nullptr);
+    TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
+    TypeInfosCell cellule;
+    EXPECT_TRUE(colonne->CompleterInfosCumul(0, cumul, cellule));
+    // The content's NumeroEnLigne gives row 0 by default.
+    EXPECT_EQ(cumul.Texte, u"B0");
+    EXPECT_EQ(cellule.FDrawCell, dwTexte);
+    EXPECT_EQ(cellule.FTexte, u"B0");
+    EXPECT_EQ(cellule.FTxtHAlign, taRightJustify);
+    EXPECT_EQ(cellule.FFontStyle, TFontStyles{fsItalic});
+}
+
 TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {
     for (const int dpi : {96, 144}) {
         SCOPED_TRACE(dpi);
