@@ -213,6 +213,15 @@ public:
         SurGlyphe;
     std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageTitre&)> SurOptionsTitre;
 
+    // The creation line's text.
+    String TexteCreation;
+    String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
+                           std::int32_t ALigne) override {
+        if (ALigne != -1) return TContenuEssai::GetTexteCellule(AListe, AColonne, ALigne);
+        Journal.push_back("GetTexteCellule");
+        return AColonne == 0 ? TexteCreation : String();
+    }
+
     struct Personnalise {
         std::int32_t Colonne = 0, Ligne = 0;
         TRect Rect;
@@ -517,11 +526,15 @@ TEST_F(AffichageListeSelec, UnTitreDemandeSesOptionsEtFinitParLeDessinDuContenu)
 }
 
 TEST_F(AffichageListeSelec, LaLigneDeCreationEcritLeTexteDuContenu) {
-    Preparer({cSelecAvecLigneNouveau});
-    Affichage->Textes[0].insert(Affichage->Textes[0].begin(), u"ignoré");
+    Preparer({cSelecAvecLigneNouveau, cSelecAvecCheck});
+    Affichage->TexteCreation = u"Nouvel élève";
     const std::int32_t creation = Grille()->FixedRows() - 1;
     EXPECT_EQ(Peindre(Col(0), creation), (Noms{"DrawStdCell"}));
     EXPECT_EQ(Affichage->Journal, (Noms{"GetTexteCellule"}));
+    EXPECT_EQ(Textes(), (std::vector<String>{u"Nouvel élève"}));
+    // No box on the creation line.
+    EXPECT_TRUE(Peindre(0, creation).empty());
+    EXPECT_TRUE(Affichage->Journal.empty());
 }
 
 TEST_F(AffichageListeSelec, DeuxLignesDeTitre_LaCaseGeneraleCouvreToutLeTitre) {
@@ -720,6 +733,45 @@ TEST_F(AffichageListeSelec, UnRegroupementDessineEnCellulesGardeTexteEtAlignemen
     EXPECT_EQ(cellule.FTexte, u"B0");
     EXPECT_EQ(cellule.FTxtHAlign, taRightJustify);
     EXPECT_EQ(cellule.FFontStyle, TFontStyles{fsItalic});
+}
+
+TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
+    Preparer({}, 2);
+    TVelmontListe& grille = *Grille();
+    const TRect cellule = grille.CellRect(Col(0), Row(1), false);
+    const TRect ligne{cellule.Left - 30, cellule.Top, cellule.Right + 200, cellule.Bottom};
+    const auto peindre = [&](std::int32_t AColonne, const TypeInfoCumul& ACumul) {
+        auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
+            Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(AColonne)));
+        EXPECT_NE(colonne, nullptr);
+        // The spy notes the painters after the ones it holds.
+        Peindre(Col(1), Row(0));
+        const std::int32_t avant = grille.ProceduresPeinture().Count();
+        const bool espion = EspionPeinturesActif;
+        EspionPeinturesActif = true;
+        Affichage->Personnalises.clear();
+        colonne->DessinerCumulPersonnalise(1, cellule, ligne, {}, ACumul);
+        EspionPeinturesActif = espion;
+        Noms noms;
+        for (std::int32_t i = avant; i < grille.ProceduresPeinture().Count(); ++i)
+            noms.push_back(Utf16VersUtf8(grille.ProceduresPeinture()[i]));
+        return noms;
+    };
+    // A coloured level draws as a cumul cell; the first shown column, with
+    // no column of its own for the row, starts at the row's left edge.
+    EXPECT_EQ(peindre(0, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, ligne.Left);
+    // Another column keeps its own left edge.
+    EXPECT_EQ(peindre(1, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, cellule.Left);
+    // A row without colours is a plain cell.
+    TypeInfoCumul simple = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
+    simple.AvecCouleurs = false;
+    EXPECT_EQ(peindre(1, simple), (Noms{"DrawStdCell"}));
 }
 
 TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {
