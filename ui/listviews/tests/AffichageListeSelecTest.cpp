@@ -301,6 +301,14 @@ protected:
         return Liste;
     }
     TVelmontListe* Grille() const { return Liste->GetMoteurListe(); }
+    // The grid's descriptor of content column AColonne, or of the column
+    // named ANom.
+    TInfoColonneListeSelec* ColonneListe(std::int32_t AColonne) const {
+        return ColonneNommee(Liste->GetNomColonne(AColonne));
+    }
+    TInfoColonneListeSelec* ColonneNommee(StringView ANom) const {
+        return dynamic_cast<TInfoColonneListeSelec*>(Liste->ListeChoix->GetColonneParNom(ANom));
+    }
     // The grid column of content column AColonne and the grid row of ALigne.
     std::int32_t Col(std::int32_t AColonne) const { return Liste->GetColonneGrille(AColonne); }
     std::int32_t Row(std::int32_t ALigne) const { return Liste->GetLigneGrille(ALigne); }
@@ -680,13 +688,7 @@ TEST_F(AffichageListeSelec, LEtatDeDessinSuitLesOptions) {
 
 TEST_F(AffichageListeSelec, UneColonneCompleteLaLigneDeRegroupement) {
     Preparer({cSelecAvecCheck}, 2);
-    Affichage->SurOptions = [](std::int32_t AColonne, std::int32_t,
-                               TypeOptionsAffichageCellule& o) {
-        if (AColonne == 0) o.HAlign = taRightJustify;
-        return true;
-    };
-    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
-        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(0)));
+    auto* colonne = ColonneListe(0);
     ASSERT_NE(colonne, nullptr);
     TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
     TypeInfosCell cellule;
@@ -704,8 +706,7 @@ TEST_F(AffichageListeSelec, UneColonneCompleteLaLigneDeRegroupement) {
     EXPECT_TRUE(colonne->CompleterInfosCumul(7, cumul, cellule));
     EXPECT_EQ(cumul.DessinCumul, dcCustom);
 
-    auto* coche =
-        dynamic_cast<TInfoColonneListeSelec*>(Liste->ListeChoix->GetColonneParNom(u"Check"));
+    auto* coche = ColonneNommee(u"Check");
     ASSERT_NE(coche, nullptr);
     cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
     Affichage->Journal.clear();
@@ -721,8 +722,7 @@ TEST_F(AffichageListeSelec, UnRegroupementDessineEnCellulesGardeTexteEtAlignemen
         o.FontStyles = {fsItalic};
         return true;
     };
-    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
-        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(1)));
+    auto* colonne = ColonneListe(1);
     ASSERT_NE(colonne, nullptr);
     TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
     TypeInfosCell cellule;
@@ -741,8 +741,7 @@ TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
     const TRect cellule = grille.CellRect(Col(0), Row(1), false);
     const TRect ligne{cellule.Left - 30, cellule.Top, cellule.Right + 200, cellule.Bottom};
     const auto peindre = [&](std::int32_t AColonne, const TypeInfoCumul& ACumul) {
-        auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
-            Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(AColonne)));
+        auto* colonne = ColonneListe(AColonne);
         EXPECT_NE(colonne, nullptr);
         // The spy notes the painters after the ones it holds.
         Peindre(Col(1), Row(0));
