@@ -20,6 +20,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
+#include "ui/controls/dessines/DrawButton.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/moteur/InfosDessin.h"
@@ -261,9 +262,11 @@ public:
         return SurOptionsTitre ? SurOptionsTitre(AColonne, ATitre, AOptions) : true;
     }
     void DessinerTitrePersonnalise(TListeSelec*, std::int32_t, std::int32_t, TCanvas*,
-                                   const TRect&) override {
+                                   const TRect& ARect) override {
         Journal.push_back("DessinerTitrePersonnalise");
+        RectTitre = ARect;
     }
+    TRect RectTitre;
 };
 
 // A 16 x 16 picture.
@@ -605,6 +608,56 @@ TEST_F(AffichageListeSelec, UneImageAvecBulleRecoitSaZoneCliquable) {
     // Painted again, the cell keeps its one zone.
     Peindre(Col(0), Row(0));
     EXPECT_EQ(Grille()->TrouverDrawControl<TCellZoneClick>(u"0 0"), zone);
+    // The column's widest content gets room for the picture and its margin.
+    EXPECT_EQ(ColonneListe(0)->MargeLargeurMaxCol(), Image.Width() + 8);
+}
+
+TEST_F(AffichageListeSelec, UnBoutonDeCelluleSePlaceSelonSaPositionEtPousseLeTexte) {
+    Preparer({});
+    TPicTextPosition position = ptpRightPicCenterTxt;
+    Affichage->SurOptions = [&](std::int32_t AColonne, std::int32_t,
+                                TypeOptionsAffichageCellule& o) {
+        if (AColonne != 0) return true;
+        TypeBoutonCellule bouton;
+        bouton.Nom = u"Fiche";
+        bouton.GenreBouton = GB_Autre;
+        bouton.Ornafont = 0xF013;
+        bouton.Hint = u"Ouvrir la fiche";
+        bouton.Pos = position;
+        o.FBoutonsCellule.push_back(bouton);
+        return true;
+    };
+    const TRect cellule = Grille()->CellRect(Col(0), Row(1), false);
+    Peindre(Col(0), Row(1));
+    TDrawButton* bouton = Grille()->TrouverDrawButton(u"0 1 Fiche");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_EQ(bouton->GetHint(), u"Ouvrir la fiche");
+    TRect place = bouton->GetBoundsRect();
+    EXPECT_LE(place.Right, cellule.Right - 2);
+    EXPECT_GT(place.Left, (cellule.Left + cellule.Right) / 2) << "on the right";
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Right, place.Left) << "the text ends before it";
+
+    // On the left the text starts after it; the same button is used again.
+    position = ptpLeftPicCenterTxt;
+    Peindre(Col(0), Row(1));
+    EXPECT_EQ(Grille()->TrouverDrawButton(u"0 1 Fiche"), bouton);
+    place = bouton->GetBoundsRect();
+    EXPECT_GE(place.Left, cellule.Left + 2);
+    EXPECT_LT(place.Right, (cellule.Left + cellule.Right) / 2);
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, place.Right);
+}
+
+TEST_F(AffichageListeSelec, UnTitreFusionnePrendLaLargeurDeSesColonnes) {
+    Preparer({});
+    Affichage->SurOptionsTitre = [](std::int32_t, std::int32_t, TypeOptionsAffichageTitre& o) {
+        o.FusionnerCellules({0, 1}, -1, -1);
+        return true;
+    };
+    Peindre(Col(1), 0);
+    EXPECT_EQ(Affichage->RectTitre.Left, Grille()->CellRect(Col(0), 0, false).Left);
+    EXPECT_EQ(Affichage->RectTitre.Right, Grille()->CellRect(Col(1), 0, false).Right);
 }
 
 TEST_F(AffichageListeSelec, UneCelluleFusionneePrendLeRectangleDeSaFusion) {
