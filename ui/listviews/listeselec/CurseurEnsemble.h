@@ -8,6 +8,7 @@
 // the set's Contains for one row.
 
 #include <cstdint>
+#include <iterator>
 
 #include "foundation/containers/TypeEnsemble.h"
 
@@ -17,12 +18,8 @@ class TCurseurEnsemble {
 public:
     explicit TCurseurEnsemble(const TypeEnsemble<std::int32_t>& AEnsemble)
         : FElements(AEnsemble.GetEnumerator()) {
-        for (const std::int32_t& e : FElements) {
-            FPremier = &e;
-            break;
-        }
-        FFin = FPremier + AEnsemble.Count();
-        FCourant = FPremier;
+        if (FElements != std::default_sentinel) FCourant = &*FElements;
+        FFin = FCourant + AEnsemble.Count();
     }
 
     bool Contient(std::int32_t ALigne) {
@@ -33,7 +30,6 @@ public:
 private:
     // Keeps the storage alive for the pointers below.
     TIterateurFwd<std::int32_t> FElements;
-    const std::int32_t* FPremier = nullptr;
     const std::int32_t* FFin = nullptr;
     const std::int32_t* FCourant = nullptr;
 };
