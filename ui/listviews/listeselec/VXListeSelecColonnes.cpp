@@ -191,8 +191,10 @@ void TListeSelec::CreerColonnes() {
             this, nom, colonne, largeur, String(), FColonnesEditables.Contains(colonne)));
         if (!FColonnesAffichees.Contains(colonne)) ListeChoix->SetColonneVisibleParNom(nom, false);
     }
-    if (!cle1.empty()) ListeChoix->SetNomColonneTri(1, cle1);
-    if (!cle2.empty()) ListeChoix->SetNomColonneTri(2, cle2);
+    // Both keys at once: the columns were numbered again, and a key still
+    // holding its former number may stand on the column the other key
+    // takes back (an empty name leaves its key on no column, as it was).
+    if (!cle1.empty() || !cle2.empty()) ListeChoix->SetColonnesTri(cle1, cle2);
 }
 
 void TListeSelec::AjouterColonneCoche() {
@@ -233,6 +235,11 @@ void TListeSelec::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> AStore, bo
     ListeChoix->SetAvecBouton(bCle, true);
     ListeChoix->GetBouton(bCle)->Hint = AHint;
     FAvecTitresCourts = AValeur;
+    // The list's own column chooser comes with its column layouts; until
+    // then the key does nothing, rather than open the panel's chooser,
+    // which would show and hide grid columns behind the list's
+    // declarations.
+    ListeChoix->OnBoutonCleClick = [](TControl*) {};
 }
 
 // --- Title rows ----------------------------------------------------------------
@@ -333,7 +340,7 @@ std::int32_t TListeSelec::GetLargeurUtileColonne(std::int32_t AColonne) {
     if (auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
             ListeChoix->GetColonneParNom(GetNomColonne(AColonne))))
         marge = colonne->MargeLargeurMaxCol();
-    return FMoteurListe->GetLargeurNaturelle(GetColonneGrille(AColonne)) + marge;
+    return FMoteurListe->LargeurContenuColonne(GetColonneGrille(AColonne)) + marge;
 }
 
 // --- Names -----------------------------------------------------------------------
@@ -356,6 +363,7 @@ void TListeSelec::DefinirColonnesTri(std::int32_t AColonne1, std::int32_t AColon
     FColonneTri1 = AColonne1;
     FColonneTri2 = -1;
     std::int32_t nombre = 0;
+    // The grid's keys are made when missing.
     if (AColonne1 >= 0) {
         ListeChoix->AssurerCurseurTri(1);
         nombre = 1;
