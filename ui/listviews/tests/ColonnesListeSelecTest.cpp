@@ -373,6 +373,20 @@ TEST_F(ColonnesListeSelecTest, ApresLaMiseEnPlaceLaColonneRemplaceeVaSurLaCleEtA
     EXPECT_TRUE(Contenu->Remplissages.back().GarderSelection);
 }
 
+TEST_F(ColonnesListeSelecTest, LesColonnesDeTriAfficheesSurviventAUneNouvelleDeclaration) {
+    TListeSelec* liste = ListeAttachee({1, 2, 3}, {40, 40, 40}, {cSelecAvecCheck});
+    liste->DefinirColonnesTri(2, 3);
+    // Reordered, column 1 hidden: both sort columns are still shown.
+    liste->DefinirColonnes({3, 1, 2}, {40, 40, 40}, {1});
+    EXPECT_EQ(liste->GetColonneTri1(), 2);
+    EXPECT_EQ(liste->GetColonneTri2(), 3);
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(1), liste->GetNomColonne(2));
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(2), liste->GetNomColonne(3));
+    ASSERT_FALSE(Contenu->Tris.empty());
+    EXPECT_EQ(Contenu->Tris.back().Colonne1, 2);
+    EXPECT_EQ(Contenu->Tris.back().Colonne2, 3);
+}
+
 TEST_F(ColonnesListeSelecTest, DefinirColonnesTriCreeLesClesEtPrevientLeContenu) {
     TListeSelec* liste = ListeAttachee({1, 2, 3}, {40, 40, 40}, {});
     liste->DefinirColonnesTri(2, 3);
