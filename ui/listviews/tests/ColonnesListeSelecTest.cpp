@@ -297,11 +297,13 @@ TEST_F(ColonnesListeSelecTest, TableauxTropCourtsRefusesAvantToutChangement) {
         const char* Nom;
         Entiers Largeurs;
         std::vector<String> Noms;
+        // What the message says is wrong.
+        String Motif;
     };
     const Cas cas[] = {
-        {"une largeur de moins", {40, 40}, {}},
-        {"une largeur de trop", {40, 40, 40, 40}, {}},
-        {"un nom de moins", {40, 40, 40}, {u"X", u"Y"}},
+        {"une largeur de moins", {40, 40}, {}, u"2 largeur(s) pour 3 colonne(s)"},
+        {"une largeur de trop", {40, 40, 40, 40}, {}, u"4 largeur(s) pour 3 colonne(s)"},
+        {"un nom de moins", {40, 40, 40}, {u"X", u"Y"}, u"2 nom(s) pour 3 colonne(s)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -314,6 +316,7 @@ TEST_F(ColonnesListeSelecTest, TableauxTropCourtsRefusesAvantToutChangement) {
             ADD_FAILURE() << "no error";
         } catch (const EArgumentException& e) {
             EXPECT_NE(e.Message().find(u"DefinirColonnes"), String::npos);
+            EXPECT_NE(e.Message().find(c.Motif), String::npos);
         }
         EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
         EXPECT_EQ(Courantes(liste, {1, 2}).back(), -30);
