@@ -7,6 +7,8 @@
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/lists/XiTableAffListe.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/MetriquesSysteme.h"
 
 namespace vx::tests {
 namespace {
@@ -208,6 +210,23 @@ TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
     EXPECT_TRUE(liste->GetLignesSelectionGrille().empty());
 }
 
+// The width given is the whole list's: the single column takes it less
+// what is not columns, in 96-DPI pixels; below 96 DPI a pixel stays a
+// pixel.
+TEST_F(ListeSelecEssai, SetContenuSimpleDonneSaLargeurALaColonne) {
+    for (const int dpi : {96, 72}) {
+        DefinirDpi(dpi);
+        TListeSelec* liste = CreerListe();
+        RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
+        const std::int32_t horsColonnes = liste->GetLargeurHorsColonnes();
+        liste->SetContenuSimple(simple.get(), 3, 0, {}, 200);
+        EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{0})) << dpi;
+        EXPECT_EQ(liste->GetLargeurDeclaree(0), 200 - horsColonnes) << dpi;
+        delete liste;
+    }
+    DefinirDpi(96);
+}
+
 TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
     TListeSelec* liste = CreerListe();
     Contenu->NbLignes = 9;
@@ -395,6 +414,16 @@ TEST_F(ListeSelecEssai, LesActionsDeLigneSuiventLaSelectionOuLesCoches) {
     EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{0, 3}));
 }
 
+TEST_F(ListeSelecEssai, LaTailleDUnTexteSeMesureSurLaGrille) {
+    TListeSelec* liste = CreerListe();
+    const TPoint court = liste->GetTailleTexte(u"Nom");
+    const TPoint long_ = liste->GetTailleTexte(u"Nom nettement plus long");
+    EXPECT_GT(court.X, 0);
+    EXPECT_GT(court.Y, 0);
+    EXPECT_GT(long_.X, court.X);
+    EXPECT_EQ(long_.Y, court.Y);
+}
+
 // --- Coordinates ---------------------------------------------------------------------------
 
 TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
@@ -423,7 +452,9 @@ TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
         EXPECT_EQ(liste->GetColonneDeColonneGrille(1 + c.Decalage), 9);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(2 + c.Decalage), -1);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(-1), -1);
-        if (c.Decalage) EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        if (c.Decalage) {
+            EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        }
         // The cell's rectangle is the grid's for its grid column and row.
         EXPECT_EQ(liste->GetRectCellule(1, 9),
                   liste->ListeChoix->Grille()->CellRect(1 + c.Decalage, 1));
@@ -503,12 +534,24 @@ TEST_F(ListeSelecEssai, LaTailleIdealeVaAuContainerOuALaListe) {
 }
 
 TEST_F(ListeSelecEssai, LeMinimumCompteLesTitresEtDeuxLignes) {
+    // No title row: two rows of 18 and their lines, and the horizontal bar
+    // when the grid has one.
+    struct Cas {
+        TScrollStyle Barres;
+        std::int32_t Attendu;
+    };
+    for (const Cas& c : {Cas{ssVertical, 2 * (18 + 1)},
+                         Cas{ssBoth, 2 * (18 + 1) + GetSystemMetricsForDpi(SM_CYHSCROLL, 96)}}) {
+        TListeSelec* liste = CreerListe();
+        liste->ListeChoix->SetScrollBars(c.Barres);
+        Contenu->NbLignes = 0;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+        EXPECT_EQ(liste->GetHauteurMinimale(), c.Attendu) << c.Barres;
+        delete liste;
+    }
     TListeSelec* liste = CreerListe();
-    liste->ListeChoix->SetScrollBars(ssVertical);
     Contenu->NbLignes = 0;
     ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
-    // No title row, no horizontal bar: two rows of 18 and their lines.
-    EXPECT_EQ(liste->GetHauteurMinimale(), 2 * (18 + 1));
     liste->SetHauteurMinimale(450);
     EXPECT_EQ(liste->GetHauteurMinimale(), 450);
     EXPECT_EQ(liste->Height(), 450);
@@ -739,10 +782,7 @@ TEST_F(ListeSelecEssai, UnRedimensionnementRajusteLesColonnes) {
         liste->SetBounds(0, 0, liste->Width() + 120, liste->Height());
         ASSERT_TRUE(PomperJusqua([&] { return !liste->PostResizeEnAttente(); }));
         Pomper();
-        if (ajuster)
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant + 120);
-        else
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant);
+        EXPECT_EQ(liste->GetLargeurCourante(0), ajuster ? avant + 120 : avant);
         EXPECT_EQ(liste->GetLargeurCourante(1), -40);
         Forme->Hide();
         delete liste;
