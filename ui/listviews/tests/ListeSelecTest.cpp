@@ -750,6 +750,24 @@ TEST_F(ListeSelecEssai, SansStockLaDispositionNeSeChargePas) {
     EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
 }
 
+// The sort row adds its height to the ideal height, and its combo box's
+// right edge bounds the ideal width from below.
+TEST_F(ListeSelecEssai, LaLigneDeTriCompteDansLaTailleIdeale) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({0}, {-20});
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSansAjusterLargeurAuto}));
+    const std::int32_t hauteur = liste->GetHauteurIdeale();
+    const std::int32_t largeur = liste->GetLargeurIdeale();
+    liste->SetChoixTri({u"Par nom de famille et prénom"}, 0, nullptr);
+    liste->Reorganiser();
+    ASSERT_TRUE(liste->PanelTri->Visible());
+    EXPECT_EQ(liste->GetHauteurIdeale(), hauteur + liste->PanelTri->Height());
+    const std::int32_t bordCombo = liste->ComboBoxTri->Left() + liste->ComboBoxTri->Width();
+    ASSERT_GT(bordCombo, largeur);
+    EXPECT_EQ(liste->GetLargeurIdeale(), bordCombo);
+}
+
 // --- Without a content ------------------------------------------------------------------------
 
 // Before the first attachment and after a detachment the list asks its
