@@ -387,6 +387,31 @@ private:
     bool AvecBarreHorizontale() const;
 
     // --- Check states and validation: private members ------------------------
+    bool EstListeCoches() const { return FOptions.Contient(cSelecAvecCheck); }
+    // The set-up's snapshot of a row's initial state; False when it lacks
+    // the row (no box at set-up, or added by a later refill).
+    bool LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const;
+    // The initial state the tick tests read: the snapshot's, else the
+    // content's answer.
+    TypeEtatCoche EtatInitialRetenu(std::int32_t ALigne);
+    // The one walk of the row queries: rows 0..FNbLignes-1 in increasing
+    // order, AVisiteur(row) for each row APredicat(row) holds for, until
+    // AVisiteur answers False. Predicates may keep forward cursors.
+    template <class TPredicat, class TVisiteur>
+    void ParcourirLignes(TPredicat&& APredicat, TVisiteur&& AVisiteur);
+    // The rows APredicat holds for, in increasing order; AReserve: an upper
+    // bound of their number.
+    template <class TPredicat>
+    TLignesSelec FiltrerLignes(TPredicat&& APredicat, std::size_t AReserve);
+    template <class TPredicat>
+    std::int32_t CompterLignes(TPredicat&& APredicat);
+    std::int32_t CompterLignesCommeCochees();
+    // The check list's selection label takes what its text provider gives
+    // (the content's FLibelleSelection, else GetLibelleSelectionAvecCheck),
+    // when it shows and the panel does not write its own count into it.
+    void AfficherLibelleSelection();
+    String TexteLibelleSelection();
+    void SignalerValidation(TypeEtatValidation AEtat);
     // --- end of the check states' private members ----------------------------
 
     // --- Cell display: private members ------------------------------------------
