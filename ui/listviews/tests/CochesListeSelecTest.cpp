@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/panneau/InfosLibelle.h"
+#include "ui/grid/panneau/ListeSmartSearch.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 #include "ui/window/Bitmap.h"
 
@@ -241,6 +243,270 @@ TEST_F(CochesListeSelec, SetLignesCocheesSauteLesRefusEtLesLieesDejaReglees) {
     liste->SetLignesCochees({0, 2, 3});
     // Row 3 came with row 2: toggled again it would have left with it.
     EXPECT_EQ(liste->GetLignesCochees(), (Lignes{2, 3}));
+}
+
+// Rank -1 (no current cell) asks about the last shown column.
+TEST_F(CochesListeSelec, ChoisirToutCocheLesLignesEditablesDeLaDerniereColonne) {
+    std::vector<std::int32_t> colonnesDemandees;
+    Contenu->SurEstEditable = [&](TListeSelec*, std::int32_t ALigne, std::int32_t AColonne) {
+        if (AColonne >= 0) colonnesDemandees.push_back(AColonne);
+        return AColonne != 7 || ALigne % 2 == 1;
+    };
+    Contenu->EtatsInitiaux = std::vector<TypeEtatCoche>(5, cEtatDecoche);
+    Contenu->NbLignes = 5;
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({3, 7}, {100, 100});
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck}));
+    ASSERT_EQ(liste->GetRangCourant(), -1);
+    EXPECT_EQ(liste->GetLignesChoisissables(), (Lignes{1, 3}));
+    EXPECT_EQ(colonnesDemandees, (std::vector<std::int32_t>(5, 7)));
+    liste->ChoisirTout();
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{1, 3}));
+}
+
+// --- The general box -------------------------------------------------------------
+
+// Through the content's defaults: nothing proposed -> every row that may
+// change (the locked ticked row kept) -> only the locked row -> every row.
+TEST_F(CochesListeSelec, LaCocheGeneraleCycleEntreToutEtLesLignesBloquees) {
+    Contenu->SurEstCocheBloquee = [](std::int32_t ALigne) { return ALigne == 2; };
+    TListeSelec* liste =
+        ListeCoches({cEtatDecoche, cEtatDecoche, cEtatCoche, cEtatDecoche, cEtatDecoche});
+    // The locked row's tick makes the general state mixed from the start.
+    EXPECT_EQ(liste->GetEtatCoche(-1), cEtatMixte);
+    CliquerCocheGenerale(liste);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 1, 2, 3, 4}));
+    EXPECT_EQ(liste->GetEtatCoche(-1), cEtatCoche);
+    CliquerCocheGenerale(liste);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{2}));
+    CliquerCocheGenerale(liste);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 1, 2, 3, 4}));
+}
+
+TEST_F(CochesListeSelec, SansRienCocheLaCocheGeneraleRepriseLaProposition) {
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatDecoche, cEtatCoche, cEtatDecoche});
+    liste->SetLignesCochees({});
+    ASSERT_EQ(liste->GetEtatCoche(-1), cEtatDecoche);
+    CliquerCocheGenerale(liste);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 2}));
+}
+
+// The search bar hides the rows it does not match (no height): the box
+// then ticks only the rows shown.
+TEST_F(CochesListeSelec, LaCocheGeneraleNeCocheQueLesLignesAffichees) {
+    Contenu->Textes[0] = {u"Alpha", u"Bravo", u"Alpine", u"Delta"};
+    TListeSelec* liste = ListeCoches(std::vector<TypeEtatCoche>(4, cEtatDecoche));
+    Forme->Show();
+    Pomper();
+    liste->ListeChoix->OuvrirRecherche();
+    ASSERT_TRUE(liste->ListeChoix->EstRechercheVisible());
+    liste->ListeChoix->BoiteRecherche()->SetText(u"alp");
+    for (int i = 0; i < 4; ++i) Pomper();
+    ASSERT_EQ(liste->FiltrerLignesVisibles({0, 1, 2, 3}), (Lignes{0, 2}));
+    CliquerCocheGenerale(liste);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 2}));
+    // Every shown row with a box is ticked: the box says so.
+    EXPECT_EQ(liste->GetEtatCoche(-1), cEtatCoche);
+}
+
+// --- State queries ----------------------------------------------------------------
+
+// Row 1 has no box, row 2 is locked and proposed ticked, row 3 locked and
+// proposed unticked, row 4 proposed mixed.
+TEST_F(CochesListeSelec, LesRequetesDEtatsSuiventBoiteVerrouEtEtat) {
+    Contenu->SurAvecCoche = [](std::int32_t ALigne) { return ALigne != 1; };
+    Contenu->SurEstCocheBloquee = [](std::int32_t ALigne) { return ALigne == 2 || ALigne == 3; };
+    TListeSelec* liste =
+        ListeCoches({cEtatCoche, cEtatCoche, cEtatCoche, cEtatDecoche, cEtatMixte, cEtatDecoche});
+    EXPECT_EQ(liste->GetLignesAvecCoche(), (Lignes{0, 2, 3, 4, 5}));
+    EXPECT_EQ(liste->GetLignesCochesEditables(), (Lignes{0, 4, 5}));
+    EXPECT_EQ(liste->GetNbChoix(), 3);
+    EXPECT_EQ(liste->GetLignesCocheesNonEditables(), (Lignes{2}));
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2}));
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatMixte), (Lignes{4}));
+    EXPECT_EQ(liste->GetLignesDEtatsCoches({cEtatCoche, cEtatMixte}), (Lignes{0, 2, 4}));
+    liste->InverserCoche(0, 0);
+    liste->InverserCoche(5, 0);
+    // Current states move; initial ones do not.
+    EXPECT_EQ(liste->GetLignesDEtatsCoches({cEtatCoche}), (Lignes{2, 5}));
+    EXPECT_EQ(liste->GetLignesDEtatsCoches({cEtatDecoche}), (Lignes{0, 3}));
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2}));
+    EXPECT_EQ(liste->GetLignesFiltrees([](std::int32_t ALigne) { return ALigne % 3 == 0; }),
+              (Lignes{0, 3}));
+}
+
+// The initial states are those of the last set-up: a refill that adds rows
+// does not add them to the snapshot, and a row without a box is not in it.
+TEST_F(CochesListeSelec, LEtatInitialEstCeluiDeLaMiseEnPlace) {
+    Contenu->SurAvecCoche = [](std::int32_t ALigne) { return ALigne != 1; };
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatCoche, cEtatCoche});
+    Contenu->EtatsInitiaux = {cEtatCoche, cEtatCoche, cEtatCoche, cEtatCoche, cEtatMixte};
+    Contenu->NbLignes = 5;
+    ASSERT_TRUE(liste->Actualiser(true));
+    ASSERT_EQ(liste->GetNbLignes(), 5);
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2}));
+    EXPECT_TRUE(liste->GetLignesDEtatCocheInitial(cEtatMixte).empty());
+    // The new rows' boxes show the content's proposal, and the ticked rows
+    // agree with them.
+    EXPECT_EQ(liste->GetEtatCoche(3), cEtatCoche);
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 1, 2, 3}));
+    // A new set-up takes them in.
+    liste->InitialiserListe();
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2, 3}));
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatMixte), (Lignes{4}));
+}
+
+// The snapshot, not the content, answers the initial-state queries.
+TEST_F(CochesListeSelec, LesRequetesLisentLInstantaneSansDemanderLeContenu) {
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatMixte, cEtatDecoche, cEtatCoche});
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 3}));
+    EXPECT_TRUE(liste->AuMoinsUneCoche());
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatMixte), (Lignes{1}));
+    EXPECT_EQ(Contenu->Appels("GetEtatCocheInitial"), 0);
+}
+
+// --- The selection label ----------------------------------------------------------
+
+// Once the label is the list's (not counted by the panel), a toggle writes
+// what its provider gives: the rows counting as ticked, the proposed ones
+// included, or the content's own text.
+TEST_F(CochesListeSelec, LeLibelleDeSelectionSuitSonFournisseurApresUneBascule) {
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatDecoche, cEtatMixte, cEtatDecoche});
+    TInfosLibelle* libelle = liste->ListeChoix->GetLibelleSelection();
+    ASSERT_NE(libelle, nullptr);
+    libelle->SetVisible(true);
+    libelle->SetAutomatique(false);
+    liste->InverserCoche(1, 0);
+    EXPECT_EQ(libelle->Caption(), u"3");
+    liste->SetLignesCochees({1, 3});
+    EXPECT_EQ(libelle->Caption(), u"2");
+    Contenu->FLibelleSelection = [] { return String(u"2 sur 4"); };
+    liste->InverserCoche(0, 0);
+    EXPECT_EQ(libelle->Caption(), u"2 sur 4");
+}
+
+TEST_F(CochesListeSelec, UnLibelleAutomatiqueResteAuPanneau) {
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatDecoche});
+    TInfosLibelle* libelle = liste->ListeChoix->GetLibelleSelection();
+    ASSERT_NE(libelle, nullptr);
+    libelle->SetVisible(true);
+    ASSERT_TRUE(libelle->Automatique());
+    libelle->SetCaption(u"panneau");
+    Contenu->FLibelleSelection = [] { return String(u"contenu"); };
+    liste->InverserCoche(1, 0);
+    EXPECT_NE(libelle->Caption(), u"contenu");
+}
+
+// --- Validation -------------------------------------------------------------------
+
+TEST_F(CochesListeSelec, EstValidableSelonLesOptionsEtLesChangements) {
+    struct Cas {
+        const char* Nom;
+        TypeOptionsListeSelec Options;
+        bool Cocher;
+        std::function<bool(TListeSelec*, const TLignesSelec&, const TLignesSelec&)> EstModifie;
+        bool Attendu;
+    };
+    const auto modifie = [](TListeSelec*, const TLignesSelec&, const TLignesSelec&) {
+        return true;
+    };
+    const Cas cas[] = {
+        {"rien change", {}, false, nullptr, false},
+        {"une coche", {}, true, nullptr, true},
+        {"le contenu dit modifie", {}, false, modifie, true},
+        {"toujours validable", {cSelecToujoursValidable}, false, nullptr, true},
+        {"vide non validable et rien", {cSelecSelectionVideNonValidable, cSelecToujoursValidable},
+         false, modifie, false},
+        {"vide non validable et une coche",
+         {cSelecSelectionVideNonValidable, cSelecToujoursValidable}, true, nullptr, true},
+        {"lecture seule", {cSelecLectureSeule, cSelecToujoursValidable}, true, modifie, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Contenu->SurEstModifie = c.EstModifie;
+        TListeSelec* liste = ListeCoches({cEtatDecoche, cEtatDecoche}, c.Options);
+        if (c.Cocher) liste->InverserCoche(1, 0);
+        EXPECT_EQ(liste->EstValidable(), c.Attendu);
+    }
+}
+
+// Each outcome of a validation request as the container hears it; a
+// content that raises makes it an abort, and the exception still reaches
+// the caller.
+TEST_F(CochesListeSelec, LaValidationDitSonIssueAuContainer) {
+    struct Cas {
+        const char* Nom;
+        bool Valide;
+        bool RemplitRien;
+        bool LeveDansValider;
+        bool LeveDansRemplir;
+        TypeEtatValidation Attendu;
+    };
+    const Cas cas[] = {
+        {"acceptee", true, false, false, false, cValidationOk},
+        {"refusee puis remplie", false, false, false, false, cValidationDebut},
+        {"refusee sans rien a remplir", false, true, false, false, cValidationAbort},
+        {"Valider leve", false, false, true, false, cValidationAbort},
+        {"Remplir leve", false, false, false, true, cValidationAbort},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TListeSelec* liste = ListeCoches({cEtatDecoche, cEtatDecoche, cEtatCoche});
+        liste->InverserCoche(0, 0);
+        Container.Appels.clear();
+        Contenu->SurValider = [&](TListeSelec*, const TLignesSelec& ACoches,
+                                  const TLignesSelec&) {
+            EXPECT_EQ(ACoches, (Lignes{0}));
+            if (c.LeveDansValider) throw std::runtime_error("Valider");
+            return c.Valide;
+        };
+        Contenu->SurRemplir = [&](TListeSelec*, TLignesSelec& ACoches, TLignesSelec& ADecoches,
+                                  std::int32_t& ANbLignes, bool) {
+            if (c.LeveDansRemplir) throw std::runtime_error("Remplir");
+            if (c.RemplitRien) return true;
+            ACoches = {1};
+            ADecoches = {2};
+            ANbLignes = 3;
+            return false;
+        };
+        if (c.LeveDansValider || c.LeveDansRemplir)
+            EXPECT_THROW(liste->DemanderValidation(), std::runtime_error);
+        else
+            liste->DemanderValidation();
+        ASSERT_EQ(Container.Compte("SurValidation"), 1);
+        EXPECT_EQ(Container.Dernier("SurValidation")->Etat, c.Attendu);
+        EXPECT_EQ(Container.Dernier("SurValidation")->Liste, static_cast<IListeSelec*>(liste));
+        if (c.Attendu == cValidationDebut) {
+            // The user goes on choosing in the refilled list.
+            EXPECT_EQ(Elements(liste->GetEnsembleCoches()), (Lignes{1}));
+            EXPECT_EQ(Elements(liste->GetEnsembleDecoches()), (Lignes{2}));
+            EXPECT_EQ(liste->GetLignesCochees(), (Lignes{1}));
+        }
+        Contenu->SurValider = nullptr;
+        Contenu->SurRemplir = nullptr;
+    }
+}
+
+TEST_F(CochesListeSelec, EnEditionPureLeContainerNApprendPasLIssue) {
+    TListeSelec* liste = ListeCoches({cEtatDecoche}, {cSelecEditionPure});
+    liste->DemanderValidation();
+    EXPECT_EQ(Contenu->Appels("Valider"), 1);
+    EXPECT_EQ(Container.Compte("SurValidation"), 0);
+}
+
+// --- Detached ----------------------------------------------------------------------
+
+TEST_F(CochesListeSelec, SansContenuRienNEstDemande) {
+    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatDecoche});
+    liste->DetacherContenu();
+    Contenu->Journal.clear();
+    EXPECT_TRUE(liste->GetLignesCochees().empty());
+    EXPECT_FALSE(liste->AuMoinsUneCoche());
+    EXPECT_EQ(liste->GetEtatCoche(0), cEtatDecoche);
+    liste->InverserCoche(1, 0);
+    liste->DemanderValidation();
+    EXPECT_TRUE(Contenu->Journal.empty());
+    EXPECT_EQ(Container.Compte("SurValidation"), 0);
 }
 
 }  // namespace
