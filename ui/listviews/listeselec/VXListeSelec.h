@@ -308,9 +308,20 @@ public:
     void SetPopupMenuProc(TPopupMenuProc AProc);
 
     // --- Column layouts --------------------------------------------------------
-    // Without a layout store: nothing, and nothing loaded.
+    // Without a layout store: nothing saved, nothing loaded (False).
     void EnregistrerDisposition();
+    // True when the store knew one of the columns; the column lists are
+    // then read back from the grid, and the sort columns from its keys.
     bool ChargerDisposition();
+    // What the store keeps: 5 with the key button (order and shown
+    // columns), else 1 when columns move; 2 with column sizing; $20 when
+    // sorted.
+    std::uint8_t GetOptionsDisposition() const;
+    // The declared and shown columns again in the grid's order (and, with
+    // AAvecLargeurs, the shown columns' current widths from the grid).
+    void RelireOrdreColonnes(bool AAvecLargeurs);
+    // A check list whose grid has its "Check" column.
+    bool AvecColonneCoche() const;
 
     // --- Row heights and cell controls -------------------------------------------
     // Only with cSelecAdapterHauteurLignes once set up.
@@ -399,16 +410,6 @@ public:
     // True when the user validated. False, and nothing changes, when the
     // user cancels or the application registered no chooser.
     bool ChoisirColonnes();
-    // The parts of a layout the store keeps: ranks (1), and shown columns
-    // (4) with the key button; widths (2) while the grid lets columns be
-    // sized; sort keys ($20) when the list is sorted.
-    std::uint8_t GetOptionsDisposition();
-    // The declared and shown columns read back in the grid's order (the
-    // check column put first again); AAvecLargeurs: the shown columns'
-    // current widths too.
-    void RelireOrdreColonnes(bool AAvecLargeurs);
-    // A check list whose grid shows its "Check" column.
-    bool AvecColonneCoche();
     // The grid's column events (grid columns and positions).
     // A check list's check column neither moves nor takes another column.
     bool ListeChoixSurAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosColDest);

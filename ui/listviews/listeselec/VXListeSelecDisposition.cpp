@@ -139,7 +139,7 @@ void TListeSelec::ListeChoixCalcColWidth(std::int32_t ACol, std::int32_t&, bool&
 
 // --- The column lists read back from the grid ------------------------------------------
 
-bool TListeSelec::AvecColonneCoche() {
+bool TListeSelec::AvecColonneCoche() const {
     if (!AOption(cSelecAvecCheck)) return false;
     const std::int32_t numero = ListeChoix->GetNumeroColonne(kNomColonneCoche);
     return numero > 0 && ListeChoix->GetPositionColonne(numero) > 0;
@@ -170,7 +170,7 @@ void TListeSelec::RelireOrdreColonnes(bool AAvecLargeurs) {
 
 // --- Layouts --------------------------------------------------------------------------
 
-std::uint8_t TListeSelec::GetOptionsDisposition() {
+std::uint8_t TListeSelec::GetOptionsDisposition() const {
     std::uint8_t options = 0;
     if (ListeChoix->AvecBoutonCle())
         options = kDispositionRang | kDispositionVisible;
