@@ -20,6 +20,7 @@
 
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
+#include "ui/controls/dessines/DrawButton.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/moteur/InfosDessin.h"
@@ -213,6 +214,15 @@ public:
         SurGlyphe;
     std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageTitre&)> SurOptionsTitre;
 
+    // The creation line's text.
+    String TexteCreation;
+    String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
+                           std::int32_t ALigne) override {
+        if (ALigne != -1) return TContenuEssai::GetTexteCellule(AListe, AColonne, ALigne);
+        Journal.push_back("GetTexteCellule");
+        return AColonne == 0 ? TexteCreation : String();
+    }
+
     struct Personnalise {
         std::int32_t Colonne = 0, Ligne = 0;
         TRect Rect;
@@ -252,9 +262,11 @@ public:
         return SurOptionsTitre ? SurOptionsTitre(AColonne, ATitre, AOptions) : true;
     }
     void DessinerTitrePersonnalise(TListeSelec*, std::int32_t, std::int32_t, TCanvas*,
-                                   const TRect&) override {
+                                   const TRect& ARect) override {
         Journal.push_back("DessinerTitrePersonnalise");
+        RectTitre = ARect;
     }
+    TRect RectTitre;
 };
 
 // A 16 x 16 picture.
@@ -292,6 +304,14 @@ protected:
         return Liste;
     }
     TVelmontListe* Grille() const { return Liste->GetMoteurListe(); }
+    // The grid's descriptor of content column AColonne, or of the column
+    // named ANom.
+    TInfoColonneListeSelec* ColonneListe(std::int32_t AColonne) const {
+        return ColonneNommee(Liste->GetNomColonne(AColonne));
+    }
+    TInfoColonneListeSelec* ColonneNommee(StringView ANom) const {
+        return dynamic_cast<TInfoColonneListeSelec*>(Liste->ListeChoix->GetColonneParNom(ANom));
+    }
     // The grid column of content column AColonne and the grid row of ALigne.
     std::int32_t Col(std::int32_t AColonne) const { return Liste->GetColonneGrille(AColonne); }
     std::int32_t Row(std::int32_t ALigne) const { return Liste->GetLigneGrille(ALigne); }
@@ -517,11 +537,15 @@ TEST_F(AffichageListeSelec, UnTitreDemandeSesOptionsEtFinitParLeDessinDuContenu)
 }
 
 TEST_F(AffichageListeSelec, LaLigneDeCreationEcritLeTexteDuContenu) {
-    Preparer({cSelecAvecLigneNouveau});
-    Affichage->Textes[0].insert(Affichage->Textes[0].begin(), u"ignoré");
+    Preparer({cSelecAvecLigneNouveau, cSelecAvecCheck});
+    Affichage->TexteCreation = u"Nouvel élève";
     const std::int32_t creation = Grille()->FixedRows() - 1;
     EXPECT_EQ(Peindre(Col(0), creation), (Noms{"DrawStdCell"}));
     EXPECT_EQ(Affichage->Journal, (Noms{"GetTexteCellule"}));
+    EXPECT_EQ(Textes(), (std::vector<String>{u"Nouvel élève"}));
+    // No box on the creation line.
+    EXPECT_TRUE(Peindre(0, creation).empty());
+    EXPECT_TRUE(Affichage->Journal.empty());
 }
 
 TEST_F(AffichageListeSelec, DeuxLignesDeTitre_LaCaseGeneraleCouvreToutLeTitre) {
@@ -584,6 +608,56 @@ TEST_F(AffichageListeSelec, UneImageAvecBulleRecoitSaZoneCliquable) {
     // Painted again, the cell keeps its one zone.
     Peindre(Col(0), Row(0));
     EXPECT_EQ(Grille()->TrouverDrawControl<TCellZoneClick>(u"0 0"), zone);
+    // The column's widest content gets room for the picture and its margin.
+    EXPECT_EQ(ColonneListe(0)->MargeLargeurMaxCol(), Image.Width() + 8);
+}
+
+TEST_F(AffichageListeSelec, UnBoutonDeCelluleSePlaceSelonSaPositionEtPousseLeTexte) {
+    Preparer({});
+    TPicTextPosition position = ptpRightPicCenterTxt;
+    Affichage->SurOptions = [&](std::int32_t AColonne, std::int32_t,
+                                TypeOptionsAffichageCellule& o) {
+        if (AColonne != 0) return true;
+        TypeBoutonCellule bouton;
+        bouton.Nom = u"Fiche";
+        bouton.GenreBouton = GB_Autre;
+        bouton.Ornafont = 0xF013;
+        bouton.Hint = u"Ouvrir la fiche";
+        bouton.Pos = position;
+        o.FBoutonsCellule.push_back(bouton);
+        return true;
+    };
+    const TRect cellule = Grille()->CellRect(Col(0), Row(1), false);
+    Peindre(Col(0), Row(1));
+    TDrawButton* bouton = Grille()->TrouverDrawButton(u"0 1 Fiche");
+    ASSERT_NE(bouton, nullptr);
+    EXPECT_EQ(bouton->GetHint(), u"Ouvrir la fiche");
+    TRect place = bouton->GetBoundsRect();
+    EXPECT_LE(place.Right, cellule.Right - 2);
+    EXPECT_GT(place.Left, (cellule.Left + cellule.Right) / 2) << "on the right";
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Right, place.Left) << "the text ends before it";
+
+    // On the left the text starts after it; the same button is used again.
+    position = ptpLeftPicCenterTxt;
+    Peindre(Col(0), Row(1));
+    EXPECT_EQ(Grille()->TrouverDrawButton(u"0 1 Fiche"), bouton);
+    place = bouton->GetBoundsRect();
+    EXPECT_GE(place.Left, cellule.Left + 2);
+    EXPECT_LT(place.Right, (cellule.Left + cellule.Right) / 2);
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, place.Right);
+}
+
+TEST_F(AffichageListeSelec, UnTitreFusionnePrendLaLargeurDeSesColonnes) {
+    Preparer({});
+    Affichage->SurOptionsTitre = [](std::int32_t, std::int32_t, TypeOptionsAffichageTitre& o) {
+        o.FusionnerCellules({0, 1}, -1, -1);
+        return true;
+    };
+    Peindre(Col(1), 0);
+    EXPECT_EQ(Affichage->RectTitre.Left, Grille()->CellRect(Col(0), 0, false).Left);
+    EXPECT_EQ(Affichage->RectTitre.Right, Grille()->CellRect(Col(1), 0, false).Right);
 }
 
 TEST_F(AffichageListeSelec, UneCelluleFusionneePrendLeRectangleDeSaFusion) {
@@ -667,13 +741,7 @@ TEST_F(AffichageListeSelec, LEtatDeDessinSuitLesOptions) {
 
 TEST_F(AffichageListeSelec, UneColonneCompleteLaLigneDeRegroupement) {
     Preparer({cSelecAvecCheck}, 2);
-    Affichage->SurOptions = [](std::int32_t AColonne, std::int32_t,
-                               TypeOptionsAffichageCellule& o) {
-        if (AColonne == 0) o.HAlign = taRightJustify;
-        return true;
-    };
-    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
-        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(0)));
+    auto* colonne = ColonneListe(0);
     ASSERT_NE(colonne, nullptr);
     TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
     TypeInfosCell cellule;
@@ -691,8 +759,7 @@ TEST_F(AffichageListeSelec, UneColonneCompleteLaLigneDeRegroupement) {
     EXPECT_TRUE(colonne->CompleterInfosCumul(7, cumul, cellule));
     EXPECT_EQ(cumul.DessinCumul, dcCustom);
 
-    auto* coche =
-        dynamic_cast<TInfoColonneListeSelec*>(Liste->ListeChoix->GetColonneParNom(u"Check"));
+    auto* coche = ColonneNommee(u"Check");
     ASSERT_NE(coche, nullptr);
     cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcLigne);
     Affichage->Journal.clear();
@@ -708,8 +775,7 @@ TEST_F(AffichageListeSelec, UnRegroupementDessineEnCellulesGardeTexteEtAlignemen
         o.FontStyles = {fsItalic};
         return true;
     };
-    auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
-        Liste->ListeChoix->GetColonneParNom(Liste->GetNomColonne(1)));
+    auto* colonne = ColonneListe(1);
     ASSERT_NE(colonne, nullptr);
     TypeInfoCumul cumul = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
     TypeInfosCell cellule;
@@ -720,6 +786,44 @@ TEST_F(AffichageListeSelec, UnRegroupementDessineEnCellulesGardeTexteEtAlignemen
     EXPECT_EQ(cellule.FTexte, u"B0");
     EXPECT_EQ(cellule.FTxtHAlign, taRightJustify);
     EXPECT_EQ(cellule.FFontStyle, TFontStyles{fsItalic});
+}
+
+TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
+    Preparer({}, 2);
+    TVelmontListe& grille = *Grille();
+    const TRect cellule = grille.CellRect(Col(0), Row(1), false);
+    const TRect ligne{cellule.Left - 30, cellule.Top, cellule.Right + 200, cellule.Bottom};
+    const auto peindre = [&](std::int32_t AColonne, const TypeInfoCumul& ACumul) {
+        auto* colonne = ColonneListe(AColonne);
+        EXPECT_NE(colonne, nullptr);
+        // The spy notes the painters after the ones it holds.
+        Peindre(Col(1), Row(0));
+        const std::int32_t avant = grille.ProceduresPeinture().Count();
+        const bool espion = EspionPeinturesActif;
+        EspionPeinturesActif = true;
+        Affichage->Personnalises.clear();
+        colonne->DessinerCumulPersonnalise(1, cellule, ligne, {}, ACumul);
+        EspionPeinturesActif = espion;
+        Noms noms;
+        for (std::int32_t i = avant; i < grille.ProceduresPeinture().Count(); ++i)
+            noms.push_back(Utf16VersUtf8(grille.ProceduresPeinture()[i]));
+        return noms;
+    };
+    // A coloured level draws as a cumul cell; the first shown column, with
+    // no column of its own for the row, starts at the row's left edge.
+    EXPECT_EQ(peindre(0, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, ligne.Left);
+    // Another column keeps its own left edge.
+    EXPECT_EQ(peindre(1, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, cellule.Left);
+    // A row without colours is a plain cell.
+    TypeInfoCumul simple = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
+    simple.AvecCouleurs = false;
+    EXPECT_EQ(peindre(1, simple), (Noms{"DrawStdCell"}));
 }
 
 TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {

@@ -7,6 +7,8 @@
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/lists/XiTableAffListe.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/MetriquesSysteme.h"
 
 namespace vx::tests {
 namespace {
@@ -206,6 +208,23 @@ TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
     liste->SetContenuSimple(simple.get(), 6, -1, {}, 0);
     EXPECT_TRUE(liste->GetEnsembleCoches().IsEmpty());
     EXPECT_TRUE(liste->GetLignesSelectionGrille().empty());
+}
+
+// The width given is the whole list's: the single column takes it less
+// what is not columns, in 96-DPI pixels; below 96 DPI a pixel stays a
+// pixel.
+TEST_F(ListeSelecEssai, SetContenuSimpleDonneSaLargeurALaColonne) {
+    for (const int dpi : {96, 72}) {
+        DefinirDpi(dpi);
+        TListeSelec* liste = CreerListe();
+        RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
+        const std::int32_t horsColonnes = liste->GetLargeurHorsColonnes();
+        liste->SetContenuSimple(simple.get(), 3, 0, {}, 200);
+        EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{0})) << dpi;
+        EXPECT_EQ(liste->GetLargeurDeclaree(0), 200 - horsColonnes) << dpi;
+        delete liste;
+    }
+    DefinirDpi(96);
 }
 
 TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
@@ -503,12 +522,24 @@ TEST_F(ListeSelecEssai, LaTailleIdealeVaAuContainerOuALaListe) {
 }
 
 TEST_F(ListeSelecEssai, LeMinimumCompteLesTitresEtDeuxLignes) {
+    // No title row: two rows of 18 and their lines, and the horizontal bar
+    // when the grid has one.
+    struct Cas {
+        TScrollStyle Barres;
+        std::int32_t Attendu;
+    };
+    for (const Cas& c : {Cas{ssVertical, 2 * (18 + 1)},
+                         Cas{ssBoth, 2 * (18 + 1) + GetSystemMetricsForDpi(SM_CYHSCROLL, 96)}}) {
+        TListeSelec* liste = CreerListe();
+        liste->ListeChoix->SetScrollBars(c.Barres);
+        Contenu->NbLignes = 0;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+        EXPECT_EQ(liste->GetHauteurMinimale(), c.Attendu) << c.Barres;
+        delete liste;
+    }
     TListeSelec* liste = CreerListe();
-    liste->ListeChoix->SetScrollBars(ssVertical);
     Contenu->NbLignes = 0;
     ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
-    // No title row, no horizontal bar: two rows of 18 and their lines.
-    EXPECT_EQ(liste->GetHauteurMinimale(), 2 * (18 + 1));
     liste->SetHauteurMinimale(450);
     EXPECT_EQ(liste->GetHauteurMinimale(), 450);
     EXPECT_EQ(liste->Height(), 450);
