@@ -236,6 +236,98 @@ TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
     EXPECT_EQ(liste->GetNbLignes(), 3);
 }
 
+// The set-up gives the grid the options' buttons, grid options and scroll
+// bars.
+TEST_F(ListeSelecEssai, LaMiseEnPlaceDonneALaGrilleSesOptions) {
+    struct Cas {
+        const char* Nom;
+        Options Donnees;
+        std::function<void(TVXSkinListe&)> Verifier;
+    };
+    const Cas cas[] = {
+        {"défaut",
+         {},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.AvecBoutonRecherche());
+             EXPECT_FALSE(g.AvecBoutonCrayon());
+             EXPECT_FALSE(g.AvecBoutonPoubelle());
+             EXPECT_FALSE(g.AvecBoutonsFleches());
+             EXPECT_TRUE(g.KlxOptions().EstVide());
+             EXPECT_TRUE(g.Options().Contient(goVertLine));
+             EXPECT_TRUE(g.Options().Contient(goFixedVertLine));
+             EXPECT_FALSE(g.Options().Contient(goCellSelect));
+             EXPECT_FALSE(g.Options().Contient(goColSizing));
+             EXPECT_EQ(g.ScrollBars(), ssBoth);
+         }},
+        {"boutons",
+         {cSelecSansBoutonRecherche, cSelecEditableCrayon, cSelecSupprPoubelle,
+          cSelecAvecBoutonsFleches},
+         [](TVXSkinListe& g) {
+             EXPECT_FALSE(g.AvecBoutonRecherche());
+             EXPECT_TRUE(g.AvecBoutonCrayon());
+             EXPECT_TRUE(g.AvecBoutonPoubelle());
+             EXPECT_TRUE(g.AvecBoutonsFleches());
+         }},
+        {"grille",
+         {cSelecAvecMultiSelection, cSelecEditableDoubleClic, cSelecSupprAvecInfoFantome,
+          cSelecDropAvecInfoFantome, cSelecAvecLigneNouveau, cSelecSelectionCellule},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.KlxOptions() ==
+                         (TKlxOptions{AvecMultiSelec, AvecModification, AvecSuppression,
+                                      AvecDragDrop, AvecCreation}));
+             EXPECT_TRUE(g.Options().Contient(goCellSelect));
+         }},
+        // A check list is not edited by double click in the grid's way.
+        {"coches",
+         {cSelecAvecCheck, cSelecEditableDoubleClic},
+         [](TVXSkinListe& g) { EXPECT_FALSE(g.KlxOptions().Contient(AvecModification)); }},
+        {"sans séparateur",
+         {cSelecSansSeparateurColonne},
+         [](TVXSkinListe& g) {
+             EXPECT_FALSE(g.Options().Contient(goVertLine));
+             EXPECT_FALSE(g.Options().Contient(goFixedVertLine));
+         }},
+        {"colonnes manuelles",
+         {cSelecAvecColonnesManuelles},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.Options().Contient(goColSizing));
+             EXPECT_FALSE(g.Options().Contient(goColMoving));
+         }},
+        // No scroll bar wins over the widths' own.
+        {"sans barres",
+         {cSansAjusterLargeurAuto, cSelecSansScrollBars},
+         [](TVXSkinListe& g) { EXPECT_EQ(g.ScrollBars(), ssNone); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TListeSelec* liste = CreerListe();
+        TKlxOptions klx = liste->ListeChoix->KlxOptions();
+        klx.Inclure(AvecSelectionFixedCol);
+        liste->ListeChoix->SetKlxOptions(klx);
+        Contenu->NbLignes = 2;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), c.Donnees));
+        // The fixed-column selection is the grid's own: it stays.
+        EXPECT_TRUE(liste->ListeChoix->KlxOptions().Contient(AvecSelectionFixedCol));
+        TKlxOptions sansColonneFixe = liste->ListeChoix->KlxOptions();
+        sansColonneFixe.Exclure(AvecSelectionFixedCol);
+        liste->ListeChoix->SetKlxOptions(sansColonneFixe);
+        c.Verifier(*liste->ListeChoix);
+        delete liste;
+    }
+}
+
+TEST_F(ListeSelecEssai, SansAjusterLesLargeursLaListeADeuxBarres) {
+    TListeSelec* liste = CreerListeExportCSV();
+    ASSERT_EQ(liste->ListeChoix->ScrollBars(), ssVertical);
+    liste->DefinirColonnes({0, 1}, {120, -40});
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSansAjusterLargeurAuto}));
+    EXPECT_EQ(liste->ListeChoix->ScrollBars(), ssBoth);
+    // The declared widths, as they are.
+    EXPECT_EQ(liste->ListeChoix->GetLargeurColonneParNom(liste->GetNomColonne(0)), 120);
+    EXPECT_EQ(liste->ListeChoix->GetLargeurColonneParNom(liste->GetNomColonne(1)), 40);
+}
+
 // --- Title rows and the creation line --------------------------------------------------
 
 TEST_F(ListeSelecEssai, LaLigneDeCreationEstUneLigneFixeDePlus) {
@@ -414,6 +506,16 @@ TEST_F(ListeSelecEssai, LesActionsDeLigneSuiventLaSelectionOuLesCoches) {
     EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{0, 3}));
 }
 
+TEST_F(ListeSelecEssai, LaTailleDUnTexteSeMesureSurLaGrille) {
+    TListeSelec* liste = CreerListe();
+    const TPoint court = liste->GetTailleTexte(u"Nom");
+    const TPoint long_ = liste->GetTailleTexte(u"Nom nettement plus long");
+    EXPECT_GT(court.X, 0);
+    EXPECT_GT(court.Y, 0);
+    EXPECT_GT(long_.X, court.X);
+    EXPECT_EQ(long_.Y, court.Y);
+}
+
 // --- Coordinates ---------------------------------------------------------------------------
 
 TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
@@ -442,7 +544,9 @@ TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
         EXPECT_EQ(liste->GetColonneDeColonneGrille(1 + c.Decalage), 9);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(2 + c.Decalage), -1);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(-1), -1);
-        if (c.Decalage) EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        if (c.Decalage) {
+            EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        }
         // The cell's rectangle is the grid's for its grid column and row.
         EXPECT_EQ(liste->GetRectCellule(1, 9),
                   liste->ListeChoix->Grille()->CellRect(1 + c.Decalage, 1));
@@ -770,10 +874,7 @@ TEST_F(ListeSelecEssai, UnRedimensionnementRajusteLesColonnes) {
         liste->SetBounds(0, 0, liste->Width() + 120, liste->Height());
         ASSERT_TRUE(PomperJusqua([&] { return !liste->PostResizeEnAttente(); }));
         Pomper();
-        if (ajuster)
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant + 120);
-        else
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant);
+        EXPECT_EQ(liste->GetLargeurCourante(0), ajuster ? avant + 120 : avant);
         EXPECT_EQ(liste->GetLargeurCourante(1), -40);
         Forme->Hide();
         delete liste;
