@@ -295,7 +295,8 @@ public:
     const std::vector<double>& GetHauteursLignesTitre() const { return FHauteursLignesTitre; }
 
     // --- Tool buttons, sort chooser and context menu ---------------------------
-    // The bin's enabled state follows the rows the row actions apply to; the
+    // The bin and the pencil are enabled by the rows the row actions apply
+    // to (the pencil by an editable cell of theirs in a shown column); the
     // combo box takes the width its items need within the grid's width.
     void MajBoutons();
     // Fills the sort combo box, selects item ANumero (none when outside),
