@@ -92,6 +92,8 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     ComboBoxTri->SetTop(0);
     SetLibelleTri(ChargerChaineRessource(VXListeSelec_RS_RegrouperPar));
     SetChoixTri({}, 0, nullptr);
+    AccrocherChoixTri();
+    AccrocherDisposition();
 
     // One column 0 filling the grid until the screen declares its own.
     SetNbLignesMaxAffichees(25);

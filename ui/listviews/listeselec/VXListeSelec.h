@@ -40,6 +40,7 @@
 #include "foundation/core/Types.h"
 #include "foundation/types/Ensemble.h"
 #include "ui/controls/conteneurs/Cadre.h"
+#include "ui/lists/EvenementsListe.h"
 #include "ui/lists/I_PersistanceColonnesVXSkinListe.h"
 #include "ui/listviews/selection/I_ListeSelec.h"
 #include "ui/listviews/selection/TypesListeSelec.h"
@@ -294,7 +295,8 @@ public:
     const std::vector<double>& GetHauteursLignesTitre() const { return FHauteursLignesTitre; }
 
     // --- Tool buttons, sort chooser and context menu ---------------------------
-    // The bin's enabled state follows the rows the row actions apply to; the
+    // The bin and the pencil are enabled by the rows the row actions apply
+    // to (the pencil by an editable cell of theirs in a shown column); the
     // combo box takes the width its items need within the grid's width.
     void MajBoutons();
     // Fills the sort combo box, selects item ANumero (none when outside),
@@ -375,6 +377,57 @@ public:
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
     std::int32_t _Release() override { return -1; }
+
+    // --- Tool buttons, sort chooser and search -----------------------------------
+    // The sort combo box's change: the content hears of it before and
+    // after the procedure of SetChoixTri; a check list with a row selection
+    // loses it; then the layout pass, and the focus goes to the grid.
+    void ComboBoxTriChange();
+    // The expand button shown pressed or released (no click follows).
+    void SetDeploye(bool ADeploye);
+    // The procedure of SetPopupMenuProc with the grid's pop-up menu and the
+    // rows the row actions apply to; nothing without a procedure.
+    void AppelerPopupMenuProc();
+    // The content's own search (GetLigneDeTexte): a row, or -2 when the
+    // content leaves the search to the list (RechercherLigne).
+    std::int32_t ChercherLigneDeTexte(const String& ATexte);
+    // The list's own search over the content's search texts of column
+    // AColonne, from row ADebut, among the rows AFiltre accepts (all when
+    // empty), ignoring case in the user's locale. AParOrdre: the first row
+    // whose text does not sort before ATexte, else the last accepted row;
+    // otherwise the first row whose text starts with ATexte. -1: none.
+    std::int32_t RechercherLigne(const String& ATexte, bool AParOrdre, std::int32_t ADebut,
+                                 std::int32_t AColonne, const TFiltreLigneSelec& AFiltre);
+
+    // --- Column chooser and layouts ------------------------------------------------
+    // What the key button does (the list it belongs to).
+    using TProcBoutonCle = std::function<void(TListeSelec* AListe)>;
+    // Shows the key button; its click runs AProc, or the column chooser
+    // (ChoisirColonnes) when AProc is empty. AAvecTitresCourts: the chooser
+    // offers the columns' short titles.
+    void SetBoutonCle(TProcBoutonCle AProc, const String& AHint, bool AAvecTitresCourts);
+    // Runs the column chooser ("Personnalisation de la liste") over the
+    // declared columns and applies the user's order and shown columns;
+    // True when the user validated. False, and nothing changes, when the
+    // user cancels or the application registered no chooser.
+    bool ChoisirColonnes();
+    // The grid's column events (grid columns and positions).
+    // A check list's check column neither moves nor takes another column.
+    bool ListeChoixSurAutoriserDeplacementColonne(std::int32_t ACol, std::int32_t APosColDest);
+    // A column declared with a negative (fixed) width is not resized.
+    void AutoriserTailleColonne(std::int32_t ACol, bool& AAccept);
+    // The column lists follow the user's move, which is saved.
+    void SurColonneDeplacee(std::int32_t AFrom, std::int32_t ATo);
+    // At the end of a user's resize: the current widths follow the grid,
+    // the last column keeps its width (at least 20 pixels), the layout is
+    // saved.
+    void SurColonneRedimensionnee();
+    // With manual columns, pcParDefaut gives every column its declared
+    // width at the screen's DPI and answers False (done); otherwise True
+    // (the grid's own action).
+    bool ListeChoixActionPersoColonne(TActionPersoColonne AAction);
+    // A shown column's automatic width is the content's to allow.
+    void ListeChoixCalcColWidth(std::int32_t ACol, std::int32_t& AColWidth, bool& AAccept);
 
 protected:
     void DoPostResize() override;
@@ -503,6 +556,29 @@ private:
     // The lazily created cell controls (not owned).
     TypeListe<TObject*> FControlesParesseux;
     String FTitreGlisser;
+
+    // --- Tool buttons, sort chooser and search: private members ----------------------
+    // The sort combo box's change and the frame's new skin, bound once.
+    void AccrocherChoixTri();
+    // The combo box stands 3 pixels (at 96 DPI) after the sort label.
+    void PlacerComboTri();
+    // --- end of the tool buttons' private members ---------------------------------
+
+    // --- Column chooser and layouts: private members ---------------------------------
+    // The grid's column events bound to the list, once.
+    void AccrocherDisposition();
+    // May a sort key take column AColonne: a declared column (not the
+    // check column) the content lets sort.
+    bool EstTriAutorise(std::int32_t AColonne);
+    // After the chooser: a key on the check column, on the other key's
+    // column or on a refused one moves to the first shown column that fits;
+    // True when a sort column changed.
+    bool ReplacerClesTri();
+    // A shown column's current width becomes the grid's, unless it is
+    // fixed (negative).
+    void RelireLargeurCourante(std::int32_t AColonne);
+    TProcBoutonCle FProcBoutonCle;
+    // --- end of the column chooser's private members -------------------------------
 };
 
 }  // namespace vx
