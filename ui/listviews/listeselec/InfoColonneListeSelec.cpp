@@ -1,4 +1,16 @@
+// The data cells, the creation line, the overlay and the end of an in-place
+// edit of a selection list's column (its titles: InfoColonneListeSelecTitre.cpp;
+// its grouping rows: InfoColonneListeSelecCumul.cpp).
 #include "ui/listviews/listeselec/InfoColonneListeSelec.h"
+
+#include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/listviews/listeselec/BoutonsCelluleSelec.h"
+#include "ui/listviews/listeselec/ContenuSelec.h"
+#include "ui/listviews/listeselec/PeintreCelluleSelec.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Graphic.h"
 
 namespace vx {
 
@@ -12,49 +24,170 @@ TInfoColonneListeSelec::TInfoColonneListeSelec(TListeSelec* AListeSelec, const S
     SetEditable(AEditable);
 }
 
-// Until the drawing through the content lands, the column draws as the
-// grid's plain column does.
+TVelmontListe& TInfoColonneListeSelec::Grille() const {
+    return *FListeSelec->GetMoteurListe();
+}
+
+std::int32_t TInfoColonneListeSelec::RangDeColonneGrille(std::int32_t ACol) const {
+    return FListeSelec->AOption(cSelecAvecCheck) ? ACol - 1 : ACol;
+}
+
+TypeOptionsAffichageCellule TInfoColonneListeSelec::CreerOptions(std::int32_t ALigne,
+                                                                 bool AFixedCell) const {
+    TypeOptionsAffichageCellule options =
+        TypeOptionsAffichageCellule::Create(&Grille(), ALigne, AFixedCell);
+    if (FListeSelec->AOption(cSelecCentrer)) options.HAlign = taCenter;
+    return options;
+}
+
+bool TInfoColonneListeSelec::EstSelectionColoriee(TListKlxDrawState AState) const {
+    return AState.Contient(gdSelected) && !FListeSelec->AOption(cSelecSansColorierSelection);
+}
+
+// --- Data cells -------------------------------------------------------------
 
 void TInfoColonneListeSelec::DessinerCellule(std::int32_t ACol, std::int32_t ARow, TRect& ARect,
                                              TListKlxDrawState AState) {
-    TAbstractInfoColonne::DessinerCellule(ACol, ARow, ARect, AState);
+    TContenuSelec* contenu = FListeSelec->GetContenu();
+    TVelmontListe& grille = Grille();
+    if (!contenu) {
+        grille.FillStdCell(ARect, AState);
+        return;
+    }
+    const std::int32_t ligne = ARow - grille.FixedRows();
+    if (RangDeColonneGrille(ACol) == -1) {
+        DessinerCaseCoche(ligne, ARect, false);
+        return;
+    }
+    TypeOptionsAffichageCellule options = CreerOptions(ligne, AState.Contient(gdFixed));
+    options.FEstSelectionne = EstSelectionColoriee(AState);
+    bool dessine = true;
+    std::int32_t colonne = FColContenu;
+    TRect rect = ARect;
+    if (!FListeSelec->EstLigneNouveau(ligne)) {
+        options.EstEditable =
+            !AState.Contient(gdNotEditable) && FListeSelec->EstCelluleEditable(colonne, ligne);
+        dessine = contenu->GetOptionsAffichageCellule(FListeSelec, colonne, ligne, options);
+        FListeSelec->CalculerRectFusion(ligne, rect, colonne, options);
+    }
+    DessinerContenuCellule(colonne, ligne, rect, options, dessine, true);
 }
 
-void TInfoColonneListeSelec::DessinerCumulPersonnalise(std::uint32_t ANumero,
-                                                       const TRect& ACellRect,
-                                                       const TRect& ALineRect,
-                                                       TListKlxDrawState AState,
-                                                       const TypeInfoCumul& AInfosCumul) {
-    TAbstractInfoColonne::DessinerCumulPersonnalise(ANumero, ACellRect, ALineRect, AState,
-                                                    AInfosCumul);
+void TInfoColonneListeSelec::DessinerContenuCellule(std::int32_t AColonne, std::int32_t ALigne,
+                                                    TRect ARect,
+                                                    const TypeOptionsAffichageCellule& AOptions,
+                                                    bool ADessine, bool AAvecMarges) {
+    TContenuSelec& contenu = *FListeSelec->GetContenu();
+    TVelmontListe& grille = Grille();
+    TContenuCelluleSelec cellule;
+    cellule.Image = contenu.GetImageCellule(FListeSelec, AColonne, ALigne, cellule.OptionsImage);
+    const bool avecContenu = ADessine || cellule.Image;
+    if (avecContenu) LireContenuCellule(AColonne, ALigne, AOptions, cellule);
+    if (!AOptions.FBoutonsCellule.empty()) {
+        grille.FillStdCell(ARect, AOptions.GetState());
+        DeclarerBoutonsCellule(*this, AOptions.FBoutonsCellule, AColonne, ALigne, ARect);
+    }
+    if (avecContenu)
+        PeindreAvecMarges(AColonne, ALigne, ARect, AOptions, cellule, AAvecMarges);
+    else
+        grille.FillStdCell(ARect, AOptions.GetState());
+    contenu.DessinerCellulePersonnalise(FListeSelec, AColonne, ALigne, AOptions, GetCanvas(),
+                                        ARect);
 }
 
-bool TInfoColonneListeSelec::CompleterInfosCumul(std::uint32_t ANumero, TypeInfoCumul& AInfosCumul,
-                                                 TypeInfosCell& ASpecialiserCell) {
-    return TAbstractInfoColonne::CompleterInfosCumul(ANumero, AInfosCumul, ASpecialiserCell);
+void TInfoColonneListeSelec::LireContenuCellule(std::int32_t AColonne, std::int32_t ALigne,
+                                                const TypeOptionsAffichageCellule& AOptions,
+                                                TContenuCelluleSelec& ACellule) {
+    TContenuSelec& contenu = *FListeSelec->GetContenu();
+    // A picture that stands for its text shows alone; the export still
+    // gets the text.
+    if (!ACellule.OptionsImage.TextePourExportCSVUniquement || Grille().EstCanvasExport())
+        ACellule.Texte = contenu.GetTexteCellule(FListeSelec, AColonne, ALigne);
+    if (AOptions.FAfficherEnHtml && FListeSelec->AOption(cSelecAvecDocumentHtml))
+        ACellule.Document = contenu.GetDocumentHtmlCellule(FListeSelec, AColonne, ALigne);
+    ACellule.Glyphe =
+        contenu.GetInfoCharCellule(FListeSelec, AColonne, ALigne, ACellule.OptionsGlyphe);
 }
+
+void TInfoColonneListeSelec::PeindreAvecMarges(std::int32_t AColonne, std::int32_t ALigne,
+                                               const TRect& ARect,
+                                               const TypeOptionsAffichageCellule& AOptions,
+                                               const TContenuCelluleSelec& ACellule,
+                                               bool AAvecMarges) {
+    TVelmontListe& grille = Grille();
+    TRect rect = ARect;
+    if (AAvecMarges &&
+        (AOptions.Indentation > 0 || AOptions.MargeGauche > 0 || AOptions.MargeDroite > 0)) {
+        // The margins keep the cell's background.
+        PeindreCelluleSelec(*FListeSelec, AColonne, ALigne, ARect, AOptions, {});
+        if (AOptions.Indentation > 0)
+            rect.Left += grille.GetLargeurCumul(TypeInfoCumul::CreateLevel(
+                false, AOptions.Indentation, AOptions.Indentation + 1, dcLigne));
+        rect.Left += AOptions.MargeGauche;
+        rect.Right -= AOptions.MargeDroite;
+    }
+    if (ACellule.Image) {
+        if (ACellule.OptionsImage.HAlign == taLeftJustify) {
+            const std::int32_t bande = VXDPI::ValeurSelonDPI(2);
+            PeindreCelluleSelec(*FListeSelec, AColonne, ALigne,
+                                TRect{rect.Left, rect.Top, rect.Left + bande, rect.Bottom},
+                                AOptions, {});
+            rect.Left += bande;
+        }
+        FMargeLargeurMaxCol = ACellule.Image->Width() + VXDPI::ValeurSelonDPI(8);
+    }
+    PeindreCelluleSelec(*FListeSelec, AColonne, ALigne, rect, AOptions, ACellule);
+}
+
+// --- The creation line ------------------------------------------------------
+
+void TInfoColonneListeSelec::DessinerCelluleCreation(std::int32_t ACol, std::int32_t ARow,
+                                                     TRect& ARect, TListKlxDrawState AState) {
+    TContenuSelec* contenu = FListeSelec->GetContenu();
+    TVelmontListe& grille = Grille();
+    if (!contenu) {
+        grille.FillStdCell(ARect, AState);
+        return;
+    }
+    // The check column has no box on the creation line.
+    if (RangDeColonneGrille(ACol) == -1) return;
+    const String texte =
+        contenu->GetTexteCellule(FListeSelec, FColContenu, ARow - grille.FixedRows());
+    grille.DrawStdCell(ARect, texte, {}, taLeftJustify, {}, TColor(0), bsSolid, vaCenter, -1);
+}
+
+// --- Overlay ----------------------------------------------------------------
 
 void TInfoColonneListeSelec::DessinerCelluleOverlay(std::int32_t ACol, std::int32_t ARow,
                                                     const TRect& ARect, TCanvas* ACanvasOverlay,
                                                     bool ASurLigneCreation, bool& ARefresh) {
-    TAbstractInfoColonne::DessinerCelluleOverlay(ACol, ARow, ARect, ACanvasOverlay,
-                                                 ASurLigneCreation, ARefresh);
+    (void)ACol;
+    TContenuSelec* contenu = FListeSelec->GetContenu();
+    if (!contenu) return;
+    contenu->DessinerCelluleOverlay(FListeSelec, FColContenu, ARow - Grille().FixedRows(), ARect,
+                                    ACanvasOverlay, ASurLigneCreation, ARefresh);
 }
 
-void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_t ARow,
-                                                  TRect& ARect, TListKlxDrawState AState) {
-    TAbstractInfoColonne::DessinerCelluleTitre(ACol, ARow, ARect, AState);
-}
-
-void TInfoColonneListeSelec::DessinerCelluleCreation(std::int32_t ACol, std::int32_t ARow,
-                                                     TRect& ARect, TListKlxDrawState AState) {
-    TAbstractInfoColonne::DessinerCelluleCreation(ACol, ARow, ARect, AState);
-}
+// --- End of an in-place edit ------------------------------------------------
 
 void TInfoColonneListeSelec::AppliquerProcedureEdition(std::int32_t ACol, std::int32_t ARow,
                                                        TypeToucheDeValidation& AToucheFinale,
                                                        bool& AContinuerEdition) {
-    TAbstractInfoColonne::AppliquerProcedureEdition(ACol, ARow, AToucheFinale, AContinuerEdition);
+    AToucheFinale = tvAucune;
+    AContinuerEdition = false;
+    if (!FListeSelec->GetContenu()) return;
+    const std::int32_t ligne = ARow - Grille().FixedRows();
+    FListeSelec->GetRectCelluleVisible(ACol, ARow);
+    // The value itself is stored by the list's edits of a cell and of the
+    // creation line, which this column does not run yet: the edit ends
+    // without a stored value, and the row keeps its place.
+    if (FListeSelec->EstLigneNouveau(ligne)) return;
+    FListeSelec->AjusterHauteurLigne(ligne, false, true);
+    if (Grille().KlxOptions().Contient(AvecModification))
+        FListeSelec->SetDoubleClicValidant(!AContinuerEdition &&
+                                           !FListeSelec->AOption(cSelecSansColorierSelection));
+    FListeSelec->SurChangementCoches(true, true);
+    AToucheFinale = AContinuerEdition ? tvRetour : tvAucune;
 }
 
 }  // namespace vx

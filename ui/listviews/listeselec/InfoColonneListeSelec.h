@@ -25,6 +25,9 @@
 namespace vx {
 
 class TListeSelec;
+class TVelmontListe;
+struct TContenuCelluleSelec;
+struct TypeOptionsAffichageCellule;
 
 class TInfoColonneListeSelec : public TAbstractInfoColonne {
 public:
@@ -60,6 +63,35 @@ public:
     std::int32_t MargeLargeurMaxCol() const { return FMargeLargeurMaxCol; }
 
 private:
+    TVelmontListe& Grille() const;
+    // The rank among the shown columns of grid column ACol (-1: the check
+    // column).
+    std::int32_t RangDeColonneGrille(std::int32_t ACol) const;
+    // Title rows count upwards from the data (-1 nearest to it).
+    std::int32_t LigneTitre(std::int32_t ARow) const;
+    std::int32_t NombreLignesTitre() const;
+    bool EstColonneCoche() const;
+    bool EstSelectionColoriee(TListKlxDrawState AState) const;
+    // The options of row ALigne, centred with cSelecCentrer.
+    TypeOptionsAffichageCellule CreerOptions(std::int32_t ALigne, bool AFixedCell) const;
+    // The text (unless the picture stands for it on screen), the HTML
+    // document and the glyph of a cell.
+    void LireContenuCellule(std::int32_t AColonne, std::int32_t ALigne,
+                            const TypeOptionsAffichageCellule& AOptions,
+                            TContenuCelluleSelec& ACellule);
+    // A data or grouping cell once its options and rectangle are known:
+    // buttons, content, then the content's own drawing. AAvecMarges: the
+    // indentation and the margins of the options narrow the content.
+    void DessinerContenuCellule(std::int32_t AColonne, std::int32_t ALigne, TRect ARect,
+                                const TypeOptionsAffichageCellule& AOptions, bool ADessine,
+                                bool AAvecMarges);
+    void PeindreAvecMarges(std::int32_t AColonne, std::int32_t ALigne, const TRect& ARect,
+                           const TypeOptionsAffichageCellule& AOptions,
+                           const TContenuCelluleSelec& ACellule, bool AAvecMarges);
+    // The check column's cell of data row ALigne, or with ATitre the
+    // general box on title row ALigne.
+    void DessinerCaseCoche(std::int32_t ALigne, const TRect& ARect, bool ATitre);
+
     TListeSelec* FListeSelec;  // not owned
     std::int32_t FColContenu;
     std::int32_t FMargeLargeurMaxCol = 0;

@@ -49,6 +49,8 @@ namespace vx {
 class TCanvas;
 class TContenuSelec;
 class TInfoColonneListeSelec;
+struct TypeOptionsAffichageCellule;
+class THtmlContent;
 class TTimer;
 class TTransparentZoneClick;
 class TVelmontListe;
@@ -318,11 +320,51 @@ public:
     // automatic captions, the grid's drawn cell controls emptied.
     void ReinitialiserAffichage();
 
+    // --- Cell display ------------------------------------------------------------
+    // The grid engine inside ListeChoix.
+    TVelmontListe* GetMoteurListe() const { return FMoteurListe; }
+    // A merged cell of row ALigne: ARect becomes the merged rectangle and
+    // AColonne the merge's first column; False when the merge does not
+    // hold the cell (ARect and AColonne then stay the cell's).
+    bool CalculerRectFusion(std::int32_t ALigne, TRect& ARect, std::int32_t& AColonne,
+                            const TypeOptionsAffichageCellule& AOptions);
+    // The current width of the cell, merged columns included; AColonne
+    // becomes the merge's first column.
+    std::int32_t GetLargeurCelluleFusionnee(std::int32_t ALigne, std::int32_t& AColonne,
+                                            const TypeOptionsAffichageCellule& AOptions);
+    // The content's height of row ALigne; on the first row of a row merge
+    // the following rows' heights are added (ASupplement: the added part);
+    // ACouverte: a later row of the merge.
+    std::int32_t GetHauteurLigneFusionnee(std::int32_t ALigne,
+                                          const TypeOptionsAffichageCellule& AOptions,
+                                          std::int32_t& ASupplement, bool& ACouverte);
+    // Fits row ALigne's height to its cells' texts (cSelecAdapterHauteurLignes
+    // only); AMasquer hides the grid before a change, AEncadrer brackets the
+    // grid's update.
+    void AjusterHauteurLigne(std::int32_t ALigne, bool AMasquer, bool AEncadrer);
+    // Whether the cell may be edited in place: not in a disabled or
+    // read-only list; an editable column, edited by double click or pencil,
+    // and a cell the content does not keep read-only.
+    bool EstCelluleEditable(std::int32_t AColonne, std::int32_t ALigne);
+    // The clickable zone of cell (AColonne, ALigne) that gives a picture or
+    // a glyph its hint, made on first need, placed on ARect; none for an
+    // empty hint nor while the grid exports.
+    void PlacerZoneCliquable(std::int32_t AColonne, std::int32_t ALigne, const String& AHint,
+                             const TRect& ARect);
+    // The zones leave the grid.
+    void ViderZonesCliquables();
+    // The HTML element shown selected in a selected cell (may be null).
+    THtmlContent* GetContenuHtmlSelectionne() const { return FContenuHtmlSelectionne; }
+    void SetContenuHtmlSelectionne(THtmlContent* AContenu) { FContenuHtmlSelectionne = AContenu; }
+    // Whether a double click on a chosen row may validate the list.
+    bool GetDoubleClicValidant() const { return FDoubleClicValidant; }
+    void SetDoubleClicValidant(bool AValeur) { FDoubleClicValidant = AValeur; }
+
     // --- Editing, creation line, deletion and row moves ------------------------
     // Every change goes through the content, which answers whether it did;
     // the list brackets the work for its container (SurEdition), reports
     // it (SurModificationLigne), refreshes and keeps the ticks with the rows.
-    bool EstCelluleEditable(std::int32_t AColonne, std::int32_t ALigne);
+    // Which cells may be edited: EstCelluleEditable above.
     // The rows one column may be edited over: the grid's selected rows
     // (check lists keeping a row selection, AColonne not -1) or the chosen
     // rows, each kept when its cell is editable.
@@ -383,7 +425,39 @@ private:
     bool AvecBarreHorizontale() const;
 
     // --- Check states and validation: private members ------------------------
+    bool EstListeCoches() const { return FOptions.Contient(cSelecAvecCheck); }
+    // The set-up's snapshot of a row's initial state; False when it lacks
+    // the row (no box at set-up, or added by a later refill).
+    bool LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const;
+    // The initial state the tick tests read: the snapshot's, else the
+    // content's answer.
+    TypeEtatCoche EtatInitialRetenu(std::int32_t ALigne);
+    // The one walk of the row queries: rows 0..FNbLignes-1 in increasing
+    // order, AVisiteur(row) for each row APredicat(row) holds for, until
+    // AVisiteur answers False. Predicates may keep forward cursors.
+    template <class TPredicat, class TVisiteur>
+    void ParcourirLignes(TPredicat&& APredicat, TVisiteur&& AVisiteur);
+    // The rows APredicat holds for, in increasing order; AReserve: an upper
+    // bound of their number.
+    template <class TPredicat>
+    TLignesSelec FiltrerLignes(TPredicat&& APredicat, std::size_t AReserve);
+    template <class TPredicat>
+    std::int32_t CompterLignes(TPredicat&& APredicat);
+    std::int32_t CompterLignesCommeCochees();
+    // The check list's selection label takes what its text provider gives
+    // (the content's FLibelleSelection, else GetLibelleSelectionAvecCheck),
+    // when it shows and the panel does not write its own count into it.
+    void AfficherLibelleSelection();
+    String TexteLibelleSelection();
+    void SignalerValidation(TypeEtatValidation AEtat);
     // --- end of the check states' private members ----------------------------
+
+    // --- Cell display: private members ------------------------------------------
+    // A grouping row of the grid's data source drawn across the row.
+    bool EstLigneCumulDessineeEnLigne(std::int32_t ALigne);
+    THtmlContent* FContenuHtmlSelectionne = nullptr;  // not owned
+    bool FDoubleClicValidant = true;
+    // --- end of the cell display's private members -------------------------------
 
     // --- Editing: private members ---------------------------------------------
     // The cells of one row among AColonnes edited in turn with AMode;
@@ -458,8 +532,9 @@ private:
     RefPtr<IPersistanceColonnes> FPersistanceColonnes;
     TPopupMenuProc FPopupMenuProc;
     TProcChangementTri FProcChangementTri;
-    // Clickable zones of cells by (column, row), owned.
-    std::map<std::pair<std::int32_t, std::int32_t>, RefPtr<TTransparentZoneClick>> FZonesCliquables;
+    // Clickable zones of cells by (column, row); the grid owns them, as all
+    // its drawn controls (ViderZonesCliquables takes them out of it).
+    std::map<std::pair<std::int32_t, std::int32_t>, TTransparentZoneClick*> FZonesCliquables;
     // The column utilities that create columns on demand (each answers the
     // dynamic-column interface of the column chooser).
     std::vector<RefPtr<IInterface>> FUtilitairesColonnes;

@@ -9,10 +9,6 @@
 
 namespace vx {
 
-void TListeSelec::AjusterHauteursLignes() {
-    if (!AOption(cSelecAdapterHauteurLignes) || !FInitialisee) return;
-}
-
 void TListeSelec::PurgerControlesParesseux() {
     if (!Visible()) return;
     FControlesParesseux.Clear();

@@ -57,13 +57,6 @@ void TListeSelec::SignalerModificationLigne(std::int32_t AGenre, std::int32_t AL
 
 // --- Editability -----------------------------------------------------------------------
 
-bool TListeSelec::EstCelluleEditable(std::int32_t AColonne, std::int32_t ALigne) {
-    if (!FContenu || !Enabled() || AOption(cSelecLectureSeule)) return false;
-    if (!AOption(cSelecEditableDoubleClic) && !AOption(cSelecEditableCrayon)) return false;
-    return FColonnesEditables.Contains(AColonne) &&
-           !FContenu->EstEnLectureSeule(this, AColonne, ALigne);
-}
-
 TLignesSelec TListeSelec::GetLignesEditablesColonne(std::int32_t AColonne) {
     const TLignesSelec candidates =
         AColonne != -1 && FAvecSelectionLignes ? GetLignesSelectionGrille() : GetLignesCochees();

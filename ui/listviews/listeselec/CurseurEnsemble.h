@@ -1,0 +1,30 @@
+#pragma once
+// TCurseurEnsemble: membership in a sorted set of rows for a walk that asks
+// rows in increasing order. The cursor only moves forward, so a walk over N
+// rows costs N + the set's size comparisons instead of N bisections. It
+// walks the set as it was when the cursor was made (a change of the set
+// during the walk is not seen). Asking a row below the previous one is a
+// misuse (the answer would be wrong): use the set's Contains for one row.
+
+#include <cstdint>
+#include <iterator>
+
+#include "foundation/containers/TypeEnsemble.h"
+
+namespace vx {
+
+class TCurseurEnsemble {
+public:
+    explicit TCurseurEnsemble(const TypeEnsemble<std::int32_t>& AEnsemble)
+        : FElements(AEnsemble.GetEnumerator()) {}
+
+    bool Contient(std::int32_t ALigne) {
+        while (FElements != std::default_sentinel && *FElements < ALigne) ++FElements;
+        return FElements != std::default_sentinel && *FElements == ALigne;
+    }
+
+private:
+    TIterateurFwd<std::int32_t> FElements;
+};
+
+}  // namespace vx

@@ -1,0 +1,119 @@
+// A selection list column's title cells, and the check-box cell of the
+// check column (data rows, grouping rows and the general box of the title).
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/listviews/listeselec/BoutonsCelluleSelec.h"
+#include "ui/listviews/listeselec/ContenuSelec.h"
+#include "ui/listviews/listeselec/InfoColonneListeSelec.h"
+#include "ui/listviews/listeselec/OptionsAffichageCellule.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+
+namespace vx {
+
+namespace {
+
+// How the grid's title painter places a title's picture against its text.
+constexpr TPicTextPosition kPositionImageTitre = ptpCenterPicRightTxt;
+
+// The run of merged columns that holds ACellule, or ACellule itself.
+TRect RectFusionTitre(TListeSelec& AListe, const TypeOptionsAffichageTitre& AOptions,
+                      const TRect& ACellule) {
+    const std::int32_t creation = AListe.AOption(cSelecAvecLigneNouveau) ? 1 : 0;
+    std::vector<TRect> rects;
+    std::vector<std::int32_t> premieres;
+    AListe.GetRectsColonnes(rects, AOptions.FColsContenuFusion, AOptions.FTopRowFusion - creation,
+                            AOptions.FBottomRowFusion - creation, premieres);
+    for (const TRect& r : rects)
+        if (r.Left <= ACellule.Left && ACellule.Right <= r.Right) return r;
+    return ACellule;
+}
+
+}  // namespace
+
+std::int32_t TInfoColonneListeSelec::LigneTitre(std::int32_t ARow) const {
+    // Title rows count upwards from the data: -1 is the row nearest to it,
+    // whether or not the creation line stands between them.
+    const std::int32_t creation = FListeSelec->AOption(cSelecAvecLigneNouveau) ? 1 : 0;
+    return ARow - Grille().FixedRows() + creation;
+}
+
+std::int32_t TInfoColonneListeSelec::NombreLignesTitre() const {
+    const std::int32_t creation = FListeSelec->AOption(cSelecAvecLigneNouveau) ? 1 : 0;
+    return Grille().FixedRows() - creation;
+}
+
+void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_t ARow,
+                                                  TRect& ARect, TListKlxDrawState AState) {
+    (void)AState;
+    TContenuSelec* contenu = FListeSelec->GetContenu();
+    TVelmontListe& grille = Grille();
+    if (!contenu) {
+        grille.DrawTitleExt(ARect, String());
+        return;
+    }
+    const std::int32_t titre = LigneTitre(ARow);
+    if (RangDeColonneGrille(ACol) == -1) {
+        DessinerCaseCoche(titre, ARect, true);
+        return;
+    }
+    TypeOptionsAffichageTitre options = TypeOptionsAffichageTitre::Create();
+    TypeOptionsAffichageImageCellule optionsImage = TypeOptionsAffichageImageCellule::Create();
+    TGraphic* image = contenu->GetImageTitre(FListeSelec, FColContenu, titre, optionsImage);
+    const bool dessine =
+        contenu->GetOptionsAffichageTitre(FListeSelec, titre, FColContenu, options);
+    if (!dessine && !image) return;
+    const String texte = contenu->GetTitreColonne(FListeSelec, FColContenu, titre);
+    const String court = contenu->GetTitreCourtColonne(FListeSelec, FColContenu, titre);
+    const TypeInfoChar glyphe = contenu->GetInfoCharTitre(FListeSelec, FColContenu, titre);
+    TRect rect = options.FCelluleFusionnee ? RectFusionTitre(*FListeSelec, options, ARect) : ARect;
+    if (!options.FBoutonsCellule.empty()) {
+        grille.DrawTitleExt(rect, String());
+        DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);
+    }
+    if (glyphe.Initialized())
+        grille.DrawOrnafontTitle(rect, glyphe, kPositionImageTitre, String(), String());
+    else if (image)
+        grille.DrawPicTitle(rect, image, kPositionImageTitre, texte, court);
+    else if (options.FAfficherCoche)
+        grille.DrawStdCocheTitle(rect, options.FEtatCocheSelec);
+    else
+        DessinerTitre(rect, texte, court);
+    FListeSelec->DessinerTitreContenu(titre, FColContenu, GetCanvas(), rect);
+}
+
+// --- The check-box cell -----------------------------------------------------
+
+void TInfoColonneListeSelec::DessinerCaseCoche(std::int32_t ALigne, const TRect& ARect,
+                                               bool ATitre) {
+    TContenuSelec& contenu = *FListeSelec->GetContenu();
+    TVelmontListe& grille = Grille();
+    TRect rect = ARect;
+    if (ATitre) {
+        if (FListeSelec->AOption(cSelecSansCocheGenerale)) return;
+        // Over several title rows the general box stands once, across the
+        // whole title, drawn by the row nearest to the data.
+        if (NombreLignesTitre() > 1) {
+            if (ALigne != -1) return;
+            rect.Top = grille.CellRect(0, 0, false).Top;
+        }
+    } else if (FListeSelec->EstLigneNouveau(ALigne)) {
+        return;
+    }
+    const std::int32_t ligne = ATitre ? -1 : ALigne;
+    const TypeEtatCoche etat = FListeSelec->GetEtatCoche(ligne);
+    TypeOptionsAffichageCellule options =
+        TypeOptionsAffichageCellule::Create(&grille, ligne, false);
+    const TLignesSelec colonnes = FListeSelec->GetColonnes();
+    if (!ATitre && !colonnes.empty())
+        contenu.GetOptionsAffichageCellule(FListeSelec, colonnes.front(), ligne, options);
+    grille.DrawStdCoche(rect, csPasDeCoche, false);
+    if (!contenu.AvecCoche(ligne)) return;
+    if (!contenu.DessinerCochePersonnalisee(FListeSelec, ligne, rect, etat, GetCanvas())) return;
+    const bool petite = !ATitre && options.FTypeCellule != caa_Cumul &&
+                        !contenu.EstLigneCumul(FListeSelec, ligne) &&
+                        !contenu.AvecGrandeCoche(ligne);
+    const bool inactive = !FListeSelec->Enabled() || FListeSelec->AOption(cSelecLectureSeule) ||
+                          !contenu.EstCocheModifiable(ligne);
+    FListeSelec->DessinerCoche(rect, etat, petite, inactive, ATitre);
+}
+
+}  // namespace vx

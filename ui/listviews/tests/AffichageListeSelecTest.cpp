@@ -1,0 +1,657 @@
+// How a selection list draws its cells: the option records' initial values,
+// which questions a cell puts to the content and which of the grid's
+// painters draws it, the general check box over several title rows, a
+// picture standing for its text (and the CSV copy that still gets it), a
+// list without content, merged cells and the fitting of row heights.
+//
+// Most tests paint one cell of a real list with the grid's paint spy on
+// and read back the painters the grid recorded for it; the check boxes are
+// read from a grab of the shown list.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Utf.h"
+#include "ui/grid/colonnes/ZoneClicCellule.h"
+#include "ui/grid/moteur/InfosDessin.h"
+#include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/listviews/listeselec/InfoColonneListeSelec.h"
+#include "ui/listviews/listeselec/OptionsAffichageCellule.h"
+#include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/window/Bitmap.h"
+#include "ui/window/CanvasEnregistreur.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/pressepapiers/PressePapiers.h"
+
+namespace vx::tests {
+namespace {
+
+// --- The option records ------------------------------------------------------
+
+TEST(OptionsAffichageCellule, ValeursInitiales) {
+    struct Cas {
+        const char* Nom;
+        std::function<TypeOptionsAffichageCellule()> Faire;
+        TypeAffichageCellule Type;
+        TAlignment HAlign;
+        TFontStyles Styles;
+        TColor Police;
+        bool Fixe;
+        bool FusionLigne;
+    };
+    const Cas cas[] = {
+        {"Create",
+         [] { return TypeOptionsAffichageCellule::Create(nullptr, 4, false); },
+         caa_Standard,
+         taLeftJustify,
+         {},
+         TColor(0),
+         false,
+         false},
+        {"Create fixe",
+         [] { return TypeOptionsAffichageCellule::Create(nullptr, 4, true); },
+         caa_Standard,
+         taLeftJustify,
+         {},
+         clDefault,
+         true,
+         false},
+        {"InitTotal",
+         [] {
+             auto o = TypeOptionsAffichageCellule::Create(nullptr, 4, false);
+             o.InitTotal(tsLightTotal);
+             return o;
+         },
+         caa_Total,
+         taRightJustify,
+         {fsBold},
+         clDefault,
+         false,
+         false},
+        {"InitCumul",
+         [] {
+             auto o = TypeOptionsAffichageCellule::Create(nullptr, 4, true);
+             o.FontColor = clRed;
+             o.InitCumul(2, true);
+             return o;
+         },
+         caa_Cumul,
+         taLeftJustify,
+         {fsBold},
+         TColor(0),
+         false,
+         true},
+        {"InitStandard after a total",
+         [] {
+             auto o = TypeOptionsAffichageCellule::Create(nullptr, 4, false);
+             o.InitTotal(tsAverage);
+             o.Indentation = 3;
+             o.MargeGauche = 5;
+             o.DecalageDroiteTexte = 7;
+             o.InitStandard();
+             return o;
+         },
+         caa_Standard,
+         taLeftJustify,
+         {},
+         TColor(0),
+         false,
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TypeOptionsAffichageCellule o = c.Faire();
+        EXPECT_EQ(o.FRang, 4);
+        EXPECT_EQ(o.FTypeCellule, c.Type);
+        EXPECT_EQ(o.HAlign, c.HAlign);
+        EXPECT_EQ(o.VAlign, vaTop);
+        EXPECT_EQ(o.FontStyles, c.Styles);
+        EXPECT_EQ(o.FontColor, c.Police);
+        EXPECT_EQ(o.FFixedCell, c.Fixe);
+        EXPECT_EQ(o.FusionLigneEntiere, c.FusionLigne);
+        EXPECT_EQ(o.BrushStyle, bsSolid);
+        EXPECT_EQ(o.DecalageDroiteTexte, -1);
+        EXPECT_EQ(o.Indentation, 0);
+        EXPECT_EQ(o.MargeGauche, 0);
+        EXPECT_TRUE(o.FConserverFondCelluleHtml);
+        EXPECT_FALSE(o.FAfficherEnHtml);
+        EXPECT_EQ(o.RowsViewAFusionner, (std::pair<std::int32_t, std::int32_t>{4, 4}));
+    }
+}
+
+TEST(OptionsAffichageCellule, LeTotalGardeSonStyleEtLeCumulSonNiveau) {
+    auto total = TypeOptionsAffichageCellule::Create(nullptr, 0, false);
+    total.InitTotal(tsAverage);
+    EXPECT_EQ(total.FTotalStyle, tsAverage);
+
+    // A cumul cell is editable only when it was and the caller allows it.
+    auto cumul = TypeOptionsAffichageCellule::Create(nullptr, 0, false);
+    cumul.EstEditable = true;
+    cumul.FTotalStyle = tsLightTotal;
+    cumul.InitCumul(2, false);
+    EXPECT_FALSE(cumul.EstEditable);
+    EXPECT_EQ(cumul.FTotalStyle, tsDarkTotal);
+    EXPECT_EQ(cumul.InfosCumul.FLevel, 2);
+    EXPECT_EQ(cumul.InfosCumul.FLevelMax, 3);
+
+    // The same level keeps the grouping information as the content left it.
+    cumul.EstEditable = true;
+    cumul.InfosCumul.FEstDeploye = true;
+    cumul.InfosCumul.Texte = u"gardé";
+    cumul.InitCumul(2, true);
+    EXPECT_TRUE(cumul.EstEditable);
+    EXPECT_EQ(cumul.InfosCumul.Texte, u"gardé");
+    // Another level makes it again, the expanded state kept.
+    cumul.InitCumul(1, true);
+    EXPECT_EQ(cumul.InfosCumul.FLevel, 1);
+    EXPECT_EQ(cumul.InfosCumul.FLevelMax, 2);
+    EXPECT_TRUE(cumul.InfosCumul.FEstDeploye);
+    EXPECT_EQ(cumul.InfosCumul.Texte, u"");
+}
+
+TEST(OptionsAffichageCellule, HtmlSurLeFondNeRemplitPlus) {
+    auto o = TypeOptionsAffichageCellule::Create(nullptr, 0, false);
+    o.AfficherHtml(false);
+    EXPECT_TRUE(o.FAfficherEnHtml);
+    EXPECT_FALSE(o.FConserverFondCelluleHtml);
+    EXPECT_EQ(o.BrushStyle, bsSolid);
+    o.AfficherHtml(true);
+    EXPECT_TRUE(o.FConserverFondCelluleHtml);
+    EXPECT_EQ(o.BrushStyle, bsClear);
+}
+
+TEST(OptionsAffichageTitre, ValeursEtBoutons) {
+    TypeOptionsAffichageTitre t = TypeOptionsAffichageTitre::Create();
+    EXPECT_FALSE(t.FCelluleFusionnee);
+    EXPECT_FALSE(t.FAfficherCoche);
+    EXPECT_EQ(t.BrushStyle, bsSolid);
+    EXPECT_TRUE(t.FBoutonsCellule.empty());
+    t.FusionnerCellules({2, 3}, -2, -1);
+    EXPECT_TRUE(t.FCelluleFusionnee);
+    EXPECT_EQ(t.FColsContenuFusion, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(t.FTopRowFusion, -2);
+    EXPECT_EQ(t.FBottomRowFusion, -1);
+    int clics = 0;
+    t.AjouterBoutonParametres(u"Réglages", [&](TControl*) { ++clics; });
+    t.AjouterBoutonPopup(nullptr, u"Menu", {});
+    ASSERT_EQ(t.FBoutonsCellule.size(), 2u);
+    EXPECT_EQ(t.FBoutonsCellule[0].GenreBouton, GB_Parametre);
+    EXPECT_EQ(t.FBoutonsCellule[0].Hint, u"Réglages");
+    t.FBoutonsCellule[0].OnClick(nullptr);
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(t.FBoutonsCellule[1].GenreBouton, GB_Popup);
+    EXPECT_EQ(t.FBoutonsCellule[1].Hint, u"Menu");
+
+    const TypeOptionsAffichageImageCellule i = TypeOptionsAffichageImageCellule::Create();
+    EXPECT_EQ(i.HAlign, taCenter);
+    EXPECT_EQ(i.VAlign, vaCenter);
+    EXPECT_FALSE(i.TextePourExportCSVUniquement);
+    EXPECT_EQ(i.FontColor, TColor(0));
+    EXPECT_EQ(i.Hint, u"");
+}
+
+// --- A real list ---------------------------------------------------------
+
+// The table content with the drawing questions a test varies; each one is
+// noted in the journal, and the options and rectangles the content is
+// handed are kept.
+class TContenuAffichageEssai : public TContenuEssai {
+public:
+    std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageCellule&)> SurOptions;
+    std::function<TGraphic*(std::int32_t, std::int32_t, TypeOptionsAffichageImageCellule&)>
+        SurImage;
+    std::function<TypeInfoChar(std::int32_t, std::int32_t, TypeOptionsAffichageImageCellule&)>
+        SurGlyphe;
+    std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageTitre&)> SurOptionsTitre;
+
+    struct Personnalise {
+        std::int32_t Colonne = 0, Ligne = 0;
+        TRect Rect;
+    };
+    std::vector<Personnalise> Personnalises;
+    std::vector<TypeOptionsAffichageCellule> OptionsVues;
+
+    bool GetOptionsAffichageCellule(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
+                                    TypeOptionsAffichageCellule& AOptions) override {
+        Journal.push_back("GetOptionsAffichageCellule");
+        OptionsVues.push_back(AOptions);
+        return SurOptions ? SurOptions(AColonne, ALigne, AOptions) : true;
+    }
+    TGraphic* GetImageCellule(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
+                              TypeOptionsAffichageImageCellule& AOptions) override {
+        Journal.push_back("GetImageCellule");
+        return SurImage ? SurImage(AColonne, ALigne, AOptions) : nullptr;
+    }
+    TypeInfoChar GetInfoCharCellule(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
+                                    TypeOptionsAffichageImageCellule& AOptions) override {
+        Journal.push_back("GetInfoCharCellule");
+        return SurGlyphe ? SurGlyphe(AColonne, ALigne, AOptions) : TypeInfoChar::Empty();
+    }
+    THtmlDocument* GetDocumentHtmlCellule(TListeSelec*, std::int32_t, std::int32_t) override {
+        Journal.push_back("GetDocumentHtmlCellule");
+        return nullptr;
+    }
+    void DessinerCellulePersonnalise(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
+                                     const TypeOptionsAffichageCellule&, TCanvas*,
+                                     const TRect& ARect) override {
+        Journal.push_back("DessinerCellulePersonnalise");
+        Personnalises.push_back({AColonne, ALigne, ARect});
+    }
+    bool GetOptionsAffichageTitre(TListeSelec*, std::int32_t ATitre, std::int32_t AColonne,
+                                  TypeOptionsAffichageTitre& AOptions) override {
+        Journal.push_back("GetOptionsAffichageTitre");
+        return SurOptionsTitre ? SurOptionsTitre(AColonne, ATitre, AOptions) : true;
+    }
+    void DessinerTitrePersonnalise(TListeSelec*, std::int32_t, std::int32_t, TCanvas*,
+                                   const TRect&) override {
+        Journal.push_back("DessinerTitrePersonnalise");
+    }
+};
+
+// A 16 x 16 picture.
+class TImageEssai : public TBitmap {
+public:
+    TImageEssai() : TBitmap(16, 16) {
+        Canvas().Brush.Color = clBlue;
+        Canvas().FillRect({0, 0, 16, 16});
+    }
+};
+
+class AffichageListeSelec : public ListeSelecEssai {
+protected:
+    AffichageListeSelec() : Affichage(Creer<TContenuAffichageEssai>()) {}
+    ~AffichageListeSelec() override {
+        if (Liste) Liste->GetMoteurListe()->SetCanvasAlternatif(nullptr);
+    }
+
+    // A shown list of two columns (0 and 1, 120 pixels each) over ALignes
+    // rows whose texts are "A<row>" and "B<row>".
+    TListeSelec* Preparer(const TypeOptionsListeSelec& AOptions, std::int32_t ALignes = 3,
+                          const std::vector<double>& ATitres = {1.0}) {
+        Liste = CreerListe();
+        Liste->SetHauteursLignesTitre(ATitres);
+        Liste->DefinirColonnes({0, 1}, {120, 120});
+        Affichage->NbLignes = ALignes;
+        for (std::int32_t r = 0; r < ALignes; ++r) {
+            Affichage->Textes[0].push_back(u"A" + IntToStr(r));
+            Affichage->Textes[1].push_back(u"B" + IntToStr(r));
+        }
+        Affichage->Titres = {{0, u"Nom"}, {1, u"Prénom"}};
+        EXPECT_TRUE(Liste->SetContenu(Affichage.get(), AOptions));
+        Forme->Show();
+        Pomper();
+        return Liste;
+    }
+    TVelmontListe* Grille() const { return Liste->GetMoteurListe(); }
+    // The grid column of content column AColonne and the grid row of ALigne.
+    std::int32_t Col(std::int32_t AColonne) const { return Liste->GetColonneGrille(AColonne); }
+    std::int32_t Row(std::int32_t ALigne) const { return Liste->GetLigneGrille(ALigne); }
+
+    // Paints one cell on the recording canvas with the paint spy on, the
+    // content's journal emptied first; the painters the grid recorded.
+    std::vector<std::string> Peindre(std::int32_t ACol, std::int32_t ARow,
+                                     TListKlxDrawState AState = {}) {
+        const bool espion = EspionPeinturesActif;
+        EspionPeinturesActif = true;
+        Canvas.Vider();
+        Grille()->SetCanvasAlternatif(&Canvas);
+        Affichage->Journal.clear();
+        Affichage->Personnalises.clear();
+        TypeInfosDessin info;
+        Grille()->CalcDrawInfo(info);
+        TypeInfosCell infos;
+        Grille()->DessinerCellule(info, ACol, ARow, Grille()->CellRect(ACol, ARow, false), AState,
+                                  infos);
+        Grille()->SetCanvasAlternatif(nullptr);
+        EspionPeinturesActif = espion;
+        std::vector<std::string> noms;
+        const TypeListe<String>& liste = Grille()->ProceduresPeinture();
+        for (std::int32_t i = 0; i < liste.Count(); ++i) noms.push_back(Utf16VersUtf8(liste[i]));
+        return noms;
+    }
+    // The texts written on the recording canvas.
+    std::vector<String> Textes() const {
+        std::vector<String> textes;
+        for (const TAppelCanvas& appel : Canvas.Appels("TextOut")) textes.push_back(appel.Texte);
+        return textes;
+    }
+
+    RefPtr<TContenuAffichageEssai> Affichage;
+    TListeSelec* Liste = nullptr;
+    TCanvasEnregistreur Canvas{TRect{0, 0, 800, 600}};
+    TImageEssai Image;
+};
+
+using Noms = std::vector<std::string>;
+
+TEST_F(AffichageListeSelec, ChaqueGenreDeCelluleASonPeintre) {
+    Preparer({});
+    using TRegler = std::function<void(TypeOptionsAffichageCellule&)>;
+    struct Cas {
+        const char* Nom;
+        TRegler Regler;
+        bool AvecImage;
+        Noms Attendus;
+    };
+    const auto genre = [](TypeAffichageCellule AType) {
+        return [AType](TypeOptionsAffichageCellule& o) { o.FTypeCellule = AType; };
+    };
+    const auto editable = [](TypeAffichageCellule AType) {
+        return [AType](TypeOptionsAffichageCellule& o) {
+            o.FTypeCellule = AType;
+            o.EstEditable = true;
+        };
+    };
+    const Cas cas[] = {
+        {"standard", {}, false, {"DrawStdCell"}},
+        {"standard picture", {}, true, {"DrawPicCell"}},
+        {"shade", genre(caa_Shade), false, {"DrawShadeCell"}},
+        {"shade picture", genre(caa_Shade), true, {"DrawPicShadeCell"}},
+        {"total", [](auto& o) { o.InitTotal(tsDarkTotal); }, false, {"DrawTotalCell"}},
+        {"editable total", editable(caa_Total), false, {"DrawEditableTotalCell"}},
+        // The total's background, then its picture and text over it.
+        {"total picture", [](auto& o) { o.InitTotal(tsLightTotal); }, true,
+         {"DrawTotalCell", "DrawPicCell"}},
+        {"deactivated", genre(caa_Deactivated), false, {"DrawDeactivatedCell"}},
+        {"colour", genre(caa_Couleur), false, {"FillStdCell"}},
+        {"cumul", [](auto& o) { o.InitCumul(1, false); }, false, {"DrawStdCumul"}},
+        {"editable cumul", editable(caa_Cumul), false, {"DrawEditableCumul"}},
+        {"cumul picture", [](auto& o) { o.InitCumul(1, false); }, true, {"DrawPicCumul"}},
+        {"editable cumul picture", editable(caa_Cumul), true, {"DrawPicEditableCumul"}},
+        {"fixed", [](auto& o) { o.FFixedCell = true; }, false, {"DrawFixedCell"}},
+        {"HTML", [](auto& o) { o.AfficherHtml(false); }, false, {"DrawStdHTML"}},
+        {"HTML on the background", [](auto& o) { o.AfficherHtml(true); }, false,
+         {"DrawStdCell", "DrawStdHTML"}},
+        // The margin keeps the cell's background, then the text goes in.
+        {"left margin", [](auto& o) { o.MargeGauche = 6; }, false, {"DrawStdCell", "DrawStdCell"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Affichage->SurOptions = [&](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+            if (c.Regler) c.Regler(o);
+            return true;
+        };
+        Affichage->SurImage = [&](std::int32_t, std::int32_t, TypeOptionsAffichageImageCellule&) {
+            return c.AvecImage ? static_cast<TGraphic*>(&Image) : nullptr;
+        };
+        EXPECT_EQ(Peindre(Col(0), Row(1)), c.Attendus);
+    }
+}
+
+TEST_F(AffichageListeSelec, UneCelluleDemandeSesOptionsPuisSonContenuPuisSonDessin) {
+    Preparer({});
+    const Noms questions{"GetOptionsAffichageCellule", "GetImageCellule", "GetTexteCellule",
+                         "GetInfoCharCellule", "DessinerCellulePersonnalise"};
+    Peindre(Col(1), Row(2));
+    EXPECT_EQ(Affichage->Journal, questions);
+    EXPECT_EQ(Textes(), (std::vector<String>{u"B2"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Colonne, 1);
+    EXPECT_EQ(Affichage->Personnalises[0].Ligne, 2);
+
+    // A cell the content does not draw gets its background and its own
+    // drawing, and is asked for no text.
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule&) {
+        return false;
+    };
+    EXPECT_EQ(Peindre(Col(1), Row(2)), (Noms{"FillStdCell"}));
+    EXPECT_EQ(Affichage->Journal,
+              (Noms{"GetOptionsAffichageCellule", "GetImageCellule", "DessinerCellulePersonnalise"}));
+    EXPECT_TRUE(Textes().empty());
+}
+
+TEST_F(AffichageListeSelec, UnGlypheCentreCacheLeTexte_AGaucheIlLePrecede) {
+    Preparer({});
+    TAlignment alignement = taCenter;
+    Affichage->SurGlyphe = [&](std::int32_t, std::int32_t, TypeOptionsAffichageImageCellule& o) {
+        o.HAlign = alignement;
+        return TypeInfoChar::CreateBasic(0xF013, clBlack, efsNormal, rNormal);
+    };
+    EXPECT_EQ(Peindre(Col(0), Row(0)), (Noms{"FillStdCell", "DrawOrnafontType"}));
+    for (const String& t : Textes()) EXPECT_EQ(t.find(u"A0"), String::npos);
+
+    alignement = taLeftJustify;
+    EXPECT_EQ(Peindre(Col(0), Row(0)), (Noms{"FillStdCell", "DrawOrnafontType", "DrawStdCell"}));
+    const auto appels = Canvas.Appels("TextOut");
+    ASSERT_FALSE(appels.empty());
+    EXPECT_EQ(appels.back().Texte, u"A0");
+    EXPECT_GT(appels.back().Valeurs[0], Grille()->CellRect(Col(0), Row(0), false).Left + 8)
+        << "the text stands right of the glyph";
+}
+
+TEST_F(AffichageListeSelec, CentrerCentreChaqueCelluleSaufAvisDuContenu) {
+    Preparer({cSelecCentrer});
+    Peindre(Col(0), Row(0));
+    ASSERT_FALSE(Affichage->OptionsVues.empty());
+    EXPECT_EQ(Affichage->OptionsVues.back().HAlign, taCenter);
+
+    // The content's own alignment stands.
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.HAlign = taRightJustify;
+        return true;
+    };
+    Canvas.Vider();
+    Peindre(Col(0), Row(0));
+    const auto appels = Canvas.Appels("TextOut");
+    ASSERT_FALSE(appels.empty());
+    const TRect cellule = Grille()->CellRect(Col(0), Row(0), false);
+    EXPECT_GT(appels.back().Valeurs[0], (cellule.Left + cellule.Right) / 2);
+}
+
+TEST_F(AffichageListeSelec, UneImagePourLExportSeulMontreSansTexte_LaCopieCSVLeGarde) {
+    Preparer({});
+    Affichage->SurImage = [&](std::int32_t AColonne, std::int32_t,
+                              TypeOptionsAffichageImageCellule& o) -> TGraphic* {
+        if (AColonne != 0) return nullptr;
+        o.TextePourExportCSVUniquement = true;
+        return &Image;
+    };
+    EXPECT_EQ(Peindre(Col(0), Row(1)), (Noms{"DrawPicCell"}));
+    EXPECT_EQ(Affichage->Appels("GetTexteCellule"), 0);
+    EXPECT_TRUE(Textes().empty());
+
+    Clipboard().SetAsText(u"avant");
+    Liste->ListeChoix->CopierListe(-1);
+    const String copie = Clipboard().AsText();
+    EXPECT_NE(copie.find(u"A1\tB1"), String::npos) << Utf16VersUtf8(copie);
+}
+
+TEST_F(AffichageListeSelec, UneListeDetacheeDessineDesCellulesVidesSansRienDemander) {
+    Preparer({cSelecAvecCheck, cSelecAvecLigneNouveau});
+    Liste->DetacherContenu();
+    for (const std::int32_t row : {0, 1, Row(0), Row(2)})
+        for (const std::int32_t col : {0, Col(0), Col(1)}) {
+            SCOPED_TRACE(std::to_string(col) + " " + std::to_string(row));
+            const Noms peintres = Peindre(col, row);
+            EXPECT_TRUE(Affichage->Journal.empty());
+            EXPECT_TRUE(Textes().empty());
+            EXPECT_EQ(peintres.size(), 1u);
+        }
+    // A whole repaint asks nothing either.
+    Affichage->Journal.clear();
+    Forme->Widget()->grab();
+    EXPECT_TRUE(Affichage->Journal.empty());
+}
+
+TEST_F(AffichageListeSelec, UnTitreDemandeSesOptionsEtFinitParLeDessinDuContenu) {
+    Preparer({});
+    EXPECT_EQ(Peindre(Col(0), 0), (Noms{"DrawTitle"}));
+    EXPECT_EQ(Textes(), (std::vector<String>{u"Nom"}));
+    ASSERT_FALSE(Affichage->Journal.empty());
+    EXPECT_EQ(Affichage->Journal.front(), "GetOptionsAffichageTitre");
+    EXPECT_EQ(Affichage->Journal.back(), "DessinerTitrePersonnalise");
+
+    // Without options nor picture nothing is drawn, nor offered.
+    Affichage->SurOptionsTitre = [](std::int32_t, std::int32_t, TypeOptionsAffichageTitre&) {
+        return false;
+    };
+    EXPECT_TRUE(Peindre(Col(0), 0).empty());
+    EXPECT_EQ(Affichage->Appels("DessinerTitrePersonnalise"), 0);
+}
+
+TEST_F(AffichageListeSelec, LaLigneDeCreationEcritLeTexteDuContenu) {
+    Preparer({cSelecAvecLigneNouveau});
+    Affichage->Textes[0].insert(Affichage->Textes[0].begin(), u"ignoré");
+    const std::int32_t creation = Grille()->FixedRows() - 1;
+    EXPECT_EQ(Peindre(Col(0), creation), (Noms{"DrawStdCell"}));
+    EXPECT_EQ(Affichage->Journal, (Noms{"GetTexteCellule"}));
+}
+
+TEST_F(AffichageListeSelec, DeuxLignesDeTitre_LaCaseGeneraleCouvreToutLeTitre) {
+    Preparer({cSelecAvecCheck}, 3, {1.0, 1.0});
+    ASSERT_EQ(Grille()->FixedRows(), 2);
+    // The row away from the data leaves the place to the box below it.
+    EXPECT_TRUE(Peindre(0, 0).empty());
+    EXPECT_EQ(Peindre(0, 1), (Noms{"DrawStdCoche", "DrawStdCocheTitle"}));
+
+    Grille()->Invalidate();
+    Pomper();
+    const QImage image = Grille()->Widget()->grab().toImage();
+    const TRect haut = Grille()->CellRect(0, 0, false);
+    const TRect bas = Grille()->CellRect(0, 1, false);
+    const QRgb fond = image.pixel(haut.Left + 1, haut.Top + 2);
+    // Rows of the title holding the box: ink in the middle of the column,
+    // none at its left edge (lines across the column are not the box).
+    std::int32_t premiere = -1, derniere = -1;
+    const std::int32_t milieu = (haut.Left + haut.Right) / 2;
+    for (std::int32_t y = haut.Top; y < bas.Bottom; ++y) {
+        bool encre = false;
+        for (std::int32_t x = milieu - 4; x <= milieu + 4; ++x)
+            encre = encre || image.pixel(x, y) != fond;
+        if (!encre || image.pixel(haut.Left + 1, y) != fond) continue;
+        if (premiere < 0) premiere = y;
+        derniere = y;
+    }
+    ASSERT_GE(premiere, 0) << "no box in the title";
+    const double centre = (premiere + derniere) / 2.0;
+    EXPECT_NEAR(centre, (haut.Top + bas.Bottom) / 2.0, 2.0)
+        << premiere << ".." << derniere << " in " << haut.Top << ".." << bas.Bottom;
+    EXPECT_LT(premiere, haut.Bottom) << "the box reaches into the upper title row";
+}
+
+TEST_F(AffichageListeSelec, SansCaseGeneraleLeTitreNaPasDeCase) {
+    Preparer({cSelecAvecCheck, cSelecSansCocheGenerale});
+    EXPECT_TRUE(Peindre(0, Grille()->FixedRows() - 1).empty());
+}
+
+TEST_F(AffichageListeSelec, UneImageAvecBulleRecoitSaZoneCliquable) {
+    Preparer({});
+    Affichage->SurImage = [&](std::int32_t AColonne, std::int32_t ALigne,
+                              TypeOptionsAffichageImageCellule& o) -> TGraphic* {
+        if (AColonne != 0) return nullptr;
+        o.Hint = ALigne == 0 ? u"Photo" : u"";
+        return &Image;
+    };
+    Peindre(Col(0), Row(0));
+    Peindre(Col(0), Row(1));
+    auto* zone = Grille()->TrouverDrawControl<TCellZoneClick>(u"0 0");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->GetHint(), u"Photo");
+    const TRect place = zone->GetBoundsRect();
+    const TRect cellule = Grille()->CellRect(Col(0), Row(0), false);
+    EXPECT_GE(place.Left, cellule.Left);
+    EXPECT_LE(place.Right, cellule.Right);
+    EXPECT_LE(place.Largeur(), Image.Width() + 2);
+    EXPECT_EQ(Grille()->TrouverDrawControl<TCellZoneClick>(u"0 1"), nullptr)
+        << "no zone for an empty hint";
+    // Painted again, the cell keeps its one zone.
+    Peindre(Col(0), Row(0));
+    EXPECT_EQ(Grille()->TrouverDrawControl<TCellZoneClick>(u"0 0"), zone);
+}
+
+TEST_F(AffichageListeSelec, UneCelluleFusionneePrendLeRectangleDeSaFusion) {
+    Preparer({}, 3);
+    Affichage->SurOptions = [](std::int32_t, std::int32_t ALigne, TypeOptionsAffichageCellule& o) {
+        if (ALigne == 0) o.ColsContenuAFusionner = {1};
+        if (ALigne == 1) o.ColsContenuAFusionner = {0, 1};
+        if (ALigne == 2) o.FusionLigneEntiere = true;
+        return true;
+    };
+    const TRect gauche = Grille()->CellRect(Col(0), Row(1), false);
+    const TRect droite = Grille()->CellRect(Col(1), Row(1), false);
+    Peindre(Col(1), Row(1));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Colonne, 0) << "the merge's first column";
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, gauche.Left);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Right, droite.Right);
+    EXPECT_EQ(Textes(), (std::vector<String>{u"A1"}));
+
+    Peindre(Col(1), Row(2));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect, Liste->GetRectLigne(2));
+
+    // A merge that does not hold the cell leaves the cell its own.
+    Peindre(Col(0), Row(0));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Colonne, 0);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect, Grille()->CellRect(Col(0), Row(0), false));
+}
+
+TEST_F(AffichageListeSelec, LesHauteursSuiventLesTextes_UneFusionDeLignesCompteUneFois) {
+    Preparer({cSelecAdapterHauteurLignes}, 3);
+    const String texte =
+        u"un texte bien trop long pour tenir sur une ligne, ni même sur deux lignes, de cette "
+        u"colonne étroite qui le coupe";
+    Affichage->Textes[0] = {texte, u"court", texte};
+    Affichage->SurOptions = [](std::int32_t AColonne, std::int32_t ALigne,
+                               TypeOptionsAffichageCellule& o) {
+        if (AColonne == 0 && ALigne <= 1) o.RowsViewAFusionner = {0, 1};
+        if (ALigne == 2) o.AppliquerHauteurLigneDefaut = true;
+        return true;
+    };
+    Liste->AjusterHauteursLignes();
+    const std::int32_t d = Grille()->DefaultRowHeight();
+    const std::int32_t t =
+        Grille()->HauteurLigneTexte(std::abs(Liste->GetLargeurCourante(0)), texte);
+    ASSERT_GT(t, 2 * d) << "the text must need more than the two merged rows";
+    // The merged cell is measured on its first row; the second row keeps
+    // its own height, which the first row's takes off.
+    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(0)), t - d);
+    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(1)), d);
+    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(2)), d) << "a cell kept at the default height";
+    EXPECT_TRUE(Grille()->Visible()) << "the grid shows again after the fitting";
+}
+
+TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {
+    for (const int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        Liste = nullptr;
+        FermerFormeEssai(Forme);
+        Forme = OuvrirFormeEssai(dpi, {0, 0, 400, 600});
+        Affichage = Creer<TContenuAffichageEssai>();
+        Affichage->EtatsInitiaux = {cEtatCoche, cEtatDecoche, cEtatMixte, cEtatDecoche};
+        Preparer({cSelecAvecCheck}, 4);
+        Grille()->Invalidate();
+        Pomper();
+        const QImage grille = Grille()->Widget()->grab().toImage();
+        // The ticked row's box is green, the unticked one's is not.
+        const auto vert = [&](std::int32_t ARow) {
+            const TRect r = Grille()->CellRect(0, ARow, false);
+            for (std::int32_t y = r.Top; y < r.Bottom; ++y)
+                for (std::int32_t x = r.Left; x < r.Right; ++x) {
+                    const QRgb p = grille.pixel(x, y);
+                    if (qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40) return true;
+                }
+            return false;
+        };
+        EXPECT_TRUE(vert(Row(0)));
+        EXPECT_FALSE(vert(Row(1)));
+        const QImage image = Liste->Widget()->grab().toImage();
+        EXPECT_EQ(image.width(), 300 * dpi / 96);
+        const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+        QDir().mkpath(dossier);
+        EXPECT_TRUE(
+            image.save(dossier + QStringLiteral("/liste-selec-coches-%1.png").arg(dpi)));
+    }
+}
+
+}  // namespace
+}  // namespace vx::tests
