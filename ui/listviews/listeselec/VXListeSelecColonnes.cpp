@@ -233,6 +233,11 @@ void TListeSelec::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> AStore, bo
     ListeChoix->SetAvecBouton(bCle, true);
     ListeChoix->GetBouton(bCle)->Hint = AHint;
     FAvecTitresCourts = AValeur;
+    // The list's own column chooser comes with its column layouts; until
+    // then the key does nothing, rather than open the panel's chooser,
+    // which would show and hide grid columns behind the list's
+    // declarations.
+    ListeChoix->OnBoutonCleClick = [](TControl*) {};
 }
 
 // --- Title rows ----------------------------------------------------------------
@@ -333,7 +338,7 @@ std::int32_t TListeSelec::GetLargeurUtileColonne(std::int32_t AColonne) {
     if (auto* colonne = dynamic_cast<TInfoColonneListeSelec*>(
             ListeChoix->GetColonneParNom(GetNomColonne(AColonne))))
         marge = colonne->MargeLargeurMaxCol();
-    return FMoteurListe->GetLargeurNaturelle(GetColonneGrille(AColonne)) + marge;
+    return FMoteurListe->LargeurContenuColonne(GetColonneGrille(AColonne)) + marge;
 }
 
 // --- Names -----------------------------------------------------------------------
@@ -356,6 +361,7 @@ void TListeSelec::DefinirColonnesTri(std::int32_t AColonne1, std::int32_t AColon
     FColonneTri1 = AColonne1;
     FColonneTri2 = -1;
     std::int32_t nombre = 0;
+    // The grid's keys are made when missing.
     if (AColonne1 >= 0) {
         ListeChoix->AssurerCurseurTri(1);
         nombre = 1;

@@ -534,7 +534,8 @@ TEST_F(ColonnesListeSelecTest, LargeurDuGroupeDeLaColonne) {
 TEST_F(ColonnesListeSelecTest, LargeurUtileSuitLeContenuLePlusLarge) {
     TListeSelec* liste = ListeAttachee({1, 2}, {60, 60}, {cSelecAvecCheck}, 3);
     const std::int32_t courte = liste->GetLargeurUtileColonne(2);
-    EXPECT_EQ(courte, liste->ListeChoix->Grille()->GetLargeurNaturelle(liste->GetColonneGrille(2)));
+    EXPECT_EQ(courte,
+              liste->ListeChoix->Grille()->LargeurContenuColonne(liste->GetColonneGrille(2)));
     Contenu->Textes[2][1] = u"Un texte nettement plus long que les autres";
     EXPECT_GT(liste->GetLargeurUtileColonne(2), courte);
 }
