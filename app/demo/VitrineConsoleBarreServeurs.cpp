@@ -4,14 +4,11 @@
 // and one under the pointer; and a short bar whose tiles do not fit, with
 // its arrows.
 
-#include <optional>
-
+#include "app/demo/CacheImagesVitrine.h"
 #include "app/demo/ServeurSignaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/barre/BarreServeursAdministrables.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
-#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
 namespace vx {
@@ -23,15 +20,6 @@ const TJeuxCouleurs kJeuVitrine{TColor(0xF2DDC4), TColor(0xC08850), TColor(0x7A5
 constexpr TColor kCouleurFondVitrine{0xF7EEE3};
 constexpr int kLargeurBarre = 140;  // at 96 DPI
 constexpr int kHauteurBarreOutils = 40;
-
-// The tiles' pictures are pictures of the image cache: one for the process
-// when the showcase has none.
-void AssurerCacheImages() {
-    static std::optional<TInscriptionCacheImages> inscription;
-    RefPtr<IGestionCacheImages> cache;
-    if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache))
-        inscription.emplace();
-}
 
 // A server in the state the showcase gives it.
 RefPtr<TServeurSignaleVitrine> ServeurBarre(const String& ANom, std::uint8_t AEtat, bool ALocal) {
@@ -120,7 +108,7 @@ struct TServeurVitrine {
 TBarreServeursAdministrables* CreerBarre(TCustomForm* AFiche, int AHauteur,
                                          std::initializer_list<TServeurVitrine> AServeurs,
                                          bool AAvecInstanciateur) {
-    AssurerCacheImages();
+    AssurerCacheImagesVitrine();
     auto* detenteur = new TDetenteurRegistreVitrine(AFiche);
     TRegistreVitrine& registre = *detenteur->Registre;
     if (AAvecInstanciateur) registre.Initialiser(Creer<TListeServeursVitrine>());

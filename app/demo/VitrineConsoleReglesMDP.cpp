@@ -2,18 +2,15 @@
 // super-administrator, as the console's showcase shows them: filled, a
 // password checked, not shown.
 
-#include <optional>
-
+#include "app/demo/CacheImagesVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "application/identite/InformationApplication.h"
 #include "console/users/FicheCreationNouvelUtilisateur.h"
 #include "console/users/UtilitaireMotDePasseFrame.h"
 #include "console/users/ViewerContraintesMDP.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
-#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
 namespace vx {
@@ -23,15 +20,6 @@ namespace {
 const TypeOptionsGenerationMotDePasse kOptions{
     OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
     OGMDP_AvecMelangeMinusculeMajuscule};
-
-// The marks are pictures of the image cache: one for the process when the
-// showcase has none.
-void AssurerCacheImages() {
-    static std::optional<TInscriptionCacheImages> inscription;
-    RefPtr<IGestionCacheImages> cache;
-    if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache))
-        inscription.emplace();
-}
 
 IInformationApplication* InformationVitrine() {
     static const RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
@@ -43,7 +31,7 @@ IInformationApplication* InformationVitrine() {
 }  // namespace
 
 TCustomForm* CreerVitrineReglesMotDePasseVerifiees(TComponent* AOwner) {
-    AssurerCacheImages();
+    AssurerCacheImagesVitrine();
     auto* fiche = CreerVXForm<TVXSkinForm>(AOwner, u"Nouveau mot de passe", 1);
     fiche->BorderStyle = bsDialog;
     fiche->SetClientSize(520, 170);
@@ -70,7 +58,7 @@ TCustomForm* CreerVitrineReglesMotDePasseVerifiees(TComponent* AOwner) {
 }
 
 TCustomForm* CreerVitrinePremierSuperAdministrateur(TComponent* AOwner) {
-    AssurerCacheImages();
+    AssurerCacheImagesVitrine();
     auto* fiche = CreerVXForm<TFicheCreationNouvelUtilisateur>(AOwner);
     fiche->Preparer(
         u"La base des utilisateurs de ce serveur n'a pas encore de "

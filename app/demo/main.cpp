@@ -23,6 +23,9 @@
 //   beside a list without bands;
 // - the showcase of a transfer list (--vitrine-transfert): the choice of a
 //   list's printed columns, available on the left, printed on the right;
+// - the showcase of the selection lists (--vitrine-liste-selec): a check
+//   list of rooms under its sort row, with ticked, mixed and locked rows,
+//   beside a single-choice list of days;
 // - the showcase of a list being searched (--vitrine-filtre): pupils under
 //   their classes with the search bar open, the counts, a sort key and two
 //   fixed bottom rows;
@@ -43,7 +46,8 @@
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
-//    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|--vitrine-entrees|
+//    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|
+//    --vitrine-liste-selec|--vitrine-entrees|
 //    --vitrine-dessines|--vitrine-developpeur|--vitrine-console]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
@@ -90,6 +94,7 @@
 #include "app/demo/VitrineFiltreListe.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineListe.h"
+#include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineSaisies.h"
@@ -210,8 +215,11 @@ void CapturerGrille(TVitrineGrille& AVitrine, const QString& AFichier) {
     });
 }
 
-// The focus on the list's grid; then the window's picture.
-void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
+// The showcase's list focused (its MontrerFocus: the list of a list's
+// showcase, an available column of the transfer list, the full panel, the
+// check list of the selection lists); then the window's picture.
+template <class TVitrineFocus>
+void CapturerApresFocus(TVitrineFocus& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
     QTimer::singleShot(600, [&AVitrine, AFichier] {
         Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
@@ -219,29 +227,11 @@ void CapturerListe(TVitrineListe& AVitrine, const QString& AFichier) {
     });
 }
 
-// The focus on the full list's grid; then the window's picture.
 // The search bar open with its letters typed, holding the focus.
 void CapturerFiltre(TVitrineFiltreListe& AVitrine, const QString& AFichier) {
     QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerRecherche(); });
     QTimer::singleShot(450, [&AVitrine] { AVitrine.ChoisirEleve(); });
     QTimer::singleShot(800, [&AVitrine, AFichier] {
-        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
-        AVitrine.Close();
-    });
-}
-
-// An available column selected, its list focused; then the window's picture.
-void CapturerTransfert(TVitrineTransfert& AVitrine, const QString& AFichier) {
-    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
-    QTimer::singleShot(600, [&AVitrine, AFichier] {
-        Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
-        AVitrine.Close();
-    });
-}
-
-void CapturerPanneau(TVitrinePanneauListe& AVitrine, const QString& AFichier) {
-    QTimer::singleShot(200, [&AVitrine] { AVitrine.MontrerFocus(); });
-    QTimer::singleShot(600, [&AVitrine, AFichier] {
         Ecrire(AVitrine.Widget()->grab().save(AFichier), AFichier);
         AVitrine.Close();
     });
@@ -366,6 +356,7 @@ int main(int argc, char** argv) {
     const bool panneau = argc > 1 && std::strcmp(argv[1], "--vitrine-panneau") == 0;
     const bool filtre = argc > 1 && std::strcmp(argv[1], "--vitrine-filtre") == 0;
     const bool transfert = argc > 1 && std::strcmp(argv[1], "--vitrine-transfert") == 0;
+    const bool listeSelec = argc > 1 && std::strcmp(argv[1], "--vitrine-liste-selec") == 0;
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
@@ -376,7 +367,7 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        transfert || entrees || dessines || developpeur)
+        transfert || listeSelec || entrees || dessines || developpeur)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -396,6 +387,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineFiltreListe>(nullptr);
     else if (transfert)
         fiche = std::make_unique<vx::TVitrineTransfert>(nullptr);
+    else if (listeSelec)
+        fiche = std::make_unique<vx::TVitrineListeSelec>(nullptr);
     else if (dessines)
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (developpeur)
@@ -444,13 +437,15 @@ int main(int argc, char** argv) {
         else if (grille)
             vx::CapturerGrille(static_cast<vx::TVitrineGrille&>(*fiche), fichier);
         else if (liste)
-            vx::CapturerListe(static_cast<vx::TVitrineListe&>(*fiche), fichier);
+            vx::CapturerApresFocus(static_cast<vx::TVitrineListe&>(*fiche), fichier);
         else if (panneau)
-            vx::CapturerPanneau(static_cast<vx::TVitrinePanneauListe&>(*fiche), fichier);
+            vx::CapturerApresFocus(static_cast<vx::TVitrinePanneauListe&>(*fiche), fichier);
         else if (filtre)
             vx::CapturerFiltre(static_cast<vx::TVitrineFiltreListe&>(*fiche), fichier);
         else if (transfert)
-            vx::CapturerTransfert(static_cast<vx::TVitrineTransfert&>(*fiche), fichier);
+            vx::CapturerApresFocus(static_cast<vx::TVitrineTransfert&>(*fiche), fichier);
+        else if (listeSelec)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineListeSelec&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)

@@ -106,14 +106,15 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
 
     if (!AAvecExportCSV) {
         // Rows of 18 pixels at 96 DPI, the standard font.
-        ListeChoix->InitialiserHauteurs(0);
+        ListeChoix->AppliquerMetriques(0);
         return;
     }
     SetNbLignesMaxAffichees(INT32_MAX);
     TSizeConstraints contraintes = Constraints();
     contraintes.MinWidth = 0;
     SetConstraints(contraintes);
-    ListeChoix->SetAvecBoutonExportCSV(true);
+    // The export button with its menu of the two CSV copies.
+    ListeChoix->PreparerBoutonExport();
     ListeChoix->SetScrollBars(ssVertical);
 }
 
@@ -302,7 +303,10 @@ void TListeSelec::AppliquerOptionsGrille() {
         ListeChoix->SetKlxOptions(klx);
         ListeChoix->SetFixedRows(titres);
     }
+    // The grid hears of its check column before the frozen count, which
+    // the check column is not part of.
     ListeChoix->SetAvecColonneCoche(AOption(cSelecAvecCheck));
+    ListeChoix->SetNbColonnesFigees(0);
 }
 
 void TListeSelec::AppliquerBarresDefilement() {
@@ -365,9 +369,11 @@ bool TListeSelec::SurChangementCoches(bool ACoche, bool AAvecLiees) {
 
 void TListeSelec::SelectionnerGrilleSansRequete(const TLignesSelec& ALignes) {
     TSansRequeteSelection sansRequete(*ListeChoix);
-    ListeChoix->ViderSelection();
-    for (const std::int32_t ligne : ALignes)
-        if (ligne >= 0) FMoteurListe->SelectionnerLigne(ligne + 1);
+    // The grid's selection numbers count data rows from 1.
+    std::vector<std::int32_t> numeros;
+    numeros.reserve(ALignes.size());
+    for (const std::int32_t ligne : ALignes) numeros.push_back(ligne + 1);
+    FMoteurListe->SelectionnerLignes(numeros);
 }
 
 TLignesSelec TListeSelec::GetLignesSelectionGrille() {

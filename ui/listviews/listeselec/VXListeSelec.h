@@ -307,9 +307,20 @@ public:
     void SetPopupMenuProc(TPopupMenuProc AProc);
 
     // --- Column layouts --------------------------------------------------------
-    // Without a layout store: nothing, and nothing loaded.
+    // Without a layout store: nothing saved, nothing loaded (False).
     void EnregistrerDisposition();
+    // True when the store knew one of the columns; the column lists are
+    // then read back from the grid, and the sort columns from its keys.
     bool ChargerDisposition();
+    // What the store keeps: 5 with the key button (order and shown
+    // columns), else 1 when columns move; 2 with column sizing; $20 when
+    // sorted.
+    std::uint8_t GetOptionsDisposition() const;
+    // The declared and shown columns again in the grid's order (and, with
+    // AAvecLargeurs, the shown columns' current widths from the grid).
+    void RelireOrdreColonnes(bool AAvecLargeurs);
+    // A check list whose grid has its "Check" column.
+    bool AvecColonneCoche() const;
 
     // --- Row heights and cell controls -------------------------------------------
     // Only with cSelecAdapterHauteurLignes once set up.

@@ -28,7 +28,9 @@ constexpr bool EstCocheOuMixte(TypeEtatCoche AEtat) {
 }
 
 // Every state but cEtatDecoche shows a tick of some kind.
-constexpr bool CompteCommeCoche(TypeEtatCoche AEtat) { return AEtat != cEtatDecoche; }
+constexpr bool CompteCommeCoche(TypeEtatCoche AEtat) {
+    return AEtat != cEtatDecoche;
+}
 
 constexpr TypeEtatsCoches kEtatsAvecCoche{cEtatCoche, cEtatMixte, cEtatPseudoCoche,
                                           cEtatPseudoMixte};
@@ -114,8 +116,8 @@ bool TListeSelec::EstCochee(std::int32_t ALigne) {
 
 // --- Changing ticks -------------------------------------------------------------
 
-void TListeSelec::ChangerEtatCoche(std::int32_t ALigne, std::int32_t AMode,
-                                   std::int32_t AAffichage, bool AExclusif) {
+void TListeSelec::ChangerEtatCoche(std::int32_t ALigne, std::int32_t AMode, std::int32_t AAffichage,
+                                   bool AExclusif) {
     if (!FContenu) return;
     const TypeEtatCoche initial = FContenu->GetEtatCocheInitial(this, ALigne);
     switch (AMode) {
@@ -334,7 +336,8 @@ String TListeSelec::GetLibelleSelectionAvecCheck() {
 }
 
 std::int32_t TListeSelec::GetNbChoix() {
-    return CompterLignes([this](std::int32_t ALigne) { return FContenu->EstCocheModifiable(ALigne); });
+    return CompterLignes(
+        [this](std::int32_t ALigne) { return FContenu->EstCocheModifiable(ALigne); });
 }
 
 TLignesSelec TListeSelec::GetLignesAvecCoche() {
@@ -403,8 +406,8 @@ TLignesSelec TListeSelec::FiltrerLignesVisibles(const TLignesSelec& ALignes) {
 
 // --- Drawing ----------------------------------------------------------------------
 
-void TListeSelec::DessinerCoche(const TRect& ARect, TypeEtatCoche AEtat, bool AParam,
-                                bool AInactif, bool ATitre) {
+void TListeSelec::DessinerCoche(const TRect& ARect, TypeEtatCoche AEtat, bool AParam, bool AInactif,
+                                bool ATitre) {
     const TypeCocheSelec image = ImageDeCoche(AEtat, AInactif);
     if (ATitre)
         FMoteurListe->DrawStdCocheTitle(ARect, image);

@@ -191,8 +191,10 @@ void TListeSelec::CreerColonnes() {
             this, nom, colonne, largeur, String(), FColonnesEditables.Contains(colonne)));
         if (!FColonnesAffichees.Contains(colonne)) ListeChoix->SetColonneVisibleParNom(nom, false);
     }
-    if (!cle1.empty()) ListeChoix->SetNomColonneTri(1, cle1);
-    if (!cle2.empty()) ListeChoix->SetNomColonneTri(2, cle2);
+    // Both keys at once: the columns were numbered again, and a key still
+    // holding its former number may stand on the column the other key
+    // takes back (an empty name leaves its key on no column, as it was).
+    if (!cle1.empty() || !cle2.empty()) ListeChoix->SetColonnesTri(cle1, cle2);
 }
 
 void TListeSelec::AjouterColonneCoche() {

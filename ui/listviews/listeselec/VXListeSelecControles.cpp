@@ -1,6 +1,5 @@
 // What the selection list does with the controls drawn in its cells: the
-// lazily created ones released, the drawn ones emptied for a new content,
-// and the rows' heights fitted to their contents.
+// lazily created ones released, the drawn ones emptied for a new content.
 
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/panneau/VXSkinListe.h"

@@ -28,7 +28,8 @@ Lignes Elements(const TypeEnsemble<std::int32_t>& AEnsemble) {
 class CochesListeSelec : public ListeSelecEssai {
 protected:
     // A check list over the initial states given, one row each.
-    TListeSelec* ListeCoches(std::vector<TypeEtatCoche> AEtats, TypeOptionsListeSelec AOptions = {}) {
+    TListeSelec* ListeCoches(std::vector<TypeEtatCoche> AEtats,
+                             TypeOptionsListeSelec AOptions = {}) {
         Contenu->EtatsInitiaux = std::move(AEtats);
         Contenu->NbLignes = static_cast<std::int32_t>(Contenu->EtatsInitiaux.size());
         TListeSelec* liste = CreerListe();
@@ -181,8 +182,8 @@ public:
 TEST_F(CochesListeSelec, CocherUneLigneDecocheLesIncompatibles) {
     RefPtr<TContenuIncompatible> contenu = Creer<TContenuIncompatible>();
     contenu->SurSontCompatibles = [](TListeSelec*, std::int32_t, std::int32_t) { return false; };
-    contenu->EtatsInitiaux = {cEtatCoche, cEtatDecoche, cEtatDecoche, cEtatDecoche,
-                              cEtatDecoche, cEtatDecoche};
+    contenu->EtatsInitiaux = {cEtatCoche,   cEtatDecoche, cEtatDecoche,
+                              cEtatDecoche, cEtatDecoche, cEtatDecoche};
     contenu->NbLignes = 6;
     TListeSelec* liste = CreerListe();
     ASSERT_TRUE(liste->SetContenu(contenu.get(), {cSelecAvecCheck}));
@@ -378,7 +379,8 @@ TEST_F(CochesListeSelec, LeLibelleDeSelectionSuitSonFournisseurApresUneBascule) 
     libelle->SetAutomatique(false);
     liste->InverserCoche(1, 0);
     EXPECT_EQ(libelle->Caption(), u"3");
-    liste->SetLignesCochees({1, 3});
+    // Row 0 unticked, row 1 untouched, the mixed row still counting.
+    liste->SetLignesCochees({3});
     EXPECT_EQ(libelle->Caption(), u"2");
     Contenu->FLibelleSelection = [] { return String(u"2 sur 4"); };
     liste->InverserCoche(0, 0);
@@ -395,6 +397,76 @@ TEST_F(CochesListeSelec, UnLibelleAutomatiqueResteAuPanneau) {
     Contenu->FLibelleSelection = [] { return String(u"contenu"); };
     liste->InverserCoche(1, 0);
     EXPECT_NE(libelle->Caption(), u"contenu");
+}
+
+// --- The check box's picture -----------------------------------------------------------
+
+// Each state is drawn as the engine draws its picture kind: the same pixels
+// as the engine's own painter given the expected kind, in a cell (normal or
+// small) and in the title.
+TEST_F(CochesListeSelec, ChaqueEtatSeDessineAvecSonImageDeCoche) {
+    TInscriptionCacheImages images;
+    TListeSelec* liste = ListeCoches({cEtatDecoche});
+    Forme->Show();
+    Pomper();
+    TVelmontListe* moteur = liste->ListeChoix->Grille();
+    TCanvas& canvas = moteur->Bitmap().Canvas();
+    // Taller than a row: a cell keeps its box at the top, a title centres it.
+    const std::int32_t hauteur = 2 * moteur->DefaultRowHeight();
+    const TRect dessine{100, 0, 140, hauteur};
+    const TRect attendu{160, 0, 200, hauteur};
+    auto effacer = [&] {
+        canvas.Brush.Color = clWhite;
+        canvas.Brush.Style = bsSolid;
+        canvas.FillRect({dessine.Left, 0, attendu.Right, hauteur});
+    };
+    auto memesPixels = [&] {
+        for (std::int32_t y = 0; y < hauteur; ++y)
+            for (std::int32_t x = 0; x < dessine.Largeur(); ++x)
+                if (canvas.Pixel(dessine.Left + x, y) != canvas.Pixel(attendu.Left + x, y))
+                    return false;
+        return true;
+    };
+    struct Cas {
+        TypeEtatCoche Etat;
+        bool Inactif;
+        TypeCocheSelec Image;
+    };
+    const Cas cas[] = {
+        {cEtatDecoche, false, csCocheVideAvecCadre},
+        {cEtatDecoche, true, csCocheVideInactiveAvecCadre},
+        {cEtatCoche, false, csCocheVerteAvecCadre},
+        {cEtatCoche, true, csCocheVerteInactiveAvecCadre},
+        {cEtatPseudoCoche, false, csCocheVerteAvecCadre},
+        {cEtatPseudoCoche, true, csCocheVerteInactiveAvecCadre},
+        {cEtatMixte, false, csCocheGriseAvecCadre},
+        {cEtatMixte, true, csCocheGriseInactiveAvecCadre},
+        {cEtatPseudoMixte, false, csCocheGriseAvecCadre},
+        {cEtatPseudoMixte, true, csCocheGriseInactiveAvecCadre},
+        {static_cast<TypeEtatCoche>(5), false, csPasDeCoche},
+    };
+    for (const Cas& c : cas) {
+        for (const int mode : {0, 1, 2}) {  // cell, small cell, title
+            SCOPED_TRACE(testing::Message()
+                         << int(c.Etat) << (c.Inactif ? " inactive" : "") << " mode " << mode);
+            effacer();
+            liste->DessinerCoche(dessine, c.Etat, mode == 1, c.Inactif, mode == 2);
+            if (mode == 2)
+                moteur->DrawStdCocheTitle(attendu, c.Image);
+            else
+                moteur->DrawStdCoche(attendu, c.Image, mode == 1);
+            EXPECT_TRUE(memesPixels());
+        }
+    }
+    // The comparison tells the pictures and the placements apart.
+    effacer();
+    liste->DessinerCoche(dessine, cEtatCoche, false, false, false);
+    moteur->DrawStdCoche(attendu, csCocheVideAvecCadre, false);
+    EXPECT_FALSE(memesPixels());
+    effacer();
+    liste->DessinerCoche(dessine, cEtatCoche, false, false, true);
+    moteur->DrawStdCoche(attendu, csCocheVerteAvecCadre, false);
+    EXPECT_FALSE(memesPixels());
 }
 
 // --- Validation -------------------------------------------------------------------
@@ -415,10 +487,16 @@ TEST_F(CochesListeSelec, EstValidableSelonLesOptionsEtLesChangements) {
         {"une coche", {}, true, nullptr, true},
         {"le contenu dit modifie", {}, false, modifie, true},
         {"toujours validable", {cSelecToujoursValidable}, false, nullptr, true},
-        {"vide non validable et rien", {cSelecSelectionVideNonValidable, cSelecToujoursValidable},
-         false, modifie, false},
+        {"vide non validable et rien",
+         {cSelecSelectionVideNonValidable, cSelecToujoursValidable},
+         false,
+         modifie,
+         false},
         {"vide non validable et une coche",
-         {cSelecSelectionVideNonValidable, cSelecToujoursValidable}, true, nullptr, true},
+         {cSelecSelectionVideNonValidable, cSelecToujoursValidable},
+         true,
+         nullptr,
+         true},
         {"lecture seule", {cSelecLectureSeule, cSelecToujoursValidable}, true, modifie, false},
     };
     for (const Cas& c : cas) {
@@ -454,8 +532,7 @@ TEST_F(CochesListeSelec, LaValidationDitSonIssueAuContainer) {
         TListeSelec* liste = ListeCoches({cEtatDecoche, cEtatDecoche, cEtatCoche});
         liste->InverserCoche(0, 0);
         Container.Appels.clear();
-        Contenu->SurValider = [&](TListeSelec*, const TLignesSelec& ACoches,
-                                  const TLignesSelec&) {
+        Contenu->SurValider = [&](TListeSelec*, const TLignesSelec& ACoches, const TLignesSelec&) {
             EXPECT_EQ(ACoches, (Lignes{0}));
             if (c.LeveDansValider) throw std::runtime_error("Valider");
             return c.Valide;

@@ -297,11 +297,13 @@ TEST_F(ColonnesListeSelecTest, TableauxTropCourtsRefusesAvantToutChangement) {
         const char* Nom;
         Entiers Largeurs;
         std::vector<String> Noms;
+        // What the message says is wrong.
+        String Motif;
     };
     const Cas cas[] = {
-        {"une largeur de moins", {40, 40}, {}},
-        {"une largeur de trop", {40, 40, 40, 40}, {}},
-        {"un nom de moins", {40, 40, 40}, {u"X", u"Y"}},
+        {"une largeur de moins", {40, 40}, {}, u"2 largeur(s) pour 3 colonne(s)"},
+        {"une largeur de trop", {40, 40, 40, 40}, {}, u"4 largeur(s) pour 3 colonne(s)"},
+        {"un nom de moins", {40, 40, 40}, {u"X", u"Y"}, u"2 nom(s) pour 3 colonne(s)"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -314,6 +316,7 @@ TEST_F(ColonnesListeSelecTest, TableauxTropCourtsRefusesAvantToutChangement) {
             ADD_FAILURE() << "no error";
         } catch (const EArgumentException& e) {
             EXPECT_NE(e.Message().find(u"DefinirColonnes"), String::npos);
+            EXPECT_NE(e.Message().find(c.Motif), String::npos);
         }
         EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
         EXPECT_EQ(Courantes(liste, {1, 2}).back(), -30);
@@ -371,6 +374,20 @@ TEST_F(ColonnesListeSelecTest, ApresLaMiseEnPlaceLaColonneRemplaceeVaSurLaCleEtA
     // Refilled, keeping the selection.
     ASSERT_GT(Contenu->Remplissages.size(), remplissages);
     EXPECT_TRUE(Contenu->Remplissages.back().GarderSelection);
+}
+
+TEST_F(ColonnesListeSelecTest, LesColonnesDeTriAfficheesSurviventAUneNouvelleDeclaration) {
+    TListeSelec* liste = ListeAttachee({1, 2, 3}, {40, 40, 40}, {cSelecAvecCheck});
+    liste->DefinirColonnesTri(2, 3);
+    // Reordered, column 1 hidden: both sort columns are still shown.
+    liste->DefinirColonnes({3, 1, 2}, {40, 40, 40}, {1});
+    EXPECT_EQ(liste->GetColonneTri1(), 2);
+    EXPECT_EQ(liste->GetColonneTri2(), 3);
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(1), liste->GetNomColonne(2));
+    EXPECT_EQ(liste->ListeChoix->GetNomColonneTri(2), liste->GetNomColonne(3));
+    ASSERT_FALSE(Contenu->Tris.empty());
+    EXPECT_EQ(Contenu->Tris.back().Colonne1, 2);
+    EXPECT_EQ(Contenu->Tris.back().Colonne2, 3);
 }
 
 TEST_F(ColonnesListeSelecTest, DefinirColonnesTriCreeLesClesEtPrevientLeContenu) {

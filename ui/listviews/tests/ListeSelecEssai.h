@@ -223,31 +223,25 @@ public:
     }
 
     void SurChangementSelection(IListeSelec* AListe) override {
-        Appels.push_back({"SurChangementSelection", AListe});
+        Noter("SurChangementSelection", AListe);
     }
     void SurValidation(IListeSelec* AListe, TypeEtatValidation AEtat) override {
-        Appel a{"SurValidation", AListe};
-        a.Etat = AEtat;
-        Appels.push_back(a);
+        Noter("SurValidation", AListe).Etat = AEtat;
     }
     void SurModificationLigne(IListeSelec* AListe, std::int32_t AGenre,
                               std::int32_t ALigne) override {
-        Appel a{"SurModificationLigne", AListe};
+        Appel& a = Noter("SurModificationLigne", AListe);
         a.Genre = AGenre;
         a.Ligne = ALigne;
-        Appels.push_back(a);
     }
     void SurEdition(IListeSelec* AListe, bool AEnCours) override {
-        Appel a{"SurEdition", AListe};
-        a.EnCours = AEnCours;
-        Appels.push_back(a);
+        Noter("SurEdition", AListe).EnCours = AEnCours;
     }
     void SurRedimensionnement(IListeSelec* AListe, std::int32_t ALargeur,
                               std::int32_t AHauteur) override {
-        Appel a{"SurRedimensionnement", AListe};
+        Appel& a = Noter("SurRedimensionnement", AListe);
         a.Largeur = ALargeur;
         a.Hauteur = AHauteur;
-        Appels.push_back(a);
     }
 
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override {
@@ -260,6 +254,12 @@ public:
     }
     std::int32_t _AddRef() override { return -1; }
     std::int32_t _Release() override { return -1; }
+
+private:
+    Appel& Noter(const char* ANom, IListeSelec* AListe) {
+        Appels.push_back({ANom, AListe});
+        return Appels.back();
+    }
 };
 
 class ListeSelecEssai : public ::testing::Test {

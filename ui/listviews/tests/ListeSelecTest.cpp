@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/grid/panneau/InfosLibelle.h"
+#include "ui/lists/ImplPersistanceColonnes.h"
+#include "ui/lists/XiTableAffListe.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/MetriquesSysteme.h"
 
 namespace vx::tests {
 namespace {
@@ -202,6 +208,23 @@ TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
     liste->SetContenuSimple(simple.get(), 6, -1, {}, 0);
     EXPECT_TRUE(liste->GetEnsembleCoches().IsEmpty());
     EXPECT_TRUE(liste->GetLignesSelectionGrille().empty());
+}
+
+// The width given is the whole list's: the single column takes it less
+// what is not columns, in 96-DPI pixels; below 96 DPI a pixel stays a
+// pixel.
+TEST_F(ListeSelecEssai, SetContenuSimpleDonneSaLargeurALaColonne) {
+    for (const int dpi : {96, 72}) {
+        DefinirDpi(dpi);
+        TListeSelec* liste = CreerListe();
+        RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
+        const std::int32_t horsColonnes = liste->GetLargeurHorsColonnes();
+        liste->SetContenuSimple(simple.get(), 3, 0, {}, 200);
+        EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{0})) << dpi;
+        EXPECT_EQ(liste->GetLargeurDeclaree(0), 200 - horsColonnes) << dpi;
+        delete liste;
+    }
+    DefinirDpi(96);
 }
 
 TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
@@ -499,12 +522,24 @@ TEST_F(ListeSelecEssai, LaTailleIdealeVaAuContainerOuALaListe) {
 }
 
 TEST_F(ListeSelecEssai, LeMinimumCompteLesTitresEtDeuxLignes) {
+    // No title row: two rows of 18 and their lines, and the horizontal bar
+    // when the grid has one.
+    struct Cas {
+        TScrollStyle Barres;
+        std::int32_t Attendu;
+    };
+    for (const Cas& c : {Cas{ssVertical, 2 * (18 + 1)},
+                         Cas{ssBoth, 2 * (18 + 1) + GetSystemMetricsForDpi(SM_CYHSCROLL, 96)}}) {
+        TListeSelec* liste = CreerListe();
+        liste->ListeChoix->SetScrollBars(c.Barres);
+        Contenu->NbLignes = 0;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+        EXPECT_EQ(liste->GetHauteurMinimale(), c.Attendu) << c.Barres;
+        delete liste;
+    }
     TListeSelec* liste = CreerListe();
-    liste->ListeChoix->SetScrollBars(ssVertical);
     Contenu->NbLignes = 0;
     ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
-    // No title row, no horizontal bar: two rows of 18 and their lines.
-    EXPECT_EQ(liste->GetHauteurMinimale(), 2 * (18 + 1));
     liste->SetHauteurMinimale(450);
     EXPECT_EQ(liste->GetHauteurMinimale(), 450);
     EXPECT_EQ(liste->Height(), 450);
@@ -574,6 +609,43 @@ TEST_F(ListeSelecEssai, LaLigneDeTriParaitAvecSesChoix) {
     EXPECT_FALSE(liste->PanelTri->Visible());
 }
 
+// --- Column layouts ---------------------------------------------------------------------------
+
+// A list with manual columns and the key button saves its columns' order
+// and which are shown; a list set up later on the same store finds them.
+TEST_F(ListeSelecEssai, LaDispositionEnregistreeRevientALaMiseEnPlace) {
+    RefPtr<IPersistanceColonnes> stock = Creer<TImplPersistanceColonnes>();
+    auto preparer = [&] {
+        TListeSelec* liste = CreerListe();
+        liste->DefinirColonnes({1, 2, 3}, {60, 60, 60}, {}, {u"Nom", u"Ville", u"Code"});
+        liste->SetPersistanceColonnes(stock, true, u"Colonnes", false);
+        Contenu->NbLignes = 2;
+        EXPECT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecColonnesManuelles}));
+        return liste;
+    };
+    TListeSelec* premiere = preparer();
+    EXPECT_EQ(premiere->GetOptionsDisposition(), 5 | 2);
+    premiere->ListeChoix->SetRangColonneParNom(u"Code", 1);
+    premiere->ListeChoix->SetColonneVisibleParNom(u"Ville", false);
+    premiere->EnregistrerDisposition();
+    delete premiere;
+
+    TListeSelec* seconde = preparer();
+    EXPECT_EQ(seconde->GetColonnes(), (TLignesSelec{3, 1, 2}));
+    EXPECT_EQ(seconde->GetColonnesAffichees(), (TLignesSelec{3, 1}));
+    EXPECT_EQ(seconde->GetColonneGrille(3), 0);
+}
+
+TEST_F(ListeSelecEssai, SansStockLaDispositionNeSeChargePas) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({1, 2}, {60, 60});
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecColonnesManuelles}));
+    EXPECT_FALSE(liste->ChargerDisposition());
+    liste->EnregistrerDisposition();
+    EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
+}
+
 // --- Without a content ------------------------------------------------------------------------
 
 // Before the first attachment and after a detachment the list asks its
@@ -598,6 +670,112 @@ TEST_F(ListeSelecEssai, SansContenuLaListeNeDemandeRien) {
         liste->DessinerTitreContenu(-1, 0, nullptr, {});
         EXPECT_TRUE(Contenu->Journal.empty()) << Contenu->Journal.front();
         EXPECT_EQ(liste->DetacherContenu(), nullptr);
+        delete liste;
+    }
+}
+
+// The list stops the data source's notices to it when it lets the content
+// go (the content's source may outlive the attachment).
+TEST_F(ListeSelecEssai, DetacherLeContenuCoupeLesNoticesDeSaSource) {
+    TListeSelec* liste = CreerListe();
+    RefPtr<TInterfaceurListe> source = Creer<TInterfaceurListe>(nullptr);
+    Contenu->Interfaceur = source;
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    EXPECT_EQ(liste->ListeChoix->GetInterfaceur(), source.get());
+    source->SetSurModification([](auto&&...) {});
+    source->SetSurLiberation([](TCustomXi*) {});
+    EXPECT_EQ(liste->DetacherContenu(), Contenu.get());
+    EXPECT_FALSE(source->GetSurModification());
+    EXPECT_FALSE(source->GetSurLiberation());
+}
+
+TEST_F(ListeSelecEssai, UnAutreContenuRemetLesLibellesEnAutomatique) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    TInfosLibelle* libelle = liste->ListeChoix->GetLibelleSelection();
+    libelle->SetAutomatique(false);
+    // The same content again: options and refill only.
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    EXPECT_FALSE(libelle->Automatique());
+    RefPtr<TContenuEssai> autre = Creer<TContenuEssai>();
+    autre->NbLignes = 5;
+    ASSERT_TRUE(liste->SetContenu(autre.get(), {}));
+    EXPECT_TRUE(libelle->Automatique());
+    EXPECT_EQ(liste->GetNbLignes(), 5);
+    EXPECT_EQ(autre->Appels("Initialiser"), 1);
+}
+
+TEST_F(ListeSelecEssai, LaPoubelleSuitLesLignesSelectionnees) {
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 4;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck, cSelecSupprPoubelle}));
+    ASSERT_TRUE(liste->ListeChoix->AvecBoutonPoubelle());
+    EXPECT_FALSE(liste->ListeChoix->GetBouton(bPoubelle)->Enabled());
+    liste->SelectionnerLignes({2});
+    liste->MajBoutons();
+    EXPECT_TRUE(liste->ListeChoix->GetBouton(bPoubelle)->Enabled());
+}
+
+// --- Rectangles ---------------------------------------------------------------------------
+
+TEST_F(ListeSelecEssai, LeRectangleDeLigneVaDeLaPremiereColonneDeDonneesALaDerniere) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({0, 1}, {-60, -70});
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecCheck, cSansAjusterLargeurAuto}));
+    TVelmontListe* grille = liste->ListeChoix->Grille();
+    const std::int32_t ligne = liste->GetLigneGrille(1);
+    const TRect premiere = grille->CellRect(1, ligne);
+    const TRect derniere = grille->CellRect(2, ligne);
+    const TRect rect = liste->GetRectLigne(1);
+    EXPECT_EQ(rect.Left, premiere.Left);
+    EXPECT_EQ(rect.Right, derniere.Right);
+    EXPECT_EQ(rect.Top, premiere.Top);
+    EXPECT_EQ(rect.Bottom, premiere.Bottom);
+}
+
+TEST_F(ListeSelecEssai, LaCelluleDemandeeDevientVisible) {
+    TListeSelec* liste = CreerListe(false);
+    Contenu->NbLignes = 60;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    liste->SetBounds(0, 0, 300, 200);
+    Forme->Show();
+    Pomper();
+    const std::int32_t ligne = liste->GetLigneGrille(45);
+    const TRect rect = liste->GetRectCelluleVisible(0, ligne);
+    EXPECT_GT(liste->ListeChoix->GetTopRow(), liste->ListeChoix->FixedRows());
+    EXPECT_FALSE(rect.EstVide());
+    EXPECT_GE(rect.Top, 0);
+    EXPECT_LE(rect.Bottom, liste->ClientHeight());
+}
+
+// --- Resizing -----------------------------------------------------------------------------
+
+// After a resize the stretchable columns take the new width, unless the
+// list does not fit its widths.
+TEST_F(ListeSelecEssai, UnRedimensionnementRajusteLesColonnes) {
+    for (const bool ajuster : {true, false}) {
+        TListeSelec* liste = CreerListe(false);
+        liste->DefinirColonnes({0, 1}, {100, -40});
+        Contenu->NbLignes = 2;
+        const Options options = ajuster ? Options{} : Options{cSansAjusterLargeurAuto};
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), options));
+        liste->SetAlign(alClient);
+        Forme->Show();
+        Pomper();
+        const std::int32_t avant = liste->GetLargeurCourante(0);
+        liste->SetAlign(alNone);
+        liste->SetBounds(0, 0, liste->Width() + 120, liste->Height());
+        ASSERT_TRUE(PomperJusqua([&] { return !liste->PostResizeEnAttente(); }));
+        Pomper();
+        if (ajuster)
+            EXPECT_EQ(liste->GetLargeurCourante(0), avant + 120);
+        else
+            EXPECT_EQ(liste->GetLargeurCourante(0), avant);
+        EXPECT_EQ(liste->GetLargeurCourante(1), -40);
+        Forme->Hide();
         delete liste;
     }
 }
