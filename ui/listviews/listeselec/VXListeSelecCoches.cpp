@@ -86,14 +86,15 @@ bool TListeSelec::EstSansModification() const {
 
 // --- States -------------------------------------------------------------------
 
-bool TListeSelec::LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const {
+// Inline: the row walks read it for nearly every row.
+inline bool TListeSelec::LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const {
     const auto it = FEtatsCochesInitiaux.find(ALigne);
     if (it == FEtatsCochesInitiaux.end()) return false;
     AEtat = it->second;
     return true;
 }
 
-TypeEtatCoche TListeSelec::EtatInitialRetenu(std::int32_t ALigne) {
+inline TypeEtatCoche TListeSelec::EtatInitialRetenu(std::int32_t ALigne) {
     TypeEtatCoche etat;
     if (LireEtatInitialPris(ALigne, etat)) return etat;
     return FContenu->GetEtatCocheInitial(this, ALigne);
@@ -256,7 +257,10 @@ void TListeSelec::AfficherLibelleSelection() {
 template <class TPredicat, class TVisiteur>
 void TListeSelec::ParcourirLignes(TPredicat&& APredicat, TVisiteur&& AVisiteur) {
     if (!FContenu) return;
-    for (std::int32_t ligne = 0; ligne < FNbLignes; ++ligne)
+    // Read once: the content's calls could otherwise make the compiler
+    // read it again for every row.
+    const std::int32_t nombre = FNbLignes;
+    for (std::int32_t ligne = 0; ligne < nombre; ++ligne)
         if (APredicat(ligne) && !AVisiteur(ligne)) return;
 }
 

@@ -442,7 +442,9 @@ TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
         EXPECT_EQ(liste->GetColonneDeColonneGrille(1 + c.Decalage), 9);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(2 + c.Decalage), -1);
         EXPECT_EQ(liste->GetColonneDeColonneGrille(-1), -1);
-        if (c.Decalage) EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        if (c.Decalage) {
+            EXPECT_EQ(liste->GetColonneDeColonneGrille(0), -1);
+        }
         // The cell's rectangle is the grid's for its grid column and row.
         EXPECT_EQ(liste->GetRectCellule(1, 9),
                   liste->ListeChoix->Grille()->CellRect(1 + c.Decalage, 1));
@@ -770,10 +772,7 @@ TEST_F(ListeSelecEssai, UnRedimensionnementRajusteLesColonnes) {
         liste->SetBounds(0, 0, liste->Width() + 120, liste->Height());
         ASSERT_TRUE(PomperJusqua([&] { return !liste->PostResizeEnAttente(); }));
         Pomper();
-        if (ajuster)
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant + 120);
-        else
-            EXPECT_EQ(liste->GetLargeurCourante(0), avant);
+        EXPECT_EQ(liste->GetLargeurCourante(0), ajuster ? avant + 120 : avant);
         EXPECT_EQ(liste->GetLargeurCourante(1), -40);
         Forme->Hide();
         delete liste;
