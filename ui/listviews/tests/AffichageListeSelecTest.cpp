@@ -700,7 +700,12 @@ TEST_F(AffichageListeSelec, LesHauteursSuiventLesTextes_UneFusionDeLignesCompteU
         if (ALigne == 2) o.AppliquerHauteurLigneDefaut = true;
         return true;
     };
+    Grille()->SetFocus();
+    Pomper();
+    ASSERT_TRUE(Grille()->Focused());
     Liste->AjusterHauteursLignes();
+    Pomper();
+    EXPECT_TRUE(Grille()->Focused()) << "fitting the heights keeps the focus on the grid";
     const std::int32_t d = Grille()->DefaultRowHeight();
     const std::int32_t t =
         Grille()->HauteurLigneTexte(std::abs(Liste->GetLargeurCourante(0)), texte);
@@ -824,6 +829,23 @@ TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
     TypeInfoCumul simple = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
     simple.AvecCouleurs = false;
     EXPECT_EQ(peindre(1, simple), (Noms{"DrawStdCell"}));
+}
+
+TEST_F(AffichageListeSelec, LaFinDUneSaisieAjusteLaLigneEtPrevientLeConteneur) {
+    Preparer({cSelecAdapterHauteurLignes, cSelecEditableDoubleClic}, 3);
+    Liste->SetColonnesEditables({0});
+    const String texte =
+        u"un texte saisi bien trop long pour la largeur de cette colonne, sur plusieurs lignes";
+    Affichage->Textes[0][1] = texte;
+    Container.Appels.clear();
+    TypeToucheDeValidation touche = tvRetour;
+    bool continuer = true;
+    ColonneListe(0)->AppliquerProcedureEdition(Col(0), Row(1), touche, continuer);
+    EXPECT_EQ(touche, tvAucune);
+    EXPECT_FALSE(continuer);
+    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(1)),
+              Grille()->HauteurLigneTexte(std::abs(Liste->GetLargeurCourante(0)), texte));
+    EXPECT_EQ(Container.Compte("SurChangementSelection"), 1);
 }
 
 TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {

@@ -165,6 +165,56 @@ TEST_F(CochesListeSelec, UneBasculeEntraineLesLignesLieesEtIgnoreLesBloquees) {
     EXPECT_TRUE(liste->EstSansModification());
 }
 
+// One row set by each mode from each initial state: the sets it lands in.
+// Unticking a row proposed unticked or pseudo-ticked records nothing.
+TEST_F(CochesListeSelec, ChangerEtatCocheSelonLeModeEtLEtatInitial) {
+    struct Cas {
+        TypeEtatCoche Initial;
+        std::int32_t Mode;
+        bool DansCoches, DansDecoches;
+    };
+    const Cas cas[] = {
+        {cEtatDecoche, 0, false, false},     {cEtatDecoche, 1, true, false},
+        {cEtatCoche, 0, false, true},        {cEtatCoche, 1, false, false},
+        {cEtatMixte, 0, false, true},        {cEtatMixte, 1, true, false},
+        {cEtatPseudoCoche, 0, false, false}, {cEtatPseudoCoche, 1, true, false},
+        {cEtatPseudoMixte, 0, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << int(c.Initial) << " mode " << c.Mode);
+        TListeSelec* liste = ListeCoches({c.Initial});
+        // From the opposite user change, so that each mode has something
+        // to undo.
+        liste->SetCoches(c.Mode == 0 ? Lignes{0} : Lignes{}, c.Mode == 1 ? Lignes{0} : Lignes{});
+        liste->ChangerEtatCoche(0, c.Mode, 2, false);
+        EXPECT_EQ(liste->GetEnsembleCoches().Contains(0), c.DansCoches);
+        EXPECT_EQ(liste->GetEnsembleDecoches().Contains(0), c.DansDecoches);
+        // Mode 2 puts the row back to its proposal from either change.
+        liste->ChangerEtatCoche(0, 2, 2, false);
+        EXPECT_TRUE(liste->EstSansModification());
+        EXPECT_EQ(liste->GetEtatCoche(0), c.Initial);
+    }
+    // No display update asked: the container heard nothing.
+    EXPECT_EQ(Container.Compte("SurChangementSelection"), 0);
+}
+
+// SetCoches replaces both sets; SetEtatsCoches also tells the change.
+TEST_F(CochesListeSelec, SetCochesRemplaceLesEnsemblesEtSetEtatsCochesLeSignale) {
+    TListeSelec* liste = ListeCoches(std::vector<TypeEtatCoche>(4, cEtatCoche));
+    liste->SetCoches({3, 1, 3}, {0});
+    Lignes coches, decoches;
+    liste->GetCoches(coches, decoches);
+    EXPECT_EQ(coches, (Lignes{1, 3}));
+    EXPECT_EQ(decoches, (Lignes{0}));
+    EXPECT_EQ(Container.Compte("SurChangementSelection"), 0);
+    liste->SetEtatsCoches({2}, {});
+    liste->GetCoches(coches, decoches);
+    EXPECT_EQ(coches, (Lignes{2}));
+    EXPECT_TRUE(decoches.empty());
+    EXPECT_EQ(Container.Compte("SurChangementSelection"), 1);
+    EXPECT_EQ(Contenu->Appels("CorrigerChoix"), 1);
+}
+
 // --- Exclusive ticks ---------------------------------------------------------------
 
 // A content that notes, when it is told a row is about to be unticked,

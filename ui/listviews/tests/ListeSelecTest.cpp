@@ -414,6 +414,16 @@ TEST_F(ListeSelecEssai, LesActionsDeLigneSuiventLaSelectionOuLesCoches) {
     EXPECT_EQ(liste->GetLignesSelectionnees(), (TLignesSelec{0, 3}));
 }
 
+TEST_F(ListeSelecEssai, LaTailleDUnTexteSeMesureSurLaGrille) {
+    TListeSelec* liste = CreerListe();
+    const TPoint court = liste->GetTailleTexte(u"Nom");
+    const TPoint long_ = liste->GetTailleTexte(u"Nom nettement plus long");
+    EXPECT_GT(court.X, 0);
+    EXPECT_GT(court.Y, 0);
+    EXPECT_GT(long_.X, court.X);
+    EXPECT_EQ(long_.Y, court.Y);
+}
+
 // --- Coordinates ---------------------------------------------------------------------------
 
 TEST_F(ListeSelecEssai, LesColonnesDuContenuDeviennentDesColonnesDeGrille) {
