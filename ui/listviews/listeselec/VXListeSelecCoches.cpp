@@ -197,7 +197,7 @@ void TListeSelec::DecocherIncompatibles(std::int32_t ALigne) {
 }
 
 void TListeSelec::DecocherSiIncompatible(std::int32_t ALigneCochee, std::int32_t ALigneNouvelle) {
-    if (FContenu->SontCompatibles(this, ALigneCochee, ALigneNouvelle)) return;
+    if (!FContenu || FContenu->SontCompatibles(this, ALigneCochee, ALigneNouvelle)) return;
     FContenu->SurDecocherLigneIncompatible(this, ALigneCochee);
     ChangerEtatCoche(ALigneCochee, 0, 2, true);
 }
