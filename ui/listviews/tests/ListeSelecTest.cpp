@@ -236,6 +236,98 @@ TEST_F(ListeSelecEssai, SetContenuSimpleNeDemandePasDeRemplir) {
     EXPECT_EQ(liste->GetNbLignes(), 3);
 }
 
+// The set-up gives the grid the options' buttons, grid options and scroll
+// bars.
+TEST_F(ListeSelecEssai, LaMiseEnPlaceDonneALaGrilleSesOptions) {
+    struct Cas {
+        const char* Nom;
+        Options Donnees;
+        std::function<void(TVXSkinListe&)> Verifier;
+    };
+    const Cas cas[] = {
+        {"défaut",
+         {},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.AvecBoutonRecherche());
+             EXPECT_FALSE(g.AvecBoutonCrayon());
+             EXPECT_FALSE(g.AvecBoutonPoubelle());
+             EXPECT_FALSE(g.AvecBoutonsFleches());
+             EXPECT_TRUE(g.KlxOptions().EstVide());
+             EXPECT_TRUE(g.Options().Contient(goVertLine));
+             EXPECT_TRUE(g.Options().Contient(goFixedVertLine));
+             EXPECT_FALSE(g.Options().Contient(goCellSelect));
+             EXPECT_FALSE(g.Options().Contient(goColSizing));
+             EXPECT_EQ(g.ScrollBars(), ssBoth);
+         }},
+        {"boutons",
+         {cSelecSansBoutonRecherche, cSelecEditableCrayon, cSelecSupprPoubelle,
+          cSelecAvecBoutonsFleches},
+         [](TVXSkinListe& g) {
+             EXPECT_FALSE(g.AvecBoutonRecherche());
+             EXPECT_TRUE(g.AvecBoutonCrayon());
+             EXPECT_TRUE(g.AvecBoutonPoubelle());
+             EXPECT_TRUE(g.AvecBoutonsFleches());
+         }},
+        {"grille",
+         {cSelecAvecMultiSelection, cSelecEditableDoubleClic, cSelecSupprAvecInfoFantome,
+          cSelecDropAvecInfoFantome, cSelecAvecLigneNouveau, cSelecSelectionCellule},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.KlxOptions() ==
+                         (TKlxOptions{AvecMultiSelec, AvecModification, AvecSuppression,
+                                      AvecDragDrop, AvecCreation}));
+             EXPECT_TRUE(g.Options().Contient(goCellSelect));
+         }},
+        // A check list is not edited by double click in the grid's way.
+        {"coches",
+         {cSelecAvecCheck, cSelecEditableDoubleClic},
+         [](TVXSkinListe& g) { EXPECT_FALSE(g.KlxOptions().Contient(AvecModification)); }},
+        {"sans séparateur",
+         {cSelecSansSeparateurColonne},
+         [](TVXSkinListe& g) {
+             EXPECT_FALSE(g.Options().Contient(goVertLine));
+             EXPECT_FALSE(g.Options().Contient(goFixedVertLine));
+         }},
+        {"colonnes manuelles",
+         {cSelecAvecColonnesManuelles},
+         [](TVXSkinListe& g) {
+             EXPECT_TRUE(g.Options().Contient(goColSizing));
+             EXPECT_FALSE(g.Options().Contient(goColMoving));
+         }},
+        // No scroll bar wins over the widths' own.
+        {"sans barres",
+         {cSansAjusterLargeurAuto, cSelecSansScrollBars},
+         [](TVXSkinListe& g) { EXPECT_EQ(g.ScrollBars(), ssNone); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TListeSelec* liste = CreerListe();
+        TKlxOptions klx = liste->ListeChoix->KlxOptions();
+        klx.Inclure(AvecSelectionFixedCol);
+        liste->ListeChoix->SetKlxOptions(klx);
+        Contenu->NbLignes = 2;
+        ASSERT_TRUE(liste->SetContenu(Contenu.get(), c.Donnees));
+        // The fixed-column selection is the grid's own: it stays.
+        EXPECT_TRUE(liste->ListeChoix->KlxOptions().Contient(AvecSelectionFixedCol));
+        TKlxOptions sansColonneFixe = liste->ListeChoix->KlxOptions();
+        sansColonneFixe.Exclure(AvecSelectionFixedCol);
+        liste->ListeChoix->SetKlxOptions(sansColonneFixe);
+        c.Verifier(*liste->ListeChoix);
+        delete liste;
+    }
+}
+
+TEST_F(ListeSelecEssai, SansAjusterLesLargeursLaListeADeuxBarres) {
+    TListeSelec* liste = CreerListeExportCSV();
+    ASSERT_EQ(liste->ListeChoix->ScrollBars(), ssVertical);
+    liste->DefinirColonnes({0, 1}, {120, -40});
+    Contenu->NbLignes = 2;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSansAjusterLargeurAuto}));
+    EXPECT_EQ(liste->ListeChoix->ScrollBars(), ssBoth);
+    // The declared widths, as they are.
+    EXPECT_EQ(liste->ListeChoix->GetLargeurColonneParNom(liste->GetNomColonne(0)), 120);
+    EXPECT_EQ(liste->ListeChoix->GetLargeurColonneParNom(liste->GetNomColonne(1)), 40);
+}
+
 // --- Title rows and the creation line --------------------------------------------------
 
 TEST_F(ListeSelecEssai, LaLigneDeCreationEstUneLigneFixeDePlus) {
@@ -656,6 +748,24 @@ TEST_F(ListeSelecEssai, SansStockLaDispositionNeSeChargePas) {
     EXPECT_FALSE(liste->ChargerDisposition());
     liste->EnregistrerDisposition();
     EXPECT_EQ(liste->GetColonnes(), (TLignesSelec{1, 2}));
+}
+
+// The sort row adds its height to the ideal height, and its combo box's
+// right edge bounds the ideal width from below.
+TEST_F(ListeSelecEssai, LaLigneDeTriCompteDansLaTailleIdeale) {
+    TListeSelec* liste = CreerListe();
+    liste->DefinirColonnes({0}, {-20});
+    Contenu->NbLignes = 3;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSansAjusterLargeurAuto}));
+    const std::int32_t hauteur = liste->GetHauteurIdeale();
+    const std::int32_t largeur = liste->GetLargeurIdeale();
+    liste->SetChoixTri({u"Par nom de famille et prénom"}, 0, nullptr);
+    liste->Reorganiser();
+    ASSERT_TRUE(liste->PanelTri->Visible());
+    EXPECT_EQ(liste->GetHauteurIdeale(), hauteur + liste->PanelTri->Height());
+    const std::int32_t bordCombo = liste->ComboBoxTri->Left() + liste->ComboBoxTri->Width();
+    ASSERT_GT(bordCombo, largeur);
+    EXPECT_EQ(liste->GetLargeurIdeale(), bordCombo);
 }
 
 // --- Without a content ------------------------------------------------------------------------
