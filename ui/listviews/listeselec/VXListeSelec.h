@@ -373,6 +373,44 @@ public:
     bool GetDoubleClicValidant() const { return FDoubleClicValidant; }
     void SetDoubleClicValidant(bool AValeur) { FDoubleClicValidant = AValeur; }
 
+    // --- Editing, creation line, deletion and row moves ------------------------
+    // Every change goes through the content, which answers whether it did;
+    // the list brackets the work for its container (SurEdition), reports
+    // it (SurModificationLigne), refreshes and keeps the ticks with the rows.
+    // Which cells may be edited: EstCelluleEditable above.
+    // The rows one column may be edited over: the grid's selected rows
+    // (check lists keeping a row selection, AColonne not -1) or the chosen
+    // rows, each kept when its cell is editable.
+    TLignesSelec GetLignesEditablesColonne(std::int32_t AColonne);
+    // One cell edited by the content, which may move the row (ALigne
+    // follows it). AFinirEdition closes the container's bracket, so that
+    // a caller can chain edits.
+    bool ModifierCellule(std::int32_t& ALigne, std::int32_t AColonne, bool AFinirEdition);
+    // The editable cells of one row edited in turn, inside the content's
+    // EditerPlusieurs phases.
+    bool ModifierLigne(std::int32_t& ALigne);
+    // Each selected row edited in turn (pencil button, F2).
+    void BoutonCrayonClick(TControl* ASender);
+    // One column of the creation line entered; the last creation column
+    // ends the row's creation.
+    bool SaisirCelluleCreation(std::int32_t AColonne, bool AFinirEdition);
+    // The creation line's state: 0 idle, 1 in progress, 2 refused, 3
+    // finished (back to 0 once the new row was reported).
+    std::uint8_t GetEtatCreation() const { return FEtatCreation; }
+    // When the last cell edit started (tick count, ms; 0: none).
+    std::int64_t GetInstantEdition() const { return FInstantEdition; }
+    // The selected rows deleted through the content.
+    void SupprimerLignes();
+    // The bin button: SupprimerLignes, unless the list is read-only.
+    void BoutonPoubelleClick(TControl* ASender);
+    // The selected row moved up (ADirection <= 0) or down by the content;
+    // its ticks and the selection follow it.
+    void BoutonFlecheClick(TComponent* ASender, std::int32_t ADirection);
+    // When exactly one of the two rows is in the set, it is replaced by the
+    // other; otherwise the set is left alone.
+    static void EchangerDansEnsemble(TypeEnsemble<std::int32_t>& AEnsemble, std::int32_t ALigne1,
+                                     std::int32_t ALigne2);
+
     // Counted references do not keep the frame alive: its owner frees it.
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
@@ -484,6 +522,19 @@ private:
     THtmlContent* FContenuHtmlSelectionne = nullptr;  // not owned
     bool FDoubleClicValidant = true;
     // --- end of the cell display's private members -------------------------------
+
+    // --- Editing: private members ---------------------------------------------
+    // The cells of one row among AColonnes edited in turn with AMode;
+    // cValidationOk when at least one was tried and every tried one was
+    // stored.
+    TypeEtatValidation ModifierCellulesLigne(TypeModeEditionSelec AMode, std::int32_t ALigne,
+                                             const TypeListe<std::int32_t>& AColonnes);
+    // May ModifierCellulesLigne edit the cell.
+    bool EstCelluleEditableDansLigne(std::int32_t AColonne, std::int32_t ALigne);
+    // The container told, when there is one.
+    void SignalerEdition(bool AEnCours);
+    void SignalerModificationLigne(std::int32_t AGenre, std::int32_t ALigne);
+    // --- end of the editing's private members --------------------------------
 
     // --- Columns, title rows, widths and sort columns: private members -------
     // SurChangementTriGrille's changes: key 1, key 2.
