@@ -193,6 +193,12 @@ private:
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // A kept integer key's slot.
+    std::size_t Place(std::uint32_t ANumero) const;
+    // Keeps the key of an article whose record was just added or written.
+    void NoterValeurEntiere(std::uint32_t ANumero);
+    // Every live article's integer key read again (after a rollback).
+    void ReconstruireValeursEntieres();
     // The mode a placed entry is ordered by.
     TypeModeIndexation ModeEntree(std::uint32_t ANumero, const void* AContenu) const;
     // A placed entry marked as leaving, not yet taken out.
@@ -274,6 +280,15 @@ private:
     std::unique_ptr<TComparateurChamps> FComparateurChamps;
     // The articles' keys, when the field comparer gives them.
     std::unique_ptr<TClesTriArticles> FCles;
+    // When the order is one 32-bit integer field's (the rows' index over
+    // ranks, a parent index): every live article's ordered value
+    // (TComparateurChamps::ValeurOrdonnee) by slot, so that entries compare
+    // without reading their records, which lie far apart in a large table.
+    // A rollback makes it stale (records come back without a word to the
+    // index): the records decide until the next read takes it again in one
+    // pass.
+    std::vector<std::uint32_t> FValeursEntieres;
+    bool FValeursEntieresAJour = false;
     // The key AccepterAjout made for FNumeroCle, kept for ApresAjout.
     plateforme::OctetsSecrets FCleCourante;
     std::uint32_t FNumeroCle = 0;
