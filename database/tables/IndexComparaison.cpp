@@ -287,9 +287,9 @@ bool TIndexComparaison_::EstSortant(std::uint32_t ANumero) const {
 }
 
 void TIndexComparaison_::Reconstruire(const TNumerosXi& ANumeros) {
-    // Already in order: each entry goes at the end, without a search.
-    FListe->Clear();
-    for (std::uint32_t n : ANumeros) AjouterALaFin(n);
+    // Already in order: the tree is built from them bottom up, without a
+    // search.
+    FListe->ConstruireEnOrdre(ANumeros);
 }
 
 void TIndexComparaison_::ReconstruireFusion(const TNumerosXi& AGardes,
@@ -899,13 +899,11 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
                 return c;
             return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
         });
-    const bool aLaFin = FListe->IsEmpty();
-    for (std::uint32_t i : ordre) {
-        const TEntree& e = entrees[i];
-        if (aLaFin)
-            AjouterALaFin(e.Numero);
-        else
-            FListe->Add(e.Numero);
+    if (FListe->IsEmpty()) {
+        for (std::uint32_t& i : ordre) i = entrees[i].Numero;
+        FListe->ConstruireEnOrdre(ordre);
+    } else {
+        for (std::uint32_t i : ordre) FListe->Add(entrees[i].Numero);
     }
     FUniquesEnAttente.clear();
     ViderTableCles();
