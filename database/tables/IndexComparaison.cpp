@@ -694,6 +694,7 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
         for (std::uint32_t n : candidats)
             if (ModeNumero(n) != modeNonIndexe) entrants.push_back(n);
         if (FLotEnMasse) {
+            OrdonnerSelonSuggestion(ALot, entrants);
             FusionnerLot(FRetiresLot, entrants);
             FRetiresLot.clear();
         } else {
@@ -725,22 +726,7 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
     if (8 * (sortants.size() + entrants.size()) >= static_cast<std::size_t>(FListe->Count())) {
         std::vector<std::uint8_t> marques(FXi->EtendueUtilisee(), 0);
         for (std::uint32_t n : sortants) marques[n - decalage - 1] = 1;
-        if (!ALot.OrdreSuggere().empty()) {
-            // The newcomers in the order the writer expects, when that order
-            // names them all.
-            std::vector<std::uint8_t> entrant(marques.size(), 0);
-            for (std::uint32_t n : entrants) entrant[n - decalage - 1] = 1;
-            TNumerosXi ordonnes;
-            ordonnes.reserve(entrants.size());
-            for (std::uint32_t n : ALot.OrdreSuggere()) {
-                const std::size_t place = n - decalage - 1;
-                if (place < entrant.size() && entrant[place] != 0) {
-                    ordonnes.push_back(n);
-                    entrant[place] = 0;
-                }
-            }
-            if (ordonnes.size() == entrants.size()) entrants = std::move(ordonnes);
-        }
+        OrdonnerSelonSuggestion(ALot, entrants);
         FusionnerLot(marques, entrants);
         return;
     }
@@ -753,6 +739,26 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
         FSortants.push_back(sortants[k]);
     }
     for (std::uint32_t n : entrants) FEnAttente->Add(n);
+}
+
+void TIndexComparaison_::OrdonnerSelonSuggestion(const TLotModificationsXi& ALot,
+                                                 TNumerosXi& AEntrants) const {
+    if (ALot.OrdreSuggere().empty()) return;
+    // The newcomers in the order the writer expects, when that order names
+    // them all.
+    const std::uint32_t decalage = FXi->GetDecalage();
+    std::vector<std::uint8_t> entrant(FXi->EtendueUtilisee(), 0);
+    for (std::uint32_t n : AEntrants) entrant[n - decalage - 1] = 1;
+    TNumerosXi ordonnes;
+    ordonnes.reserve(AEntrants.size());
+    for (std::uint32_t n : ALot.OrdreSuggere()) {
+        const std::size_t place = n - decalage - 1;
+        if (place < entrant.size() && entrant[place] != 0) {
+            ordonnes.push_back(n);
+            entrant[place] = 0;
+        }
+    }
+    if (ordonnes.size() == AEntrants.size()) AEntrants = std::move(ordonnes);
 }
 
 void TIndexComparaison_::FusionnerLot(const std::vector<std::uint8_t>& ASortants,

@@ -240,6 +240,8 @@ private:
     // What a lot does to the index: nothing, the modes only, or the keys.
     enum class TEffetLot : std::uint8_t { Aucun, Mode, Cle };
     TEffetLot EffetLot(const TLotModificationsXi& ALot) const;
+    // AEntrants in the lot's suggested order, when it names them all.
+    void OrdonnerSelonSuggestion(const TLotModificationsXi& ALot, TNumerosXi& AEntrants) const;
     // The placed entries but those marked (by slot), merged with AEntrants.
     void FusionnerLot(const std::vector<std::uint8_t>& ASortants, TNumerosXi& AEntrants);
     // Removes a placed number whose position is no longer known.
