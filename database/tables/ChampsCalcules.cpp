@@ -59,32 +59,37 @@ void TChampTri::EcrireRangs() {
                                     0);
     for (std::size_t i = 0; i < FNumeros.size(); ++i)
         rangs[FNumeros[i] - decalage - 1] = static_cast<std::int32_t>(i + 1);
-    // One lot of the ranks that change, in rank order: an index over the
-    // rank takes them as they come, without sorting them again.
+    // The ranks that change, by ascending number: the records are read and
+    // written one after the other rather than all over the table. A move
+    // among a few siblings changes a few ranks: the others are neither
+    // copied nor written, nor seen by the table's hooks.
     TNumerosXi changes;
-    for (std::size_t i = 0; i < FNumeros.size(); ++i)
-        if (Rang(FNumeros[i]) != static_cast<std::int32_t>(i + 1)) changes.push_back(FNumeros[i]);
+    for (std::size_t place = 0; place < rangs.size(); ++place) {
+        const std::uint32_t n = decalage + 1 + static_cast<std::uint32_t>(place);
+        if (rangs[place] != 0 && Rang(n) != rangs[place]) changes.push_back(n);
+    }
     if (changes.empty()) return;
     const std::int32_t offset = FChampRang->FOffset;
-    TLotModificationsXi lot({{offset, sizeof(std::int32_t)}}, std::move(changes));
-    if (FXi->ModifierEnLot(lot, [&](std::uint32_t n, void* AContenu) {
-            std::memcpy(static_cast<std::byte*>(AContenu) + offset, &rangs[n - decalage - 1],
-                        sizeof(std::int32_t));
-        }))
-        return;
-    // Article by article, by ascending number rather than in rank order:
-    // the records are then read and written in storage order.
+    auto rang = [&](std::uint32_t n) -> const std::int32_t& { return rangs[n - decalage - 1]; };
+    {
+        // One lot; an index over the rank takes the entries in the rank
+        // order suggested, without sorting them again.
+        TLotModificationsXi lot({{offset, sizeof(std::int32_t)}}, changes);
+        lot.SuggererOrdre(FNumeros);
+        if (FXi->ModifierEnLot(lot, [&](std::uint32_t n, void* AContenu) {
+                std::memcpy(static_cast<std::byte*>(AContenu) + offset, &rang(n),
+                            sizeof(std::int32_t));
+            }))
+            return;
+    }
+    // Article by article, in the same order.
     void* tampon = FXi->AllouerContenuTemporaire(true);
     TGardeSortie liberation([&] { FXi->LibererContenuTemporaire(tampon, true); });
-    for (std::size_t place = 0; place < rangs.size(); ++place) {
-        if (rangs[place] == 0) continue;
-        const std::uint32_t n = decalage + 1 + static_cast<std::uint32_t>(place);
-        // A move among a few siblings changes a few ranks: the others are
-        // neither copied nor written, nor seen by the table's hooks.
-        if (Rang(n) == rangs[place]) continue;
+    for (std::uint32_t n : changes) {
+        // A hook told of an earlier one may have changed this one since.
+        if (!FXi->ArticleExiste(n) || Rang(n) == rang(n)) continue;
         FXi->LireArticle(n, tampon);
-        std::memcpy(static_cast<std::byte*>(tampon) + FChampRang->FOffset, &rangs[place],
-                    sizeof(std::int32_t));
+        std::memcpy(static_cast<std::byte*>(tampon) + offset, &rang(n), sizeof(std::int32_t));
         FXi->Modifier(n, tampon);
     }
 }

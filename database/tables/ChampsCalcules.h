@@ -67,8 +67,9 @@ public:
     void MettreAJour() override;
     // The numbers last ranked are still exactly the live ones.
     bool NumerosAJour() const;
-    // Ranks 1, 2, 3 ... in the order of Numeros(): each article whose rank
-    // changes is written through Modifier, the others are left alone.
+    // Ranks 1, 2, 3 ... in the order of Numeros(): the articles whose rank
+    // changes, by ascending number, in one lot (Numeros() suggested as the
+    // order) or through Modifier; the others are left alone.
     void EcrireRangs();
     const TNumerosXi& Numeros() const { return FNumeros; }
     std::span<const std::uint32_t> NumerosParRang() const override { return FNumeros; }

@@ -161,6 +161,7 @@ T* TIndexComparaison_::Installer(Possede<T> AIndex) {
         32, [index](std::uint32_t A, std::uint32_t B) { return index->ComparerEntrees(A, B); });
     index->FEnAttente = std::make_unique<BTreeSet>(32);
     index->FXi->AjouterHook(std::move(AIndex));
+    index->ReconstruireValeursEntieres();
     for (std::uint32_t n : index->FXi->GetNumeros()) {
         if (index->ModeNumero(n) != modeNonIndexe) index->DefinirCle(n);
         index->FEnAttente->Add(n);
@@ -195,8 +196,34 @@ void TIndexComparaison_::DefinirCle(std::uint32_t ANumero) {
     FNumeroCle = 0;
 }
 
+std::size_t TIndexComparaison_::Place(std::uint32_t ANumero) const {
+    return ANumero - FXi->GetDecalage() - 1;
+}
+
+void TIndexComparaison_::ReconstruireValeursEntieres() {
+    if (FValeursEntieresAJour || !FComparateurChamps || !FComparateurChamps->OrdreEntier()) return;
+    FValeursEntieres.assign(FXi->EtendueUtilisee(), 0);
+    for (std::uint32_t n : FXi->GetNumeros())
+        FValeursEntieres[Place(n)] = FComparateurChamps->ValeurOrdonnee(Contenu(n));
+    FValeursEntieresAJour = true;
+}
+
+void TIndexComparaison_::NoterValeurEntiere(std::uint32_t ANumero) {
+    if (!FValeursEntieresAJour) return;
+    const std::size_t place = Place(ANumero);
+    if (place >= FValeursEntieres.size())
+        FValeursEntieres.resize(std::max<std::size_t>(place + 1, FXi->EtendueUtilisee()));
+    FValeursEntieres[place] = FComparateurChamps->ValeurOrdonnee(Contenu(ANumero));
+}
+
 int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* AContenu,
                                           const std::uint8_t* ACle, int ANiveau) const {
+    if (FValeursEntieresAJour) {
+        // One field: every level compares it.
+        const std::uint32_t a = FValeursEntieres[Place(AEntree)];
+        const std::uint32_t b = FComparateurChamps->ValeurOrdonnee(AContenu);
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
     // A number searched for itself may have no key (an article the index
     // leaves out): its record then decides.
     if (const std::uint8_t* prefixe = ACle ? FCles->Prefixe(AEntree) : nullptr) {
@@ -215,6 +242,15 @@ int TIndexComparaison_::ComparerAuContenu(std::uint32_t AEntree, const void* ACo
 
 int TIndexComparaison_::ComparerEntrees(std::uint32_t A, std::uint32_t B) const {
     if (A == B) return 0;
+    if (FValeursEntieresAJour) {
+        const std::uint32_t va = FValeursEntieres[Place(A)], vb = FValeursEntieres[Place(B)];
+        if (va != vb) return va < vb ? -1 : 1;
+        if (!FMode.Constant) {
+            const TypeModeIndexation ma = ModeEntree(A, Contenu(A)), mb = ModeEntree(B, Contenu(B));
+            if (ma != mb) return ma < mb ? -1 : 1;
+        }
+        return A < B ? -1 : 1;
+    }
     const std::uint8_t* prefixeA = FCles ? FCles->Prefixe(A) : nullptr;
     const std::uint8_t* prefixeB = prefixeA ? FCles->Prefixe(B) : nullptr;
     if (prefixeB)
@@ -251,9 +287,9 @@ bool TIndexComparaison_::EstSortant(std::uint32_t ANumero) const {
 }
 
 void TIndexComparaison_::Reconstruire(const TNumerosXi& ANumeros) {
-    // Already in order: each entry goes at the end, without a search.
-    FListe->Clear();
-    for (std::uint32_t n : ANumeros) AjouterALaFin(n);
+    // Already in order: the tree is built from them bottom up, without a
+    // search.
+    FListe->ConstruireEnOrdre(ANumeros);
 }
 
 void TIndexComparaison_::ReconstruireFusion(const TNumerosXi& AGardes,
@@ -399,6 +435,8 @@ bool TIndexComparaison_::AccepterAjout(std::uint32_t ANumero, const void* AConte
 }
 
 void TIndexComparaison_::ApresAjout(std::uint32_t ANumero) {
+    // Before any placement: the new entry is compared by it.
+    NoterValeurEntiere(ANumero);
     if (FModeCourant != modeNonIndexe) DefinirCle(ANumero);
     switch (FModeCourant) {
         case modeUnique:
@@ -474,6 +512,9 @@ bool TIndexComparaison_::AccepterModification(std::uint32_t ANumero, const void*
 }
 
 void TIndexComparaison_::ApresModification(std::uint32_t ANumero) {
+    // The old entry is found by position or by a walk, never by its key:
+    // the kept key follows the record at once, whatever else changed.
+    NoterValeurEntiere(ANumero);
     if (FEtatAncien == 0) return;
     if (FEtatAncien == 4) {
         FEtatAncien = 0;
@@ -536,6 +577,7 @@ void TIndexComparaison_::AvantSuppression(std::span<const std::uint32_t> ANumero
 }
 
 void TIndexComparaison_::AvantVidage() {
+    FValeursEntieres.clear();
     FSortants.clear();
     FModesSortants.clear();
     FListe->Clear();
@@ -561,6 +603,7 @@ std::unique_ptr<TObject> TIndexComparaison_::SauvegarderEtat() {
 }
 
 void TIndexComparaison_::RestaurerEtat(TObject* /*AEtat*/) {
+    FValeursEntieresAJour = false;
     FEnAttente->Rollback();
     FListe->Rollback();
     if (FCles) FCles->AnnulerNiveau();
@@ -646,10 +689,12 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
     const std::uint32_t decalage = FXi->GetDecalage();
     TNumerosXi entrants;
     if (effet == TEffetLot::Cle) {
+        for (std::uint32_t n : candidats) NoterValeurEntiere(n);
         // Every candidate came out: those indexed now come back.
         for (std::uint32_t n : candidats)
             if (ModeNumero(n) != modeNonIndexe) entrants.push_back(n);
         if (FLotEnMasse) {
+            OrdonnerSelonSuggestion(ALot, entrants);
             FusionnerLot(FRetiresLot, entrants);
             FRetiresLot.clear();
         } else {
@@ -681,22 +726,7 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
     if (8 * (sortants.size() + entrants.size()) >= static_cast<std::size_t>(FListe->Count())) {
         std::vector<std::uint8_t> marques(FXi->EtendueUtilisee(), 0);
         for (std::uint32_t n : sortants) marques[n - decalage - 1] = 1;
-        if (!ALot.OrdreSuggere().empty()) {
-            // The newcomers in the order the writer expects, when that order
-            // names them all.
-            std::vector<std::uint8_t> entrant(marques.size(), 0);
-            for (std::uint32_t n : entrants) entrant[n - decalage - 1] = 1;
-            TNumerosXi ordonnes;
-            ordonnes.reserve(entrants.size());
-            for (std::uint32_t n : ALot.OrdreSuggere()) {
-                const std::size_t place = n - decalage - 1;
-                if (place < entrant.size() && entrant[place] != 0) {
-                    ordonnes.push_back(n);
-                    entrant[place] = 0;
-                }
-            }
-            if (ordonnes.size() == entrants.size()) entrants = std::move(ordonnes);
-        }
+        OrdonnerSelonSuggestion(ALot, entrants);
         FusionnerLot(marques, entrants);
         return;
     }
@@ -709,6 +739,26 @@ void TIndexComparaison_::ApresLot(const TLotModificationsXi& ALot) {
         FSortants.push_back(sortants[k]);
     }
     for (std::uint32_t n : entrants) FEnAttente->Add(n);
+}
+
+void TIndexComparaison_::OrdonnerSelonSuggestion(const TLotModificationsXi& ALot,
+                                                 TNumerosXi& AEntrants) const {
+    if (ALot.OrdreSuggere().empty()) return;
+    // The newcomers in the order the writer expects, when that order names
+    // them all.
+    const std::uint32_t decalage = FXi->GetDecalage();
+    std::vector<std::uint8_t> entrant(FXi->EtendueUtilisee(), 0);
+    for (std::uint32_t n : AEntrants) entrant[n - decalage - 1] = 1;
+    TNumerosXi ordonnes;
+    ordonnes.reserve(AEntrants.size());
+    for (std::uint32_t n : ALot.OrdreSuggere()) {
+        const std::size_t place = n - decalage - 1;
+        if (place < entrant.size() && entrant[place] != 0) {
+            ordonnes.push_back(n);
+            entrant[place] = 0;
+        }
+    }
+    if (ordonnes.size() == AEntrants.size()) AEntrants = std::move(ordonnes);
 }
 
 void TIndexComparaison_::FusionnerLot(const std::vector<std::uint8_t>& ASortants,
@@ -855,13 +905,11 @@ void TIndexComparaison_::PlacerUniquesEnAttente() {
                 return c;
             return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
         });
-    const bool aLaFin = FListe->IsEmpty();
-    for (std::uint32_t i : ordre) {
-        const TEntree& e = entrees[i];
-        if (aLaFin)
-            AjouterALaFin(e.Numero);
-        else
-            FListe->Add(e.Numero);
+    if (FListe->IsEmpty()) {
+        for (std::uint32_t& i : ordre) i = entrees[i].Numero;
+        FListe->ConstruireEnOrdre(ordre);
+    } else {
+        for (std::uint32_t i : ordre) FListe->Add(entrees[i].Numero);
     }
     FUniquesEnAttente.clear();
     ViderTableCles();
@@ -880,6 +928,7 @@ void TIndexComparaison_::VerifierSiDemande() const {
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
+    ReconstruireValeursEntieres();
     RetirerSortants();
     if (!FUniquesEnAttente.empty()) PlacerUniquesEnAttente();
     VerifierSiDemande();

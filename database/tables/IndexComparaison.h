@@ -193,6 +193,12 @@ private:
     }
     // The order of the entries.
     int ComparerEntrees(std::uint32_t A, std::uint32_t B) const;
+    // A kept integer key's slot.
+    std::size_t Place(std::uint32_t ANumero) const;
+    // Keeps the key of an article whose record was just added or written.
+    void NoterValeurEntiere(std::uint32_t ANumero);
+    // Every live article's integer key read again (after a rollback).
+    void ReconstruireValeursEntieres();
     // The mode a placed entry is ordered by.
     TypeModeIndexation ModeEntree(std::uint32_t ANumero, const void* AContenu) const;
     // A placed entry marked as leaving, not yet taken out.
@@ -234,6 +240,8 @@ private:
     // What a lot does to the index: nothing, the modes only, or the keys.
     enum class TEffetLot : std::uint8_t { Aucun, Mode, Cle };
     TEffetLot EffetLot(const TLotModificationsXi& ALot) const;
+    // AEntrants in the lot's suggested order, when it names them all.
+    void OrdonnerSelonSuggestion(const TLotModificationsXi& ALot, TNumerosXi& AEntrants) const;
     // The placed entries but those marked (by slot), merged with AEntrants.
     void FusionnerLot(const std::vector<std::uint8_t>& ASortants, TNumerosXi& AEntrants);
     // Removes a placed number whose position is no longer known.
@@ -274,6 +282,15 @@ private:
     std::unique_ptr<TComparateurChamps> FComparateurChamps;
     // The articles' keys, when the field comparer gives them.
     std::unique_ptr<TClesTriArticles> FCles;
+    // When the order is one 32-bit integer field's (the rows' index over
+    // ranks, a parent index): every live article's ordered value
+    // (TComparateurChamps::ValeurOrdonnee) by slot, so that entries compare
+    // without reading their records, which lie far apart in a large table.
+    // A rollback makes it stale (records come back without a word to the
+    // index): the records decide until the next read takes it again in one
+    // pass.
+    std::vector<std::uint32_t> FValeursEntieres;
+    bool FValeursEntieresAJour = false;
     // The key AccepterAjout made for FNumeroCle, kept for ApresAjout.
     plateforme::OctetsSecrets FCleCourante;
     std::uint32_t FNumeroCle = 0;

@@ -10,6 +10,7 @@
 
 #include "database/tests/OutilsTables.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Utf.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/VerificationExceptions.h"
@@ -431,6 +432,64 @@ INSTANTIATE_TEST_SUITE_P(
                                        Fiche(u"", 1, false, 2),
                                        u"Erreur de tri (numéros articles sur tri non unique)"}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+// An index over one 32-bit integer field compares the values it keeps per
+// article, not the records: signed or not, either way, and after a rollback
+// (the records come back without a word to the index) by the values the
+// records hold again, for the additions and moves that follow.
+TEST(IndexComparaison, UnSeulChampEntierSuitSesValeursEtLesAnnulations) {
+    struct Cas {
+        String Champ;
+        bool Signe;
+        bool Inverse;
+    };
+    const Cas cas[] = {
+        {u"Valeur", true, false},
+        {u"!Valeur", true, true},
+        {u"Parent", false, false},
+        {u"!Parent", false, true},
+    };
+    const std::int32_t valeurs[] = {5, INT32_MIN, -1, 0, INT32_MAX, -7, 5, 3};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Champ));
+        TTableTest xi;
+        TIndexComparaison_* index = xi->CreerIndex(false, {c.Champ});
+        auto cle = [&](std::uint32_t n) -> std::int64_t {
+            const TypeFicheTest& f = *xi->Contenu(n);
+            const std::int64_t v = c.Signe ? std::int64_t{f.Valeur} : std::int64_t{f.Parent};
+            return c.Inverse ? -v : v;
+        };
+        auto attendus = [&] {
+            TNumerosXi numeros = xi->GetNumerosArticles();
+            std::stable_sort(numeros.begin(), numeros.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return cle(a) < cle(b); });
+            return numeros;
+        };
+        auto fiche = [](std::int32_t AValeur) {
+            return Fiche(u"", AValeur, false, 0, static_cast<std::uint32_t>(AValeur));
+        };
+        for (std::int32_t v : valeurs) xi->Ajouter(fiche(v));
+        ASSERT_EQ(index->GetNumeros(), attendus());
+
+        xi->DebuterTransaction();
+        for (std::uint32_t n : xi->GetNumerosArticles())
+            ASSERT_TRUE(xi->Modifier(n, fiche(~xi->Contenu(n)->Valeur)));
+        xi->Ajouter(fiche(2));
+        ASSERT_TRUE(xi->SupprimerArticle(3));
+        ASSERT_EQ(index->GetNumeros(), attendus());
+        xi->AnnulerTransaction();
+        ASSERT_EQ(index->GetNumeros(), attendus());
+
+        // Placed among the values the records hold again, not those the
+        // rolled back level wrote.
+        const std::uint32_t nouveau = xi->Ajouter(fiche(4));
+        ASSERT_TRUE(xi->Modifier(2, fiche(1)));
+        ASSERT_TRUE(xi->Modifier(6, fiche(-2)));
+        EXPECT_EQ(index->GetNumeros(), attendus());
+        EXPECT_GT(index->RangDeNumero(nouveau), 0);
+        EXPECT_EQ(index->NumeroDeRang(index->RangDeNumero(2)), 2u);
+    }
+}
 
 // --- Against a model ---------------------------------------------------------------------
 

@@ -174,6 +174,19 @@ TEST_F(LotModifications, LesIndexesSuiventChaqueFormeDeLot) {
          [this](const TNumerosXi&) { return xi->GetNumerosArticles(); },
          [](F& f, std::size_t p) { f.Actif = p % 7 != 0; },
          [](const TNumerosXi& A) { return TNumerosXi(A.begin(), A.begin() + 100); }},
+        // Keys written in storage order: the new order suggested (taken
+        // without a sort), or an order that is no longer the index's (then
+        // sorted all the same).
+        {"rangs par numero, nouvel ordre suggere",
+         {kRang},
+         [this](const TNumerosXi&) { return xi->GetNumerosArticles(); },
+         [](F& f, std::size_t p) { f.Rang = 1000 - static_cast<std::int32_t>(p); },
+         aRebours},
+        {"rangs par numero, ancien ordre suggere",
+         {kRang},
+         [this](const TNumerosXi&) { return xi->GetNumerosArticles(); },
+         [](F& f, std::size_t p) { f.Rang = 1000 - static_cast<std::int32_t>(p); },
+         tous},
         // Keys: every rank again, the entries coming back out of order;
         // three ranks swapped; ranks and activity together.
         {"rangs inverses",

@@ -155,6 +155,107 @@ void BTreeSet::Clear() {
     root = racine;
 }
 
+void BTreeSet::ConstruireEnOrdre(std::span<const std::uint32_t> AValeurs) {
+    std::size_t distincts = 0;
+    for (std::size_t i = 0; i < AValeurs.size(); ++i)
+        if (i == 0 || AValeurs[i] != AValeurs[i - 1]) ++distincts;
+    if (FJournal) {
+        // Undone by the journal: a cleared tree is its saved copy, each
+        // append its removal by rank.
+        Clear();
+        for (std::size_t i = 0; i < AValeurs.size(); ++i)
+            if (i == 0 || AValeurs[i] != AValeurs[i - 1])
+                AjouterA(root->FindNThRef(root->size + 1), AValeurs[i]);
+        return;
+    }
+    AvantModification();
+    PNode racine = ConstruireArbre(AValeurs, distincts);
+    LibererArbre(root);
+    root = racine;
+}
+
+namespace {
+
+// AElements split into APaquets runs as even as can be: the first
+// AElements % APaquets get one more. Each then holds at least half of the
+// most a run may hold, when that most forced more than one run.
+std::size_t TaillePaquet(std::size_t AElements, std::size_t APaquets, std::size_t AIndice) {
+    return AElements / APaquets + (AIndice < AElements % APaquets ? 1 : 0);
+}
+
+std::size_t NombrePaquets(std::size_t AElements, std::size_t AMax) {
+    return AElements == 0 ? 1 : (AElements + AMax - 1) / AMax;
+}
+
+}  // namespace
+
+PNode BTreeSet::ConstruireArbre(std::span<const std::uint32_t> AValeurs, std::size_t ADistincts) {
+    // Every node made so far goes back should an allocation fail.
+    std::vector<PNode> niveau, parents;
+    std::vector<std::uint32_t> minimums, minimumsParents;
+    TGardeSortie liberation([&] {
+        for (PNode n : niveau) LibererArbre(n);
+        for (PNode n : parents) LibererArbre(n);
+    });
+    const auto maxCles = static_cast<std::size_t>(FParams.maxkeys);
+    const std::size_t feuilles = NombrePaquets(ADistincts, maxCles);
+    niveau.reserve(feuilles);
+    minimums.reserve(feuilles);
+    std::size_t source = 0;
+    for (std::size_t f = 0; f < feuilles; ++f) {
+        PNode feuille = NouvelleFeuille();
+        niveau.push_back(feuille);
+        if (f > 0) {
+            niveau[f - 1]->pRight = feuille;
+            feuille->pLeft = niveau[f - 1];
+        }
+        const auto nombre = static_cast<std::int32_t>(TaillePaquet(ADistincts, feuilles, f));
+        std::uint32_t* cles = feuille->keys();
+        for (std::int32_t k = 0; k < nombre; ++source) {
+            if (source > 0 && AValeurs[source] == AValeurs[source - 1]) continue;
+            cles[k++] = AValeurs[source];
+        }
+        feuille->keysCount = feuille->size = nombre;
+        minimums.push_back(nombre > 0 ? cles[0] : 0);
+    }
+    // An inner node has minkeys + 1 to maxkeys + 1 children; its key k is
+    // the smallest key below child k + 1.
+    const std::size_t maxEnfants = maxCles + 1;
+    while (niveau.size() > 1) {
+        const std::size_t noeuds = NombrePaquets(niveau.size(), maxEnfants);
+        parents.reserve(noeuds);
+        minimumsParents.clear();
+        minimumsParents.reserve(noeuds);
+        std::size_t enfant = 0;
+        for (std::size_t p = 0; p < noeuds; ++p) {
+            PNode parent = NouveauNoeudInterne();
+            parents.push_back(parent);
+            const std::size_t nombre = TaillePaquet(niveau.size(), noeuds, p);
+            minimumsParents.push_back(minimums[enfant]);
+            for (std::size_t c = 0; c < nombre; ++c, ++enfant) {
+                PNode n = niveau[enfant];
+                // Owned by its parent from now on.
+                niveau[enfant] = nullptr;
+                parent->children[c] = n;
+                n->pParent = parent;
+                parent->size += n->size;
+                if (c > 0) parent->keys()[c - 1] = minimums[enfant];
+            }
+            parent->keysCount = static_cast<std::int32_t>(nombre) - 1;
+        }
+        // The chains of the level just made, and of the one below.
+        for (std::size_t i = 0; i + 1 < parents.size(); ++i) {
+            parents[i]->pRight = parents[i + 1];
+            parents[i + 1]->pLeft = parents[i];
+        }
+        niveau.swap(parents);
+        parents.clear();
+        minimums.swap(minimumsParents);
+    }
+    liberation.Desarmer();
+    return niveau.front();
+}
+
 void BTreeSet::InsererAReference(const LeafNodeRef& ARef, std::uint32_t AVal) {
     PNode feuille = ARef.node;
     feuille->InsertKey(AVal, ARef.index);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/containers/BTreeNoeud.h"
@@ -64,6 +65,14 @@ public:
         return root->FindRef(ASearcher);
     }
 
+    // Replaces the keys with AValeurs, given in the set's order (not
+    // checked); a value identical to the one before it is kept once, as Add
+    // would refuse it. Outside a transaction the tree is built bottom up in
+    // one pass, every node full but the last few (no search, no comparison,
+    // no split); inside one, it is cleared and the values appended, each
+    // journalled.
+    void ConstruireEnOrdre(std::span<const std::uint32_t> AValeurs);
+
     // Inserts at a position found for the value: for callers that searched
     // already (the tree's order stays theirs to keep).
     void AjouterA(const LeafNodeRef& ARef, std::uint32_t AVal);
@@ -92,6 +101,9 @@ private:
     PNode NouveauNoeudInterne();
     void InitialiserRacine();
     void LibererArbre(PNode ANoeud);
+    // The tree of the distinct values of AValeurs (ADistincts of them), in
+    // new nodes; the current tree is left alone.
+    PNode ConstruireArbre(std::span<const std::uint32_t> AValeurs, std::size_t ADistincts);
     int Comparer(std::uint32_t AVal1, std::uint32_t AVal2) const;
 
     void InsererAReference(const LeafNodeRef& ARef, std::uint32_t AVal);

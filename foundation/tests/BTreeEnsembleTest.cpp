@@ -266,7 +266,110 @@ TEST(BTreeSet, AvantModificationAvantChaqueChangement) {
     EXPECT_EQ(t.Modifications, 5);
 }
 
+// --- Built from ordered values ---
+
+// Sizes around the node boundaries of degree d (a node holds up to 2d - 1
+// keys, an inner node up to 2d children): one leaf, two, a full second
+// level, a third one.
+std::vector<std::size_t> TaillesAuxBornes(std::int32_t ADegre) {
+    const std::size_t m = static_cast<std::size_t>(2 * ADegre - 1);
+    std::vector<std::size_t> tailles{0, 1, 2, m - 1, m, m + 1, 2 * m, 2 * m + 1};
+    for (std::size_t t : {m * (m + 1), m * (m + 1) + 1, m * (m + 1) * (m + 1) + 1}) {
+        tailles.push_back(t - 1);
+        tailles.push_back(t);
+    }
+    tailles.push_back(5000);
+    return tailles;
+}
+
+TEST(BTreeSet, ConstruireEnOrdreDonneLEnsembleDesValeurs) {
+    std::mt19937 alea(77);
+    for (std::int32_t degre : {2, 3, 32}) {
+        for (std::size_t taille : TaillesAuxBornes(degre)) {
+            if (taille > 20000) continue;
+            SCOPED_TRACE(::testing::Message() << "degré " << degre << ", " << taille << " valeurs");
+            // Ascending, some given twice or three times: those are kept once.
+            Cles valeurs;
+            std::set<std::uint32_t> modele;
+            std::uint32_t v = alea() % 3;
+            while (modele.size() < taille) {
+                for (std::uint32_t fois = 1 + (alea() % 5 == 0 ? 1 + alea() % 2 : 0); fois > 0;
+                     --fois)
+                    valeurs.push_back(v);
+                modele.insert(v);
+                v += 1 + alea() % 4;
+            }
+            TArbreCompte t(degre);
+            // What the tree held before goes, its nodes with it.
+            for (std::uint32_t w = 0; w < 50; ++w) t.Add(w * 7 + 1);
+            const int avant = t.Modifications;
+            t.ConstruireEnOrdre(valeurs);
+            EXPECT_GT(t.Modifications, avant);
+            ASSERT_TRUE(ArbreCoherent(t));
+            ASSERT_EQ(t.GetItems(), Cles(modele.begin(), modele.end()));
+            ASSERT_EQ(t.Count(), static_cast<std::int32_t>(modele.size()));
+            std::int32_t rang = 0;
+            for (std::uint32_t w : modele) {
+                ++rang;
+                const LeafNodeRef p = t.FindNodeRef(w);
+                ASSERT_TRUE(p.found) << w;
+                ASSERT_EQ(p.GetOrder(t.Count()), rang) << w;
+                ASSERT_EQ(t.FindNThElement(rang), w);
+            }
+            // An ordinary tree from then on.
+            for (int pas = 0; pas < 600; ++pas) {
+                const std::uint32_t w = alea() % (v + 10);
+                if (alea() % 2)
+                    ASSERT_EQ(t.Add(w), modele.insert(w).second) << w;
+                else
+                    ASSERT_EQ(t.Remove(w), modele.erase(w) == 1) << w;
+            }
+            ASSERT_TRUE(ArbreCoherent(t));
+            ASSERT_EQ(t.GetItems(), Cles(modele.begin(), modele.end()));
+        }
+    }
+}
+
+TEST(BTreeSet, ConstruireEnOrdreSuitLOrdreDuComparateur) {
+    BTreeSet t(2, [](std::uint32_t a, std::uint32_t b) { return a > b ? -1 : a < b ? 1 : 0; });
+    Cles descendantes;
+    for (std::uint32_t v = 300; v > 0; v -= 3) descendantes.push_back(v);
+    t.ConstruireEnOrdre(descendantes);
+    ASSERT_TRUE(ArbreCoherent(t));
+    EXPECT_EQ(t.GetItems(), descendantes);
+    EXPECT_TRUE(t.Contains(150));
+    EXPECT_FALSE(t.Contains(151));
+    EXPECT_TRUE(t.Add(151));
+    EXPECT_EQ(t.FindNodeRef(151).GetOrder(t.Count()), 51);  // after 300 down to 153
+}
+
 // --- Transactions ---
+
+TEST(BTreeSetTransactions, ConstruireEnOrdreSAnnuleEtSeValide) {
+    BTreeSet t(2);
+    for (std::uint32_t v : {5u, 15u, 25u}) t.Add(v);
+    Cles nouvelles;
+    for (std::uint32_t v = 1; v <= 40; ++v) nouvelles.push_back(2 * v);
+    t.InitTrans();
+    t.ConstruireEnOrdre(nouvelles);
+    EXPECT_EQ(t.GetItems(), nouvelles);
+    EXPECT_TRUE(ArbreCoherent(t, false));
+    t.Rollback();
+    EXPECT_EQ(t.GetItems(), (Cles{5, 15, 25}));
+    EXPECT_TRUE(ArbreCoherent(t));
+
+    t.InitTrans();
+    t.Add(7);
+    t.InitTrans();
+    t.ConstruireEnOrdre(nouvelles);
+    t.Rollback();  // the inner level only
+    EXPECT_EQ(t.GetItems(), (Cles{5, 7, 15, 25}));
+    t.ConstruireEnOrdre(nouvelles);
+    t.Commit();
+    EXPECT_EQ(t.GetItems(), nouvelles);
+    EXPECT_EQ(t.Journal(), nullptr);
+    EXPECT_TRUE(ArbreCoherent(t));
+}
 
 TEST(BTreeSetTransactions, RollbackRetablitLeContenuExact) {
     BTreeSet t(2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/values/Comparaisons_TypesCommuns.h"
+#include "serialisation/attributs/RoutinesComparaison.h"
 
 namespace vx {
 
@@ -75,6 +76,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
     c->CalculerDonneCles();
+    c->CalculerOrdreEntier();
     return c;
 }
 
@@ -94,6 +96,7 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
     }
     c->FNbChamps = static_cast<int>(c->FComparateurs.size());
     c->CalculerDonneCles();
+    c->CalculerOrdreEntier();
     return c;
 }
 
@@ -131,6 +134,27 @@ void TComparateurChamps::CalculerDonneCles() {
         std::all_of(FComparateurs.begin(), FComparateurs.end(), [](const TypeComparateur& t) {
             return !t.FInverse && t.FComparateur && t.FComparateur->DonneClesTri();
         });
+}
+
+void TComparateurChamps::CalculerOrdreEntier() {
+    FOrdreEntier = false;
+    if (FNbChamps != 1) return;
+    const TypeComparateur& t = FComparateurs.front();
+    // Only the base routines: a comparer of the type's own may order the
+    // same bits otherwise.
+    const auto* routine =
+        dynamic_cast<const TComparateurNonTypeFoncComparaison*>(t.FComparateur.get());
+    if (!routine || !t.FField || t.FField->FSize != 4) return;
+    std::uint32_t masque;
+    if (routine->Fonction() == &TBaseComparer::ComparerInteger)
+        masque = 0x8000'0000u;
+    else if (routine->Fonction() == &TBaseComparer::ComparerCardinal)
+        masque = 0;
+    else
+        return;
+    FOrdreEntier = true;
+    FOffsetEntier = t.FOffset;
+    FMasqueEntier = t.FInverse ? ~masque : masque;
 }
 
 void TComparateurChamps::AjouterCle(const void* ARecord, plateforme::OctetsSecrets& ACle) const {

@@ -4,6 +4,7 @@
 // descending ("!"), texts optionally ignoring case and accents ("^").
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -82,6 +83,18 @@ public:
     int ComparerAvecClesValeurs(const void* ARecord, const std::uint8_t* ACle,
                                 std::span<const void* const> AValeurs,
                                 const std::uint8_t* ACleValeurs, int ALevel = 0) const;
+    // --- One 32-bit integer ------------------------------------------------------------
+    // The order is that of one 32-bit integer field, signed or not, ascending
+    // or descending, compared by the base routines: a record then sorts as
+    // its ValeurOrdonnee does, as an unsigned number, and an index may keep
+    // that number per article rather than read the records to compare them.
+    bool OrdreEntier() const { return FOrdreEntier; }
+    std::uint32_t ValeurOrdonnee(const void* ARecord) const {
+        std::uint32_t v;
+        std::memcpy(&v, static_cast<const std::uint8_t*>(ARecord) + FOffsetEntier, sizeof v);
+        return v ^ FMasqueEntier;
+    }
+
     std::vector<TInfoChamp*> GetChamps() const;
     // "[!Nom, Numero]".
     String ToString() const;
@@ -94,10 +107,17 @@ private:
     // How many fields a comparison of that level and that many values runs.
     int NombreCompares(int ALevel, std::size_t AValeurs) const;
     void CalculerDonneCles();
+    void CalculerOrdreEntier();
 
     std::vector<TypeComparateur> FComparateurs;
     int FNbChamps = 0;
     bool FDonneCles = false;
+    bool FOrdreEntier = false;
+    int FOffsetEntier = 0;
+    // Turns the field's bits into a number whose unsigned order is the
+    // field's: the sign bit flipped for a signed field, every bit for a
+    // descending one.
+    std::uint32_t FMasqueEntier = 0;
 };
 
 }  // namespace vx

@@ -278,6 +278,45 @@ TEST_F(InfosChamps, ComparateurSurDesDescriptions) {
                  EExceptionErreurCreationIndex);
 }
 
+// One 32-bit integer field, signed or not, either way: the unsigned order of
+// ValeurOrdonnee is the comparer's order; any other comparison has none.
+TEST_F(InfosChamps, OrdreEntierDUnSeulChampEntierDeQuatreOctets) {
+    struct Cas {
+        std::vector<String> Champs;
+        bool Entier;
+    };
+    const Cas cas[] = {
+        {{u"Numero"}, true},          {{u"!Numero"}, true}, {{u"Compteur"}, true},
+        {{u"!Compteur"}, true},       {{u"Petit"}, false},  {{u"Nom"}, false},
+        {{u"Numero", u"Nom"}, false}, {{u"Actif"}, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TComparateurChamps::CreerDepuisChamps(c.Champs, *FInfos)->OrdreEntier(), c.Entier)
+            << Utf16VersUtf8(c.Champs.front());
+
+    const std::int32_t numeros[] = {INT32_MIN, -7, -1, 0, 1, 42, INT32_MAX};
+    const std::uint32_t compteurs[] = {0, 1, 0x7FFF'FFFFu, 0x8000'0000u, 4000000000u, 0xFFFF'FFFFu};
+    std::vector<TypeFicheEssai> fiches;
+    for (std::int32_t n : numeros)
+        for (std::uint32_t k : compteurs) {
+            TypeFicheEssai f;
+            f.Numero = n;
+            f.Compteur = k;
+            fiches.push_back(f);
+        }
+    for (const String& champ : {u"Numero", u"!Numero", u"Compteur", u"!Compteur"}) {
+        const auto c = TComparateurChamps::CreerDepuisChamps({champ}, *FInfos);
+        for (const TypeFicheEssai& a : fiches)
+            for (const TypeFicheEssai& b : fiches) {
+                const std::uint32_t va = c->ValeurOrdonnee(&a), vb = c->ValeurOrdonnee(&b);
+                const int ordre = va < vb ? -1 : va > vb ? 1 : 0;
+                ASSERT_EQ(ordre, c->ComparerArticles(&a, &b))
+                    << Utf16VersUtf8(champ) << " " << a.Numero << "/" << a.Compteur << " "
+                    << b.Numero << "/" << b.Compteur;
+            }
+    }
+}
+
 TEST_F(InfosChamps, ErreursDeCreationDIndex) {
     struct Cas {
         std::vector<String> Champs;
