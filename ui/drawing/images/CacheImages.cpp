@@ -5,6 +5,7 @@
 #include "foundation/traces/TracePngEcran.h"
 #include "foundation/values/CodeLangueCourante.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/Ressources.h"
 
 namespace vx {
@@ -31,10 +32,14 @@ String TGestionCacheImages::CleCache(StringView ANom) {
 
 TGraphic* TGestionCacheImages::GetImageRessource(StringView ANom) {
     const String cle = CleCache(ANom);
-    const String cleRecherche =
+    const String cleLangue =
         FModeLangue == 1
             ? Format(u"%s-L%s", {cle, ChargerChaineRessource(CodeLangueCourante_RS_SP_IdLangue)})
             : cle;
+    // A picture is scaled to the screen when it is loaded: each DPI keeps
+    // its own, or a picture loaded before the DPI changed would stay at
+    // the old size. Those of another DPI stay, as callers may hold them.
+    const String cleRecherche = Format(u"%s-D%d", {cleLangue, VXDPI::GetDPICourant()});
     if (const auto trouve = FImages.find(cleRecherche); trouve != FImages.end()) {
         TDebuggerListeImage::TraceImgRessource(ANom);
         return trouve->second.get();
@@ -43,7 +48,7 @@ TGraphic* TGestionCacheImages::GetImageRessource(StringView ANom) {
     if (const auto t = FTraitements.find(cle); t != FTraitements.end())
         traitement = t->second;
     else if (FModeLangue == 1)
-        if (const auto tl = FTraitements.find(cleRecherche); tl != FTraitements.end())
+        if (const auto tl = FTraitements.find(cleLangue); tl != FTraitements.end())
             traitement = tl->second;
     std::unique_ptr<TVXPngImage> image;
     if (traitement) {

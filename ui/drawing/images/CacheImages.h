@@ -1,11 +1,12 @@
 #pragma once
 // The image cache: one per process, registered by the application in the
 // dictionary of extensions. Pictures are asked by resource name, loaded on
-// first use (scaled to the screen) and shared until the cache goes: callers
-// draw them and never change or free them. A picture that cannot be loaded
-// is a red square, cached like any other (it is not retried). The cache
-// also gives the replacement texts of some pictures (for text exports) and
-// the HTML img element that names a resource. UI thread only.
+// first use at each DPI (scaled to the screen) and shared until the cache
+// goes: callers draw them and never change or free them. A picture that
+// cannot be loaded is a red square, cached like any other (it is not
+// retried). The cache also gives the replacement texts of some pictures
+// (for text exports) and the HTML img element that names a resource. UI
+// thread only.
 
 #include <memory>
 #include <unordered_map>

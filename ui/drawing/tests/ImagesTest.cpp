@@ -78,6 +78,24 @@ TEST_F(Images, LeCacheDonneUnSeulObjetParNom) {
     EXPECT_EQ(cache->CleCache(u"x"), u"TVXPngImage-#x");
 }
 
+TEST_F(Images, LeCacheGardeUneImageParDpi) {
+    Inscrire(u"Dense", Degrade(8, 4));
+    const RefPtr<TGestionCacheImages> cache = Creer<TGestionCacheImages>(0, false);
+    TGraphic* a96 = cache->GetImageRessource(u"Dense");
+    DefinirDpi(144);
+    TGraphic* a144 = cache->GetImageRessource(u"Dense");
+    ASSERT_NE(a144, a96);
+    EXPECT_EQ(a144->Width(), 12);
+    EXPECT_EQ(a144->Height(), 6);
+    // Back at 96 DPI the first picture serves again, untouched: a caller
+    // holding it still draws it.
+    DefinirDpi(96);
+    EXPECT_EQ(cache->GetImageRessource(u"Dense"), a96);
+    EXPECT_EQ(a96->Width(), 8);
+    DefinirDpi(144);
+    EXPECT_EQ(cache->GetImageRessource(u"Dense"), a144);
+}
+
 TEST_F(Images, UneRessourceAbsenteEstUnCarreRougeMisEnCache) {
     const RefPtr<TGestionCacheImages> cache = Creer<TGestionCacheImages>(0, false);
     TGraphic* image = cache->GetImageRessource(u"x");
