@@ -48,7 +48,12 @@ TDrawButton* PictogrammeCellule(TVelmontListe& AGrille, const TypeBoutonCellule&
 // Places APicto in ARect by APosition and narrows ARect to the text's part.
 void PlacerPictogramme(TVelmontListe& AGrille, TDrawButton& APicto, TPicTextPosition APosition,
                        TRect& ARect) {
-    if (APicto.GetWidth() >= ARect.Largeur()) return;
+    // No room: hidden, or one shown before would stay where the cell
+    // was wider.
+    if (APicto.GetWidth() >= ARect.Largeur()) {
+        APicto.SetVisible(false);
+        return;
+    }
     const std::int32_t ecart = VXDPI::ValeurSelonDPI(2);
     TRect zone = ARect;
     TRect place;

@@ -70,13 +70,13 @@ void TInfoColonneListeSelec::DessinerCellule(std::int32_t ACol, std::int32_t ARo
         dessine = contenu->GetOptionsAffichageCellule(FListeSelec, colonne, ligne, options);
         FListeSelec->CalculerRectFusion(ligne, rect, colonne, options);
     }
-    DessinerContenuCellule(colonne, ligne, rect, options, dessine, true);
+    DessinerContenuCellule(colonne, ligne, rect, options, dessine);
 }
 
 void TInfoColonneListeSelec::DessinerContenuCellule(std::int32_t AColonne, std::int32_t ALigne,
                                                     TRect ARect,
                                                     const TypeOptionsAffichageCellule& AOptions,
-                                                    bool ADessine, bool AAvecMarges) {
+                                                    bool ADessine) {
     TContenuSelec& contenu = *FListeSelec->GetContenu();
     TVelmontListe& grille = Grille();
     TContenuCelluleSelec cellule;
@@ -88,7 +88,7 @@ void TInfoColonneListeSelec::DessinerContenuCellule(std::int32_t AColonne, std::
         DeclarerBoutonsCellule(*this, AOptions.FBoutonsCellule, AColonne, ALigne, ARect);
     }
     if (avecContenu)
-        PeindreAvecMarges(AColonne, ALigne, ARect, AOptions, cellule, AAvecMarges);
+        PeindreAvecMarges(AColonne, ALigne, ARect, AOptions, cellule);
     else
         grille.FillStdCell(ARect, AOptions.GetState());
     contenu.DessinerCellulePersonnalise(FListeSelec, AColonne, ALigne, AOptions, GetCanvas(),
@@ -112,12 +112,10 @@ void TInfoColonneListeSelec::LireContenuCellule(std::int32_t AColonne, std::int3
 void TInfoColonneListeSelec::PeindreAvecMarges(std::int32_t AColonne, std::int32_t ALigne,
                                                const TRect& ARect,
                                                const TypeOptionsAffichageCellule& AOptions,
-                                               const TContenuCelluleSelec& ACellule,
-                                               bool AAvecMarges) {
+                                               const TContenuCelluleSelec& ACellule) {
     TVelmontListe& grille = Grille();
     TRect rect = ARect;
-    if (AAvecMarges &&
-        (AOptions.Indentation > 0 || AOptions.MargeGauche > 0 || AOptions.MargeDroite > 0)) {
+    if (AOptions.Indentation > 0 || AOptions.MargeGauche > 0 || AOptions.MargeDroite > 0) {
         // The margins keep the cell's background.
         PeindreCelluleSelec(*FListeSelec, AColonne, ALigne, ARect, AOptions, {});
         if (AOptions.Indentation > 0)
@@ -176,12 +174,33 @@ void TInfoColonneListeSelec::AppliquerProcedureEdition(std::int32_t ACol, std::i
     AToucheFinale = tvAucune;
     AContinuerEdition = false;
     if (!FListeSelec->GetContenu()) return;
-    const std::int32_t ligne = ARow - Grille().FixedRows();
+    std::int32_t ligne = ARow - Grille().FixedRows();
     FListeSelec->GetRectCelluleVisible(ACol, ARow);
-    // The value itself is stored by the list's edits of a cell and of the
-    // creation line, which this column does not run yet: the edit ends
-    // without a stored value, and the row keeps its place.
-    if (FListeSelec->EstLigneNouveau(ligne)) return;
+    if (FListeSelec->EstLigneNouveau(ligne)) {
+        // The entry goes on to the next creation column, or round again
+        // when the list creates row after row.
+        AContinuerEdition = FListeSelec->SaisirCelluleCreation(FColContenu, false) &&
+                            (FListeSelec->AOption(cSelecItererCreation) ||
+                             !FListeSelec->EstDerniereColonneCreation(FColContenu));
+        AToucheFinale = AContinuerEdition ? tvRetour : tvAucune;
+        return;
+    }
+    // The content may re-sort the edited row. Onto the next row the entry
+    // simply goes on there; further down, the row is followed and edited
+    // again; moved up, the edit is taken again where it was.
+    for (;;) {
+        const std::int32_t ancienne = ligne;
+        const bool stocke = FListeSelec->ModifierCellule(ligne, FColContenu, false);
+        AContinuerEdition = stocke && ligne == ancienne + 1;
+        if (ligne > ancienne + 1) {
+            FListeSelec->SetEtatsCoches({ligne}, {});
+            FListeSelec->Actualiser(true);
+        } else if (ligne < ancienne) {
+            ligne = ancienne;
+        } else {
+            break;
+        }
+    }
     FListeSelec->AjusterHauteurLigne(ligne, false, true);
     if (Grille().KlxOptions().Contient(AvecModification))
         FListeSelec->SetDoubleClicValidant(!AContinuerEdition &&

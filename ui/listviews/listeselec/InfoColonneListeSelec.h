@@ -80,14 +80,13 @@ private:
                             const TypeOptionsAffichageCellule& AOptions,
                             TContenuCelluleSelec& ACellule);
     // A data or grouping cell once its options and rectangle are known:
-    // buttons, content, then the content's own drawing. AAvecMarges: the
-    // indentation and the margins of the options narrow the content.
+    // buttons, content, then the content's own drawing. The indentation
+    // and the margins of the options narrow the content.
     void DessinerContenuCellule(std::int32_t AColonne, std::int32_t ALigne, TRect ARect,
-                                const TypeOptionsAffichageCellule& AOptions, bool ADessine,
-                                bool AAvecMarges);
+                                const TypeOptionsAffichageCellule& AOptions, bool ADessine);
     void PeindreAvecMarges(std::int32_t AColonne, std::int32_t ALigne, const TRect& ARect,
                            const TypeOptionsAffichageCellule& AOptions,
-                           const TContenuCelluleSelec& ACellule, bool AAvecMarges);
+                           const TContenuCelluleSelec& ACellule);
     // The check column's cell of data row ALigne, or with ATitre the
     // general box on title row ALigne.
     void DessinerCaseCoche(std::int32_t ALigne, const TRect& ARect, bool ATitre);

@@ -135,8 +135,11 @@ void TInfoColonneListeSelec::DessinerCumulPersonnalise(std::uint32_t ANumero,
                              (cumul.CustomColIndex == -1 && FColContenu == premiere) ||
                              colonneGrille == cumul.CustomColIndex;
     if (depuisLigne) rect.Left = ALineRect.Left;
+    // The right margin already narrows the whole cell here, background
+    // included: the content must not lose it a second time.
     rect.Right -= options.MargeDroite;
-    DessinerContenuCellule(colonne, ligne, rect, options, dessine, false);
+    options.MargeDroite = 0;
+    DessinerContenuCellule(colonne, ligne, rect, options, dessine);
 }
 
 }  // namespace vx

@@ -18,13 +18,11 @@ constexpr TPicTextPosition kPositionImageTitre = ptpCenterPicRightTxt;
 TRect RectFusionTitre(TListeSelec& AListe, const TypeOptionsAffichageTitre& AOptions,
                       const TRect& ACellule) {
     const std::int32_t creation = AListe.AOption(cSelecAvecLigneNouveau) ? 1 : 0;
-    std::vector<TRect> rects;
-    std::vector<std::int32_t> premieres;
-    AListe.GetRectsColonnes(rects, AOptions.FColsContenuFusion, AOptions.FTopRowFusion - creation,
-                            AOptions.FBottomRowFusion - creation, premieres);
-    for (const TRect& r : rects)
-        if (r.Left <= ACellule.Left && ACellule.Right <= r.Right) return r;
-    return ACellule;
+    TRect rect = ACellule;
+    std::int32_t premiere = 0;
+    AListe.TrouverFusionContenant(AOptions.FColsContenuFusion, AOptions.FTopRowFusion - creation,
+                                  AOptions.FBottomRowFusion - creation, rect, premiere);
+    return rect;
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ public:
           FRang(ARang),
           FOptions(AOptions),
           FContenu(AContenu),
-          FEtat(AOptions.GetState()),
+          FEtatCellule(AOptions.GetState()),
+          FEtat(FEtatCellule),
           FBrosse(AOptions.BrushStyle) {}
 
     void Peindre(const TRect& ARect) {
@@ -188,15 +189,18 @@ private:
     void PeindreHtml(const TRect& ARect) {
         const bool transparent = FOptions.FConserverFondCelluleHtml;
         if (!FContenu.Document) {
-            FGrille.DrawStdHTML(ARect, FContenu.Texte, FEtat, transparent);
+            FGrille.DrawStdHTML(ARect, FContenu.Texte, FEtatCellule, transparent);
             return;
         }
         // The element the user chose shows selected in the selected cell
-        // of its own document only.
+        // of its own document only. The cell's own state goes to the HTML
+        // painter: a font colour kept on the selection only changed how
+        // the background was drawn, and the painter keeps the document's
+        // font colour off the selection by itself.
         THtmlContent* choisi = FListe.GetContenuHtmlSelectionne();
-        if (!FEtat.Contient(gdSelected) || !choisi || choisi->FDocument != FContenu.Document)
+        if (!FEtatCellule.Contient(gdSelected) || !choisi || choisi->FDocument != FContenu.Document)
             choisi = nullptr;
-        FGrille.DrawStdHTMLCache(ARect, FContenu.Document, FEtat, choisi, transparent);
+        FGrille.DrawStdHTMLCache(ARect, FContenu.Document, FEtatCellule, choisi, transparent);
     }
 
     TListeSelec& FListe;
@@ -205,6 +209,9 @@ private:
     std::int32_t FRang;
     const TypeOptionsAffichageCellule& FOptions;
     const TContenuCelluleSelec& FContenu;
+    // The state the options give, and the one the background's painters
+    // use (without the selection over a kept font colour).
+    const TListKlxDrawState FEtatCellule;
     TListKlxDrawState FEtat;
     TBrushStyle FBrosse;
     String FTexte;

@@ -341,6 +341,13 @@ public:
     // hold the cell (ARect and AColonne then stay the cell's).
     bool CalculerRectFusion(std::int32_t ALigne, TRect& ARect, std::int32_t& AColonne,
                             const TypeOptionsAffichageCellule& AOptions);
+    // The run of adjacent shown columns among AColonnes, over rows
+    // ALigneDebut to ALigneFin, that holds the cell ARect: ARect becomes
+    // the run's rectangle and AColonne its first column; False (both
+    // unchanged) when no run holds the cell.
+    bool TrouverFusionContenant(const std::vector<std::int32_t>& AColonnes,
+                                std::int32_t ALigneDebut, std::int32_t ALigneFin, TRect& ARect,
+                                std::int32_t& AColonne);
     // The current width of the cell, merged columns included; AColonne
     // becomes the merge's first column.
     std::int32_t GetLargeurCelluleFusionnee(std::int32_t ALigne, std::int32_t& AColonne,
@@ -394,6 +401,8 @@ public:
     // One column of the creation line entered; the last creation column
     // ends the row's creation.
     bool SaisirCelluleCreation(std::int32_t AColonne, bool AFinirEdition);
+    // Whether entering AColonne on the creation line ends the new row.
+    bool EstDerniereColonneCreation(std::int32_t AColonne) const;
     // The creation line's state: 0 idle, 1 in progress, 2 refused, 3
     // finished (back to 0 once the new row was reported).
     std::uint8_t GetEtatCreation() const { return FEtatCreation; }

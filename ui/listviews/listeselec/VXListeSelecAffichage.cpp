@@ -19,16 +19,8 @@ bool TListeSelec::CalculerRectFusion(std::int32_t ALigne, TRect& ARect, std::int
         ARect = GetRectLigne(ALigne);
         if (FColonnesAffichees.Count() > 0) AColonne = FColonnesAffichees[0];
     } else if (!AOptions.ColsContenuAFusionner.empty()) {
-        std::vector<TRect> rects;
-        std::vector<std::int32_t> premieres;
-        GetRectsColonnes(rects, AOptions.ColsContenuAFusionner, ALigne, ALigne, premieres);
-        contient = false;
-        for (std::size_t i = 0; i < rects.size() && !contient; ++i) {
-            if (rects[i].Left > ARect.Left || ARect.Right > rects[i].Right) continue;
-            ARect = rects[i];
-            AColonne = GetColonneDeColonneGrille(premieres[i]);
-            contient = true;
-        }
+        contient =
+            TrouverFusionContenant(AOptions.ColsContenuAFusionner, ALigne, ALigne, ARect, AColonne);
     }
     const auto [premiere, derniere] = AOptions.RowsViewAFusionner;
     if (premiere != derniere) {
@@ -41,6 +33,21 @@ bool TListeSelec::CalculerRectFusion(std::int32_t ALigne, TRect& ARect, std::int
         }
     }
     return contient;
+}
+
+bool TListeSelec::TrouverFusionContenant(const std::vector<std::int32_t>& AColonnes,
+                                         std::int32_t ALigneDebut, std::int32_t ALigneFin,
+                                         TRect& ARect, std::int32_t& AColonne) {
+    std::vector<TRect> rects;
+    std::vector<std::int32_t> premieres;
+    GetRectsColonnes(rects, AColonnes, ALigneDebut, ALigneFin, premieres);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        if (rects[i].Left > ARect.Left || ARect.Right > rects[i].Right) continue;
+        ARect = rects[i];
+        AColonne = GetColonneDeColonneGrille(premieres[i]);
+        return true;
+    }
+    return false;
 }
 
 std::int32_t TListeSelec::GetLargeurCelluleFusionnee(std::int32_t ALigne, std::int32_t& AColonne,

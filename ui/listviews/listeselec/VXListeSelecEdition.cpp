@@ -196,7 +196,8 @@ bool TListeSelec::SaisirCelluleCreation(std::int32_t AColonne, bool AFinirEditio
     try {
         std::int32_t ligne = -1;
         if (FContenu->Editer(this, cEditSelecNouveau, AColonne, ligne))
-            FEtatCreation = AColonne == FColonnesCreation[-1] ? kCreationFinie : kCreationEnCours;
+            FEtatCreation =
+                EstDerniereColonneCreation(AColonne) ? kCreationFinie : kCreationEnCours;
         else
             FEtatCreation = kCreationRefusee;
         annoncer();
@@ -209,6 +210,10 @@ bool TListeSelec::SaisirCelluleCreation(std::int32_t AColonne, bool AFinirEditio
         if (!FContenu->GererException(kExceptionCreation, e)) throw;
         return false;
     }
+}
+
+bool TListeSelec::EstDerniereColonneCreation(std::int32_t AColonne) const {
+    return !FColonnesCreation.IsEmpty() && AColonne == FColonnesCreation[-1];
 }
 
 // --- Deletion ---------------------------------------------------------------------------------

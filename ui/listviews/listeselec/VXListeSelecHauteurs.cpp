@@ -1,7 +1,9 @@
 // The fitting of a selection list's row heights to the texts of their
 // cells (with cSelecAdapterHauteurLignes).
 #include <algorithm>
+#include <optional>
 
+#include "foundation/objects/GardeSortie.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/lists/InterfaceurListe.h"
@@ -22,7 +24,10 @@ bool TListeSelec::EstLigneCumulDessineeEnLigne(std::int32_t ALigne) {
 
 void TListeSelec::AjusterHauteurLigne(std::int32_t ALigne, bool AMasquer, bool AEncadrer) {
     if (!FContenu || !FOptions.Contient(cSelecAdapterHauteurLignes)) return;
-    const bool encadre = AEncadrer && ListeChoix->DebutMaj();
+    // The bracket closes however the fitting ends, a content that raises
+    // included: left open, the grid would never repaint again.
+    std::optional<TVXCustomSkinListe::TVerrouMaj> verrou;
+    if (AEncadrer) verrou.emplace(*ListeChoix);
     std::int32_t hauteur = FContenu->GetHauteurLigne(this, ALigne);
     std::int32_t supplement = 0;
     const bool enLigne = EstLigneCumulDessineeEnLigne(ALigne);
@@ -54,18 +59,19 @@ void TListeSelec::AjusterHauteurLigne(std::int32_t ALigne, bool AMasquer, bool A
         if (AMasquer) FMoteurListe->SetVisible(false);
         ListeChoix->SetRowHeight(ligneGrille, hauteur - supplement);
     }
-    if (encadre) ListeChoix->FinMaj();
 }
 
 void TListeSelec::AjusterHauteursLignes() {
     if (!FContenu || !FOptions.Contient(cSelecAdapterHauteurLignes) || !FInitialisee) return;
     {
+        // The rows hide the grid while they change; it shows again on every
+        // way out, after the bracket closed.
+        TGardeSortie montrer([this] { FMoteurListe->SetVisible(true); });
         TVXCustomSkinListe::TVerrouMaj verrou(*ListeChoix);
         for (std::int32_t ligneGrille = FMoteurListe->FixedRows();
              ligneGrille < FMoteurListe->RowCount(); ++ligneGrille)
             AjusterHauteurLigne(ligneGrille - FMoteurListe->FixedRows(), true, false);
     }
-    FMoteurListe->SetVisible(true);
     Rafraichir();
 }
 

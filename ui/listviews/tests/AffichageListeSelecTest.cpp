@@ -13,9 +13,12 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/text/ConversionsTexte.h"
@@ -25,6 +28,7 @@
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/moteur/InfosDessin.h"
 #include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/listviews/listeselec/InfoColonneListeSelec.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
@@ -213,6 +217,14 @@ public:
     std::function<TypeInfoChar(std::int32_t, std::int32_t, TypeOptionsAffichageImageCellule&)>
         SurGlyphe;
     std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageTitre&)> SurOptionsTitre;
+    // The titles' pictures, glyphs and short texts.
+    std::function<TGraphic*(std::int32_t, std::int32_t)> SurImageTitre;
+    std::function<TypeInfoChar(std::int32_t, std::int32_t)> SurGlypheTitre;
+    std::unordered_map<std::int32_t, String> TitresCourts;
+    // A cell's HTML document (unset: none).
+    std::function<THtmlDocument*(std::int32_t, std::int32_t)> SurDocument;
+    // Editer's answer (unset: nothing stored).
+    std::function<bool(std::int32_t, std::int32_t&)> SurEditer;
 
     // The creation line's text.
     String TexteCreation;
@@ -246,15 +258,36 @@ public:
         Journal.push_back("GetInfoCharCellule");
         return SurGlyphe ? SurGlyphe(AColonne, ALigne, AOptions) : TypeInfoChar::Empty();
     }
-    THtmlDocument* GetDocumentHtmlCellule(TListeSelec*, std::int32_t, std::int32_t) override {
+    THtmlDocument* GetDocumentHtmlCellule(TListeSelec*, std::int32_t AColonne,
+                                          std::int32_t ALigne) override {
         Journal.push_back("GetDocumentHtmlCellule");
-        return nullptr;
+        return SurDocument ? SurDocument(AColonne, ALigne) : nullptr;
+    }
+    TGraphic* GetImageTitre(TListeSelec*, std::int32_t AColonne, std::int32_t ATitre,
+                            TypeOptionsAffichageImageCellule&) override {
+        Journal.push_back("GetImageTitre");
+        return SurImageTitre ? SurImageTitre(AColonne, ATitre) : nullptr;
+    }
+    TypeInfoChar GetInfoCharTitre(TListeSelec*, std::int32_t AColonne,
+                                  std::int32_t ATitre) override {
+        Journal.push_back("GetInfoCharTitre");
+        return SurGlypheTitre ? SurGlypheTitre(AColonne, ATitre) : TypeInfoChar::Empty();
+    }
+    String GetTitreCourtColonne(TListeSelec*, std::int32_t AColonne, std::int32_t) override {
+        Journal.push_back("GetTitreCourtColonne");
+        const auto it = TitresCourts.find(AColonne);
+        return it == TitresCourts.end() ? String() : it->second;
     }
     void DessinerCellulePersonnalise(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
                                      const TypeOptionsAffichageCellule&, TCanvas*,
                                      const TRect& ARect) override {
         Journal.push_back("DessinerCellulePersonnalise");
         Personnalises.push_back({AColonne, ALigne, ARect});
+    }
+    bool Editer(TListeSelec*, TypeModeEditionSelec, std::int32_t AColonne,
+                std::int32_t& ALigne) override {
+        Journal.push_back("Editer");
+        return SurEditer && SurEditer(AColonne, ALigne);
     }
     bool GetOptionsAffichageTitre(TListeSelec*, std::int32_t ATitre, std::int32_t AColonne,
                                   TypeOptionsAffichageTitre& AOptions) override {
@@ -523,8 +556,9 @@ TEST_F(AffichageListeSelec, UnTitreDemandeSesOptionsEtFinitParLeDessinDuContenu)
     Preparer({});
     Peindre(Col(0), 0);
     EXPECT_EQ(Textes(), (std::vector<String>{u"Nom"}));
-    ASSERT_FALSE(Affichage->Journal.empty());
-    EXPECT_EQ(Affichage->Journal.front(), "GetOptionsAffichageTitre");
+    ASSERT_GE(Affichage->Journal.size(), 2u);
+    EXPECT_EQ(Noms(Affichage->Journal.begin(), Affichage->Journal.begin() + 2),
+              (Noms{"GetImageTitre", "GetOptionsAffichageTitre"}));
     EXPECT_EQ(Affichage->Journal.back(), "DessinerTitrePersonnalise");
 
     // Without options nor picture nothing is drawn, nor offered.
@@ -534,6 +568,91 @@ TEST_F(AffichageListeSelec, UnTitreDemandeSesOptionsEtFinitParLeDessinDuContenu)
     Peindre(Col(0), 0);
     EXPECT_TRUE(Textes().empty());
     EXPECT_EQ(Affichage->Appels("DessinerTitrePersonnalise"), 0);
+}
+
+// Each kind of title goes to its own painter: a glyph alone, a picture
+// with the full title or, when that does not fit beside it, the short one,
+// a check box, and the base title once the title buttons are declared.
+TEST_F(AffichageListeSelec, ChaqueGenreDeTitreASonPeintre) {
+    Preparer({});
+    const TypeInfoChar glyphe = TypeInfoChar::CreateBasic(0xF013, clBlack, efsNormal, rNormal);
+    const String trop = u"Nom de famille de l'élève inscrit";
+    struct Cas {
+        const char* Nom;
+        bool AvecGlyphe, AvecImage;
+        String Titre;
+        std::function<void(TypeOptionsAffichageTitre&)> Regler;
+        Noms Peintres;
+        std::vector<String> Textes;
+    };
+    const Cas cas[] = {
+        // The glyph alone, the picture given too notwithstanding.
+        {"glyph", true, true, u"Nom", {}, {"DrawOrnafontTitle"}, {String(1, char16_t(0xF013))}},
+        {"picture", false, true, u"Nom", {}, {"DrawPicTitle"}, {u"Nom"}},
+        {"picture, title too long", false, true, trop, {}, {"DrawPicTitle"}, {u"N."}},
+        {"check box",
+         false,
+         false,
+         u"Nom",
+         [](auto& o) {
+             o.FAfficherCoche = true;
+             o.FEtatCocheSelec = csCocheVerteAvecCadre;
+         },
+         {"DrawStdCocheTitle"},
+         {}},
+        {"buttons",
+         false,
+         false,
+         u"Nom",
+         [](auto& o) { o.AjouterBoutonParametres(u"Réglages", {}); },
+         // The background under the buttons, then the column's own title.
+         {"DrawTitleExt"},
+         {u"Nom"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Affichage->Titres[0] = c.Titre;
+        Affichage->TitresCourts[0] = u"N.";
+        Affichage->SurGlypheTitre = [&](std::int32_t, std::int32_t) {
+            return c.AvecGlyphe ? glyphe : TypeInfoChar::Empty();
+        };
+        Affichage->SurImageTitre = [&](std::int32_t, std::int32_t) {
+            return c.AvecImage ? static_cast<TGraphic*>(&Image) : nullptr;
+        };
+        Affichage->SurOptionsTitre = [&](std::int32_t, std::int32_t, TypeOptionsAffichageTitre& o) {
+            if (c.Regler) c.Regler(o);
+            return true;
+        };
+        const Noms peintres = Peindre(Col(0), 0);
+        EXPECT_EQ(peintres, c.Peintres);
+        EXPECT_EQ(Textes(), c.Textes);
+        EXPECT_EQ(Affichage->Journal.back(), "DessinerTitrePersonnalise");
+    }
+    // The settings button is the column's own title button.
+    TDrawControl* reglages = ColonneListe(0)->BtnTitleParametre();
+    ASSERT_NE(reglages, nullptr);
+    EXPECT_EQ(reglages->GetHint(), u"Réglages");
+}
+
+// A colour cell: the swatch inside the cell, in the content's colour with
+// a black border.
+TEST_F(AffichageListeSelec, UneCelluleCouleurMontreSaPastille) {
+    Preparer({});
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.FTypeCellule = caa_Couleur;
+        o.FCouleur = clRed;
+        return true;
+    };
+    Peindre(Col(0), Row(1));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    const TRect cellule = Affichage->Personnalises[0].Rect;
+    const std::vector<TAppelCanvas> pastilles = Canvas.Appels("Rectangle");
+    ASSERT_EQ(pastilles.size(), 1u);
+    EXPECT_EQ(pastilles[0].Valeurs, (std::vector<int>{cellule.Left + 2, cellule.Top + 2,
+                                                      cellule.Right - 2, cellule.Bottom - 2}));
+    EXPECT_EQ(pastilles[0].CouleurPinceau, clRed);
+    EXPECT_EQ(pastilles[0].CouleurPlume, clBlack);
+    EXPECT_TRUE(Textes().empty()) << "a swatch has no text";
 }
 
 TEST_F(AffichageListeSelec, LaLigneDeCreationEcritLeTexteDuContenu) {
@@ -647,6 +766,15 @@ TEST_F(AffichageListeSelec, UnBoutonDeCelluleSePlaceSelonSaPositionEtPousseLeTex
     EXPECT_LT(place.Right, (cellule.Left + cellule.Right) / 2);
     ASSERT_EQ(Affichage->Personnalises.size(), 1u);
     EXPECT_EQ(Affichage->Personnalises[0].Rect.Left, place.Right);
+
+    // Drawn in a cell narrower than itself it is hidden, rather than left
+    // where the wider cell put it.
+    ASSERT_TRUE(bouton->GetVisible());
+    TRect etroite{cellule.Left, cellule.Top, cellule.Left + bouton->GetWidth() - 1, cellule.Bottom};
+    Grille()->SetCanvasAlternatif(&Canvas);
+    ColonneListe(0)->DessinerCellule(Col(0), Row(1), etroite, {});
+    Grille()->SetCanvasAlternatif(nullptr);
+    EXPECT_FALSE(bouton->GetVisible());
 }
 
 TEST_F(AffichageListeSelec, UnTitreFusionnePrendLaLargeurDeSesColonnes) {
@@ -718,6 +846,53 @@ TEST_F(AffichageListeSelec, LesHauteursSuiventLesTextes_UneFusionDeLignesCompteU
     EXPECT_TRUE(Grille()->Visible()) << "the grid shows again after the fitting";
 }
 
+// A content that fails while the rows are fitted leaves the grid out of
+// its update bracket and shown again.
+TEST_F(AffichageListeSelec, UnContenuQuiEchoueLaisseLaGrilleMontreeEtHorsMiseAJour) {
+    Preparer({cSelecAdapterHauteurLignes}, 3);
+    // Row 0 changes height first, which hides the grid.
+    Affichage->Textes[0][0] =
+        u"un texte bien trop long pour tenir sur une ligne, ni même sur deux lignes, de cette "
+        u"colonne étroite qui le coupe";
+    Affichage->SurOptions = [](std::int32_t, std::int32_t ALigne,
+                               TypeOptionsAffichageCellule&) -> bool {
+        if (ALigne == 1) throw std::runtime_error("fiche illisible");
+        return true;
+    };
+    EXPECT_THROW(Liste->AjusterHauteursLignes(), std::runtime_error);
+    EXPECT_FALSE(Liste->ListeChoix->MajEnCours());
+    EXPECT_TRUE(Grille()->Visible());
+    EXPECT_THROW(Liste->AjusterHauteurLigne(1, false, true), std::runtime_error);
+    EXPECT_FALSE(Liste->ListeChoix->MajEnCours());
+}
+
+// The chosen element of an HTML document shows selected in a selected
+// cell, also when the cell keeps its font colour on the selection.
+TEST_F(AffichageListeSelec, LElementHtmlChoisiSeMontreDansLaCelluleSelectionnee) {
+    Preparer({cSelecAvecDocumentHtml});
+    THtmlDocument document;
+    document.SetHTMLString(u"<div>avant <a href=\"x\">lien</a> après</div>");
+    Affichage->SurDocument = [&](std::int32_t AColonne, std::int32_t) {
+        return AColonne == 0 ? &document : nullptr;
+    };
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.AfficherHtml(true);
+        o.FontColorMemeSurSelection = true;
+        return true;
+    };
+    // A first drawing parses the document.
+    Peindre(Col(0), Row(1));
+    THtmlContent* lien = nullptr;
+    for (THtmlContent* noeud : document.FFlatChildNodes)
+        if (THtmlDocument::GetAHrefParent(noeud) == noeud) lien = noeud;
+    ASSERT_NE(lien, nullptr);
+    Liste->SetContenuHtmlSelectionne(lien);
+    const Noms peintres = Peindre(Col(0), Row(1), {gdSelected});
+    EXPECT_NE(std::find(peintres.begin(), peintres.end(), "DrawStdHTMLCache"), peintres.end());
+    EXPECT_TRUE(lien->FSelected) << "the chosen element takes the selection's look";
+    EXPECT_FALSE(document.FSelected) << "it alone";
+}
+
 TEST_F(AffichageListeSelec, LEtatDeDessinSuitLesOptions) {
     Preparer({});
     struct Cas {
@@ -741,6 +916,32 @@ TEST_F(AffichageListeSelec, LEtatDeDessinSuitLesOptions) {
         o.EstEditable = c.Editable;
         o.AlternerCouleurs = c.Alterner;
         EXPECT_EQ(o.GetState(), c.Attendu);
+    }
+}
+
+// Data row 0 takes the first alternate colour whatever stands above the
+// data: one or two title rows, a creation line.
+TEST_F(AffichageListeSelec, LAlternanceCommenceALaPremiereLigneDeDonnees) {
+    struct Cas {
+        const char* Nom;
+        TypeOptionsListeSelec Options;
+        std::vector<double> Titres;
+    };
+    const Cas cas[] = {
+        {"one title row", {}, {1.0}},
+        {"two title rows", {}, {1.0, 1.0}},
+        {"creation line", {cSelecAvecLigneNouveau}, {1.0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Preparer(c.Options, 3, c.Titres);
+        for (const std::int32_t rang : {0, 1}) {
+            auto o = TypeOptionsAffichageCellule::Create(Grille(), rang, false);
+            o.EstEditable = true;
+            o.AlternerCouleurs = true;
+            EXPECT_EQ(o.GetState(), (TListKlxDrawState{rang == 0 ? gdAlternate1 : gdAlternate2}))
+                << rang;
+        }
     }
 }
 
@@ -807,7 +1008,10 @@ TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
         const bool espion = EspionPeinturesActif;
         EspionPeinturesActif = true;
         Affichage->Personnalises.clear();
+        Canvas.Vider();
+        grille.SetCanvasAlternatif(&Canvas);
         colonne->DessinerCumulPersonnalise(1, cellule, ligne, {}, ACumul);
+        grille.SetCanvasAlternatif(nullptr);
         EspionPeinturesActif = espion;
         Noms noms;
         for (std::int32_t i = avant; i < grille.ProceduresPeinture().Count(); ++i)
@@ -829,6 +1033,37 @@ TEST_F(AffichageListeSelec, UneCelluleDeRegroupementPartDuBordDeLaLigne) {
     TypeInfoCumul simple = TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule);
     simple.AvecCouleurs = false;
     EXPECT_EQ(peindre(1, simple), (Noms{"DrawStdCell"}));
+
+    // The content's margins: as in a data cell the background goes under
+    // the whole cell and the text starts past the left margin; the right
+    // margin is taken off once.
+    const auto xTexte = [&] {
+        for (const TAppelCanvas& appel : Canvas.Appels("TextOut"))
+            if (appel.Texte == u"B0") return appel.Valeurs[0];
+        ADD_FAILURE() << "no text";
+        return 0;
+    };
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.FusionLigneEntiere = false;
+        o.MargeGauche = 40;
+        return true;
+    };
+    EXPECT_EQ(peindre(1, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul", "DrawStdCumul"}));
+    EXPECT_GE(xTexte(), cellule.Left + 40);
+    Affichage->SurOptions = [](std::int32_t, std::int32_t, TypeOptionsAffichageCellule& o) {
+        o.FusionLigneEntiere = false;
+        o.MargeDroite = 30;
+        o.HAlign = taRightJustify;
+        return true;
+    };
+    EXPECT_EQ(peindre(1, TypeInfoCumul::CreateLevel(true, 1, 2, dcCellule)),
+              (Noms{"DrawStdCumul"}));
+    ASSERT_EQ(Affichage->Personnalises.size(), 1u);
+    EXPECT_EQ(Affichage->Personnalises[0].Rect.Right, cellule.Right - 30);
+    const std::int32_t fin = xTexte() + Canvas.TextWidth(u"B0");
+    EXPECT_LE(fin, cellule.Right - 30);
+    EXPECT_GT(fin, cellule.Right - 45);
 }
 
 TEST_F(AffichageListeSelec, LaFinDUneSaisieAjusteLaLigneEtPrevientLeConteneur) {
@@ -836,16 +1071,32 @@ TEST_F(AffichageListeSelec, LaFinDUneSaisieAjusteLaLigneEtPrevientLeConteneur) {
     Liste->SetColonnesEditables({0});
     const String texte =
         u"un texte saisi bien trop long pour la largeur de cette colonne, sur plusieurs lignes";
-    Affichage->Textes[0][1] = texte;
+    // The content stores the entry; the row keeps its place.
+    Affichage->SurEditer = [&](std::int32_t AColonne, std::int32_t& ALigne) {
+        Affichage->Textes[AColonne][ALigne] = texte;
+        return true;
+    };
     Container.Appels.clear();
     TypeToucheDeValidation touche = tvRetour;
     bool continuer = true;
     ColonneListe(0)->AppliquerProcedureEdition(Col(0), Row(1), touche, continuer);
+    EXPECT_EQ(Affichage->Appels("Editer"), 1);
     EXPECT_EQ(touche, tvAucune);
     EXPECT_FALSE(continuer);
-    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(1)),
-              Grille()->HauteurLigneTexte(std::abs(Liste->GetLargeurCourante(0)), texte));
-    EXPECT_EQ(Container.Compte("SurChangementSelection"), 1);
+    // The row fits the stored text.
+    const std::int32_t hauteur =
+        Grille()->HauteurLigneTexte(std::abs(Liste->GetLargeurCourante(0)), texte);
+    ASSERT_GT(hauteur, Grille()->DefaultRowHeight());
+    EXPECT_EQ(Liste->ListeChoix->GetRowHeight(Row(1)), hauteur);
+    // The container hears of the stored row, then of the choice.
+    std::vector<std::string> recus;
+    for (const TContainerEssai::Appel& a : Container.Appels)
+        if (a.Nom == "SurModificationLigne" || a.Nom == "SurChangementSelection")
+            recus.push_back(a.Nom);
+    ASSERT_FALSE(recus.empty());
+    EXPECT_EQ(recus.front(), "SurModificationLigne");
+    EXPECT_EQ(recus.back(), "SurChangementSelection");
+    EXPECT_EQ(Container.Compte("SurModificationLigne"), 1);
 }
 
 TEST_F(AffichageListeSelec, ImagesDUneListeACocherA96Et144Dpi) {

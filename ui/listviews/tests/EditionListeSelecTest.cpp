@@ -536,6 +536,112 @@ TEST_F(EditionListeSelec, UneListeACochesRedonneSaSelectionAvantLaCreation) {
     EXPECT_EQ(liste->GetLignesSelectionGrille(), (Lignes{2}));
 }
 
+// --- The end of an in-place entry ------------------------------------------------------------
+
+// The grid column descriptor of content column AColonne of AListe.
+TAbstractInfoColonne* ColonneDe(TListeSelec& AListe, std::int32_t AColonne) {
+    return AListe.ListeChoix->GetColonneParNom(AListe.GetNomColonne(AColonne));
+}
+
+// Column 1 of row 3 is entered; the content stores it and may re-sort the
+// row on its first edit: the entry goes on down the column only when the
+// row moved onto the next one; a row moved further is followed, made the
+// only choice and entered again there; one moved up is entered again
+// where it was.
+TEST_F(EditionListeSelec, LaFinDUneSaisieEnregistreLaCelluleEtSuitLaLigne) {
+    using Appels = std::vector<TContenuEdition::AppelEditer>;
+    struct Cas {
+        const char* Nom;
+        bool Stocke;
+        std::int32_t Deplacee;  // the row after the first edit
+        bool Continuer;
+        Appels Editions;
+        Lignes Coches;
+    };
+    const Cas cas[] = {
+        {"stored in place", true, 3, false, {{cEditSelecCellule, 1, 3}}, {1}},
+        {"onto the next row", true, 4, true, {{cEditSelecCellule, 1, 3}}, {1}},
+        {"refused", false, 3, false, {{cEditSelecCellule, 1, 3}}, {1}},
+        {"sorted further down",
+         true,
+         9,
+         false,
+         {{cEditSelecCellule, 1, 3}, {cEditSelecCellule, 1, 9}},
+         {9}},
+        {"sorted up", true, 0, false, {{cEditSelecCellule, 1, 3}, {cEditSelecCellule, 1, 3}}, {1}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TListeSelec* liste = Liste({cSelecAvecCheck, cSelecEditableDoubleClic}, true);
+        liste->SetCoches({1}, {5});
+        Oublier();
+        bool premiere = true;
+        Edition->SurEditer = [&](TypeModeEditionSelec, std::int32_t, std::int32_t& ALigne) {
+            if (std::exchange(premiere, false)) ALigne = c.Deplacee;
+            return c.Stocke;
+        };
+        TypeToucheDeValidation touche = tvAucune;
+        bool continuer = !c.Continuer;
+        ColonneDe(*liste, 1)->AppliquerProcedureEdition(
+            liste->GetColonneGrille(1), liste->GetLigneGrille(3), touche, continuer);
+        EXPECT_EQ(continuer, c.Continuer);
+        EXPECT_EQ(touche, c.Continuer ? tvRetour : tvAucune);
+        EXPECT_EQ(Edition->Editions, c.Editions);
+        Lignes coches, decoches;
+        liste->GetCoches(coches, decoches);
+        EXPECT_EQ(coches, c.Coches);
+        // Each edit opens the container's bracket and reports its stored
+        // row; the grid closes the bracket once its entry is over.
+        Recus attendus;
+        for (const auto& e : c.Editions) {
+            attendus.push_back("SurEdition(1)");
+            if (c.Stocke)
+                attendus.push_back("SurModificationLigne(1, " + std::to_string(e.Ligne) + ")");
+        }
+        EXPECT_EQ(Parmi(Recu(), {"SurEdition(1)", "SurEdition(0)", "SurModificationLigne(1, 3)",
+                                 "SurModificationLigne(1, 9)"}),
+                  attendus);
+    }
+}
+
+// Creation columns [1, 4]: the entry goes on after column 1, ends after
+// column 4 unless the list creates row after row, and stops on a refusal.
+TEST_F(EditionListeSelec, LaFinDUneSaisieSurLaLigneDeCreationEntreLaColonne) {
+    struct Cas {
+        const char* Nom;
+        TypeOptionsListeSelec Options;
+        std::int32_t Colonne;
+        bool Stocke, Continuer;
+    };
+    const Cas cas[] = {
+        {"first column", {}, 1, true, true},
+        {"last column", {}, 4, true, false},
+        {"last column, row after row", {cSelecItererCreation}, 4, true, true},
+        {"refused", {}, 1, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TypeOptionsListeSelec options = c.Options;
+        options.Inclure(cSelecAvecLigneNouveau);
+        options.Inclure(cSelecEditableDoubleClic);
+        TListeSelec* liste = Liste(options, true);
+        Edition->SurEditer = [&](TypeModeEditionSelec, std::int32_t, std::int32_t&) {
+            return c.Stocke;
+        };
+        TypeToucheDeValidation touche = tvAucune;
+        bool continuer = !c.Continuer;
+        ColonneDe(*liste, c.Colonne)
+            ->AppliquerProcedureEdition(liste->GetColonneGrille(c.Colonne),
+                                        liste->GetLigneGrille(-1), touche, continuer);
+        EXPECT_EQ(continuer, c.Continuer);
+        EXPECT_EQ(touche, c.Continuer ? tvRetour : tvAucune);
+        EXPECT_EQ(Edition->Editions,
+                  (std::vector<TContenuEdition::AppelEditer>{{cEditSelecNouveau, c.Colonne, -1}}));
+        // The bracket stays open for the grid's next column.
+        EXPECT_EQ(Parmi(Recu(), {"SurEdition(1)", "SurEdition(0)"}), (Recus{"SurEdition(1)"}));
+    }
+}
+
 // --- Deletion ----------------------------------------------------------------------------------
 
 TEST_F(EditionListeSelec, UneSuppressionAccepteeSupprimePuisRafraichit) {
