@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -299,6 +300,10 @@ public:
     // to (the pencil by an editable cell of theirs in a shown column); the
     // combo box takes the width its items need within the grid's width.
     void MajBoutons();
+    // The arrows' states: each enabled when exactly one row is selected,
+    // the search bar is closed, and the content has a neighbour on that
+    // side and allows the move there.
+    void GetEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled);
     // Fills the sort combo box, selects item ANumero (none when outside),
     // keeps AProc for the user's changes.
     void SetChoixTri(const std::vector<String>& ATextes, std::int32_t ANumero,
@@ -469,6 +474,9 @@ public:
 
 protected:
     void DoPostResize() override;
+    // The current widths are in the frame's pixels: they follow it to a
+    // new resolution, a fixed width keeping its sign.
+    void ChangeScale(int AM, int AD) override;
 
 private:
     // The grid's rows emptied of their selection, then the rows of FCoches
@@ -568,7 +576,11 @@ private:
     std::int32_t FNbLignes = 0;
     TypeEnsemble<std::int32_t> FCoches;
     TypeEnsemble<std::int32_t> FDecoches;
-    std::unordered_map<std::int32_t, TypeEtatCoche> FEtatsCochesInitiaux;
+    // The initial state of each row that has a check, by row (empty: the
+    // row has none, or came after the snapshot); read for nearly every row
+    // of the row walks, hence a plain array.
+    std::vector<std::optional<TypeEtatCoche>> FEtatsCochesInitiaux;
+    std::size_t FNbEtatsCochesInitiaux = 0;
     std::vector<TypeCoordListeSelec> FCellulesSelectionnees;
     bool FAvecSelectionLignes = false;
     TypeListe<std::int32_t> FColonnes;

@@ -122,7 +122,8 @@ void TListeSelec::SurColonneRedimensionnee() {
 bool TListeSelec::ListeChoixActionPersoColonne(TActionPersoColonne AAction) {
     if (!AOption(cSelecAvecColonnesManuelles) || AAction != pcParDefaut) return true;
     for (const std::int32_t colonne : FColonnes.Items())
-        FLargeursCourantes[colonne] = VXDPI::ValeurSelonDPI(GetLargeurDeclaree(colonne));
+        FLargeursCourantes[colonne] =
+            VXDPI::ValeurSelonDPIDonne(GetLargeurDeclaree(colonne), CurrentPPI());
     for (const std::int32_t colonne : FColonnesAffichees.Items())
         ListeChoix->SetLargeurColonneParNom(GetNomColonne(colonne),
                                             std::abs(GetLargeurCourante(colonne)));

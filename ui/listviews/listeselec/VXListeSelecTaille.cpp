@@ -13,6 +13,7 @@
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/SansRequeteSelection.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
@@ -176,6 +177,13 @@ void TListeSelec::AjusterApresRedimensionnement() {
 
 void TListeSelec::DoPostResize() {
     AjusterApresRedimensionnement();
+}
+
+void TListeSelec::ChangeScale(int AM, int AD) {
+    if (AM != AD && AM > 0 && AD > 0)
+        for (auto& [colonne, largeur] : FLargeursCourantes)
+            largeur = largeur < 0 ? -MulDiv(-largeur, AM, AD) : MulDiv(largeur, AM, AD);
+    TVXSkinFrame::ChangeScale(AM, AD);
 }
 
 void TListeSelec::Placer(TWinControl* APanel, std::int32_t ALeft, std::int32_t ATop) {

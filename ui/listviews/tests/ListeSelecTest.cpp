@@ -215,7 +215,7 @@ TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
 // pixel.
 TEST_F(ListeSelecEssai, SetContenuSimpleDonneSaLargeurALaColonne) {
     for (const int dpi : {96, 72}) {
-        DefinirDpi(dpi);
+        RouvrirFormeA(dpi);
         TListeSelec* liste = CreerListe();
         RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
         const std::int32_t horsColonnes = liste->GetLargeurHorsColonnes();
