@@ -209,7 +209,9 @@ TContenuSelec* TListeSelec::DetacherContenu() {
 }
 
 void TListeSelec::InitialiserGrille() {
-    FZonesCliquables.clear();
+    // The zones go with the grid's references to them: a content attached
+    // again draws its own.
+    ViderZonesCliquables();
     ListeChoix->SetInterfaceur(FContenu ? FContenu->GetInterfaceurListe() : nullptr);
     ListeChoix->SetFixedRows(static_cast<std::int32_t>(FHauteursLignesTitre.size()));
 }

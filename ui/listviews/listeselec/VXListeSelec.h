@@ -81,6 +81,10 @@ using TFiltreLigneSelec = std::function<bool(std::int32_t ALigne)>;
 
 class TListeSelec : public TVXSkinFrame, public IListeSelec {
 public:
+    // The grid name of a check list's check column; saved layouts know it
+    // by that name.
+    static constexpr char16_t kNomColonneCoche[] = u"Check";
+
     // The frame with its defaults, then the grid's standard metrics of rows
     // of 18 pixels at 96 DPI. Made through CreerCadre, as every frame.
     static TListeSelec* Create(TComponent* AOwner, IContainerListeSelec* AContainer);
@@ -630,6 +634,8 @@ private:
     // --- Column chooser and layouts: private members ---------------------------------
     // The grid's column events bound to the list, once.
     void AccrocherDisposition();
+    // The end of a user's column resize reaches SurColonneRedimensionnee.
+    void AccrocherRedimensionnementColonnes();
     // May a sort key take column AColonne: a declared column (not the
     // check column) the content lets sort.
     bool EstTriAutorise(std::int32_t AColonne);

@@ -35,7 +35,6 @@ namespace {
 // The name of a column declared without one: the list's class, "_" and
 // the number. Saved layouts find such a column again only while both stay.
 constexpr char16_t kPrefixeNomColonne[] = u"TListeSelec_";
-constexpr char16_t kNomColonneCoche[] = u"Check";
 // The check column: content number -1, 18 pixels at 96 DPI.
 constexpr std::int32_t kColonneCoche = -1;
 constexpr std::int32_t kLargeurColonneCoche = 18;

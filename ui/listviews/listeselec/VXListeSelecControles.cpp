@@ -15,7 +15,7 @@ void TListeSelec::PurgerControlesParesseux() {
 }
 
 void TListeSelec::ReinitialiserAffichage() {
-    FZonesCliquables.clear();
+    ViderZonesCliquables();
     ListeChoix->GetLibelleSelection()->SetAutomatique(true);
     ListeChoix->GetLibelleExtraction()->SetAutomatique(true);
     ListeChoix->SupprimerDrawControls();

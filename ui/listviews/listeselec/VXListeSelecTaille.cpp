@@ -108,9 +108,10 @@ std::int32_t TListeSelec::GetLargeurHorsColonnes() {
         largeur += 2;
     if (AOption(cSelecSansSeparateurColonne)) largeur -= 1;
     if (AOption(cSelecAvecCheck)) {
-        const TAbstractInfoColonne* coche = ListeChoix->GetColonneParNom(u"Check");
-        largeur += (coche ? ListeChoix->GetLargeurColonneParNom(u"Check") : 0) +
-                   ListeChoix->ListLineWidth();
+        // The check column's line counts from the start; its width once the
+        // column is in the grid.
+        largeur += ListeChoix->ListLineWidth();
+        if (AvecColonneCoche()) largeur += ListeChoix->GetLargeurColonneParNom(kNomColonneCoche);
     }
     return largeur;
 }
