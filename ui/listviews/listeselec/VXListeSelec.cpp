@@ -120,7 +120,9 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     ListeChoix->SetScrollBars(ssVertical);
 }
 
-TListeSelec::~TListeSelec() = default;
+TListeSelec::~TListeSelec() {
+    LibererControlesParesseux();
+}
 
 HRESULT TListeSelec::QueryInterface(const TGUID& AIid, void** AObjet) {
     if (AIid == IListeSelec::IID || AIid == IInterface::IID) {

@@ -338,6 +338,9 @@ public:
     void AjusterHauteursLignes();
     // Releases the lazily created cell controls, then tells the content.
     void PurgerControlesParesseux();
+    // A cell control created on demand, released at the next purge (or
+    // with the list).
+    void InscrireControleParesseux(TObject* AControle);
     // A new content: clickable zones emptied, both labels back to their
     // automatic captions, the grid's drawn cell controls emptied.
     void ReinitialiserAffichage();
@@ -620,7 +623,7 @@ private:
     std::vector<RefPtr<IInterface>> FUtilitairesColonnes;
     // Automatic scroll while dragging; disabled at rest. Owned by the frame.
     TTimer* FTimerScroll = nullptr;
-    // The lazily created cell controls (not owned).
+    // The lazily created cell controls, owned from their registration.
     TypeListe<TObject*> FControlesParesseux;
     String FTitreGlisser;
 
@@ -634,6 +637,8 @@ private:
     // --- Column chooser and layouts: private members ---------------------------------
     // The grid's column events bound to the list, once.
     void AccrocherDisposition();
+    // The lazy controls freed and forgotten.
+    void LibererControlesParesseux();
     // The end of a user's column resize reaches SurColonneRedimensionnee.
     void AccrocherRedimensionnementColonnes();
     // May a sort key take column AColonne: a declared column (not the
