@@ -94,8 +94,9 @@ private:
 
 // A check list on an offscreen form, filled from ADonnees.
 struct TListeBench {
-    TForm Forme{nullptr};
+    // Before the form: the list the form frees still reads its content.
     TContenuBench Contenu;
+    TForm Forme{nullptr};
     TListeSelec* Liste;
 
     explicit TListeBench(const TDonneesCoches& ADonnees)

@@ -120,7 +120,9 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     ListeChoix->SetScrollBars(ssVertical);
 }
 
-TListeSelec::~TListeSelec() = default;
+TListeSelec::~TListeSelec() {
+    LibererControlesParesseux();
+}
 
 HRESULT TListeSelec::QueryInterface(const TGUID& AIid, void** AObjet) {
     if (AIid == IListeSelec::IID || AIid == IInterface::IID) {
@@ -188,7 +190,7 @@ void TListeSelec::SetContenuSimple(TContenuSelec* AContenu, std::int32_t ANbLign
     if (ALargeur > 0 && FColonnesAffichees.Count() <= 1) {
         // Back to 96-DPI pixels; below 96 DPI one pixel stays one pixel
         // rather than dividing by zero.
-        const std::int32_t parPixel = std::max(1, VXDPI::ValeurSelonDPI(1));
+        const std::int32_t parPixel = std::max(1, VXDPI::ValeurSelonDPIDonne(1, CurrentPPI()));
         DefinirColonnes({0}, {(ALargeur - GetLargeurHorsColonnes()) / parPixel});
     }
     InitialiserGrille();
@@ -209,7 +211,9 @@ TContenuSelec* TListeSelec::DetacherContenu() {
 }
 
 void TListeSelec::InitialiserGrille() {
-    FZonesCliquables.clear();
+    // The zones go with the grid's references to them: a content attached
+    // again draws its own.
+    ViderZonesCliquables();
     ListeChoix->SetInterfaceur(FContenu ? FContenu->GetInterfaceurListe() : nullptr);
     ListeChoix->SetFixedRows(static_cast<std::int32_t>(FHauteursLignesTitre.size()));
 }
@@ -238,7 +242,7 @@ void TListeSelec::InitialiserListe() {
         for (const std::int32_t colonne : FColonnes.Items())
             ListeChoix->SetLargeurColonneParNom(
                 GetNomColonne(colonne),
-                std::abs(VXDPI::ValeurSelonDPI(GetLargeurDeclaree(colonne))));
+                std::abs(VXDPI::ValeurSelonDPIDonne(GetLargeurDeclaree(colonne), CurrentPPI())));
     }
     if (FPersistanceColonnes) Reorganiser();
     if (!FColonnesCreation.IsEmpty()) {
@@ -262,21 +266,44 @@ void TListeSelec::InitialiserListe() {
 
 void TListeSelec::InitialiserEtatsCochesInitiaux() {
     FEtatsCochesInitiaux.clear();
+    FNbEtatsCochesInitiaux = 0;
     if (!FContenu) return;
+    FEtatsCochesInitiaux.resize(static_cast<std::size_t>(std::max(FNbLignes, 0)));
     for (std::int32_t ligne = 0; ligne < FNbLignes; ++ligne)
-        if (FContenu->AvecCoche(ligne))
-            FEtatsCochesInitiaux[ligne] = FContenu->GetEtatCocheInitial(this, ligne);
+        if (FContenu->AvecCoche(ligne)) {
+            FEtatsCochesInitiaux[static_cast<std::size_t>(ligne)] =
+                FContenu->GetEtatCocheInitial(this, ligne);
+            ++FNbEtatsCochesInitiaux;
+        }
 }
 
 void TListeSelec::AppliquerBoutonsOptions() {
-    ListeChoix->SetAvecBoutonsFleches(AOption(cSelecAvecBoutonsFleches));
-    if (!AOption(cSelecAvecBoutonsFleches)) {
+    // Each button is bound exactly while its option shows it: a button
+    // hidden by new options keeps no handler into the list.
+    const bool fleches = AOption(cSelecAvecBoutonsFleches);
+    ListeChoix->SetAvecBoutonsFleches(fleches);
+    if (fleches) {
+        ListeChoix->OnBoutonFlecheClick = [this](TComponent* ASender, std::int32_t ATag) {
+            BoutonFlecheClick(ASender, ATag);
+        };
+        ListeChoix->SurUpdateEtatBoutonsFleches = [this](TComponent*, bool& ABas, bool& AHaut) {
+            GetEtatBoutonsFleches(ABas, AHaut);
+        };
+    } else {
         ListeChoix->OnBoutonFlecheClick = nullptr;
         ListeChoix->SurUpdateEtatBoutonsFleches = nullptr;
     }
     ListeChoix->SetAvecBoutonRecherche(!AOption(cSelecSansBoutonRecherche));
-    ListeChoix->SetAvecBoutonCrayon(AOption(cSelecEditableCrayon));
-    ListeChoix->SetAvecBoutonPoubelle(AOption(cSelecSupprPoubelle));
+    const bool crayon = AOption(cSelecEditableCrayon);
+    ListeChoix->SetAvecBoutonCrayon(crayon);
+    ListeChoix->OnBoutonCrayonClick =
+        crayon ? TNotifyEvent([this](TControl* ASender) { BoutonCrayonClick(ASender); })
+               : TNotifyEvent();
+    const bool poubelle = AOption(cSelecSupprPoubelle);
+    ListeChoix->SetAvecBoutonPoubelle(poubelle);
+    ListeChoix->OnBoutonPoubelleClick =
+        poubelle ? TNotifyEvent([this](TControl* ASender) { BoutonPoubelleClick(ASender); })
+                 : TNotifyEvent();
 }
 
 void TListeSelec::AppliquerOptionsGrille() {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,6 +81,10 @@ using TFiltreLigneSelec = std::function<bool(std::int32_t ALigne)>;
 
 class TListeSelec : public TVXSkinFrame, public IListeSelec {
 public:
+    // The grid name of a check list's check column; saved layouts know it
+    // by that name.
+    static constexpr char16_t kNomColonneCoche[] = u"Check";
+
     // The frame with its defaults, then the grid's standard metrics of rows
     // of 18 pixels at 96 DPI. Made through CreerCadre, as every frame.
     static TListeSelec* Create(TComponent* AOwner, IContainerListeSelec* AContainer);
@@ -299,6 +304,10 @@ public:
     // to (the pencil by an editable cell of theirs in a shown column); the
     // combo box takes the width its items need within the grid's width.
     void MajBoutons();
+    // The arrows' states: each enabled when exactly one row is selected,
+    // the search bar is closed, and the content has a neighbour on that
+    // side and allows the move there.
+    void GetEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled);
     // Fills the sort combo box, selects item ANumero (none when outside),
     // keeps AProc for the user's changes.
     void SetChoixTri(const std::vector<String>& ATextes, std::int32_t ANumero,
@@ -329,6 +338,9 @@ public:
     void AjusterHauteursLignes();
     // Releases the lazily created cell controls, then tells the content.
     void PurgerControlesParesseux();
+    // A cell control created on demand, released at the next purge (or
+    // with the list).
+    void InscrireControleParesseux(TObject* AControle);
     // A new content: clickable zones emptied, both labels back to their
     // automatic captions, the grid's drawn cell controls emptied.
     void ReinitialiserAffichage();
@@ -478,6 +490,9 @@ public:
 
 protected:
     void DoPostResize() override;
+    // The current widths are in the frame's pixels: they follow it to a
+    // new resolution, a fixed width keeping its sign.
+    void ChangeScale(int AM, int AD) override;
 
 private:
     // The grid's rows emptied of their selection, then the rows of FCoches
@@ -577,7 +592,11 @@ private:
     std::int32_t FNbLignes = 0;
     TypeEnsemble<std::int32_t> FCoches;
     TypeEnsemble<std::int32_t> FDecoches;
-    std::unordered_map<std::int32_t, TypeEtatCoche> FEtatsCochesInitiaux;
+    // The initial state of each row that has a check, by row (empty: the
+    // row has none, or came after the snapshot); read for nearly every row
+    // of the row walks, hence a plain array.
+    std::vector<std::optional<TypeEtatCoche>> FEtatsCochesInitiaux;
+    std::size_t FNbEtatsCochesInitiaux = 0;
     std::vector<TypeCoordListeSelec> FCellulesSelectionnees;
     bool FAvecSelectionLignes = false;
     TypeListe<std::int32_t> FColonnes;
@@ -613,7 +632,7 @@ private:
     std::vector<RefPtr<IInterface>> FUtilitairesColonnes;
     // Automatic scroll while dragging; disabled at rest. Owned by the frame.
     TTimer* FTimerScroll = nullptr;
-    // The lazily created cell controls (not owned).
+    // The lazily created cell controls, owned from their registration.
     TypeListe<TObject*> FControlesParesseux;
     String FTitreGlisser;
 
@@ -627,6 +646,10 @@ private:
     // --- Column chooser and layouts: private members ---------------------------------
     // The grid's column events bound to the list, once.
     void AccrocherDisposition();
+    // The lazy controls freed and forgotten.
+    void LibererControlesParesseux();
+    // The end of a user's column resize reaches SurColonneRedimensionnee.
+    void AccrocherRedimensionnementColonnes();
     // May a sort key take column AColonne: a declared column (not the
     // check column) the content lets sort.
     bool EstTriAutorise(std::int32_t AColonne);

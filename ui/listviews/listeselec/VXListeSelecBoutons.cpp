@@ -102,6 +102,25 @@ void TListeSelec::MajBoutons() {
     if (place > 0) ComboBoxTri->SetWidth(std::min(place, ComboBoxTri->LargeurContenu()));
 }
 
+void TListeSelec::GetEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled) {
+    ABasEnabled = AHautEnabled = false;
+    if (!FContenu || !AOption(cSelecAvecBoutonsFleches) || FColonnesAffichees.IsEmpty()) return;
+    const TLignesSelec selection = GetLignesSelectionGrille();
+    if (selection.size() != 1 || ListeChoix->EstRechercheVisible()) return;
+    const std::int32_t ligne = selection.front();
+    const std::int32_t premiere = FColonnesAffichees[0];
+    std::int32_t precedente = -1, suivante = -1;
+    FContenu->GetLignesVoisines(this, ligne, precedente, suivante);
+    const auto origine = TypeCoordListeSelec::Create(premiere, ligne);
+    const auto autorise = [&](std::int32_t AVoisine) {
+        return AVoisine != -1 &&
+               FContenu->AutoriserDeplacement(
+                   this, origine, TypeCoordListeSelec::Create(premiere, AVoisine), false);
+    };
+    ABasEnabled = ligne < FNbLignes - 1 && autorise(suivante);
+    AHautEnabled = ligne > 0 && autorise(precedente);
+}
+
 void TListeSelec::SetDeploye(bool ADeploye) {
     ListeChoix->GetBouton(bDeploiement)->SetDown(ADeploye);
 }

@@ -88,9 +88,11 @@ bool TListeSelec::EstSansModification() const {
 
 // Inline: the row walks read it for nearly every row.
 inline bool TListeSelec::LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const {
-    const auto it = FEtatsCochesInitiaux.find(ALigne);
-    if (it == FEtatsCochesInitiaux.end()) return false;
-    AEtat = it->second;
+    if (ALigne < 0 || static_cast<std::size_t>(ALigne) >= FEtatsCochesInitiaux.size()) return false;
+    const std::optional<TypeEtatCoche>& etat =
+        FEtatsCochesInitiaux[static_cast<std::size_t>(ALigne)];
+    if (!etat) return false;
+    AEtat = *etat;
     return true;
 }
 
@@ -294,7 +296,7 @@ TLignesSelec TListeSelec::GetLignesCochees() {
     TCurseurEnsemble decoches(FDecoches);
     const bool listeCoches = EstListeCoches();
     const std::size_t borne =
-        static_cast<std::size_t>(FCoches.Count()) + (listeCoches ? FEtatsCochesInitiaux.size() : 0);
+        static_cast<std::size_t>(FCoches.Count()) + (listeCoches ? FNbEtatsCochesInitiaux : 0);
     return FiltrerLignes(
         [&](std::int32_t ALigne) {
             if (coches.Contient(ALigne)) return true;
@@ -360,7 +362,7 @@ TLignesSelec TListeSelec::GetLignesCocheesNonEditables() {
             return LireEtatInitialPris(ALigne, etat) && etat == cEtatCoche &&
                    FContenu->AvecCoche(ALigne) && !FContenu->EstCocheModifiable(ALigne);
         },
-        FEtatsCochesInitiaux.size());
+        FNbEtatsCochesInitiaux);
 }
 
 TLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtatInitial) {
@@ -370,7 +372,7 @@ TLignesSelec TListeSelec::GetLignesDEtatCocheInitial(TypeEtatCoche AEtatInitial)
             return LireEtatInitialPris(ALigne, etat) && etat == AEtatInitial &&
                    FContenu->AvecCoche(ALigne);
         },
-        FEtatsCochesInitiaux.size());
+        FNbEtatsCochesInitiaux);
 }
 
 TLignesSelec TListeSelec::GetLignesDEtatsCoches(const TypeEtatsCoches& AEtats) {

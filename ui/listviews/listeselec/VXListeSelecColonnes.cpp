@@ -35,7 +35,6 @@ namespace {
 // The name of a column declared without one: the list's class, "_" and
 // the number. Saved layouts find such a column again only while both stay.
 constexpr char16_t kPrefixeNomColonne[] = u"TListeSelec_";
-constexpr char16_t kNomColonneCoche[] = u"Check";
 // The check column: content number -1, 18 pixels at 96 DPI.
 constexpr std::int32_t kColonneCoche = -1;
 constexpr std::int32_t kLargeurColonneCoche = 18;
@@ -142,7 +141,7 @@ std::int32_t TListeSelec::EnregistrerColonnes(const std::vector<std::int32_t>& A
         if (largeur != 0 && std::abs(largeur) < FLargeurMinColonne)
             largeur = largeur > 0 ? FLargeurMinColonne : -FLargeurMinColonne;
         FLargeursColonnes[colonne] = largeur;
-        FLargeursCourantes[colonne] = VXDPI::ValeurSelonDPI(largeur);
+        FLargeursCourantes[colonne] = VXDPI::ValeurSelonDPIDonne(largeur, CurrentPPI());
         FNomsColonnes[colonne] = ANoms.empty() ? GetNomColonne(colonne) : ANoms[i];
         if (largeur > 0) derniereEtirable = colonne;
     }
@@ -154,7 +153,8 @@ std::int32_t TListeSelec::EnregistrerColonnes(const std::vector<std::int32_t>& A
         const std::int32_t minimum = Constraints().MinWidth;
         if (ideale < minimum)
             FLargeursCourantes[derniereEtirable] =
-                VXDPI::ValeurSelonDPI(FLargeursColonnes[derniereEtirable]) + minimum - ideale;
+                VXDPI::ValeurSelonDPIDonne(FLargeursColonnes[derniereEtirable], CurrentPPI()) +
+                minimum - ideale;
     }
 
     // A sort column the new declaration no longer shows is replaced by the
@@ -232,14 +232,9 @@ void TListeSelec::SetPersistanceColonnes(RefPtr<IPersistanceColonnes> AStore, bo
                                          const String& AHint, bool AValeur) {
     FPersistanceColonnes = std::move(AStore);
     if (!AAvecBoutonCle) return;
-    ListeChoix->SetAvecBouton(bCle, true);
-    ListeChoix->GetBouton(bCle)->Hint = AHint;
-    FAvecTitresCourts = AValeur;
-    // The list's own column chooser comes with its column layouts; until
-    // then the key does nothing, rather than open the panel's chooser,
-    // which would show and hide grid columns behind the list's
-    // declarations.
-    ListeChoix->OnBoutonCleClick = [](TControl*) {};
+    // The list's own chooser, never the panel's: that one would show and
+    // hide grid columns behind the list's declarations.
+    SetBoutonCle(nullptr, AHint, AValeur);
 }
 
 // --- Title rows ----------------------------------------------------------------
@@ -265,7 +260,7 @@ void TListeSelec::SetLargeurColonne(std::int32_t AColonne, std::int32_t ALargeur
         return;
     }
     FLargeursColonnes.at(AColonne) = ALargeur;
-    const std::int32_t courante = VXDPI::ValeurSelonDPI(ALargeur);
+    const std::int32_t courante = VXDPI::ValeurSelonDPIDonne(ALargeur, CurrentPPI());
     FLargeursCourantes[AColonne] = courante;
     ListeChoix->SetLargeurColonneParNom(GetNomColonne(AColonne), courante);
 }
@@ -278,7 +273,8 @@ void TListeSelec::AjusterLargeursColonnes(std::int32_t ALargeur, bool AInterieur
     const bool manuelles = AOption(cSelecAvecColonnesManuelles);
     const auto largeur = [&](std::int32_t AColonne) {
         return manuelles ? LireLargeur(FLargeursCourantes, AColonne)
-                         : VXDPI::ValeurSelonDPI(LireLargeur(FLargeursColonnes, AColonne));
+                         : VXDPI::ValeurSelonDPIDonne(LireLargeur(FLargeursColonnes, AColonne),
+                                                      CurrentPPI());
     };
     std::int64_t parts = 0;
     std::int32_t fixes = 0;

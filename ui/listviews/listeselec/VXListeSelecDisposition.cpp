@@ -23,7 +23,6 @@ VX_RESOURCESTRING(VXListeSelec_RS_PersonnalisationListe, u"Personnalisation de l
 
 namespace {
 
-constexpr char16_t kNomColonneCoche[] = u"Check";
 // The last column is never left narrower than this after a resize.
 constexpr std::int32_t kLargeurMinDerniereColonne = 20;
 
@@ -43,7 +42,7 @@ void TListeSelec::AccrocherDisposition() {
     ListeChoix->OnColumnMoved = [this](TComponent*, std::int32_t AFrom, std::int32_t ATo) {
         SurColonneDeplacee(AFrom, ATo);
     };
-    ListeChoix->OnColWidthsChanged = [this](TComponent*) { SurColonneRedimensionnee(); };
+    AccrocherRedimensionnementColonnes();
     // The panel reads True as "the handler laid the columns out": the
     // list's False (done) is that.
     ListeChoix->OnActionPersoColonne = [this](TComponent*, TActionPersoColonne AAction) {
@@ -53,6 +52,10 @@ void TListeSelec::AccrocherDisposition() {
                                         bool& AAccept) {
         ListeChoixCalcColWidth(ACol, AColWidth, AAccept);
     };
+}
+
+void TListeSelec::AccrocherRedimensionnementColonnes() {
+    ListeChoix->OnColWidthsChanged = [this](TComponent*) { SurColonneRedimensionnee(); };
 }
 
 bool TListeSelec::ListeChoixSurAutoriserDeplacementColonne(std::int32_t ACol,
@@ -86,9 +89,7 @@ void TListeSelec::SurColonneRedimensionnee() {
     // The list changes widths itself below: those changes are not
     // reported back.
     ListeChoix->OnColWidthsChanged = nullptr;
-    TGardeSortie raccrocher([this] {
-        ListeChoix->OnColWidthsChanged = [this](TComponent*) { SurColonneRedimensionnee(); };
-    });
+    TGardeSortie raccrocher([this] { AccrocherRedimensionnementColonnes(); });
 
     const std::int32_t derniere = FColonnesAffichees[FColonnesAffichees.Count() - 1];
     std::int32_t total = 0;
@@ -122,7 +123,8 @@ void TListeSelec::SurColonneRedimensionnee() {
 bool TListeSelec::ListeChoixActionPersoColonne(TActionPersoColonne AAction) {
     if (!AOption(cSelecAvecColonnesManuelles) || AAction != pcParDefaut) return true;
     for (const std::int32_t colonne : FColonnes.Items())
-        FLargeursCourantes[colonne] = VXDPI::ValeurSelonDPI(GetLargeurDeclaree(colonne));
+        FLargeursCourantes[colonne] =
+            VXDPI::ValeurSelonDPIDonne(GetLargeurDeclaree(colonne), CurrentPPI());
     for (const std::int32_t colonne : FColonnesAffichees.Items())
         ListeChoix->SetLargeurColonneParNom(GetNomColonne(colonne),
                                             std::abs(GetLargeurCourante(colonne)));

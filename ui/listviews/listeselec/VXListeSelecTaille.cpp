@@ -13,6 +13,7 @@
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/SansRequeteSelection.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/MetriquesSysteme.h"
 
 namespace vx {
@@ -107,9 +108,10 @@ std::int32_t TListeSelec::GetLargeurHorsColonnes() {
         largeur += 2;
     if (AOption(cSelecSansSeparateurColonne)) largeur -= 1;
     if (AOption(cSelecAvecCheck)) {
-        const TAbstractInfoColonne* coche = ListeChoix->GetColonneParNom(u"Check");
-        largeur += (coche ? ListeChoix->GetLargeurColonneParNom(u"Check") : 0) +
-                   ListeChoix->ListLineWidth();
+        // The check column's line counts from the start; its width once the
+        // column is in the grid.
+        largeur += ListeChoix->ListLineWidth();
+        if (AvecColonneCoche()) largeur += ListeChoix->GetLargeurColonneParNom(kNomColonneCoche);
     }
     return largeur;
 }
@@ -176,6 +178,13 @@ void TListeSelec::AjusterApresRedimensionnement() {
 
 void TListeSelec::DoPostResize() {
     AjusterApresRedimensionnement();
+}
+
+void TListeSelec::ChangeScale(int AM, int AD) {
+    if (AM != AD && AM > 0 && AD > 0)
+        for (auto& [colonne, largeur] : FLargeursCourantes)
+            largeur = largeur < 0 ? -MulDiv(-largeur, AM, AD) : MulDiv(largeur, AM, AD);
+    TVXSkinFrame::ChangeScale(AM, AD);
 }
 
 void TListeSelec::Placer(TWinControl* APanel, std::int32_t ALeft, std::int32_t ATop) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "ui/controls/contextuels/MenuContextuel.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/grid/panneau/VXAscenseurVListe.h"
+#include "ui/grid/panneau/VXSkinListeBoutonImage.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 
 namespace vx::tests {
@@ -23,6 +26,34 @@ public:
     void SurChangementTri(TListeSelec*) override { Journal.push_back("SurChangementTri"); }
     void ApresChangementTri(TListeSelec*) override { Journal.push_back("ApresChangementTri"); }
     std::int32_t GetLigneDeTexte(TListeSelec*, const String&) override { return LigneDeTexte; }
+
+    // Editing, deletion and moves, noted; the rows a move may go to.
+    std::vector<std::int32_t> DeplacementsRefuses;
+    bool EditerPlusieurs(TListeSelec*, TypeEtatValidation APhase, std::int32_t&) override {
+        return APhase == cValidationDebut || APhase == cValidationOk;
+    }
+    bool Editer(TListeSelec*, TypeModeEditionSelec, std::int32_t, std::int32_t&) override {
+        Journal.push_back("Editer");
+        return true;
+    }
+    bool AutoriserSuppression(TListeSelec*, const TLignesSelec&, String&) override {
+        Journal.push_back("AutoriserSuppression");
+        return true;
+    }
+    bool Supprimer(TListeSelec*, const TLignesSelec&) override {
+        Journal.push_back("Supprimer");
+        return false;
+    }
+    bool AutoriserDeplacement(TListeSelec*, const TypeCoordListeSelec&,
+                              const TypeCoordListeSelec& ADestination, bool) override {
+        return std::count(DeplacementsRefuses.begin(), DeplacementsRefuses.end(),
+                          ADestination.Rang) == 0;
+    }
+    std::int32_t DeplacerLigne(TListeSelec*, const TypeCoordListeSelec&,
+                               const TypeCoordListeSelec&) override {
+        Journal.push_back("DeplacerLigne");
+        return -1;
+    }
 };
 
 class BoutonsListeSelecTest : public ListeSelecEssai {
@@ -129,6 +160,67 @@ TEST_F(BoutonsListeSelecTest, LesBoutonsSuiventLesLignesSelectionnees) {
         EXPECT_EQ(liste->ListeChoix->GetBouton(bPoubelle)->Enabled(), c.Poubelle);
         EXPECT_EQ(liste->ListeChoix->GetBouton(bCrayon)->Enabled(), c.Crayon);
         delete liste;
+    }
+}
+
+TEST_F(BoutonsListeSelecTest, LesBoutonsDEditionAppellentLeContenu) {
+    struct Cas {
+        TypeBoutonInterne Bouton;
+        std::vector<std::string> Questions;
+    };
+    const Cas cas[] = {
+        {bCrayon, {"Editer"}},
+        {bPoubelle, {"AutoriserSuppression", "Supprimer"}},
+        {bFlecheBas, {"DeplacerLigne"}},
+        {bFlecheHaut, {"DeplacerLigne"}},
+    };
+    // A check list with row actions: the buttons act on the grid's selection.
+    TListeSelec* liste = ListeAttachee(
+        {cSelecAvecCheck, cSelecEditableCrayon, cSelecSupprPoubelle, cSelecAvecBoutonsFleches});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.Bouton));
+        liste->SelectionnerLignes({2});
+        Boutons->Journal.clear();
+        TVXSkinListeBoutonImage* bouton =
+            liste->ListeChoix->AscenseurVertical()->GetBouton(c.Bouton);
+        ASSERT_TRUE(bouton->Visible());
+        bouton->Click();
+        std::vector<std::string> questions;
+        for (const std::string& q : Boutons->Journal)
+            if (std::count(c.Questions.begin(), c.Questions.end(), q) > 0) questions.push_back(q);
+        EXPECT_EQ(questions, c.Questions);
+    }
+
+    // Attached again without the options: the hidden buttons keep no
+    // handler into the list.
+    ASSERT_TRUE(liste->SetContenu(Boutons.get(), {}));
+    EXPECT_FALSE(liste->ListeChoix->OnBoutonCrayonClick);
+    EXPECT_FALSE(liste->ListeChoix->OnBoutonPoubelleClick);
+    EXPECT_FALSE(liste->ListeChoix->OnBoutonFlecheClick);
+    EXPECT_FALSE(liste->ListeChoix->SurUpdateEtatBoutonsFleches);
+}
+
+TEST_F(BoutonsListeSelecTest, LesFlechesSuiventLaLigneEtLesDeplacementsPermis) {
+    struct Cas {
+        const char* Nom;
+        TLignesSelec Selection;
+        std::vector<std::int32_t> Refuses;
+        bool Haut, Bas;
+    };
+    const Cas cas[] = {
+        {"first row", {0}, {}, false, true},    {"last row", {4}, {}, true, false},
+        {"middle row", {2}, {}, true, true},    {"move down refused", {2}, {3}, true, false},
+        {"two rows", {1, 2}, {}, false, false}, {"no row", {}, {}, false, false},
+    };
+    TListeSelec* liste = ListeAttachee({cSelecAvecCheck, cSelecAvecBoutonsFleches});
+    TVXAscenseurVListe* bande = liste->ListeChoix->AscenseurVertical();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Boutons->DeplacementsRefuses = c.Refuses;
+        liste->SelectionnerLignes(c.Selection);
+        liste->ListeChoix->ActualiserEtatBoutons();
+        EXPECT_EQ(bande->GetBouton(bFlecheHaut)->Enabled(), c.Haut);
+        EXPECT_EQ(bande->GetBouton(bFlecheBas)->Enabled(), c.Bas);
     }
 }
 

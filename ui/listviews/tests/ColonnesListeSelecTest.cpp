@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/Exception.h"
@@ -81,7 +82,7 @@ TEST_F(ColonnesListeSelecTest, LargeursDeclareesGardentLeSigneEtUnMinimumDeDix) 
     };
     for (const Cas& cas : {Cas{96, {100, -30, 10, 0}}, Cas{144, {150, -45, 15, 0}}}) {
         SCOPED_TRACE(cas.Dpi);
-        DefinirDpi(cas.Dpi);
+        RouvrirFormeA(cas.Dpi);
         TListeSelec* liste = CreerListe();
         liste->DefinirColonnes({1, 2, 3, 4}, {100, -30, 5, 0});
         EXPECT_EQ(Declarees(liste, {1, 2, 3, 4}), (Entiers{100, -30, 10, 0}));
@@ -96,7 +97,7 @@ TEST_F(ColonnesListeSelecTest, LargeursDeclareesGardentLeSigneEtUnMinimumDeDix) 
 }
 
 TEST_F(ColonnesListeSelecTest, LargeurDesColonnesNeCompteQueLesColonnesAffichees) {
-    DefinirDpi(144);
+    RouvrirFormeA(144);
     TListeSelec* liste = CreerListe();
     liste->DefinirColonnes({1, 2, 3, 4}, {100, -30, 5, 40}, {4});
     EXPECT_EQ(liste->GetLargeurColonnes(true), 100 + 30 + 10);
@@ -116,7 +117,7 @@ TEST_F(ColonnesListeSelecTest, UneLargeurMinimaleDuCadreVaALaDerniereColonneEtir
 }
 
 TEST_F(ColonnesListeSelecTest, SetLargeurColonneAttendLaMiseEnPlace) {
-    DefinirDpi(144);
+    RouvrirFormeA(144);
     TListeSelec* liste = CreerListe();
     liste->DefinirColonnes({1, 2}, {100, 60});
     liste->SetLargeurColonne(1, 20, true);
@@ -135,6 +136,26 @@ TEST_F(ColonnesListeSelecTest, SetLargeurColonneAttendLaMiseEnPlace) {
     EXPECT_EQ(LargeursGrille(liste, {2}), (Entiers{60}));
 
     EXPECT_THROW(liste->SetLargeurColonne(9, 40, false), std::out_of_range);
+}
+
+TEST_F(ColonnesListeSelecTest, UnCadreDeclareAvantDEtrePoseSuitLaResolutionDeSaForme) {
+    // Columns declared while the frame is not yet on its form, then the
+    // frame placed: the form's resolution scales the frame once. The
+    // container sizes the frame, so its width is the one it was given.
+    const auto largeurPosee = [this](int ADpi) {
+        RouvrirFormeA(ADpi);
+        TListeSelec* liste = TListeSelec::Create(Forme.get(), &Container);
+        liste->DefinirColonnes({1, 2}, {140, -80});
+        liste->SetParent(Forme.get());
+        Contenu->NbLignes = 3;
+        EXPECT_TRUE(liste->SetContenu(Contenu.get(), {cSansAjusterLargeurAuto}));
+        return std::pair{liste->Width(), Courantes(liste, {1, 2})};
+    };
+    const auto [largeur96, courantes96] = largeurPosee(96);
+    const auto [largeur144, courantes144] = largeurPosee(144);
+    EXPECT_EQ(courantes96, (Entiers{140, -80}));
+    EXPECT_EQ(courantes144, (Entiers{210, -120}));
+    EXPECT_NEAR(largeur144, largeur96 * 3 / 2, 1) << largeur96;
 }
 
 // --- Fitting --------------------------------------------------------------------

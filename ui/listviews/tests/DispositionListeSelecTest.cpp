@@ -112,7 +112,6 @@ protected:
         if (AStocker) {
             liste->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(Stock.get()), true,
                                           u"Colonnes", false);
-            liste->SetBoutonCle(nullptr, u"Colonnes", false);
         }
         Disposition->NbLignes = 3;
         EXPECT_TRUE(liste->SetContenu(Disposition.get(), AOptions));
@@ -214,6 +213,19 @@ TEST_F(DispositionListeSelecTest, LeChoixDesColonnesDecritLesColonnesDeclarees) 
         EXPECT_FALSE(d.Fixe) << "the user places manual columns";
         EXPECT_EQ(d.Rang, i);
     }
+}
+
+TEST_F(DispositionListeSelecTest, LaCleDuStockOuvreLeChoixDesColonnes) {
+    TListeSelec* liste = ListeAttachee({}, {80, 80, 80, 80}, false);
+    liste->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(Stock.get()), true, u"Colonnes",
+                                  true);
+    TVXFlatBoutonImage* cle = liste->ListeChoix->GetBouton(bCle);
+    ASSERT_NE(cle, nullptr);
+    EXPECT_EQ(cle->Hint, u"Colonnes");
+    cle->Click();
+    ASSERT_EQ(Fabrique->Fiches, 1);
+    EXPECT_TRUE(Fabrique->Parametres.AvecLibellesCourts);
+    EXPECT_EQ(Fabrique->Parametres.Descriptifs.size(), 4u);
 }
 
 TEST_F(DispositionListeSelecTest, UnChoixAnnuleNeChangeNiNEnregistreRien) {
@@ -385,7 +397,7 @@ TEST_F(DispositionListeSelecTest, LaLargeurAutomatiqueEstAuContenu) {
 // --- Default widths -------------------------------------------------------------------------
 
 TEST_F(DispositionListeSelecTest, ParDefautLesLargeursDeclareesRevienentAuDpi) {
-    DefinirDpi(144);
+    RouvrirFormeA(144);
     TListeSelec* liste =
         ListeAttachee({cSelecAvecColonnesManuelles, cSansAjusterLargeurAuto}, {100, -40, 60, 20});
     for (const std::int32_t c : {0, 2, 3}) liste->SetLargeurColonne(c, 33, true);

@@ -268,6 +268,15 @@ protected:
         : Forme(OuvrirFormeEssai(96, {0, 0, 400, 600})), Contenu(Creer<TContenuEssai>()) {}
     ~ListeSelecEssai() override { FermerFormeEssai(Forme); }
 
+    // The test's form opened again at ADpi, its window made so that it is
+    // at that resolution as a shown window is: setting the DPI alone
+    // leaves the form, and the lists placed on it, at 96 DPI.
+    void RouvrirFormeA(int ADpi) {
+        FermerFormeEssai(Forme);
+        Forme = OuvrirFormeEssai(ADpi, {0, 0, 400, 600});
+        Forme->HandleNeeded();
+    }
+
     // A list on the form at (0, 0), 300 x 400, telling Container (or no
     // container).
     TListeSelec* CreerListe(bool AAvecContainer = true) {

@@ -215,7 +215,7 @@ TEST_F(ListeSelecEssai, SetContenuSimpleChoisitUneSeuleLigne) {
 // pixel.
 TEST_F(ListeSelecEssai, SetContenuSimpleDonneSaLargeurALaColonne) {
     for (const int dpi : {96, 72}) {
-        DefinirDpi(dpi);
+        RouvrirFormeA(dpi);
         TListeSelec* liste = CreerListe();
         RefPtr<TContenuSelecSimple> simple = Creer<TContenuSelecSimple>();
         const std::int32_t horsColonnes = liste->GetLargeurHorsColonnes();
@@ -906,6 +906,46 @@ TEST_F(ListeSelecEssai, PurgerLesControlesParesseuxPrevientLeContenu) {
     Contenu->Journal.clear();
     liste->PurgerControlesParesseux();
     EXPECT_EQ(Contenu->Journal, (std::vector<std::string>{"ApresPurgeControlesParesseux"}));
+}
+
+// A control that notes its release.
+class TControleNote : public TObject {
+public:
+    explicit TControleNote(std::vector<int>& ALiberes, int ANumero)
+        : FLiberes(ALiberes), FNumero(ANumero) {}
+    ~TControleNote() override { FLiberes.push_back(FNumero); }
+
+private:
+    std::vector<int>& FLiberes;
+    int FNumero;
+};
+
+TEST_F(ListeSelecEssai, PurgerLibereLesControlesParesseuxAvantDePrevenirLeContenu) {
+    std::vector<int> liberes;
+    TListeSelec* liste = CreerListe();
+    Contenu->NbLignes = 1;
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
+    liste->InscrireControleParesseux(new TControleNote(liberes, 1));
+    liste->InscrireControleParesseux(new TControleNote(liberes, 2));
+
+    // A hidden list keeps them.
+    liste->SetVisible(false);
+    liste->PurgerControlesParesseux();
+    EXPECT_TRUE(liberes.empty());
+
+    liste->SetVisible(true);
+    Contenu->Journal.clear();
+    liste->PurgerControlesParesseux();
+    EXPECT_EQ(liberes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Contenu->Journal, (std::vector<std::string>{"ApresPurgeControlesParesseux"}));
+    // Released once: a second purge finds none.
+    liste->PurgerControlesParesseux();
+    EXPECT_EQ(liberes.size(), 2u);
+
+    // Those left go with the list.
+    liste->InscrireControleParesseux(new TControleNote(liberes, 3));
+    delete liste;
+    EXPECT_EQ(liberes, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
