@@ -13,9 +13,6 @@ namespace vx {
 
 namespace {
 
-// The name of the check column's grid column.
-constexpr StringView kNomColonneCoche = u"Check";
-
 bool Contient(const std::vector<std::int32_t>& AColonnes, std::int32_t AColonne) {
     return std::find(AColonnes.begin(), AColonnes.end(), AColonne) != AColonnes.end();
 }
@@ -47,7 +44,7 @@ TypeInfosCell CelluleSpecialisee(TListeSelec& AListe, const TypeOptionsAffichage
 }  // namespace
 
 bool TInfoColonneListeSelec::EstColonneCoche() const {
-    return Nom == kNomColonneCoche;
+    return Nom == TListeSelec::kNomColonneCoche;
 }
 
 bool TInfoColonneListeSelec::CompleterInfosCumul(std::uint32_t ANumero, TypeInfoCumul& AInfosCumul,
