@@ -142,7 +142,8 @@ void TVitrineListeSelec::ConstruireListeSalles(TWinControl* AZone) {
     // The room's name takes what the seats leave; the seats keep their width.
     l.DefinirColonnes({kColonneSalle, kColonnePlaces}, {200, -60});
     l.SetHauteursLignesTitre({1.0});
-    // Rooms are edited by a double click: the grid shows its selection.
+    // A check list colours its selected row only with a row action; double
+    // clicks edit no column here, they only give the grid its selection.
     l.SetContenu(FContenuSalles.get(), {cSelecAvecCheck, cSelecEditableDoubleClic});
     l.SetChoixTri({u"Bâtiment", u"Capacité"}, 0, [](TListeSelec*, std::int32_t) {});
     // The zone is wider than the columns ask: the room's column stretches.

@@ -24,6 +24,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "ui/controls/dessines/DrawButton.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/colonnes/ZoneClicCellule.h"
 #include "ui/grid/moteur/InfosDessin.h"
@@ -393,6 +394,23 @@ protected:
 };
 
 using Noms = std::vector<std::string>;
+
+// The width a column needs counts the last picture drawn in it, and the
+// gap kept beside it, on top of what its texts need.
+TEST_F(AffichageListeSelec, LaLargeurUtileCompteLaDerniereImageDessinee) {
+    Preparer({});
+    const std::int32_t texte = Grille()->LargeurContenuColonne(Col(1));
+    EXPECT_EQ(Liste->GetLargeurUtileColonne(1), texte);
+    Affichage->SurImage = [&](std::int32_t AColonne, std::int32_t,
+                              TypeOptionsAffichageImageCellule&) {
+        return AColonne == 1 ? static_cast<TGraphic*>(&Image) : nullptr;
+    };
+    Peindre(Col(1), Row(0));
+    EXPECT_EQ(Liste->GetLargeurUtileColonne(1),
+              Grille()->LargeurContenuColonne(Col(1)) + Image.Width() + VXDPI::ValeurSelonDPI(8));
+    // The other column drew no picture.
+    EXPECT_EQ(Liste->GetLargeurUtileColonne(0), Grille()->LargeurContenuColonne(Col(0)));
+}
 
 TEST_F(AffichageListeSelec, ChaqueGenreDeCelluleASonPeintre) {
     Preparer({});
