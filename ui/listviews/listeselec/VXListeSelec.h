@@ -488,6 +488,15 @@ public:
     // A shown column's automatic width is the content's to allow.
     void ListeChoixCalcColWidth(std::int32_t ACol, std::int32_t& AColWidth, bool& AAccept);
 
+    // --- Grid events: mouse, keys and selection (E1) ---------------------------------
+    // --- end of the mouse, keys and selection events ---------------------------------
+
+    // --- Grid events: hints, requests, drags, expand, HTML, sort and search (E2) ------
+    // --- end of the hints, requests and drags events ---------------------------------
+
+    // --- Grid events: scrolling, lazy controls, labels, tool buttons (E3) -------------
+    // --- end of the scrolling, labels and tool buttons events ------------------------
+
 protected:
     void DoPostResize() override;
     // The current widths are in the frame's pixels: they follow it to a
@@ -662,6 +671,15 @@ private:
     void RelireLargeurCourante(std::int32_t AColonne);
     TProcBoutonCle FProcBoutonCle;
     // --- end of the column chooser's private members -------------------------------
+
+    // --- Grid events: mouse, keys and selection (E1): private members ------------------
+    // --- end of the mouse, keys and selection private members ------------------------
+
+    // --- Grid events: hints, requests, drags (E2): private members --------------------
+    // --- end of the hints, requests and drags private members ------------------------
+
+    // --- Grid events: scrolling, labels, tool buttons (E3): private members ------------
+    // --- end of the scrolling, labels and tool buttons private members ---------------
 };
 
 }  // namespace vx
