@@ -46,7 +46,8 @@ def regle(nom):
 # folder is a library of its own.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "ui/window", "ui/drawing", "ui/icones", "ui/html",
-         "ui/controls", "ui/forms", "ui/lists", "ui/grid", "ui/listviews", "console",
+         "ui/controls", "ui/forms", "ui/lists", "ui/grid", "ui/listviews",
+         "ui/selection", "console",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 

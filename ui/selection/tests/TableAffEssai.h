@@ -1,0 +1,84 @@
+#pragma once
+// What the generic table views' tests build on: TVueEssai, a display table
+// of TypeLigneEssai rows bound to every role by name, ordered on column 0
+// by name and column 1 by the computed value, with a default order by
+// reference; it counts its completions and notes its deployment notices.
+//
+//   TVueEssai vue;
+//   vue.AjouterLigne(u"Beta", 2);
+//   vue.SetColonnesTri(std::vector<std::int32_t>{0}, true);
+//   EXPECT_EQ(vue.NomDeLigne(0), u"Alpha");
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/selection/tables/VXTableAff.h"
+#include "ui/selection/tests/TableAffEssai.vxd.h"
+
+namespace vx::tests {
+
+class TVueEssai : public TTableAff<TypeLigneEssai> {
+public:
+    // Every role bound; AChampVisibilite "" leaves every row shown.
+    explicit TVueEssai(const String& AChampVisibilite = u"FVisible", TypeFiltre AFiltre = {})
+        : TTableAff(u"FValeurTri", AChampVisibilite, u"FParent", u"FDeployable", u"FDeploye",
+                    {u"NumeroRef"}, std::move(AFiltre)) {}
+
+    // A visible row, deployed, shown as its reference; its number.
+    std::uint32_t AjouterLigne(const String& ANom, std::uint32_t ARef, std::uint32_t AParent = 0,
+                               bool ADeployable = false) {
+        TypeLigneEssai ligne;
+        ligne.Nom = ANom;
+        ligne.NumeroRef = ARef;
+        ligne.FParent = AParent;
+        ligne.FDeployable = ADeployable;
+        ligne.FDeploye = true;
+        ligne.FVisible = true;
+        return XiAff()->Ajouter(ligne);
+    }
+    String NomDeLigne(std::int32_t ARow) {
+        return GetContenuDeLigne(ARow, std::vector<std::int32_t>{}).Nom;
+    }
+    std::vector<String> Noms() {
+        MajVisibilitesEtTri();
+        std::vector<String> noms;
+        for (std::int32_t r = 0; LigneEnNumero(r) != 0; ++r)
+            noms.push_back(XiAff()->LireExistant(LigneEnNumero(r)).Nom);
+        return noms;
+    }
+
+    int ComparerArticles(const TypeLigneEssai& A, const TypeLigneEssai& B,
+                         std::int32_t ACol) override {
+        switch (ACol) {
+            case 0:
+                return A.Nom < B.Nom ? -1 : A.Nom > B.Nom ? 1 : 0;
+            case 1:
+                return A.Calcule < B.Calcule ? -1 : A.Calcule > B.Calcule ? 1 : 0;
+            case -1:
+                return A.NumeroRef < B.NumeroRef ? -1 : A.NumeroRef > B.NumeroRef ? 1 : 0;
+            default:
+                return 0;
+        }
+    }
+    // Column 1 is the name's length, computed once (0 until then).
+    bool Completer(TypeLigneEssai& AContenu, std::int32_t ACol) override {
+        ++Completions;
+        if (ACol != 1 || AContenu.Calcule != 0) return false;
+        AContenu.Calcule = static_cast<std::int32_t>(AContenu.Nom.size());
+        return true;
+    }
+    bool CalculerVisibiliteArticle(const TypeLigneEssai& AContenu) override {
+        return AContenu.Nom != Masque;
+    }
+    void SurDeploiementArticle(std::uint32_t ANumero, const TypeLigneEssai&,
+                               bool ADeployer) override {
+        Deploiements.push_back(std::to_string(ANumero) + (ADeployer ? "+" : "-"));
+    }
+
+    std::int32_t Completions = 0;
+    String Masque = u"\x01";
+    std::vector<std::string> Deploiements;
+};
+
+}  // namespace vx::tests
