@@ -177,6 +177,54 @@ TEST(TableAff, UneLigneOrdinaireOuAbsenteNEstPasUnGroupe) {
     }
 }
 
+// A row kind's own description of its grouping rows reaches the grid
+// whole: drawing, levels, indent, colours, buttons, and "selectable" from
+// the options alone; a single level is the first of two.
+class TVueGroupesPerso : public TVueEssai {
+public:
+    void FormatCumulStd(std::uint32_t, const TypeLigneEssai& AContenu,
+                        TypeOptionsAffichageCumul& AOptions) override {
+        if (AContenu.Nom == u"Seul") {
+            AOptions.InitCumulLigne(false, false, 1, 1);
+            return;
+        }
+        AOptions.InitCumulCellule(3, 4, true, true);
+        AOptions.FCustomIndentNegatif = 5;
+        AOptions.FAvecCouleurs = false;
+        AOptions.FCustomColIndex = 2;
+        AOptions.FEstSelectionnable = true;
+        AOptions.FBoutonsCumul = {bcPlus};
+    }
+};
+
+TEST(TableAff, LaDescriptionDUnGroupeParLaVueArriveEntiere) {
+    TVueGroupesPerso vue;
+    const std::uint32_t groupe = vue.AjouterLigne(u"Groupe", 1, 0, true);
+    vue.AjouterLigne(u"Fils", 2, groupe);
+    const std::uint32_t seul = vue.AjouterLigne(u"Seul", 3);
+    vue.MajVisibilitesEtTri();
+    TypeInfoCumul infos;
+    ASSERT_TRUE(vue.GetInterfaceurListe()->GetInfosCumul(groupe, infos));
+    EXPECT_EQ(infos.DessinCumul, dcCustom);
+    EXPECT_EQ(infos.FLevel, 3);
+    EXPECT_EQ(infos.FLevelMax, 4);
+    EXPECT_TRUE(infos.FEstDeploye);
+    EXPECT_EQ(infos.CustomIndentNegatif, 5);
+    EXPECT_EQ(infos.CustomColIndex, 2);
+    EXPECT_FALSE(infos.AvecCouleurs);
+    EXPECT_EQ(infos.BoutonsCumul, (TypeBoutonsCumul{bcPlus}));
+    EXPECT_EQ(infos.OptionsCumul, (TypeOptionsCumul{ocDeployable, ocSelectionnable}));
+
+    // Not deployable, no children: a grouping row that neither opens nor
+    // shows open.
+    ASSERT_TRUE(vue.GetInterfaceurListe()->GetInfosCumul(seul, infos));
+    EXPECT_EQ(infos.FLevel, 1);
+    EXPECT_EQ(infos.FLevelMax, 2);
+    EXPECT_EQ(infos.DessinCumul, dcLigne);
+    EXPECT_FALSE(infos.FEstDeploye);
+    EXPECT_TRUE(infos.OptionsCumul.EstVide());
+}
+
 // Folding through the grid's interface hides the children and tells the
 // derived table; unfolding shows them again in their place.
 TEST(TableAff, ReplierParLaGrilleCacheLesFilsEtLeSignale) {
