@@ -174,6 +174,7 @@ public:
 
 private:
     static TXiTableAffListeSelec_* NouvelleTable() { return Creer<TXiTableAffListeSelec<T>>(); }
+    void ServirClesArticles();
     // A non-unique index of every article on the named fields that exist;
     // nil when none does or they cannot be compared.
     TIndexComparaison<T> IndexSurChamps(const std::vector<String>& AChamps);
@@ -207,7 +208,24 @@ TTableAff<T>::TTableAff(const String& AChampValeurTri, const String& AChampVisib
     FXiAff->DefinirChampsArborescence(AChampParente, AChampDeployable, AChampDeploiement,
                                       AChampValeurTri, AChampVisibilite);
     FIndexTri = TIndexComparaison<T>(FXiAff->GetIndexComparaison());
+    ServirClesArticles();
     FXiAff->SetVidee(false);
+}
+
+template <class T>
+void TTableAff<T>::ServirClesArticles() {
+    // The grid knows a row by its key, and asks the binding of grouping
+    // rows and expansion by that key, which the binding takes as an article
+    // number: a row's key is its article's number. Without it (the records
+    // have no key fields) the grid would see no key, and so no grouping
+    // row, on any row.
+    TXiTableAffListeSelec<T>* xi = FXiAff;
+    TInterfaceurListe& interfaceur = *xi->Interfaceur();
+    interfaceur.ServirLignesPlates(
+        [xi](std::int32_t ALigne) { return xi->NumeroDeLigne(ALigne); },
+        [xi](std::uint32_t ANumero) { return xi->LigneDeNumero(ANumero); });
+    // Flat rows are all deployed; these are the table's own.
+    interfaceur.Rappels.EstToutDeploye = [xi] { return xi->EstToutDeploye(); };
 }
 
 template <class T>
