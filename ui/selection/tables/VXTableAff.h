@@ -287,7 +287,7 @@ std::uint32_t TTableAff<T>::NumeroEnNumeroVrai(std::uint32_t ANumero) {
 }
 
 namespace detail {
-inline void TrierSansDoublons(std::vector<std::uint32_t>& ANumeros) {
+inline void TrierNumerosSansDoublons(std::vector<std::uint32_t>& ANumeros) {
     std::sort(ANumeros.begin(), ANumeros.end());
     ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
@@ -299,7 +299,7 @@ std::vector<std::uint32_t> TTableAff<T>::NumerosEnNumerosVrai(
     std::vector<std::uint32_t> vrais;
     vrais.reserve(ANumeros.size());
     for (std::uint32_t numero : ANumeros) vrais.push_back(NumeroEnNumeroVrai(numero));
-    detail::TrierSansDoublons(vrais);
+    detail::TrierNumerosSansDoublons(vrais);
     return vrais;
 }
 
@@ -317,7 +317,7 @@ std::vector<std::uint32_t> TTableAff<T>::NumerosDeMemeRef(
         const TNumerosXi trouves = FIndexRef.RechercherTous(*contenu, 0);
         memes.insert(memes.end(), trouves.begin(), trouves.end());
     }
-    detail::TrierSansDoublons(memes);
+    detail::TrierNumerosSansDoublons(memes);
     return memes;
 }
 
