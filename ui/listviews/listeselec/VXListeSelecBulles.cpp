@@ -2,6 +2,8 @@
 // does not fit, unless the content forces it), a title's, a grouping row
 // button's. Every text comes from the content.
 
+#include <cstdlib>
+
 #include "foundation/entities/FragmentSgml.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -47,7 +49,8 @@ String TListeSelec::ListeChoixSurAccederHint(TComponent* /*ASender*/, std::int32
 
     std::int32_t premiere = colonne;
     const std::int32_t largeur = GetLargeurCelluleFusionnee(ligne, premiere, options);
-    ALargeurSup = largeur - GetLargeurCourante(colonne);
+    // A fixed width is stored negative.
+    ALargeurSup = largeur - std::abs(GetLargeurCourante(colonne));
     // The text is drawn inside the cell's margins.
     const std::int32_t place = largeur - FMoteurListe->GetMargeCellule();
     if (options.FAfficherEnHtml) {
