@@ -80,6 +80,32 @@ TEST_F(BullesListeSelec, UneCelluleFusionneeMesureSonTexteSurToutesSesColonnes) 
     EXPECT_EQ(Hint(0, 0, sup), texte);
 }
 
+TEST_F(BullesListeSelec, LaBulleDeLaColonneDeCochesEstDemandeeAvecLaColonneMoinsUn) {
+    Preparer({cSelecAvecCheck}, 3);
+    Evenements->SurHint = [](std::int32_t AColonne, std::int32_t, bool& AForcer) {
+        AForcer = true;
+        return u"colonne " + IntToStr(AColonne);
+    };
+    struct Cas {
+        const char* Nom;
+        std::int32_t ColonneGrille;  // 1-based, as the grid gives it
+        String Attendu;
+        Paires Demandes;
+    };
+    const Cas cas[] = {
+        {"the check column", 1, u"colonne -1", {{-1, 1}}},
+        {"a shown column", Col(1) + 1, u"colonne 1", {{1, 1}}},
+        {"past the shown columns", 9, u"", {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Evenements->Hints.clear();
+        std::int32_t sup = 0;
+        EXPECT_EQ(Panneau()->SurAccederHint(Panneau(), c.ColonneGrille, 2, u"", sup), c.Attendu);
+        EXPECT_EQ(Evenements->Hints, c.Demandes);
+    }
+}
+
 // A plain cell's text that begins with the HTML marker (data from a server)
 // shows as written: its tags are text, no link nor style comes through.
 TEST_F(BullesListeSelec, UnTexteSimpleCommencantParLeMarqueurHtmlSAfficheTelQuel) {

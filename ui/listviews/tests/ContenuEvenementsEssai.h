@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundation/text/ConversionsTexte.h"
+#include "ui/grid/moteur/PanneauGrille.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
@@ -62,6 +63,12 @@ public:
     std::vector<bool> Navigations;  // what AExecuter arrived as
     // The HTML document of the cell of column 0, row 1 (not owned).
     THtmlDocument* Document = nullptr;
+
+    // Grouping rows: record number n is row n - 10 (no row below 10); the
+    // buttons' clicks and hints by (row, button).
+    std::vector<std::pair<std::int32_t, TypeBoutonCumul>> ClicsCumul, HintsCumul;
+    // HTML elements clicked, by (column, row).
+    std::vector<std::pair<std::int32_t, std::int32_t>> NoeudsCliques;
 
     // Search and sort.
     std::int32_t LigneDeTexte = -2;
@@ -153,6 +160,23 @@ public:
         Journal.push_back("AvantNavigationHtml");
         Navigations.push_back(AExecuter);
         if (SurAvantNavigation) SurAvantNavigation(AColonne, ALigne, ALien, AExecuter);
+    }
+    bool NumeroEnLigne(std::uint32_t ANumero, std::int32_t& ALigne) override {
+        ALigne = static_cast<std::int32_t>(ANumero) - 10;
+        return ANumero >= 10;
+    }
+    void SurClicBoutonCumul(TListeSelec*, std::int32_t ALigne, TypeBoutonCumul ABouton,
+                            const TRect&) override {
+        Journal.push_back("SurClicBoutonCumul");
+        ClicsCumul.emplace_back(ALigne, ABouton);
+    }
+    String GetHintBoutonCumul(TListeSelec*, std::int32_t ALigne, TypeBoutonCumul ABouton) override {
+        HintsCumul.emplace_back(ALigne, ABouton);
+        return u"bouton de la ligne " + IntToStr(ALigne);
+    }
+    void SurClicNoeudHtml(TListeSelec*, std::int32_t AColonne, std::int32_t ALigne,
+                          const TNoeudsHtmlSouris&) override {
+        NoeudsCliques.emplace_back(AColonne, ALigne);
     }
     std::int32_t GetLigneDeTexte(TListeSelec*, const String&) override {
         Journal.push_back("GetLigneDeTexte");

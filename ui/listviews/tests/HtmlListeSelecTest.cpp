@@ -5,25 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/shell/OuvertureBureau.h"
-#include "testing/DossierTemporaire.h"
-#include "testing/ReglagesRestaures.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/listviews/tests/ContenuEvenementsEssai.h"
 
 namespace vx::tests {
 namespace {
-
-namespace fs = std::filesystem;
 
 using HtmlListeSelec = EvenementsListeSelec;
 
@@ -67,27 +60,60 @@ TEST_F(HtmlListeSelec, LesEvenementsHtmlNeSontLiesQuAvecLesDocumentsHtml) {
     EXPECT_FALSE(Panneau()->OnHtmlBeforeBrowse);
 }
 
+// A grouping row's button: the content hears which row's button (from the
+// grid's record number) and its hint comes from it; the click saves the
+// column layout, which the content may have changed.
+TEST_F(HtmlListeSelec, UnBoutonDeLigneDeGroupementVaAuContenuPuisLaDispositionSEnregistre) {
+    RefPtr<TImplPersistanceColonnes> stock(Creer<TImplPersistanceColonnes>());
+    Preparer({}, 3);
+    Liste->SetPersistanceColonnes(RefPtr<IPersistanceColonnes>(stock.get()), false, u"", false);
+    ASSERT_TRUE(stock->EstVide());
+    Panneau()->OnBoutonCumulClick(Panneau(), 12, bcPlus, TRect{1, 2, 3, 4});
+    EXPECT_EQ(Evenements->ClicsCumul,
+              (std::vector<std::pair<std::int32_t, TypeBoutonCumul>>{{2, bcPlus}}));
+    EXPECT_FALSE(stock->EstVide()) << "the layout was saved";
+
+    EXPECT_EQ(Panneau()->OnBoutonCumulHint(11, bcPlus), u"bouton de la ligne 1");
+    EXPECT_EQ(Evenements->HintsCumul,
+              (std::vector<std::pair<std::int32_t, TypeBoutonCumul>>{{1, bcPlus}}));
+}
+
+TEST_F(HtmlListeSelec, UnClicSurUnElementHtmlDonneSaCelluleAuContenu) {
+    Preparer({cSelecAvecCheck, cSelecAvecDocumentHtml}, 3);
+    struct Cas {
+        const char* Nom;
+        std::int32_t Col;
+        std::vector<std::pair<std::int32_t, std::int32_t>> Attendus;
+    };
+    const Cas cas[] = {
+        {"a shown column", Col(2), {{2, 1}}},
+        {"the check column", 0, {}},
+        {"past the shown columns", 9, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Evenements->NoeudsCliques.clear();
+        TNoeudsHtmlSouris noeuds;
+        noeuds.Col = c.Col;
+        noeuds.Row = Row(1);
+        Panneau()->OnHtmlNodeMouseUp(Panneau(), noeuds);
+        EXPECT_EQ(Evenements->NoeudsCliques, c.Attendus);
+    }
+}
+
 class LiensHtmlListeSelec : public EvenementsListeSelec {
 protected:
-    LiensHtmlListeSelec() {
-        const fs::path p =
-            FDossier.Ecrire("ouvreur", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" +
-                                           (FDossier / "ouverts").string() + "'\nexit 0\n");
-        fs::permissions(p, fs::perms::owner_all);
-        FOuvreur = std::make_unique<TReglageTemporaire<std::string>>(
-            &plateforme::DefinirProgrammeOuverture, plateforme::ProgrammeOuverture(), p.string());
-    }
     ~LiensHtmlListeSelec() override {
         // The grid keeps pointers into the document until it is gone.
         Forme.reset();
         Pomper();
     }
+    // What was opened since the last call.
     std::string Ouverts() {
-        std::ifstream f(FDossier / "ouverts");
-        std::stringstream s;
-        s << f.rdbuf();
-        fs::remove(FDossier / "ouverts");
-        return s.str();
+        const std::string tout = FOuvreur.Ouverts();
+        const std::string nouveaux = tout.substr(FLus);
+        FLus = tout.size();
+        return nouveaux;
     }
     void Souris(std::uint32_t AMessage, TPoint APoint, TShiftState AShift) {
         Grille()->Perform(AMessage, AShift, MakeLParam(APoint.X, APoint.Y));
@@ -107,8 +133,8 @@ protected:
     }
 
     THtmlDocument Document;
-    TDossierTemporaire FDossier;
-    std::unique_ptr<TReglageTemporaire<std::string>> FOuvreur;
+    TOuvreurEnregistreur FOuvreur;
+    std::size_t FLus = 0;
 };
 
 // By default only the links the web opener takes are followed; the
