@@ -57,8 +57,12 @@ String TListeSelec::ListeChoixSurAccederHint(TComponent* /*ASender*/, std::int32
         if (!force && GetTailleTexte(TexteLisibleHtml(texte)).X <= place) return {};
         return texte;
     }
+    // An empty answer would let the grid read the cell's drawn text on its
+    // own, marker and all: the escaped text goes, and the grid hides it
+    // when it fits.
+    if (VXHTMLUtils::EstTexteHTML(texte)) return HintTexteSimple(texte);
     if (!force && GetTailleTexte(texte).X <= place) return {};
-    return HintTexteSimple(texte);
+    return texte;
 }
 
 bool TListeSelec::ListeChoixSurForcerHint(TComponent* /*ASender*/, std::int32_t ANumLigne,

@@ -133,6 +133,19 @@ TEST_F(BullesListeSelec, UnTexteSimpleCommencantParLeMarqueurHtmlSAfficheTelQuel
     EXPECT_TRUE(Contient(bulle, u"&lt;b&gt;gras")) << Utf16VersUtf8(bulle);
 }
 
+// Even when it fits its cell, such a text gives the grid no chance to read
+// it as mark-up on its own (a title made tall by its tags would then show).
+TEST_F(BullesListeSelec, UnTexteSimpleAvecLeMarqueurQuiTientNeDevientPasDuHtml) {
+    Preparer({}, 2);
+    Liste->DefinirColonnes({0, 1}, {-250, -100});
+    Pomper();
+    const String brut = String(VXHTMLUtils::MarqueurHTML) + u"<h1>Un</h1>";
+    Evenements->Textes[0][0] = brut;
+    ASSERT_LT(Liste->GetTailleTexte(brut).X, 200) << "the written text fits its cell";
+    const String bulle = Bulle(Centre(Col(0), Row(0)));
+    EXPECT_FALSE(Contient(bulle, u"<h1>")) << Utf16VersUtf8(bulle);
+}
+
 TEST_F(BullesListeSelec, UneCelluleHtmlGardeSonBalisage) {
     Preparer({cSelecAvecDocumentHtml}, 2);
     const String html = VXHTMLUtils::AjouterMarqueurHTML(u"<b>" + String(kTexteLong) + u"</b>", 0);
