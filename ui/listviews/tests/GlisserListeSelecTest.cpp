@@ -14,6 +14,7 @@
 
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/listviews/tests/ContenuEvenementsEssai.h"
+#include "ui/window/glisser/Glisser.h"
 
 namespace vx::tests {
 namespace {
@@ -210,6 +211,58 @@ TEST_F(GlisserListeSelec, UnGlisserAbandonneOuDeposeAilleursFermeLeCrochet) {
         EXPECT_EQ(Evenements->Appels("DeplacerLigne"), 0);
         Liste->DetacherContenu();
     }
+}
+
+// The whole way, on the window layer's drag manager: a press on row 1 and
+// a move start the drag, the manager leads it over row 3, then drops it or
+// the user abandons it.
+class GlisserSourisListeSelec : public GlisserListeSelec {
+protected:
+    GlisserSourisListeSelec() {
+        Glisser().DefinirRecherche([this](TPoint AEcran) -> ICibleGlisser* {
+            if (!Liste) return nullptr;
+            const TPoint p = Grille()->ScreenToClient(AEcran);
+            return Grille()->ClientRect().Contient(p) ? Grille() : nullptr;
+        });
+    }
+    ~GlisserSourisListeSelec() override {
+        if (Glisser().Dragging()) Glisser().CancelDrag();
+        Glisser().DefinirRecherche(nullptr);
+    }
+    void Commencer(std::int32_t ALigne) {
+        const TPoint p = Centre(Col(0), Row(ALigne));
+        Grille()->Perform(WM_LBUTTONDOWN, ssLeft, MakeLParam(p.X, p.Y));
+        Grille()->Perform(WM_MOUSEMOVE, ssLeft, MakeLParam(p.X, p.Y + 12));
+    }
+    void Amener(std::int32_t ALigne) {
+        Glisser().DragTo(Grille()->ClientToScreen(Centre(Col(0), Row(ALigne))));
+    }
+};
+
+TEST_F(GlisserSourisListeSelec, UneLigneGlisseeEtDeposeeSeDeplaceDansLeCrochetDuContainer) {
+    Preparer(kDeplacement, 6);
+    Evenements->SurDeplacerLigne = [](const Cellule&, const Cellule& ADestination) {
+        return ADestination.Rang;
+    };
+    Commencer(1);
+    ASSERT_TRUE(Glisser().Dragging());
+    EXPECT_EQ(Crochets(), "1");
+    Amener(3);
+    Glisser().EndDrag(true);
+    EXPECT_EQ(Evenements->Deplacements, (Cellules{{Cellule{0, 1}, Cellule{0, 3}}}));
+    EXPECT_EQ(Liste->GetLignesSelectionGrille(), TLignesSelec{3});
+    EXPECT_EQ(Crochets(), "10");
+}
+
+TEST_F(GlisserSourisListeSelec, UnGlisserAbandonneNeDeplaceRienEtFermeLeCrochet) {
+    Preparer(kDeplacement, 6);
+    Commencer(1);
+    ASSERT_TRUE(Glisser().Dragging());
+    Amener(3);
+    Glisser().CancelDrag();
+    EXPECT_FALSE(Glisser().Dragging());
+    EXPECT_EQ(Evenements->Appels("DeplacerLigne"), 0);
+    EXPECT_EQ(Crochets(), "10");
 }
 
 TEST_F(GlisserListeSelec, LeTitreDuGlisserEstCeluiDuContenuSurSaCellule) {
