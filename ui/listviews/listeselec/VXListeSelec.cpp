@@ -94,6 +94,7 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     SetChoixTri({}, 0, nullptr);
     AccrocherChoixTri();
     AccrocherDisposition();
+    AccrocherEvenementsRequetes();
 
     // One column 0 filling the grid until the screen declares its own.
     SetNbLignesMaxAffichees(25);
@@ -228,6 +229,7 @@ void TListeSelec::InitialiserListe() {
     if (AOption(cSelecParseurSurColonneDeTri) && FColonneTri1 < 0)
         FOptions.Exclure(cSelecParseurSurColonneDeTri);
     AppliquerBoutonsOptions();
+    AppliquerEvenementsRequetesOptions();
     AppliquerOptionsGrille();
     AppliquerBarresDefilement();
     Reorganiser();

@@ -56,6 +56,7 @@ class THtmlContent;
 class TTimer;
 class TTransparentZoneClick;
 class TVelmontListe;
+struct TNoeudsHtmlSouris;
 class TVXComboBox;
 class TVXLabel;
 class TVXPopupMenu;
@@ -492,6 +493,79 @@ public:
     // --- end of the mouse, keys and selection events ---------------------------------
 
     // --- Grid events: hints, requests, drags, expand, HTML, sort and search (E2) ------
+    // The grid's events, each as the grid calls it (grid columns and rows,
+    // unless said otherwise); bound once when the list is made, the HTML
+    // ones only with cSelecAvecDocumentHtml.
+    // Hints. AColonne and ALigne are 1-based; the content's hint shows only
+    // when its text does not fit the cell, unless the content forces it
+    // (ALargeurSup: what a merge adds to the column's width). A plain cell's
+    // text is never read as mark-up.
+    String ListeChoixSurAccederHint(TComponent* ASender, std::int32_t AColonne, std::int32_t ALigne,
+                                    const String& ANomCol, std::int32_t& ALargeurSup);
+    // Whether the content forces the hint of the cell of column ANomCol on
+    // 1-based row ANumLigne.
+    bool ListeChoixSurForcerHint(TComponent* ASender, std::int32_t ANumLigne,
+                                 const String& ANomCol);
+    // A title's hint; its title row is numbered as the title's drawing
+    // numbers it.
+    String ListeChoixHintTitre(TComponent* ASender, std::int32_t ACol, std::int32_t ARow);
+    String ListeChoixBoutonCumulHint(std::uint32_t ANumero, TypeBoutonCumul ABouton);
+    // The title row (-1 nearest the data, with or without a creation line)
+    // of a grid row above the data.
+    std::int32_t LigneTitreDeLigneGrille(std::int32_t ALigneGrille) const;
+
+    // Requests and notices of the grid's editing.
+    bool ListeChoixSurRequeteCreation(TComponent* ASender);
+    // True outside the shown columns.
+    bool ListeChoixSurRequeteModification(TComponent* ASender, TListCoord ACellule);
+    // The content's message of a refused deletion becomes the drag's caption.
+    bool ListeChoixSurRequeteSuppression(TComponent* ASender);
+    void ListeChoixSurSuppression(TComponent* ASender);
+    void ListeChoixSurTerminerEdition(TComponent* ASender);
+
+    // Drags. A grid cell as the content's drag and move operations take it:
+    // (-1, -1), past the end of the grid, is (0, the row after the last);
+    // another is (its column, or -1 outside the shown columns, its row).
+    TypeCoordListeSelec CoordonneesEnCellule(TListCoord ACellule) const;
+    // Rows are moved by dragging them (cSelecDropAvecInfoFantome with
+    // cSelecAvecBoutonsFleches): such a drag is an edit for the container,
+    // from its start to its end, whichever way it ends.
+    bool DeplacementParGlisser() const;
+    bool ListeChoixDragCreate(TControl* ASender, TListCoord AOrigin,
+                              TDragControlVelmont* ACustomDragCtrl);
+    void ListeChoixDragInfos(TComponent* ASender, TDragControlVelmont* ADragInfos,
+                             TDragState AState, TListCoord AOrigin, TListCoord ADestination);
+    void ListeChoixOnDropInfos(TComponent* ASender, TDragControlVelmont* ADragInfos,
+                               TDropTargetInfo ATargetInfo, TListCoord AOrigin,
+                               TListCoord ADestination);
+    // The content's caption, else the last deletion request's message,
+    // else "Sélection".
+    String ListeChoixDragTitle(TComponent* ASender, std::int32_t ACol, std::int32_t ARow);
+    // Any drag of the grid ended (dropped, refused or abandoned).
+    void ListeChoixEndDrag(TComponent* ASender);
+
+    // Expand, grouping rows and HTML cells.
+    void ListeChoixSurDeploiement(TComponent* ASender, bool ADeployer);
+    void ListeChoixBoutonDeploiementClick(TControl* ASender);
+    void ListeChoixBoutonCumulClick(TComponent* ASender, std::uint32_t ANumero,
+                                    TypeBoutonCumul ABouton, const TRect& ABoundsRect);
+    // A link of an HTML cell: ABrowse arrives True only for a link the web
+    // opener takes (http, https, a plain mailto), False for any other; the
+    // content may change it. The grid opens only such links, so another
+    // kind of link is followed only by a content that does it itself.
+    void ListeChoixHtmlBeforeBrowse(TComponent* ASender, std::int32_t ACol, std::int32_t ARow,
+                                    THtmlContent* ALien, bool& ABrowse);
+    void ListeChoixHtmlNodeMouseUp(TComponent* ASender, const TNoeudsHtmlSouris& ANoeuds);
+
+    // Sort and typed-text search.
+    // Never on a check list's "Check" column; otherwise the content's.
+    void ListeChoixSurAutoriserTri(TComponent* ASender, std::int32_t AX, std::int32_t AY,
+                                   const String& AColName, bool& AAccept);
+    // The row for a typed text (-1: none): the content's search, else the
+    // list's by order on the first sort column (or the first shown one).
+    // A plain list answers the grid's 1-based row; a check list tells the
+    // content (SurLigneTrouvee) and answers the row.
+    std::int32_t ListeChoixSurParseur(TComponent* ASender, const String& AChaine);
     // --- end of the hints, requests and drags events ---------------------------------
 
     // --- Grid events: scrolling, lazy controls, labels, tool buttons (E3) -------------
@@ -676,6 +750,18 @@ private:
     // --- end of the mouse, keys and selection private members ------------------------
 
     // --- Grid events: hints, requests, drags (E2): private members --------------------
+    // The grid's hint, drag, request, expand, sort and search events bound
+    // to the list, once.
+    void AccrocherEvenementsRequetes();
+    // The HTML cells' events, bound exactly while cSelecAvecDocumentHtml
+    // holds.
+    void AppliquerEvenementsRequetesOptions();
+    // A plain cell's hint: shown as written, never as mark-up.
+    static String HintTexteSimple(const String& ATexte);
+    // The drag that moves rows keeps the container's edit bracket open;
+    // closed once, when the drop is handled or the drag ends.
+    void FermerEditionGlisser();
+    bool FEditionGlisser = false;
     // --- end of the hints, requests and drags private members ------------------------
 
     // --- Grid events: scrolling, labels, tool buttons (E3): private members ------------
