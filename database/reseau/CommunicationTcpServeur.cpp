@@ -210,6 +210,16 @@ void TCommunicationTcpServeur::FinaliserTable() {
     NotifierChangementsClientsConnectes(GCTC_Finalisation, {});
 }
 
+void TCommunicationTcpServeur::FermerClients() {
+    std::vector<TSocketTcpBoucle*> ouverts;
+    ouverts.reserve(FSockets.size());
+    for (const auto& [socket, possede] : FSockets) ouverts.push_back(socket);
+    // A handler of one disconnection may close others: each socket is
+    // looked up again before it closes.
+    for (TSocketTcpBoucle* socket : ouverts)
+        if (FSockets.count(socket) != 0) socket->Fermer(true);
+}
+
 void TCommunicationTcpServeur::RecreerTable() {
     FinaliserTable();
     FTable = CreerPossede<TXiClientConnecte>();
@@ -382,6 +392,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
 bool TCommunicationTcpServeur::DesactiverCommunication(TypeModeDeconnexionApplicatif AMode) {
     TCommunicationTcp::DesactiverCommunication(AMode);
     FSocketValide = false;
+    FermerClients();
     FinaliserTable();
     if (FEcoute) FEcoute->Fermer();
     return true;

@@ -122,6 +122,13 @@ private:
     String InfoConnexion(const TypeClientIP& AClient, TSocketTcpBoucle* ASocket);
     void Accepter(plateforme::DescripteurPossede AClient);
     void RecreerTable();
+    // Closes every client's connection as the client's own closing would:
+    // its rows go and its disconnection is told, so that what stands on
+    // the connection goes with it (a peer's intermediary keeps itself
+    // while its connection is open). The server's deactivation does this;
+    // its destruction, which tells nothing, does not.
+    void FermerClients();
+    // Drops the sockets and the rows without telling anything.
     void FinaliserTable();
     void Supprimer(std::uint32_t ANumero, TypeTableauInfosConnexionsTcp& ASupprimes);
     void TraiterDemandeIdentConnexion(TypeIdentConnexion AIdentRelais,

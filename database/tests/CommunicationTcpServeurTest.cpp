@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -138,6 +139,45 @@ TEST_F(CommunicationTcpServeurTest, RetirerUnRelaisRetireSesClientsEnUneNotifica
     ASSERT_TRUE(PomperJusqua([&] { return Lignes() == 0; }));
     EXPECT_EQ(Changements, (decltype(Changements){{GCTC_Suppression, 3}}));
     EXPECT_EQ(Supprimes.size(), 3u);
+}
+
+// What stands on a connection learns of its end when the server is
+// deactivated as when the client closes: a relay's clients go with it.
+TEST_F(CommunicationTcpServeurTest, LaDesactivationDitLaDeconnexionDeChaqueClient) {
+    std::vector<TypeIdentConnexion> dites;
+    FServeur.SurDeconnexion = [&](TCommunicationTcp&, TypeIdentConnexion AIdent, TypeIdentConnexion,
+                                  const String&) { dites.push_back(AIdent); };
+    TClientBrut relais(FServeur.PortEcoute());
+    ASSERT_TRUE(PomperJusqua([&] { return Lignes() == 1; }));
+    ASSERT_TRUE(relais.EnvoyerOrdre(1, CM_DEMANDER_IDENT_CONNEXION, DemandeIdent(7, u"c7")));
+    TClientBrut direct(FServeur.PortEcoute());
+    ASSERT_TRUE(PomperJusqua([&] { return Lignes() == 3; }));
+    std::vector<TypeIdentConnexion> directs;
+    for (TypeIdentConnexion ident = 1; ident <= 3; ++ident) {
+        std::uint32_t numero = 0;
+        TypeClientIP client;
+        ASSERT_TRUE(FServeur.TrouverClientConnecteDIdent(ident, numero, client));
+        if (client.ConnexionDirecte) directs.push_back(ident);
+    }
+    ASSERT_EQ(directs.size(), 2u);
+
+    Changements.clear();
+    ASSERT_TRUE(FServeur.Desactiver(MDA_Aucun));
+    std::sort(dites.begin(), dites.end());
+    EXPECT_EQ(dites, directs);
+    std::sort(Supprimes.begin(), Supprimes.end());
+    EXPECT_EQ(Supprimes, (std::vector<TypeIdentConnexion>{1, 2, 3}));
+    ASSERT_FALSE(Changements.empty());
+    EXPECT_EQ(Changements.back().first, GCTC_Finalisation);
+    std::size_t retirees = 0;
+    for (const auto& [genre, nombre] : Changements)
+        if (genre == GCTC_Suppression) retirees += nombre;
+    EXPECT_EQ(retirees, 3u);
+
+    // Told once: the table is gone, nothing is left to tell again.
+    ASSERT_TRUE(FServeur.Activer());
+    FServeur.Desactiver(MDA_Aucun);
+    EXPECT_EQ(dites.size(), 2u);
 }
 
 TEST_F(CommunicationTcpServeurTest, UneDemandeDIdentAvecDesOctetsEnTropEstRefusee) {

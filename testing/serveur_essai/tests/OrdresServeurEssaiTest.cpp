@@ -4,8 +4,14 @@
 // an unreadable record.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
 
 #include "application/identite/IdentiteProtection.h"
+#include "invocation/recherche/RechercheInterlocuteurs.h"
 #include "invocation/tests/BoucleEssai.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
@@ -51,6 +57,13 @@ TEST(OptionsServeurEssai, CoucheDOrdres) {
         {"--hote-illisible", "1"},
     };
     for (const auto& args : refusees) EXPECT_FALSE(LireOptionsServeurEssai(args)) << args.back();
+}
+
+// The client's peer knows the server's: the server's intermediary for the
+// connection is up.
+bool VoitLePeerDuServeur(const TClientControleurEssai& AClient) {
+    return static_cast<bool>(
+        TrouverInterlocuteurConnecte(AClient.Peer.get(), kFonctionsOrdresEssai));
 }
 
 class OrdresServeurEssaiTest : public ::testing::Test {
@@ -174,6 +187,17 @@ TEST_F(OrdresServeurEssaiTest, LesDeconnexionsSurCommande) {
     EXPECT_FALSE(client.Client->EstConnecte());
 }
 
+// Stopped while a client is still connected (its closing not yet read),
+// the server stops cleanly: nothing of the connection is left over.
+TEST_F(OrdresServeurEssaiTest, UnArretAvecUnClientConnecteEstPropre) {
+    ASSERT_TRUE(Demarrer());
+    TClientControleurEssai client;
+    ASSERT_TRUE(Connecter(client));
+    ASSERT_TRUE(PomperJusqua([&] { return VoitLePeerDuServeur(client); }, 10000));
+    const int statut = FProcessus->Arreter(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "status " << statut;
+}
+
 // The raw answer is given only to a record any client's would be: one too
 // short closes the connection unanswered.
 TEST_F(OrdresServeurEssaiTest, LaReponseBruteSuitLesControlesDeLEnregistrementClient) {
@@ -182,8 +206,8 @@ TEST_F(OrdresServeurEssaiTest, LaReponseBruteSuitLesControlesDeLEnregistrementCl
     TBufferDynamique recus(512);
     std::vector<TypeOrdreTcp> ordres;
     bool ferme = false;
-    // The orders until the server closes, or ADelaiMs.
-    const auto lire = [&](int ADelaiMs) {
+    // The orders until the server closes, or until AAssez says enough.
+    const auto lire = [&](const std::function<bool()>& AAssez) {
         PomperJusqua(
             [&] {
                 TypeOrdreTcp ordre;
@@ -192,11 +216,11 @@ TEST_F(OrdresServeurEssaiTest, LaReponseBruteSuitLesControlesDeLEnregistrementCl
                 const ssize_t n = ::recv(socket.Valeur(), tampon, sizeof tampon, MSG_DONTWAIT);
                 if (n > 0) recus.Put(tampon, static_cast<std::size_t>(n));
                 ferme = n == 0;
-                return ferme || !ordres.empty();
+                return ferme || AAssez();
             },
-            ADelaiMs);
+            10000);
     };
-    lire(10000);
+    lire([&] { return !ordres.empty(); });
     ASSERT_FALSE(ordres.empty());
     ASSERT_EQ(ordres[0].OrdreId, CM_ENVOYER_IDENT_CONNEXION);
     const TypeIdentConnexion ident = ordres[0].IdentConnexion;
@@ -204,20 +228,29 @@ TEST_F(OrdresServeurEssaiTest, LaReponseBruteSuitLesControlesDeLEnregistrementCl
     std::vector<Octets> court{Octets{1, 2, 3}};
     ASSERT_TRUE(
         tests::EcrireTout(socket.Valeur(), OrdresTcp::PaquetOrdre(ident, CM_ENVOYER_HOST, court)));
-    lire(10000);
+    // What the server's peer sends of its own after the ident (its routes)
+    // may come in the same read as the ident or later: only an answer
+    // record counts.
+    lire([] { return false; });
     EXPECT_TRUE(ferme);
-    EXPECT_TRUE(ordres.empty());
+    for (const TypeOrdreTcp& ordre : ordres) EXPECT_NE(ordre.OrdreId, CM_ENVOYER_HOST);
 }
 
-// Every closing announced happens once, and its timer goes with it.
-TEST(EcouteOrdresEssai, UneFermetureAnnonceeNePasseQuUneFois) {
-    TBoucleEssai boucle;
+// A listener announcing a controller of the console's own version.
+OptionsEcouteOrdresEssai OptionsEcouteControleur() {
     OptionsEcouteOrdresEssai options;
     options.Hote.FGenreProduit = PZX_OV;
     options.Hote.FGenreApplication = GAI_Controleur;
     options.Hote.FVersion = InformationConsoleEssai()->GetVersion();
     options.Hote.FIdentifiantBase = u"BASE";
-    TEcouteOrdresEssai ecoute(options, DocumentIdentiteApplication(*InformationConsoleEssai()),
+    return options;
+}
+
+// Every closing announced happens once, and its timer goes with it.
+TEST(EcouteOrdresEssai, UneFermetureAnnonceeNePasseQuUneFois) {
+    TBoucleEssai boucle;
+    TEcouteOrdresEssai ecoute(OptionsEcouteControleur(),
+                              DocumentIdentiteApplication(*InformationConsoleEssai()),
                               boucle.Attente());
     TClientControleurEssai client;
     ASSERT_TRUE(client.Activer(ecoute.Port()));
@@ -226,6 +259,21 @@ TEST(EcouteOrdresEssai, UneFermetureAnnonceeNePasseQuUneFois) {
     EXPECT_EQ(ecoute.FermeturesEnAttente(), 1u);
     ASSERT_TRUE(PomperJusqua([&] { return !client.Client->EstConnecte(); }));
     EXPECT_EQ(ecoute.FermeturesEnAttente(), 0u);
+}
+
+// The listener goes while a client's connection is open and nothing has
+// read its end: the connection's intermediary lets the peer go with it.
+TEST(EcouteOrdresEssai, LEcouteArreteeAvecUnClientConnecteRelacheSonPeer) {
+    TBoucleEssai boucle;
+    auto ecoute = std::make_unique<TEcouteOrdresEssai>(
+        OptionsEcouteControleur(), DocumentIdentiteApplication(*InformationConsoleEssai()),
+        boucle.Attente());
+    TClientControleurEssai client;
+    ASSERT_TRUE(client.Activer(ecoute->Port()));
+    ASSERT_TRUE(PomperJusqua([&] { return VoitLePeerDuServeur(client); }));
+    RefPtr<TInterlocuteurReseau> peer(&ecoute->Peer());
+    ecoute.reset();
+    EXPECT_EQ(peer->CompteurReferences(), 1);
 }
 
 }  // namespace
