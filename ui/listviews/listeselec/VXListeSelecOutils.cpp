@@ -10,6 +10,16 @@
 
 namespace vx {
 
+namespace {
+
+// A button enabled or disabled loses its pressed state: it is put back.
+void ActiverSansRelacher(TVXFlatBoutonImage& ABouton, bool AEnabled, bool ADown) {
+    ABouton.SetEnabled(AEnabled);
+    ABouton.SetDownSansEvenement(ADown);
+}
+
+}  // namespace
+
 void TListeSelec::SetBoutonDeploiement(bool AVisible, bool ADown, const String& AHint) {
     ListeChoix->SetAvecBouton(bDeploiement, AVisible);
     TVXFlatBoutonImage* bouton = ListeChoix->GetBouton(bDeploiement);
@@ -25,13 +35,12 @@ void TListeSelec::SetBoutonFamilles(bool ADown, bool AEnabled, TProcFamilles APr
     ListeChoix->OnBoutonFamillesClick =
         visible ? TNotifyEvent([this](TControl* ASender) { BoutonFamillesClick(ASender); })
                 : TNotifyEvent();
-    TVXFlatBoutonImage* bouton = ListeChoix->GetBouton(bCumulEnListe);
-    bouton->SetDownSansEvenement(ADown);
-    bouton->SetEnabled(AEnabled);
+    ActiverSansRelacher(*ListeChoix->GetBouton(bCumulEnListe), AEnabled, ADown);
 }
 
 void TListeSelec::SetBoutonFamillesActif(bool AEnabled) {
-    ListeChoix->GetBouton(bCumulEnListe)->SetEnabled(AEnabled);
+    TVXFlatBoutonImage& bouton = *ListeChoix->GetBouton(bCumulEnListe);
+    ActiverSansRelacher(bouton, AEnabled, bouton.GetDown());
 }
 
 void TListeSelec::BoutonFamillesClick(TControl*) {
