@@ -22,11 +22,12 @@ void EcrireLibelle(TInfosLibelle& ALibelle, const String& ATexte) {
     if (ALibelle.Caption() != ATexte) ALibelle.SetCaption(ATexte);
 }
 
-// A provider given to an automatic label takes it over.
+// A label given a provider is the list's: the panel no longer writes its
+// count there.
 void Reprendre(TInfosLibelle& ALibelle, TListeSelec::TFournisseurTexte& ACible,
                TListeSelec::TFournisseurTexte AFournisseur) {
     ACible = std::move(AFournisseur);
-    ALibelle.SetAutomatique(false);
+    if (ACible) ALibelle.SetAutomatique(false);
 }
 
 }  // namespace
@@ -63,8 +64,7 @@ void TListeSelec::ColorerLibelleSelection() {
 // --- Providers --------------------------------------------------------------------------
 
 void TListeSelec::SetTexteExtraction(TFournisseurTexte AFournisseur) {
-    FTexteExtraction = std::move(AFournisseur);
-    if (FTexteExtraction) ListeChoix->GetLibelleExtraction()->SetAutomatique(false);
+    Reprendre(*ListeChoix->GetLibelleExtraction(), FTexteExtraction, std::move(AFournisseur));
     ListeChoix->AfficherInfos();
 }
 
@@ -74,8 +74,7 @@ void TListeSelec::SetHintExtraction(TFournisseurTexte AFournisseur) {
 }
 
 void TListeSelec::SetTexteSelection(TFournisseurTexte AFournisseur) {
-    FTexteSelection = std::move(AFournisseur);
-    if (FTexteSelection) ListeChoix->GetLibelleSelection()->SetAutomatique(false);
+    Reprendre(*ListeChoix->GetLibelleSelection(), FTexteSelection, std::move(AFournisseur));
     ListeChoix->AfficherInfos();
 }
 
