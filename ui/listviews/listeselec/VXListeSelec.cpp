@@ -234,7 +234,6 @@ void TListeSelec::InitialiserListe() {
     if (AOption(cSelecParseurSurColonneDeTri) && FColonneTri1 < 0)
         FOptions.Exclure(cSelecParseurSurColonneDeTri);
     AppliquerBoutonsOptions();
-    AppliquerEvenementsDefilementOptions();
     AppliquerOptionsGrille();
     AppliquerBarresDefilement();
     Reorganiser();

@@ -741,9 +741,6 @@ private:
     // --- Grid events: scrolling, labels, tool buttons (E3): private members ------------
     // The scrolling, size and label events, bound once.
     void AccrocherEvenementsDefilement();
-    // The events whose binding follows the options (none so far: kept for
-    // set-up's order).
-    void AppliquerEvenementsDefilementOptions();
     // Either start of a scroll.
     void DebuterDefilement(std::uint32_t ADelai);
     // The grid engine and its child controls repainted.

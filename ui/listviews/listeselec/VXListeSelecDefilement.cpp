@@ -47,8 +47,6 @@ void TListeSelec::AccrocherEvenementsDefilement() {
     };
 }
 
-void TListeSelec::AppliquerEvenementsDefilementOptions() {}
-
 // --- Scrolling -------------------------------------------------------------------------
 
 void TListeSelec::DebuterDefilement(std::uint32_t ADelai) {
