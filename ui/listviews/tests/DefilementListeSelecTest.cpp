@@ -155,7 +155,8 @@ TEST_F(DefilementListeSelec, UnDefilementArme500MsUnChangementDeCoin50Ms) {
 TEST_F(DefilementListeSelec, LaFinDuDefilementDeLaBarreTermineLeDefilement) {
     TListeSelec* liste = ListeLongue();
     TVXScrollBar& barre = BarreVerticale(liste);
-    barre.Defiler(scPageDown, 0);
+    // A step that does not move the rows: the end stays 500 ms away.
+    barre.Defiler(scLineUp, 0);
     ASSERT_TRUE(liste->EnDefilement());
     Creer(liste, 1, 0);
     EXPECT_EQ(Controles, (Journal{"creer 1 0 1"}));
