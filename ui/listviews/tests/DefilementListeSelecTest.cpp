@@ -139,12 +139,13 @@ TEST_F(DefilementListeSelec, UnDefilementArme500MsUnChangementDeCoin50Ms) {
     EXPECT_EQ(Controles, (Journal{"creer 1 0 0", "liberer 1", "detruit 1"}));
     EXPECT_EQ(Contenu->Appels("ApresPurgeControlesParesseux"), 1);
 
+    Creer(liste, 2, 0);
+    EXPECT_EQ(Controles.back(), "creer 2 0 1");
     liste->GetMoteurListe()->SetTopRow(10);
     EXPECT_EQ(liste->DelaiFinDefilement(), 50u);
     EXPECT_EQ(Contenu->Appels("ApresPurgeControlesParesseux"), 1)
         << "one purge at the start of a scroll";
 
-    Creer(liste, 2, 0);
     ASSERT_TRUE(PomperJusqua([&] { return !liste->EnDefilement(); }));
     EXPECT_FALSE(liste->FinDefilementAttendue());
     EXPECT_EQ(Controles.back(), "detruit 2");
