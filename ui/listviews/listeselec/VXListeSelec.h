@@ -497,8 +497,8 @@ public:
 
     // --- Grid events: scrolling, lazy controls, labels, tool buttons (E3) -------------
     // The lazy cell controls' requests, posted to the list's window with
-    // the control in LParam: create it (DoCreer with WParam, then it is
-    // registered), place it again (only while it is registered).
+    // the control in LParam: create it (registered, then DoCreer with
+    // WParam), place it again (only while it is registered).
     static constexpr std::uint32_t kMessageCreerControleParesseux = 0x449;
     static constexpr std::uint32_t kMessageReplacerControleParesseux = 0x44A;
     // Posts the creation request; the list owns the control from then on
