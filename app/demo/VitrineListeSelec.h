@@ -2,11 +2,14 @@
 // The showcase of the selection lists (--vitrine-liste-selec): a window,
 // designed at 96 DPI, holding a skinned form with two sections side by
 // side:
-// - a check list of meeting rooms under a title row: the room's name in a
-//   column that takes the width left, its seats in a fixed column; rooms
-//   ticked at first, one mixed (some of its time slots booked), one ticked
-//   and locked (booked by the administration), and above the grid the sort
-//   row "Regrouper par :" with its two choices;
+// - a check list of meeting rooms under two title rows (the site over both
+//   columns, then each column's title) and the creation line: the room's
+//   name in a column that takes the width left, its seats in a fixed
+//   column; each building a grouping row, a closed room's notice merged
+//   over both columns; rooms ticked at first, one mixed (some of its time
+//   slots booked), one ticked and locked (booked by the administration);
+//   above the grid the sort row "Regrouper par :" with its two choices,
+//   under it the selection label with the seats the ticked rooms offer;
 // - a plain single-choice list of the week's days, one chosen.
 // The check list's grid takes the focus once shown (MontrerFocus, called by
 // the capture).

@@ -11,6 +11,7 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/dessines/DrawControls.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/paresseux/ControleParesseuxBase.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -95,6 +96,7 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     AccrocherChoixTri();
     AccrocherDisposition();
     AccrocherEvenementsRequetes();
+    AccrocherEvenementsDefilement();
 
     // One column 0 filling the grid until the screen declares its own.
     SetNbLignesMaxAffichees(25);
@@ -122,6 +124,10 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
 }
 
 TListeSelec::~TListeSelec() {
+    // Creation requests still queued die with the window: their controls
+    // go with the registered ones.
+    for (TControleParesseuxBase* controle : FControlesParesseuxDemandes.Items())
+        InscrireControleParesseux(controle);
     LibererControlesParesseux();
 }
 

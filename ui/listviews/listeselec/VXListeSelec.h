@@ -50,6 +50,7 @@ namespace vx {
 
 class TCanvas;
 class TContenuSelec;
+class TControleParesseuxBase;
 class TInfoColonneListeSelec;
 struct TypeOptionsAffichageCellule;
 class THtmlContent;
@@ -341,7 +342,7 @@ public:
     void PurgerControlesParesseux();
     // A cell control created on demand, released at the next purge (or
     // with the list).
-    void InscrireControleParesseux(TObject* AControle);
+    void InscrireControleParesseux(TControleParesseuxBase* AControle);
     // A new content: clickable zones emptied, both labels back to their
     // automatic captions, the grid's drawn cell controls emptied.
     void ReinitialiserAffichage();
@@ -569,6 +570,65 @@ public:
     // --- end of the hints, requests and drags events ---------------------------------
 
     // --- Grid events: scrolling, lazy controls, labels, tool buttons (E3) -------------
+    // The lazy cell controls' requests, posted to the list's window with
+    // the control in LParam: create it (registered, then DoCreer with
+    // WParam), place it again (only while it is registered).
+    static constexpr std::uint32_t kMessageCreerControleParesseux = 0x449;
+    static constexpr std::uint32_t kMessageReplacerControleParesseux = 0x44A;
+    // Posts the creation request; the list owns the control from then on
+    // (a control whose request the list never handled goes with the list).
+    // False, and the control stays the caller's, when the list has no
+    // window.
+    bool DemanderCreationControleParesseux(TControleParesseuxBase* AControle,
+                                           std::intptr_t AParametre);
+    // Posts the placing request of a registered control.
+    bool DemanderReplacementControleParesseux(TControleParesseuxBase* AControle);
+    void Dispatch(TMessage& AMessage) override;
+
+    // A scroll begins (the vertical or horizontal band): the lazy controls
+    // go and the scroll's end is awaited 500 ms.
+    void ListeChoixOnBeforeScroll(TControl* ASender);
+    // The top-left cell changes: the same, its end awaited 50 ms.
+    void ListeChoixPreTopLeftChanged(TComponent* ASender, TListCoord AAncien, TListCoord ANouveau);
+    // The scroll's end (timer, or the band's scroll ends): the grid and its
+    // children repainted, the lazy controls released.
+    void OnTimeoutScroll(TTimer* ASender);
+    void ListeChoixScrollBarMouseUp(TControl* ASender);
+    void ListeChoixRowHeightsChanged(TControl* ASender);
+    // The grid's new size: lazy controls released (with a repaint), the
+    // sort combo box as wide as its items within the grid.
+    void ListeChoixResize(TControl* ASender);
+    bool EnDefilement() const { return FEnDefilement; }
+    // The scroll's end timer: whether it runs, and its delay in ms.
+    bool FinDefilementAttendue() const;
+    std::uint32_t DelaiFinDefilement() const;
+
+    // The grid's labels take the providers' texts at each refresh of the
+    // labels (an empty provider leaves its caption alone): the extraction
+    // label and its hint, the selection label, the free caption zone.
+    using TFournisseurTexte = std::function<String()>;
+    void ListeChoixSurAfficherInfos(TControl* ASender);
+    void SetTexteExtraction(TFournisseurTexte AFournisseur);
+    void SetHintExtraction(TFournisseurTexte AFournisseur);
+    void SetTexteSelection(TFournisseurTexte AFournisseur);
+    void SetTexteZoneLibre(TFournisseurTexte AFournisseur);
+    const TFournisseurTexte& GetTexteExtraction() const { return FTexteExtraction; }
+    const TFournisseurTexte& GetHintExtraction() const { return FHintExtraction; }
+    const TFournisseurTexte& GetTexteSelection() const { return FTexteSelection; }
+    const TFournisseurTexte& GetTexteZoneLibre() const { return FTexteZoneLibre; }
+
+    // The expand button shown or hidden, pressed or released without a
+    // click; its hint when one is given.
+    void SetBoutonDeploiement(bool AVisible, bool ADown, const String& AHint);
+    // What the families button does (the list, the button's down state).
+    using TProcFamilles = std::function<void(TListeSelec* AListe, bool ADown)>;
+    // The families button shows exactly when AProc is given.
+    void SetBoutonFamilles(bool ADown, bool AEnabled, TProcFamilles AProc);
+    void SetBoutonFamillesActif(bool AEnabled);
+    // An open in-place entry is closed first, and then the click is undone;
+    // otherwise the content hears of a sort change around the procedure.
+    void BoutonFamillesClick(TControl* ASender);
+    void SetAvecExportCSV(bool AVisible);
     // --- end of the scrolling, labels and tool buttons events ------------------------
 
 protected:
@@ -713,10 +773,10 @@ private:
     // The column utilities that create columns on demand (each answers the
     // dynamic-column interface of the column chooser).
     std::vector<RefPtr<IInterface>> FUtilitairesColonnes;
-    // Automatic scroll while dragging; disabled at rest. Owned by the frame.
+    // Ends a scroll (OnTimeoutScroll); disabled at rest. Owned by the frame.
     TTimer* FTimerScroll = nullptr;
     // The lazily created cell controls, owned from their registration.
-    TypeListe<TObject*> FControlesParesseux;
+    TypeListe<TControleParesseuxBase*> FControlesParesseux;
     String FTitreGlisser;
 
     // --- Tool buttons, sort chooser and search: private members ----------------------
@@ -765,6 +825,28 @@ private:
     // --- end of the hints, requests and drags private members ------------------------
 
     // --- Grid events: scrolling, labels, tool buttons (E3): private members ------------
+    // The scrolling, size and label events, bound once.
+    void AccrocherEvenementsDefilement();
+    // Either start of a scroll.
+    void DebuterDefilement(std::uint32_t ADelai);
+    // The grid engine and its child controls repainted.
+    void InvaliderGrille();
+    // The sort combo box as wide as its items, within the grid's width.
+    void AjusterLargeurComboTri();
+    // Fits the columns once the list shows.
+    void DoShowingChanged() override;
+    // The selection label's colour: grey while nothing counts as ticked.
+    void ColorerLibelleSelection();
+    void TraiterCreationControleParesseux(TMessage& AMessage);
+    void TraiterReplacementControleParesseux(TMessage& AMessage);
+    bool FEnDefilement = false;
+    // Posted for creation, not yet handled: freed with the list.
+    TypeListe<TControleParesseuxBase*> FControlesParesseuxDemandes;
+    TFournisseurTexte FTexteExtraction;
+    TFournisseurTexte FHintExtraction;
+    TFournisseurTexte FTexteSelection;
+    TFournisseurTexte FTexteZoneLibre;
+    TProcFamilles FProcFamilles;
     // --- end of the scrolling, labels and tool buttons private members ---------------
 };
 

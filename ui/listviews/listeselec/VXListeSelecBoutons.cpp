@@ -98,8 +98,7 @@ void TListeSelec::MajBoutons() {
         });
         ListeChoix->GetBouton(bCrayon)->SetEnabled(editable);
     }
-    const std::int32_t place = ListeChoix->Width() - ComboBoxTri->Left();
-    if (place > 0) ComboBoxTri->SetWidth(std::min(place, ComboBoxTri->LargeurContenu()));
+    AjusterLargeurComboTri();
 }
 
 void TListeSelec::GetEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled) {

@@ -251,7 +251,10 @@ void TListeSelec::AfficherLibelleSelection() {
     TInfosLibelle* libelle = ListeChoix->GetLibelleSelection();
     // An automatic label is the panel's: it writes its own count there.
     if (!libelle || !libelle->Visible() || libelle->Automatique()) return;
-    libelle->SetCaption(TexteLibelleSelection());
+    // The label's current provider (a screen's, or the one the grid's
+    // label refresh gave it), read again: the ticks just changed.
+    libelle->SetCaption(FTexteSelection ? FTexteSelection() : TexteLibelleSelection());
+    ColorerLibelleSelection();
 }
 
 // --- Row queries ------------------------------------------------------------------

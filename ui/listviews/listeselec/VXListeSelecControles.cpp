@@ -1,14 +1,31 @@
 // What the selection list does with the controls drawn in its cells: the
-// lazily created ones released, the drawn ones emptied for a new content.
+// lazily created ones made on request, placed again, released at each
+// purge; the drawn ones emptied for a new content.
 
 #include <utility>
 
+#include "ui/controls/paresseux/ControleParesseuxBase.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/ContenuSelec.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Fenetres.h"
 
 namespace vx {
+
+namespace {
+
+TControleParesseuxBase* ControleDuMessage(const TMessage& AMessage) {
+    return reinterpret_cast<TControleParesseuxBase*>(AMessage.LParam);
+}
+
+void Liberer(TControleParesseuxBase* AControle) {
+    AControle->Liberer();
+    delete AControle;
+}
+
+}  // namespace
 
 void TListeSelec::PurgerControlesParesseux() {
     if (!Visible()) return;
@@ -16,22 +33,76 @@ void TListeSelec::PurgerControlesParesseux() {
     if (FContenu) FContenu->ApresPurgeControlesParesseux(this);
 }
 
-void TListeSelec::InscrireControleParesseux(TObject* AControle) {
-    if (AControle) FControlesParesseux.Append(AControle);
+void TListeSelec::InscrireControleParesseux(TControleParesseuxBase* AControle) {
+    if (AControle && !FControlesParesseux.Contains(AControle))
+        FControlesParesseux.Append(AControle);
 }
 
 void TListeSelec::LibererControlesParesseux() {
-    // Taken out of the list first: a control's destructor may ask the list
+    // Taken out of the list first: a control's release may ask the list
     // again.
-    TypeListe<TObject*> controles;
+    TypeListe<TControleParesseuxBase*> controles;
     std::swap(controles, FControlesParesseux);
-    for (std::int32_t i = 0; i < controles.Count(); ++i) delete controles[i];
+    for (std::int32_t i = 0; i < controles.Count(); ++i) Liberer(controles[i]);
 }
+
+// --- The lazy controls' requests ---------------------------------------------------------
+
+bool TListeSelec::DemanderCreationControleParesseux(TControleParesseuxBase* AControle,
+                                                    std::intptr_t AParametre) {
+    if (!AControle ||
+        !PostMessage(Handle(), kMessageCreerControleParesseux, static_cast<WPARAM>(AParametre),
+                     reinterpret_cast<LPARAM>(AControle)))
+        return false;
+    FControlesParesseuxDemandes.Append(AControle);
+    return true;
+}
+
+bool TListeSelec::DemanderReplacementControleParesseux(TControleParesseuxBase* AControle) {
+    return AControle && FControlesParesseux.Contains(AControle) &&
+           PostMessage(Handle(), kMessageReplacerControleParesseux, 0,
+                       reinterpret_cast<LPARAM>(AControle));
+}
+
+void TListeSelec::Dispatch(TMessage& AMessage) {
+    switch (AMessage.Msg) {
+        case kMessageCreerControleParesseux:
+            TraiterCreationControleParesseux(AMessage);
+            return;
+        case kMessageReplacerControleParesseux:
+            TraiterReplacementControleParesseux(AMessage);
+            return;
+        default:
+            TVXSkinFrame::Dispatch(AMessage);
+    }
+}
+
+void TListeSelec::TraiterCreationControleParesseux(TMessage& AMessage) {
+    TControleParesseuxBase* controle = ControleDuMessage(AMessage);
+    if (!controle) return;
+    FControlesParesseuxDemandes.RemoveOnce(controle);
+    // Registered first: a control whose creation raises is still released
+    // by the next purge, or with the list.
+    InscrireControleParesseux(controle);
+    controle->DoCreer(FMoteurListe, static_cast<std::intptr_t>(AMessage.WParam), FEnDefilement);
+}
+
+void TListeSelec::TraiterReplacementControleParesseux(TMessage& AMessage) {
+    // A request posted before a purge arrives after it: the control it
+    // names is gone.
+    TControleParesseuxBase* controle = ControleDuMessage(AMessage);
+    if (controle && FControlesParesseux.Contains(controle)) controle->DoReplacer(FEnDefilement);
+}
+
+// --- A new content -------------------------------------------------------------------------
 
 void TListeSelec::ReinitialiserAffichage() {
     ViderZonesCliquables();
     ListeChoix->GetLibelleSelection()->SetAutomatique(true);
     ListeChoix->GetLibelleExtraction()->SetAutomatique(true);
+    FTexteExtraction = nullptr;
+    FHintExtraction = nullptr;
+    FTexteSelection = nullptr;
     ListeChoix->SupprimerDrawControls();
 }
 

@@ -437,16 +437,19 @@ TEST_F(CochesListeSelec, LeLibelleDeSelectionSuitSonFournisseurApresUneBascule) 
     EXPECT_EQ(libelle->Caption(), u"2 sur 4");
 }
 
+// A plain list whose content gives no caption leaves the label to the
+// panel, which counts the selected rows.
 TEST_F(CochesListeSelec, UnLibelleAutomatiqueResteAuPanneau) {
-    TListeSelec* liste = ListeCoches({cEtatCoche, cEtatDecoche});
+    Contenu->NbLignes = 3;
+    TListeSelec* liste = CreerListe();
+    ASSERT_TRUE(liste->SetContenu(Contenu.get(), {cSelecAvecMultiSelection}));
     TInfosLibelle* libelle = liste->ListeChoix->GetLibelleSelection();
     ASSERT_NE(libelle, nullptr);
     libelle->SetVisible(true);
-    ASSERT_TRUE(libelle->Automatique());
-    libelle->SetCaption(u"panneau");
-    Contenu->FLibelleSelection = [] { return String(u"contenu"); };
-    liste->InverserCoche(1, 0);
-    EXPECT_NE(libelle->Caption(), u"contenu");
+    liste->SetLignesCochees({0, 2});
+    liste->ListeChoix->AfficherInfos();
+    EXPECT_TRUE(libelle->Automatique());
+    EXPECT_EQ(libelle->Caption(), u"2");
 }
 
 // --- The check box's picture -----------------------------------------------------------

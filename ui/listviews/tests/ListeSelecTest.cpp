@@ -6,6 +6,7 @@
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/lists/XiTableAffListe.h"
+#include "ui/listviews/tests/ControleParesseuxEssai.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/MetriquesSysteme.h"
@@ -892,7 +893,10 @@ TEST_F(ListeSelecEssai, UnRedimensionnementRajusteLesColonnes) {
         liste->SetBounds(0, 0, liste->Width() + 120, liste->Height());
         ASSERT_TRUE(PomperJusqua([&] { return !liste->PostResizeEnAttente(); }));
         Pomper();
-        EXPECT_EQ(liste->GetLargeurCourante(0), ajuster ? avant + 120 : avant);
+        // Refitted: the column of declared width takes what the fixed one
+        // leaves of the new width.
+        EXPECT_EQ(liste->GetLargeurCourante(0),
+                  ajuster ? liste->Width() - liste->GetLargeurHorsColonnes() - 40 : avant);
         EXPECT_EQ(liste->GetLargeurCourante(1), -40);
         Forme->Hide();
         delete liste;
@@ -908,25 +912,13 @@ TEST_F(ListeSelecEssai, PurgerLesControlesParesseuxPrevientLeContenu) {
     EXPECT_EQ(Contenu->Journal, (std::vector<std::string>{"ApresPurgeControlesParesseux"}));
 }
 
-// A control that notes its release.
-class TControleNote : public TObject {
-public:
-    explicit TControleNote(std::vector<int>& ALiberes, int ANumero)
-        : FLiberes(ALiberes), FNumero(ANumero) {}
-    ~TControleNote() override { FLiberes.push_back(FNumero); }
-
-private:
-    std::vector<int>& FLiberes;
-    int FNumero;
-};
-
 TEST_F(ListeSelecEssai, PurgerLibereLesControlesParesseuxAvantDePrevenirLeContenu) {
-    std::vector<int> liberes;
+    std::vector<std::string> liberes;
     TListeSelec* liste = CreerListe();
     Contenu->NbLignes = 1;
     ASSERT_TRUE(liste->SetContenu(Contenu.get(), {}));
-    liste->InscrireControleParesseux(new TControleNote(liberes, 1));
-    liste->InscrireControleParesseux(new TControleNote(liberes, 2));
+    liste->InscrireControleParesseux(new TControleParesseuxEssai(liberes, 1));
+    liste->InscrireControleParesseux(new TControleParesseuxEssai(liberes, 2));
 
     // A hidden list keeps them.
     liste->SetVisible(false);
@@ -936,16 +928,17 @@ TEST_F(ListeSelecEssai, PurgerLibereLesControlesParesseuxAvantDePrevenirLeConten
     liste->SetVisible(true);
     Contenu->Journal.clear();
     liste->PurgerControlesParesseux();
-    EXPECT_EQ(liberes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(liberes,
+              (std::vector<std::string>{"liberer 1", "detruit 1", "liberer 2", "detruit 2"}));
     EXPECT_EQ(Contenu->Journal, (std::vector<std::string>{"ApresPurgeControlesParesseux"}));
     // Released once: a second purge finds none.
     liste->PurgerControlesParesseux();
-    EXPECT_EQ(liberes.size(), 2u);
+    EXPECT_EQ(liberes.size(), 4u);
 
     // Those left go with the list.
-    liste->InscrireControleParesseux(new TControleNote(liberes, 3));
+    liste->InscrireControleParesseux(new TControleParesseuxEssai(liberes, 3));
     delete liste;
-    EXPECT_EQ(liberes, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(liberes.back(), "detruit 3");
 }
 
 }  // namespace
