@@ -94,6 +94,7 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     SetChoixTri({}, 0, nullptr);
     AccrocherChoixTri();
     AccrocherDisposition();
+    AccrocherEvenementsSouris();
 
     // One column 0 filling the grid until the screen declares its own.
     SetNbLignesMaxAffichees(25);
@@ -153,6 +154,7 @@ void TListeSelec::SetOptions(const TypeOptionsListeSelec& AOptions) {
 }
 
 bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions) {
+    AbandonnerActualisationDifferee();
     SetOptions(AOptions);
     if (FContenu) {
         EnregistrerDisposition();
@@ -228,6 +230,7 @@ void TListeSelec::InitialiserListe() {
     if (AOption(cSelecParseurSurColonneDeTri) && FColonneTri1 < 0)
         FOptions.Exclure(cSelecParseurSurColonneDeTri);
     AppliquerBoutonsOptions();
+    AppliquerEvenementsSourisOptions();
     AppliquerOptionsGrille();
     AppliquerBarresDefilement();
     Reorganiser();
@@ -356,6 +359,7 @@ bool TListeSelec::ActualiserEnGardant(const TLignesSelec& ACoches, const TLignes
 
 bool TListeSelec::ActualiserAvecAjouts(bool AGarderSelection, const TLignesSelec& ACoches,
                                        const TLignesSelec& ADecoches) {
+    AbandonnerActualisationDifferee();
     if (!FContenu) return false;
     TLignesSelec coches = FCoches.Items();
     Ajouter(coches, ACoches);
