@@ -14,9 +14,8 @@
 
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/grid/tests/ClavierEssai.h"
-#include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/listviews/tests/ListeMontreeEssai.h"
 #include "ui/window/Messages.h"
-#include "ui/window/Touches.h"
 
 namespace vx::tests {
 namespace {
@@ -36,56 +35,30 @@ public:
     }
 };
 
-class SelectionListeSelec : public ListeSelecEssai {
+class SelectionListeSelec : public ListeMontreeEssai<TContenuSelection> {
 protected:
-    SelectionListeSelec() : Sel(Creer<TContenuSelection>()) {
-        Sel->NbLignes = 6;
-        Sel->Textes[0] = {u"Alpha", u"Beta", u"Gamma", u"Delta", u"Epsilon", u"Zeta"};
-        Sel->Textes[1] = {u"1", u"2", u"3", u"4", u"5", u"6"};
+    void Oublier() override {
+        ListeMontreeEssai::Oublier();
+        Donnees->Genres.clear();
     }
-    ~SelectionListeSelec() override { DefinirLecteurModificateurs(nullptr); }
-
-    // A shown list of six rows over columns 0 and 1 under one title row; the records emptied.
-    // A list made again replaces the former one.
-    TListeSelec* Liste(const TypeOptionsListeSelec& AOptions) {
-        delete Liste_;
-        Liste_ = CreerListe();
-        Liste_->DefinirColonnes({0, 1}, {60, 60});
-        Liste_->SetHauteursLignesTitre({1});
-        EXPECT_TRUE(Liste_->SetContenu(Sel.get(), AOptions));
-        Forme->Show();
-        Pomper();
-        Oublier();
-        return Liste_;
-    }
-    void Oublier() {
-        Container.Appels.clear();
-        Sel->Journal.clear();
-        Sel->Genres.clear();
-    }
-    TVelmontListe* Grille() const { return Liste_->GetMoteurListe(); }
     // A click on the cell of column AColonne (-1: the check column) and data
     // row ALigne, as the grid gets it.
     void Cliquer(std::int32_t AColonne, std::int32_t ALigne, TShiftState AShift = 0) {
-        const std::int32_t colonneGrille = AColonne == -1 ? 0 : Liste_->GetColonneGrille(AColonne);
-        const TRect r = Grille()->CellRect(colonneGrille, Liste_->GetLigneGrille(ALigne));
-        const LPARAM point = MakeLParam((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        const TPoint centre = Centre(AColonne, ALigne);
+        const LPARAM point = MakeLParam(centre.X, centre.Y);
         Grille()->Perform(WM_LBUTTONDOWN, ssLeft | AShift, point);
         Grille()->Perform(WM_LBUTTONUP, AShift, point);
     }
     Lignes SelectionGrille() const { return Liste_->GetLignesSelectionGrille(); }
-
-    RefPtr<TContenuSelection> Sel;
-    TListeSelec* Liste_ = nullptr;
 };
 
 // --- The selection request -----------------------------------------------------------
 
 TEST_F(SelectionListeSelec, UneCelluleDevientCouranteSiLeContenuLaRendEditable) {
-    Sel->SurEstEditable = [](TListeSelec*, std::int32_t ALigne, std::int32_t) {
+    Donnees->SurEstEditable = [](TListeSelec*, std::int32_t ALigne, std::int32_t) {
         return ALigne != 2;
     };
-    Sel->SurAutoriserEdition = [](TListeSelec*, std::int32_t ALigne, std::int32_t, bool& AOk) {
+    Donnees->SurAutoriserEdition = [](TListeSelec*, std::int32_t ALigne, std::int32_t, bool& AOk) {
         if (ALigne == 4) AOk = false;
     };
     TListeSelec* liste = Liste({});
@@ -102,7 +75,7 @@ TEST_F(SelectionListeSelec, UneCelluleDevientCouranteSiLeContenuLaRendEditable) 
 
 TEST_F(SelectionListeSelec, UneListeACochesCompteSesRangsApresLaCase) {
     std::vector<std::int32_t> colonnes;
-    Sel->SurEstEditable = [&](TListeSelec*, std::int32_t, std::int32_t AColonne) {
+    Donnees->SurEstEditable = [&](TListeSelec*, std::int32_t, std::int32_t AColonne) {
         colonnes.push_back(AColonne);
         return true;
     };
@@ -117,11 +90,11 @@ TEST_F(SelectionListeSelec, UneListeACochesCompteSesRangsApresLaCase) {
 }
 
 TEST_F(SelectionListeSelec, SansColorierLaSelectionLaRequeteAccepteSansDemander) {
-    Sel->SurEstEditable = [](TListeSelec*, std::int32_t, std::int32_t) { return false; };
+    Donnees->SurEstEditable = [](TListeSelec*, std::int32_t, std::int32_t) { return false; };
     Liste({cSelecAvecCheck});
     Touche(*Grille(), VK_DOWN);
     Touche(*Grille(), VK_DOWN);
-    EXPECT_EQ(Sel->Appels("EstEditable"), 0);
+    EXPECT_EQ(Donnees->Appels("EstEditable"), 0);
     EXPECT_EQ(Grille()->Current().Y, Liste_->GetLigneGrille(1)) << "the cell became current";
     EXPECT_TRUE(SelectionGrille().empty()) << "the list empties what the grid selected";
 }
@@ -133,8 +106,8 @@ TEST_F(SelectionListeSelec, ShiftEtendSansDemanderLaPermissionDuContenu) {
         DefinirLecteurModificateurs([tenues] { return tenues; });
         Touche(*Grille(), VK_DOWN);
         DefinirLecteurModificateurs(nullptr);
-        EXPECT_GE(Sel->Appels("EstEditable"), 1);
-        EXPECT_EQ(Sel->Appels("AutoriserEdition") > 0, tenues == 0);
+        EXPECT_GE(Donnees->Appels("EstEditable"), 1);
+        EXPECT_EQ(Donnees->Appels("AutoriserEdition") > 0, tenues == 0);
     }
 }
 
@@ -165,14 +138,14 @@ TEST_F(SelectionListeSelec, LaSelectionDeLaGrilleDevientLeChoix) {
     Cliquer(0, 1);
     Cliquer(0, 3, ssCtrl);
     EXPECT_EQ(liste->GetLignesCochees(), (Lignes{1, 3}));
-    EXPECT_GE(Sel->Appels("SurSelection"), 2);
+    EXPECT_GE(Donnees->Appels("SurSelection"), 2);
     EXPECT_GE(Container.Compte("SurChangementSelection"), 2);
     Cliquer(0, 5);
     EXPECT_EQ(liste->GetLignesCochees(), (Lignes{5})) << "the former choice went";
 }
 
 TEST_F(SelectionListeSelec, UneListeACochesAvecSelectionGardeSesCoches) {
-    Sel->EtatsInitiaux = {cEtatCoche};
+    Donnees->EtatsInitiaux = {cEtatCoche};
     TListeSelec* liste = Liste({cSelecAvecCheck, cSelecEditableCrayon});
     Cliquer(0, 2);
     EXPECT_EQ(SelectionGrille(), (Lignes{2}));
@@ -186,7 +159,7 @@ class SelectionActualisation : public SelectionListeSelec {
 protected:
     // The content rewrites the choice once, at the next selection.
     void Reecrire() {
-        Sel->SurCorrigerChoix = [this](TListeSelec*, TLignesSelec&, TLignesSelec&) {
+        Donnees->SurCorrigerChoix = [this](TListeSelec*, TLignesSelec&, TLignesSelec&) {
             return std::exchange(Correction, false);
         };
         Correction = true;
@@ -199,12 +172,12 @@ TEST_F(SelectionActualisation, LaListeSeRafraichitApresLeDelaiSansBloquer) {
     Reecrire();
     Cliquer(0, 2);
     EXPECT_FALSE(Correction) << "the content was asked";
-    EXPECT_EQ(Sel->Appels("Remplir"), 0) << "the refresh waits, it is not done in the click";
-    ASSERT_TRUE(PomperJusqua([&] { return Sel->Appels("Remplir") == 1; }));
-    ASSERT_FALSE(Sel->Remplissages.empty());
-    EXPECT_TRUE(Sel->Remplissages.back().GarderSelection);
+    EXPECT_EQ(Donnees->Appels("Remplir"), 0) << "the refresh waits, it is not done in the click";
+    ASSERT_TRUE(PomperJusqua([&] { return Donnees->Appels("Remplir") == 1; }));
+    ASSERT_FALSE(Donnees->Remplissages.empty());
+    EXPECT_TRUE(Donnees->Remplissages.back().GarderSelection);
     Pomper();
-    EXPECT_EQ(Sel->Appels("Remplir"), 1) << "once";
+    EXPECT_EQ(Donnees->Appels("Remplir"), 1) << "once";
 }
 
 TEST_F(SelectionActualisation, UnRemplissageEntreTempsAbandonneLeRafraichissement) {
@@ -212,10 +185,10 @@ TEST_F(SelectionActualisation, UnRemplissageEntreTempsAbandonneLeRafraichissemen
     Reecrire();
     Cliquer(0, 2);
     liste->Actualiser(true);
-    ASSERT_EQ(Sel->Appels("Remplir"), 1);
+    ASSERT_EQ(Donnees->Appels("Remplir"), 1);
     QThread::msleep(OptionsLibrairies().GuiVelmont.DelaiEditabiliteDoubleClicMultilignes + 100);
     Pomper();
-    EXPECT_EQ(Sel->Appels("Remplir"), 1);
+    EXPECT_EQ(Donnees->Appels("Remplir"), 1);
 }
 
 TEST_F(SelectionActualisation, UneListeDetruiteNeSeRafraichitPlus) {
@@ -226,7 +199,7 @@ TEST_F(SelectionActualisation, UneListeDetruiteNeSeRafraichitPlus) {
     Liste_ = nullptr;
     QThread::msleep(OptionsLibrairies().GuiVelmont.DelaiEditabiliteDoubleClicMultilignes + 100);
     Pomper();
-    EXPECT_EQ(Sel->Appels("Remplir"), 0);
+    EXPECT_EQ(Donnees->Appels("Remplir"), 0);
 }
 
 // --- How cells select -------------------------------------------------------------------
@@ -236,16 +209,16 @@ TEST_F(SelectionListeSelec, LeContenuChoisitLeGenreDeSelectionDesLignesDeDonnees
     const std::int32_t premiere = liste->ListeChoix->FixedRows();
     EXPECT_EQ(liste->ListeChoix->DoSelectKind(1, premiere), ctkRow) << "row 0 is asked too";
     EXPECT_EQ(liste->ListeChoix->DoSelectKind(0, premiere + 3), ctkCell);
-    EXPECT_EQ(Sel->Genres, (std::vector<TypeCoordListeSelec>{{1, 0}, {0, 3}}));
+    EXPECT_EQ(Donnees->Genres, (std::vector<TypeCoordListeSelec>{{1, 0}, {0, 3}}));
     if (premiere > 0) {
         liste->ListeChoix->DoSelectKind(0, premiere - 1);
-        EXPECT_EQ(Sel->Genres.size(), 2u) << "a title row is not the content's";
+        EXPECT_EQ(Donnees->Genres.size(), 2u) << "a title row is not the content's";
     }
 
     // Without the option the grid's own kind holds.
     Liste({});
     EXPECT_EQ(Liste_->ListeChoix->DoSelectKind(0, Liste_->ListeChoix->FixedRows()), ctkRow);
-    EXPECT_TRUE(Sel->Genres.empty());
+    EXPECT_TRUE(Donnees->Genres.empty());
 }
 
 TEST_F(SelectionListeSelec, UnBlocSelectionneOublieLElementHtml) {
@@ -262,19 +235,19 @@ TEST_F(SelectionListeSelec, UnBlocSelectionneOublieLElementHtml) {
 // --- Selecting without a request ----------------------------------------------------------
 
 TEST_F(SelectionListeSelec, SansRequeteLeContenuNEstPasDemande) {
-    Sel->SurEstEditable = [](TListeSelec*, std::int32_t, std::int32_t) { return false; };
+    Donnees->SurEstEditable = [](TListeSelec*, std::int32_t, std::int32_t) { return false; };
     TListeSelec* liste = Liste({cSelecAvecMultiSelection});
     liste->SelectionnerLignesGrilleSansRequete({1, 4});
     EXPECT_EQ(SelectionGrille(), (Lignes{1, 4}));
     liste->SelectionnerLigneGrilleSansRequete(2);
     EXPECT_EQ(SelectionGrille(), (Lignes{1, 2, 4})) << "one more row";
-    EXPECT_EQ(Sel->Appels("EstEditable"), 0);
+    EXPECT_EQ(Donnees->Appels("EstEditable"), 0);
     EXPECT_TRUE(liste->ListeChoix->SurRequeteSelection) << "the request is hooked again";
 
     liste->ReselectionnerLignes({0});
     EXPECT_EQ(SelectionGrille(), (Lignes{0}));
     EXPECT_EQ(Container.Compte("SurChangementSelection"), 1);
-    EXPECT_EQ(Sel->Appels("EstEditable"), 0);
+    EXPECT_EQ(Donnees->Appels("EstEditable"), 0);
 
     // A pure edit list tells its container nothing.
     Liste({cSelecAvecMultiSelection, cSelecEditionPure})->ReselectionnerLignes({3});

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "testing/EvenementsQt.h"
-#include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/listviews/tests/ListeMontreeEssai.h"
 #include "ui/window/Application.h"
 #include "ui/window/MetriquesSysteme.h"
-#include "ui/window/Touches.h"
 
 namespace vx::tests {
 namespace {
@@ -72,45 +71,17 @@ public:
     }
 };
 
-class SourisListeSelec : public ListeSelecEssai {
+class SourisListeSelec : public ListeMontreeEssai<TContenuSouris> {
 protected:
-    SourisListeSelec() : Souris_(Creer<TContenuSouris>()) {
-        Souris_->NbLignes = 6;
-        Souris_->Textes[0] = {u"Alpha", u"Beta", u"Gamma", u"Delta", u"Epsilon", u"Zeta"};
-        Souris_->Textes[1] = {u"1", u"2", u"3", u"4", u"5", u"6"};
-    }
-    ~SourisListeSelec() override {
-        DefinirLecteurModificateurs(nullptr);
-        Application().DefinirTraitementException(nullptr);
-    }
+    ~SourisListeSelec() override { Application().DefinirTraitementException(nullptr); }
 
-    // A shown list of six rows over columns 0 and 1 under one title row; the records emptied.
-    // A list made again replaces the former one.
+    // Column 1 is edited in place.
     TListeSelec* Liste(const TypeOptionsListeSelec& AOptions) {
-        delete Liste_;
-        Liste_ = CreerListe();
-        Liste_->DefinirColonnes({0, 1}, {60, 60});
-        Liste_->SetHauteursLignesTitre({1});
-        Liste_->SetColonnesEditables({1});
-        EXPECT_TRUE(Liste_->SetContenu(Souris_.get(), AOptions));
-        Forme->Show();
-        Pomper();
-        Oublier();
-        return Liste_;
+        return ListeMontreeEssai::Liste(AOptions, {1});
     }
-    void Oublier() {
-        Container.Appels.clear();
-        Souris_->Journal.clear();
-        Souris_->Clics.clear();
-    }
-    TVelmontListe* Grille() const { return Liste_->GetMoteurListe(); }
-    // The middle of the cell of column AColonne (-1: the check column) and
-    // data row ALigne (negative: title rows and the creation line), in the
-    // grid's client coordinates.
-    TPoint Centre(std::int32_t AColonne, std::int32_t ALigne) const {
-        const std::int32_t colonneGrille = AColonne == -1 ? 0 : Liste_->GetColonneGrille(AColonne);
-        const TRect r = Grille()->CellRect(colonneGrille, Liste_->GetLigneGrille(ALigne));
-        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    void Oublier() override {
+        ListeMontreeEssai::Oublier();
+        Donnees->Clics.clear();
     }
     void Envoyer(QEvent::Type AType, TPoint AP, std::uint64_t AInstant,
                  Qt::KeyboardModifiers AMod = Qt::NoModifier) {
@@ -141,8 +112,6 @@ protected:
     Lignes Cochees() const { return Liste_->GetLignesCochees(); }
     std::int32_t Validations() const { return Container.Compte("SurValidation"); }
 
-    RefPtr<TContenuSouris> Souris_;
-    TListeSelec* Liste_ = nullptr;
     static inline std::uint64_t Instant = 500000;
 };
 
@@ -201,7 +170,7 @@ TEST_F(SourisListeSelec, UnClicCocheEtLeContenuEnEstAverti) {
     Liste({cSelecAvecCheck});
     Cliquer(-1, 2);
     EXPECT_EQ(Cochees(), (Lignes{2}));
-    EXPECT_EQ(Souris_->Clics, (std::vector<TContenuSouris::Clic>{{2, -1, false}}));
+    EXPECT_EQ(Donnees->Clics, (std::vector<TContenuSouris::Clic>{{2, -1, false}}));
     EXPECT_GE(Container.Compte("SurChangementSelection"), 1);
     Cliquer(0, 2);
     EXPECT_TRUE(Cochees().empty()) << "a pure check list ticks from any of its cells";
@@ -226,25 +195,25 @@ TEST_F(SourisListeSelec, UnClicQuiNeDoitPasCocherNeCocheRien) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Souris_->SurEstLigneCumul = [&c](std::int32_t) { return c.Cumul; };
-        Souris_->SurEstEditable = [&c](TListeSelec*, std::int32_t, std::int32_t) {
+        Donnees->SurEstLigneCumul = [&c](std::int32_t) { return c.Cumul; };
+        Donnees->SurEstEditable = [&c](TListeSelec*, std::int32_t, std::int32_t) {
             return c.Editable;
         };
         Liste(c.Options);
         Cliquer(c.Colonne, 1);
         EXPECT_TRUE(Cochees().empty());
-        EXPECT_EQ(Souris_->Clics.size(), 1u) << "the content still hears of the click";
+        EXPECT_EQ(Donnees->Clics.size(), 1u) << "the content still hears of the click";
     }
     // The box of a list with a row selection does tick.
-    Souris_->SurEstLigneCumul = nullptr;
-    Souris_->SurEstEditable = nullptr;
+    Donnees->SurEstLigneCumul = nullptr;
+    Donnees->SurEstEditable = nullptr;
     Liste({cSelecAvecCheck, cSelecSupprPoubelle});
     Cliquer(-1, 1);
     EXPECT_EQ(Cochees(), (Lignes{1}));
 }
 
 TEST_F(SourisListeSelec, LaCaseGeneraleCocheCeQueLeContenuDonne) {
-    Souris_->SurGetLignesCocheGenerale = [](TypeEtatCoche AEtat, TLignesSelec& ALignes) {
+    Donnees->SurGetLignesCocheGenerale = [](TypeEtatCoche AEtat, TLignesSelec& ALignes) {
         EXPECT_EQ(AEtat, cEtatDecoche);
         ALignes = {0, 3};
         return true;
@@ -252,22 +221,22 @@ TEST_F(SourisListeSelec, LaCaseGeneraleCocheCeQueLeContenuDonne) {
     Liste({cSelecAvecCheck});
     Cliquer(-1, -1);
     EXPECT_EQ(Cochees(), (Lignes{0, 3}));
-    EXPECT_EQ(Souris_->Clics, (std::vector<TContenuSouris::Clic>{{-1, -1, true}}));
+    EXPECT_EQ(Donnees->Clics, (std::vector<TContenuSouris::Clic>{{-1, -1, true}}));
 
     // Without a general box the content is not even asked.
-    Souris_->Journal.clear();
+    Donnees->Journal.clear();
     TListeSelec* sans = Liste({cSelecAvecCheck, cSelecSansCocheGenerale});
     Cliquer(-1, -1);
     EXPECT_TRUE(sans->GetLignesCochees().empty());
-    EXPECT_EQ(Souris_->Appels("GetLignesCocheGenerale"), 0);
+    EXPECT_EQ(Donnees->Appels("GetLignesCocheGenerale"), 0);
 }
 
 TEST_F(SourisListeSelec, LaLigneDeCreationNeCochePas) {
     Liste({cSelecAvecCheck, cSelecAvecLigneNouveau});
     Cliquer(-1, -1);
     EXPECT_TRUE(Cochees().empty());
-    ASSERT_FALSE(Souris_->Clics.empty());
-    EXPECT_TRUE(Souris_->Clics.front() == (TContenuSouris::Clic{-1, -1, false}))
+    ASSERT_FALSE(Donnees->Clics.empty());
+    EXPECT_TRUE(Donnees->Clics.front() == (TContenuSouris::Clic{-1, -1, false}))
         << "the creation line is a row of the content, not a title";
 }
 
@@ -279,7 +248,7 @@ TEST_F(SourisListeSelec, UnClicDroitNeCochePas) {
            Qt::RightButton);
     Instant += 2000;
     EXPECT_TRUE(Cochees().empty());
-    EXPECT_EQ(Souris_->Clics.size(), 1u);
+    EXPECT_EQ(Donnees->Clics.size(), 1u);
 }
 
 // --- Shift ranges ----------------------------------------------------------------------------
@@ -301,7 +270,7 @@ TEST_F(SourisListeSelec, UnePlageAuShiftSuitLEtatDeLAncre) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Souris_->EtatsInitiaux = c.Etats;
+        Donnees->EtatsInitiaux = c.Etats;
         TListeSelec* liste = Liste({cSelecAvecCheck});
         // The first Shift press has no anchor: it only sets it.
         Cliquer(-1, c.Ancre, Qt::ShiftModifier);
@@ -343,14 +312,14 @@ TEST_F(SourisListeSelec, UnDoubleClicValideLaLigneChoisieDUneListeSimple) {
         DoubleCliquer(0, 3, c.Mod);
         DefinirLecteurModificateurs(nullptr);
         EXPECT_EQ(Validations(), c.Valide ? 1 : 0);
-        EXPECT_EQ(Souris_->Appels("Valider"), c.Valide ? 1 : 0);
+        EXPECT_EQ(Donnees->Appels("Valider"), c.Valide ? 1 : 0);
     }
 }
 
 TEST_F(SourisListeSelec, UnDoubleClicSurUneLigneNonChoisieNeValidePas) {
     // The double click lands on a row the click did not choose: the
     // content refuses the selection request, so the choice stays empty.
-    Souris_->SurEstEditable = [](TListeSelec*, std::int32_t ALigne, std::int32_t) {
+    Donnees->SurEstEditable = [](TListeSelec*, std::int32_t ALigne, std::int32_t) {
         return ALigne != 2;
     };
     Liste({});
@@ -397,10 +366,10 @@ TEST_F(SourisListeSelec, UneExceptionDuContenuAuClicVaAuTraitementDeLApplication
         }
     });
     Liste({cSelecAvecCheck});
-    Souris_->LeverSurClic = true;
+    Donnees->LeverSurClic = true;
     Cliquer(-1, 1);
     EXPECT_EQ(erreurs, (std::vector<std::string>{"clic en échec"}));
-    Souris_->LeverSurClic = false;
+    Donnees->LeverSurClic = false;
     Cliquer(-1, 1);
     EXPECT_EQ(Cochees(), (Lignes{1})) << "the grid takes the next click";
 }
@@ -464,18 +433,18 @@ TEST_F(SourisListeSelec, SupprEtF2SuiventLesOptionsEtToutesLesTouchesVontAuConte
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Souris_->Suppressions.clear();
-        Souris_->LignesEditees.clear();
-        Souris_->Touches.clear();
+        Donnees->Suppressions.clear();
+        Donnees->LignesEditees.clear();
+        Donnees->Touches.clear();
         TListeSelec* liste = Liste(c.Options);
         liste->SelectionnerLignes({1});
         WORD touche = c.Touche;
         Grille()->DoKeyDown(touche, 0);
-        EXPECT_EQ(Souris_->Suppressions,
+        EXPECT_EQ(Donnees->Suppressions,
                   c.Supprime ? std::vector<Lignes>{{1}} : std::vector<Lignes>{});
-        EXPECT_EQ(Souris_->LignesEditees,
+        EXPECT_EQ(Donnees->LignesEditees,
                   c.Edite ? std::vector<std::int32_t>{1} : std::vector<std::int32_t>{});
-        EXPECT_EQ(Souris_->Touches, std::vector<WORD>{c.Touche});
+        EXPECT_EQ(Donnees->Touches, std::vector<WORD>{c.Touche});
     }
 }
 
