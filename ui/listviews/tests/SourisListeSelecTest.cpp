@@ -354,6 +354,26 @@ TEST_F(SourisListeSelec, UnDoubleClicApresUnAutreChoixOuTropTardNeValidePas) {
     EXPECT_EQ(Cochees(), (Lignes{4}));
 }
 
+TEST_F(SourisListeSelec, UneDoublePressionSurUneColonneEditeeParDoubleClicEditeLaCellule) {
+    Liste({cSelecAvecCheck, cSelecEditableDoubleClic});
+    DoubleCliquer(1, 2);
+    EXPECT_EQ(Donnees->LignesEditees, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(Validations(), 0);
+    EXPECT_TRUE(Cochees().empty()) << "the cells of a list with a row selection do not tick";
+}
+
+TEST_F(SourisListeSelec, UneListeSimpleQuiNeColorePasSaSelectionMontreLeClicAuContenu) {
+    for (const bool sansColorier : {false, true}) {
+        SCOPED_TRACE(sansColorier);
+        TypeOptionsListeSelec options;
+        if (sansColorier) options.Inclure(cSelecSansColorierSelection);
+        Liste(options);
+        Cliquer(0, 2);
+        // Without colouring, the request does not ask: the press does.
+        EXPECT_EQ(Donnees->Appels("AutoriserEdition"), 1);
+    }
+}
+
 // --- Failures -----------------------------------------------------------------------------
 
 TEST_F(SourisListeSelec, UneExceptionDuContenuAuClicVaAuTraitementDeLApplication) {
