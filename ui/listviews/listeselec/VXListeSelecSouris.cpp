@@ -134,11 +134,14 @@ void TListeSelec::RouterAppuiListeCoches(TShiftState AShift, std::int32_t AColon
 
     if (AShift & ssShift) {
         if (surTitre || EstLigneNouveau(ALigne)) return;
-        if (EstColonneEditableDoubleClic(AColonne)) return desarmer();
-        // The press that only set the anchor does nothing more.
-        if (AAncrePosee || FLigneAncre < 0) return;
-        CocherPlageDepuisAncre(ligne);
-        return;
+        // A column edited by double click takes a Shift press as a plain
+        // one (it notes the instant, it ticks nothing).
+        if (!EstColonneEditableDoubleClic(AColonne)) {
+            // The press that only set the anchor does nothing more.
+            if (AAncrePosee || FLigneAncre < 0) return;
+            CocherPlageDepuisAncre(ligne);
+            return;
+        }
     }
 
     bool editable = FContenu->EstEditable(this, ligne, AColonne);
