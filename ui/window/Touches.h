@@ -3,6 +3,7 @@
 // shift state of a key or mouse event, and their translation from Qt.
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/core/Types.h"
 
@@ -42,6 +43,14 @@ int ToucheQt(WORD AToucheVirtuelle);
 // The shift state of Qt's modifiers and buttons (Qt::KeyboardModifiers,
 // Qt::MouseButtons as integers, to keep Qt out of this header).
 TShiftState EtatTouches(int AModificateursQt, int ABoutonsQt);
+// The modifier keys held now (ssShift, ssCtrl, ssAlt), as the window
+// system says: for a handler that learns of an action without its shift
+// state (a double click, a change of the current cell).
+TShiftState ModificateursEnfonces();
+// Where ModificateursEnfonces reads them from (a test holds keys so);
+// empty: the window system again. Gives back the former reader.
+using TLecteurModificateurs = std::function<TShiftState()>;
+TLecteurModificateurs DefinirLecteurModificateurs(TLecteurModificateurs ALecteur);
 // The character a key event gives to KeyPress: its text's first unit, or
 // the control character of Ctrl+letter (#1 for Ctrl+A … #26 for Ctrl+Z),
 // #8, #9, #13 and #27 for Backspace, Tab, Return and Escape; 0 for none.

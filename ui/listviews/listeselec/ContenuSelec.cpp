@@ -80,12 +80,7 @@ TypeEtatCoche TContenuSelec::GetEtatCocheInitial(TListeSelec*, std::int32_t) {
 }
 
 TypeEtatCoche TContenuSelec::GetEtatCocheGeneral(TListeSelec* AListe) {
-    const TypeEnsemble<std::int32_t> cochees(
-        std::span<const std::int32_t>(AListe->GetLignesCochees()));
-    if (cochees.IsEmpty()) return cEtatDecoche;
-    for (const std::int32_t ligne : AListe->FiltrerLignesVisibles(AListe->GetLignesAvecCoche()))
-        if (!cochees.Contains(ligne)) return cEtatMixte;
-    return cEtatCoche;
+    return AListe->CalculerEtatCocheGeneral();
 }
 
 bool TContenuSelec::AvecCoche(std::int32_t) {

@@ -97,6 +97,7 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     AccrocherDisposition();
     AccrocherEvenementsRequetes();
     AccrocherEvenementsDefilement();
+    AccrocherEvenementsSouris();
 
     // One column 0 filling the grid until the screen declares its own.
     SetNbLignesMaxAffichees(25);
@@ -160,6 +161,7 @@ void TListeSelec::SetOptions(const TypeOptionsListeSelec& AOptions) {
 }
 
 bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions) {
+    AbandonnerActualisationDifferee();
     SetOptions(AOptions);
     if (FContenu) {
         EnregistrerDisposition();
@@ -236,6 +238,7 @@ void TListeSelec::InitialiserListe() {
         FOptions.Exclure(cSelecParseurSurColonneDeTri);
     AppliquerBoutonsOptions();
     AppliquerEvenementsRequetesOptions();
+    AppliquerEvenementsSourisOptions();
     AppliquerOptionsGrille();
     AppliquerBarresDefilement();
     Reorganiser();
@@ -364,6 +367,7 @@ bool TListeSelec::ActualiserEnGardant(const TLignesSelec& ACoches, const TLignes
 
 bool TListeSelec::ActualiserAvecAjouts(bool AGarderSelection, const TLignesSelec& ACoches,
                                        const TLignesSelec& ADecoches) {
+    AbandonnerActualisationDifferee();
     if (!FContenu) return false;
     TLignesSelec coches = FCoches.Items();
     Ajouter(coches, ACoches);

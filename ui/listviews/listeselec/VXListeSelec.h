@@ -491,6 +491,64 @@ public:
     void ListeChoixCalcColWidth(std::int32_t ACol, std::int32_t& AColWidth, bool& AAccept);
 
     // --- Grid events: mouse, keys and selection (E1) ---------------------------------
+    // Chooses the grid's cursor while the mouse moves over it: the content's
+    // row and column under the mouse, AHors when that is no data cell.
+    using TFiltreSurvolCellule =
+        std::function<void(TListeSelec* AListe, std::int32_t ALigne, std::int32_t AColonne,
+                           bool AHors, TCursor& ACurseur)>;
+    // The grid cell under a point of ListeChoix (the grid's own client
+    // coordinates when ASender is the grid engine): ALigne the data row
+    // (-1 the creation line), ALigneTitre the title row (-1 nearest the
+    // data, 0 for a data row or the creation line), AColonne the column
+    // number (-1 for the check column or outside the shown columns). False
+    // outside any cell.
+    bool GetCelluleSouris(TControl* ASender, int X, int Y, std::int32_t& AColonne,
+                          std::int32_t& ALigne, std::int32_t& ALigneTitre);
+    // A press on the grid (X, Y in ListeChoix's coordinates): the anchor of
+    // Shift ranges, the content's click notice, then in a check list the
+    // tick, the general box, the Shift range, the double press that
+    // validates a first choice or edits an editable cell.
+    void ListeChoixMouseDown(TControl* ASender, TMouseButton AButton, TShiftState AShift, int X,
+                             int Y);
+    // A double click on a chosen row of a list without check boxes asks for
+    // the validation, unless Shift or Ctrl is held or the click started an
+    // edit.
+    void ListeChoixDblClick(TControl* ASender);
+    // The hover filter (when set) chooses the grid's cursor.
+    void ListeChoixMouseMove(TControl* ASender, TShiftState AShift, int X, int Y);
+    void SetFiltreSurvolCellule(TFiltreSurvolCellule AFiltre) {
+        FFiltreSurvolCellule = std::move(AFiltre);
+    }
+    // Delete deletes (cSelecSupprSansInfoFantome, not read-only), F2 runs
+    // the pencil (cSelecEditableCrayon); every key then goes to the content.
+    void ListeChoixKeyDown(TControl* ASender, WORD& AKey, TShiftState AShift);
+    // May the grid cell become current: the content's editability of it
+    // (and its permission, unless Shift extends a multi-selection); always
+    // with cSelecSansColorierSelection.
+    bool ListeChoixSurRequeteSelection(TComponent* ASender, TListCoord ACellule);
+    // The grid's selection changed: the chosen rows (or cells) follow it,
+    // incompatible rows are deselected, the change is told.
+    void ListeChoixSurSelection(TControl* ASender);
+    // The content chooses how a data cell selects (cSelecSelectionCellule).
+    void ListeChoixSelectKind(TComponent* ASender, std::int32_t ACol, std::int32_t ARow,
+                              TypeCellSelectKind& AKind);
+    // A block selection forgets the selected HTML element.
+    void ListeChoixSurRequeteSelectionBloc(TControl* ASender);
+    // Without asking the content (the selection request unhooked): one more
+    // selected grid row / exactly these rows selected.
+    void SelectionnerLigneGrilleSansRequete(std::int32_t ALigne);
+    void SelectionnerLignesGrilleSansRequete(const TLignesSelec& ALignes);
+    // These rows selected without request, the buttons updated, the
+    // container told.
+    void ReselectionnerLignes(const TLignesSelec& ALignes);
+    // Shift held in a multi-selection list without check boxes.
+    bool EstExtensionSelectionShift() const;
+    // Neither check boxes nor multi-selection.
+    bool EstSelectionUnique() const;
+    // The general box's state by default: unticked when nothing is ticked,
+    // ticked when every row with a box that the search shows is, else
+    // mixed.
+    TypeEtatCoche CalculerEtatCocheGeneral();
     // --- end of the mouse, keys and selection events ---------------------------------
 
     // --- Grid events: hints, requests, drags, expand, HTML, sort and search (E2) ------
@@ -807,6 +865,33 @@ private:
     // --- end of the column chooser's private members -------------------------------
 
     // --- Grid events: mouse, keys and selection (E1): private members ------------------
+    // The mouse, key and selection events bound once (constructor); those
+    // that depend on the options bound or unbound by InitialiserListe.
+    void AccrocherEvenementsSouris();
+    void AppliquerEvenementsSourisOptions();
+    // ListeChoixMouseDown's steps past the click notice, for a left press.
+    void RouterAppuiListeCoches(TShiftState AShift, std::int32_t AColonne, std::int32_t ALigne,
+                                std::int32_t ALigneTitre, bool AAncrePosee, TPoint APoint);
+    // A double press in a check list: the validation of a first choice, or
+    // the edit of an editable cell.
+    void TraiterDoublePression(std::int32_t AColonne, std::int32_t ALigne);
+    // A Shift click from the anchor to ALigne.
+    void CocherPlageDepuisAncre(std::int32_t ALigne);
+    // A column edited in place by double click.
+    bool EstColonneEditableDoubleClic(std::int32_t AColonne) const;
+    // The container hears of a selection change (unless cSelecEditionPure).
+    void SignalerChangementSelection();
+    // The content rewrote the choice after a selection change: the list
+    // refreshes once the library's delay has passed, unless it is refilled
+    // or freed meanwhile (the UI thread is not held for it).
+    void DiffererActualisation();
+    void AbandonnerActualisationDifferee();
+    // The last single click made the first choice of an untouched check
+    // list: a double press soon after validates.
+    bool FPremierChoixParClic = false;
+    TFiltreSurvolCellule FFiltreSurvolCellule;
+    // Owned by the frame; made on first need.
+    TTimer* FTimerActualisation = nullptr;
     // --- end of the mouse, keys and selection private members ------------------------
 
     // --- Grid events: hints, requests, drags (E2): private members --------------------

@@ -1,5 +1,6 @@
 #include "ui/window/Touches.h"
 
+#include <QGuiApplication>
 #include <Qt>
 #include <utility>
 
@@ -17,7 +18,24 @@ constexpr std::pair<int, WORD> kCorrespondances[] = {
     {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Delete, VK_DELETE}, {Qt::Key_Menu, VK_APPS},
 };
 
+TLecteurModificateurs& LecteurModificateurs() {
+    static TLecteurModificateurs lecteur;
+    return lecteur;
+}
+
 }  // namespace
+
+TShiftState ModificateursEnfonces() {
+    if (const TLecteurModificateurs& lecteur = LecteurModificateurs()) return lecteur();
+    // Asked of the window system, not taken from the last event seen: the
+    // keys may have changed since.
+    const auto modificateurs = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
+    return EtatTouches(modificateurs, 0);
+}
+
+TLecteurModificateurs DefinirLecteurModificateurs(TLecteurModificateurs ALecteur) {
+    return std::exchange(LecteurModificateurs(), std::move(ALecteur));
+}
 
 WORD ToucheVirtuelle(int AToucheQt, bool APaveNumerique) {
     // The keypad's plus and minus are keys of their own (the zoom's), not

@@ -1,0 +1,23 @@
+// The modifier keys held now: the window system's answer, or the reader a
+// test gives in its place.
+
+#include <gtest/gtest.h>
+
+#include "ui/window/Touches.h"
+
+namespace vx {
+namespace {
+
+TEST(ModificateursEnfonces, UnLecteurDonneRemplaceLeSystemeEtLAncienRevient) {
+    const TShiftState tenues = ssShift | ssCtrl;
+    TLecteurModificateurs ancien = DefinirLecteurModificateurs([tenues] { return tenues; });
+    EXPECT_EQ(ModificateursEnfonces(), tenues);
+    const TLecteurModificateurs rendu = DefinirLecteurModificateurs(std::move(ancien));
+    ASSERT_TRUE(rendu);
+    EXPECT_EQ(rendu(), tenues) << "the reader given back is the one that was in force";
+    // The window system's answer names keys only, never mouse buttons.
+    EXPECT_EQ(ModificateursEnfonces() & (ssLeft | ssRight | ssMiddle | ssDouble), 0);
+}
+
+}  // namespace
+}  // namespace vx
