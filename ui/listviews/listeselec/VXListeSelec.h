@@ -490,7 +490,7 @@ public:
     // A shown column's automatic width is the content's to allow.
     void ListeChoixCalcColWidth(std::int32_t ACol, std::int32_t& AColWidth, bool& AAccept);
 
-    // --- Grid events: mouse, keys and selection (E1) ---------------------------------
+    // --- Grid events: mouse, keys and selection ---------------------------------
     // Chooses the grid's cursor while the mouse moves over it: the content's
     // row and column under the mouse, AHors when that is no data cell.
     using TFiltreSurvolCellule =
@@ -551,7 +551,7 @@ public:
     TypeEtatCoche CalculerEtatCocheGeneral();
     // --- end of the mouse, keys and selection events ---------------------------------
 
-    // --- Grid events: hints, requests, drags, expand, HTML, sort and search (E2) ------
+    // --- Grid events: hints, requests, drags, expand, HTML, sort and search ------
     // The grid's events, each as the grid calls it (grid columns and rows,
     // unless said otherwise); bound once when the list is made, the HTML
     // ones only with cSelecAvecDocumentHtml.
@@ -627,7 +627,7 @@ public:
     std::int32_t ListeChoixSurParseur(TComponent* ASender, const String& AChaine);
     // --- end of the hints, requests and drags events ---------------------------------
 
-    // --- Grid events: scrolling, lazy controls, labels, tool buttons (E3) -------------
+    // --- Grid events: scrolling, lazy controls, labels, tool buttons -------------
     // The lazy cell controls' requests, posted to the list's window with
     // the control in LParam: create it (registered, then DoCreer with
     // WParam), place it again (only while it is registered).
@@ -864,7 +864,7 @@ private:
     TProcBoutonCle FProcBoutonCle;
     // --- end of the column chooser's private members -------------------------------
 
-    // --- Grid events: mouse, keys and selection (E1): private members ------------------
+    // --- Grid events: mouse, keys and selection: private members ------------------
     // The mouse, key and selection events bound once (constructor); those
     // that depend on the options bound or unbound by InitialiserListe.
     void AccrocherEvenementsSouris();
@@ -894,7 +894,7 @@ private:
     TTimer* FTimerActualisation = nullptr;
     // --- end of the mouse, keys and selection private members ------------------------
 
-    // --- Grid events: hints, requests, drags (E2): private members --------------------
+    // --- Grid events: hints, requests, drags: private members --------------------
     // The grid's hint, drag, request, expand, sort and search events bound
     // to the list, once.
     void AccrocherEvenementsRequetes();
@@ -909,7 +909,7 @@ private:
     bool FEditionGlisser = false;
     // --- end of the hints, requests and drags private members ------------------------
 
-    // --- Grid events: scrolling, labels, tool buttons (E3): private members ------------
+    // --- Grid events: scrolling, labels, tool buttons: private members ------------
     // The scrolling, size and label events, bound once.
     void AccrocherEvenementsDefilement();
     // Either start of a scroll.
