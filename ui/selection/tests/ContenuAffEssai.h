@@ -114,8 +114,8 @@ protected:
         liste->SetParent(Forme.get());
         liste->SetBounds(0, 0, 300, 400);
         liste->DefinirColonnes({0, 1}, {100, 50});
-        liste->SetContenu(Contenu.get(), AOptions);
         liste->DefinirColonnesTri(0);
+        liste->SetContenu(Contenu.get(), AOptions);
         return liste;
     }
 
