@@ -2,12 +2,15 @@
 // What the generic table views' tests build on: TVueEssai, a display table
 // of TypeLigneEssai rows bound to every role by name, ordered on column 0
 // by name and column 1 by the computed value, with a default order by
-// reference; it counts its completions and notes its deployment notices.
+// reference; it counts its completions, hides the rows named Masque and
+// notes its deployment notices. Noms() reads the displayed rows as they
+// stand (no refresh).
 //
 //   TVueEssai vue;
 //   vue.AjouterLigne(u"Beta", 2);
 //   vue.SetColonnesTri(std::vector<std::int32_t>{0}, true);
-//   EXPECT_EQ(vue.NomDeLigne(0), u"Alpha");
+//   vue.MajVisibilitesEtTri();
+//   EXPECT_EQ(vue.Noms(), (std::vector<String>{u"Alpha", u"Beta"}));
 
 #include <cstdint>
 #include <string>
@@ -20,9 +23,9 @@ namespace vx::tests {
 
 class TVueEssai : public TTableAff<TypeLigneEssai> {
 public:
-    // Every role bound; AChampVisibilite "" leaves every row shown.
-    explicit TVueEssai(const String& AChampVisibilite = u"FVisible", TypeFiltre AFiltre = {})
-        : TTableAff(u"FValeurTri", AChampVisibilite, u"FParent", u"FDeployable", u"FDeploye",
+    // Every role bound, and the selectable-filter given.
+    explicit TVueEssai(TypeFiltre AFiltre = {})
+        : TTableAff(u"FValeurTri", u"FVisible", u"FParent", u"FDeployable", u"FDeploye",
                     {u"NumeroRef"}, std::move(AFiltre)) {}
 
     // A visible row, deployed, shown as its reference; its number.
@@ -40,8 +43,14 @@ public:
     String NomDeLigne(std::int32_t ARow) {
         return GetContenuDeLigne(ARow, std::vector<std::int32_t>{}).Nom;
     }
-    std::vector<String> Noms() {
-        MajVisibilitesEtTri();
+    // The references of the displayed rows, in display order.
+    std::vector<std::uint32_t> Refs() const {
+        std::vector<std::uint32_t> refs;
+        for (std::int32_t r = 0; LigneEnNumero(r) != 0; ++r)
+            refs.push_back(XiAff()->LireExistant(LigneEnNumero(r)).NumeroRef);
+        return refs;
+    }
+    std::vector<String> Noms() const {
         std::vector<String> noms;
         for (std::int32_t r = 0; LigneEnNumero(r) != 0; ++r)
             noms.push_back(XiAff()->LireExistant(LigneEnNumero(r)).Nom);
@@ -51,8 +60,8 @@ public:
     int ComparerArticles(const TypeLigneEssai& A, const TypeLigneEssai& B,
                          std::int32_t ACol) override {
         switch (ACol) {
-            case 0:
-                return A.Nom < B.Nom ? -1 : A.Nom > B.Nom ? 1 : 0;
+            case 0:  // the initial only
+                return Initiale(A) < Initiale(B) ? -1 : Initiale(A) > Initiale(B) ? 1 : 0;
             case 1:
                 return A.Calcule < B.Calcule ? -1 : A.Calcule > B.Calcule ? 1 : 0;
             case -1:
@@ -61,12 +70,19 @@ public:
                 return 0;
         }
     }
-    // Column 1 is the name's length, computed once (0 until then).
+    // Column 1 is the name's length, computed once (0 until then); column
+    // 2 raises the flag.
     bool Completer(TypeLigneEssai& AContenu, std::int32_t ACol) override {
         ++Completions;
-        if (ACol != 1 || AContenu.Calcule != 0) return false;
-        AContenu.Calcule = static_cast<std::int32_t>(AContenu.Nom.size());
-        return true;
+        if (ACol == 1 && AContenu.Calcule == 0) {
+            AContenu.Calcule = static_cast<std::int32_t>(AContenu.Nom.size());
+            return true;
+        }
+        if (ACol == 2 && !AContenu.Drapeau) {
+            AContenu.Drapeau = true;
+            return true;
+        }
+        return false;
     }
     bool CalculerVisibiliteArticle(const TypeLigneEssai& AContenu) override {
         return AContenu.Nom != Masque;
@@ -76,9 +92,28 @@ public:
         Deploiements.push_back(std::to_string(ANumero) + (ADeployer ? "+" : "-"));
     }
 
+    static char16_t Initiale(const TypeLigneEssai& A) { return A.Nom.empty() ? u' ' : A.Nom[0]; }
+
     std::int32_t Completions = 0;
     String Masque = u"\x01";
     std::vector<std::string> Deploiements;
+};
+
+// The four-field reference of the ready-made content, with no override of
+// the true number.
+class TVueQuatreRefs : public TTableAff<TypeLigneQuatreRefs> {
+public:
+    TVueQuatreRefs()
+        : TTableAff(u"FValeurTri", u"", u"", u"", u"",
+                    {u"NumeroRef", u"GenreLigne", u"ComplementRef", u"ChaineComplementRef"}) {}
+
+    std::uint32_t Ajouter(std::uint32_t ARef, std::uint8_t AGenre, const String& AChaine) {
+        TypeLigneQuatreRefs ligne;
+        ligne.NumeroRef = ARef;
+        ligne.GenreLigne = AGenre;
+        ligne.ChaineComplementRef = AChaine;
+        return XiAff()->Ajouter(ligne);
+    }
 };
 
 }  // namespace vx::tests
