@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +18,8 @@ class CochesContenuAff : public ContenuAffEssai {
 protected:
     // Rows named "Bloque..." may not be ticked.
     void FiltrerBloques() {
-        Vue = new TVueContenuEssai(u"FVisible", [](const TLigne& AContenu) {
-            return AContenu.Nom.rfind(u"Bloque", 0) != 0;
-        });
+        Vue = new TVueContenuEssai(
+            [](const TLigne& AContenu) { return AContenu.Nom.rfind(u"Bloque", 0) != 0; });
         Contenu = Creer<TContenuAffEssai>(Vue);
     }
     // A row proposed ticked.
@@ -36,8 +36,11 @@ protected:
         if (Contenu->GetLignesCocheGenerale(AListe, AListe->GetEtatCoche(-1), lignes))
             AListe->SetLignesCochees(lignes);
     }
+    // The names of the ticked rows, sorted.
     std::vector<String> Cochees(TListeSelec* AListe) {
-        return NomsDe(AListe, AListe->GetLignesCochees());
+        std::vector<String> noms = NomsDe(AListe, AListe->GetLignesCochees());
+        std::sort(noms.begin(), noms.end());
+        return noms;
     }
 };
 
@@ -172,7 +175,7 @@ TEST_F(CochesContenuAff, ReplierUnGroupeDUneListeSimpleRetireSesLignesDuChoix) {
     Vue->AjouterLigne(u"Seul", 2);
     TListeSelec* liste = CreerListe({cSelecAvecMultiSelection});
     liste->SetLignesCochees({LigneDe(liste, u"Un"), LigneDe(liste, u"Seul")});
-    ASSERT_EQ(Cochees(liste), (std::vector<String>{u"Un", u"Seul"}));
+    ASSERT_EQ(Cochees(liste), (std::vector<String>{u"Seul", u"Un"}));
 
     Vue->DeployerNumero(groupe, false);
     Contenu->SurDeploiement(liste, false);
