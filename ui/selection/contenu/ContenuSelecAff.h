@@ -260,7 +260,6 @@ public:
                                std::int32_t AAction);
     void AppliquerChoix(TListeSelec* AListe, bool ACocher, bool AGarderCaches, TNumeros& AEnsemble,
                         const std::vector<std::uint32_t>& ANumeros);
-    void RetirerAvecMemeRef(TNumeros& AEnsemble, std::uint32_t ANumero);
     std::vector<std::uint32_t> GetNumerosVisibles(TListeSelec* AListe);
     std::vector<std::uint32_t> NumerosDeRefs(const std::vector<std::uint32_t>& ARefs);
     std::vector<std::uint32_t> RefsDeNumeros(const TNumeros& ANumeros);

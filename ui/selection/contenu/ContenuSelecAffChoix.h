@@ -2,6 +2,7 @@
 // TContenuSelecAff<T>: the user's choice sets, taken from the list, changed
 // by the general box, saved as true numbers and found back from them.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,43 +26,36 @@ void TContenuSelecAff<T>::SauverRefs() {
 // --- Taking the list's choices ------------------------------------------------------------------
 
 template <class T>
-void TContenuSelecAff<T>::RetirerAvecMemeRef(TNumeros& AEnsemble, std::uint32_t ANumero) {
-    if (!Contenu(ANumero)) {
-        AEnsemble.Remove(ANumero);
-        return;
-    }
-    const std::uint32_t numeros[] = {ANumero};
-    AEnsemble.Remove(std::span<const std::uint32_t>(FTableAff->NumerosDeMemeRef(numeros)));
-}
-
-template <class T>
 void TContenuSelecAff<T>::AppliquerChoix(TListeSelec* AListe, bool ACocher, bool AGarderCaches,
                                          TNumeros& AEnsemble,
                                          const std::vector<std::uint32_t>& ANumeros) {
     TNumeros demandes = Ensemble(ANumeros);
     const bool listeSimple = !AListe->AOption(cSelecAvecCheck);
-    for (const std::uint32_t m : AEnsemble.Items()) {
+    // What leaves the set and the request is gathered, then taken out at
+    // once: one difference per set rather than one per number.
+    std::vector<std::uint32_t> retires, nonDemandes;
+    for (const std::uint32_t m : AEnsemble) {
         if (!Contenu(m)) {
-            RetirerAvecMemeRef(AEnsemble, m);
+            retires.push_back(m);
             continue;
         }
-        if (listeSimple && !ACocher) {
-            // A plain list unchooses an object as a whole: one of its rows
-            // left out drops the others from the request.
-            const std::uint32_t numeros[] = {m};
-            const std::vector<std::uint32_t> memeRef = FTableAff->NumerosDeMemeRef(numeros);
-            for (const std::uint32_t r : memeRef)
-                if (!demandes.Contains(r)) {
-                    demandes.Remove(std::span<const std::uint32_t>(memeRef));
-                    break;
-                }
-        }
+        const std::uint32_t numeros[] = {m};
+        const std::vector<std::uint32_t> memeRef = FTableAff->NumerosDeMemeRef(numeros);
+        // A plain list unchooses an object as a whole: one of its rows left
+        // out drops the others from the request.
+        if (listeSimple && !ACocher &&
+            std::any_of(memeRef.begin(), memeRef.end(),
+                        [&](std::uint32_t r) { return !demandes.Contains(r); }))
+            nonDemandes.insert(nonDemandes.end(), memeRef.begin(), memeRef.end());
         // Hidden choices survive when asked.
-        const bool cache = m == 0 || !FTableAff->CalculerVisibilite(m);
-        if (!(cache && AGarderCaches)) RetirerAvecMemeRef(AEnsemble, m);
+        const bool cache = !FTableAff->CalculerVisibilite(m);
+        if (!(cache && AGarderCaches))
+            retires.insert(retires.end(), memeRef.begin(), memeRef.end());
     }
+    AEnsemble.Remove(Ensemble(retires));
+    demandes.Remove(Ensemble(nonDemandes));
     const std::vector<std::uint32_t> requis = demandes.Items();
-    AEnsemble.Add(std::span<const std::uint32_t>(FTableAff->NumerosDeMemeRef(requis)));
+    AEnsemble.Add(Ensemble(FTableAff->NumerosDeMemeRef(requis)));
 }
 
 template <class T>
