@@ -153,7 +153,8 @@ bool TContenuSelecAff<T>::Remplir(TListeSelec* AListe, TLignesSelec& ACoches,
 template <class T>
 TypeOptionsAffichageCumul TContenuSelecAff<T>::OptionsCumul(std::uint32_t ANumero,
                                                             const T& AContenu) {
-    TypeOptionsAffichageCumul options{};
+    TypeOptionsAffichageCumul options;
+    options.Initialiser();
     FTableAff->FormatCumulStd(ANumero, AContenu, options);
     return options;
 }
