@@ -208,5 +208,21 @@ TEST_F(CochesContenuAff, LesChoixSurviventAuRemplacementDeChaqueLignePourUneEgal
     EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{2}));
 }
 
+TEST_F(CochesContenuAff, CocherUneLigneIncompatibleDecocheLAutre) {
+    Vue->AjouterLigne(u"A un", 1);
+    Vue->AjouterLigne(u"A deux", 2);
+    Vue->AjouterLigne(u"B", 3);
+    // Two rows of one initial may not be ticked together.
+    Contenu->FMethodeComparaison = [](const TArticle<TLigne>& A, const TArticle<TLigne>& B) {
+        return A.FContenu.Nom[0] != B.FContenu.Nom[0];
+    };
+    TListeSelec* liste = CreerListe({cSelecAvecCheck});
+    liste->InverserCoche(LigneDe(liste, u"A un"), 0);
+    liste->InverserCoche(LigneDe(liste, u"B"), 0);
+    liste->InverserCoche(LigneDe(liste, u"A deux"), 0);
+    EXPECT_EQ(Cochees(liste), (std::vector<String>{u"A deux", u"B"}));
+    EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{2, 3}));
+}
+
 }  // namespace
 }  // namespace vx::tests

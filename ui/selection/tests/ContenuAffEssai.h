@@ -56,6 +56,8 @@ public:
     // The in-place entry (unset: nothing accepted).
     std::function<bool(TListeSelec*, TypeModeEditionSelec, std::int32_t, std::int32_t&, TLigne&)>
         SurEditerArticle;
+    // A click on a cell (unset: nothing changed).
+    std::function<bool(TLigne&, std::int32_t)> SurClic;
     // AjouterArticle raises this text when it is not empty.
     std::string EchecAjout;
     // What GererException was given, by context.
@@ -71,6 +73,10 @@ public:
     bool EditerArticle(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t ACol,
                        std::int32_t& ALigne, TLigne& AContenu) override {
         return SurEditerArticle && SurEditerArticle(AListe, AMode, ACol, ALigne, AContenu);
+    }
+    bool SurClicCelluleArticle(TListeSelec*, std::uint32_t, TLigne& AContenu, std::int32_t,
+                               std::int32_t ACol, TShiftState, const TPoint&) override {
+        return SurClic && SurClic(AContenu, ACol);
     }
     void AjouterArticle(const TLigne& AContenu, std::uint32_t& ANumero) override {
         if (!EchecAjout.empty()) throw std::runtime_error(EchecAjout);

@@ -152,5 +152,24 @@ TEST_F(ContenuAffEssai, UneEditionQuiPasseALaLigneSuivanteGardeLaTableEnEdition)
     }
 }
 
+TEST_F(ContenuAffEssai, UnClicQuiChangeLaLigneLaStockeEtRafraichitLaListe) {
+    const std::uint32_t alpha = Vue->AjouterLigne(u"Alpha", 1);
+    Vue->AjouterLigne(u"Beta", 2);
+    TListeSelec* liste = CreerListe({});
+    Contenu->SurClic = [](TLigne& AContenu, std::int32_t ACol) {
+        if (ACol != 0) return false;
+        AContenu.Nom = u"Zeta";
+        return true;
+    };
+    Contenu->SurClicCellule(liste, LigneDe(liste, u"Alpha"), 1, 0, {});
+    EXPECT_EQ(Vue->XiAff()->LireExistant(alpha).Nom, u"Alpha");
+    EXPECT_TRUE(Contenu->Modifications.empty());
+
+    Contenu->SurClicCellule(liste, LigneDe(liste, u"Alpha"), 0, 0, {});
+    EXPECT_EQ(Vue->XiAff()->LireExistant(alpha).Nom, u"Zeta");
+    EXPECT_EQ(Contenu->Modifications, (std::vector<std::uint32_t>{alpha}));
+    EXPECT_EQ(NomsAffiches(liste), (std::vector<String>{u"Beta", u"Zeta"}));
+}
+
 }  // namespace
 }  // namespace vx::tests
