@@ -178,6 +178,7 @@ public:
 
 private:
     static TXiTableAffListeSelec_* NouvelleTable() { return Creer<TXiTableAffListeSelec<T>>(); }
+    void ServirClesArticles();
     // A non-unique index of every article on the named fields that exist;
     // nil when none does or they cannot be compared.
     TIndexComparaison<T> IndexSurChamps(const std::vector<String>& AChamps);
@@ -211,7 +212,24 @@ TTableAff<T>::TTableAff(const String& AChampValeurTri, const String& AChampVisib
     FXiAff->DefinirChampsArborescence(AChampParente, AChampDeployable, AChampDeploiement,
                                       AChampValeurTri, AChampVisibilite);
     FIndexTri = TIndexComparaison<T>(FXiAff->GetIndexComparaison());
+    ServirClesArticles();
     FXiAff->SetVidee(false);
+}
+
+template <class T>
+void TTableAff<T>::ServirClesArticles() {
+    // The grid knows a row by its key, and asks the binding of grouping
+    // rows and expansion by that key, which the binding takes as an article
+    // number: a row's key is its article's number. Without it (the records
+    // have no key fields) the grid would see no key, and so no grouping
+    // row, on any row.
+    TXiTableAffListeSelec<T>* xi = FXiAff;
+    TInterfaceurListe& interfaceur = *xi->Interfaceur();
+    interfaceur.ServirLignesPlates(
+        [xi](std::int32_t ALigne) { return xi->NumeroDeLigne(ALigne); },
+        [xi](std::uint32_t ANumero) { return xi->LigneDeNumero(ANumero); });
+    // Flat rows are all deployed; these are the table's own.
+    interfaceur.Rappels.EstToutDeploye = [xi] { return xi->EstToutDeploye(); };
 }
 
 template <class T>
@@ -273,7 +291,7 @@ std::uint32_t TTableAff<T>::NumeroEnNumeroVrai(std::uint32_t ANumero) {
 }
 
 namespace detail {
-inline void TrierSansDoublons(std::vector<std::uint32_t>& ANumeros) {
+inline void TrierNumerosSansDoublons(std::vector<std::uint32_t>& ANumeros) {
     std::sort(ANumeros.begin(), ANumeros.end());
     ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
@@ -285,7 +303,7 @@ std::vector<std::uint32_t> TTableAff<T>::NumerosEnNumerosVrai(
     std::vector<std::uint32_t> vrais;
     vrais.reserve(ANumeros.size());
     for (std::uint32_t numero : ANumeros) vrais.push_back(NumeroEnNumeroVrai(numero));
-    detail::TrierSansDoublons(vrais);
+    detail::TrierNumerosSansDoublons(vrais);
     return vrais;
 }
 
@@ -303,7 +321,7 @@ std::vector<std::uint32_t> TTableAff<T>::NumerosDeMemeRef(
         const TNumerosXi trouves = FIndexRef.RechercherTous(*contenu, 0);
         memes.insert(memes.end(), trouves.begin(), trouves.end());
     }
-    detail::TrierSansDoublons(memes);
+    detail::TrierNumerosSansDoublons(memes);
     return memes;
 }
 
