@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -186,6 +187,36 @@ TEST_F(EditeurSelecXi, UneExceptionDeLEditeurFinitLEditionPuisVaAGererException)
     EXPECT_FALSE(Vue->EnEdition());
     EXPECT_EQ(Contenu->Exceptions,
               (std::vector<std::pair<std::int32_t, std::string>>{{0, "saisie invalide"}}));
+}
+
+TEST_F(EditeurSelecXi, LaGrilleDessineLaLigneEnEditionDepuisLaCopie) {
+    const std::uint32_t alpha = Vue->AjouterLigne(u"Alpha", 1);
+    const std::uint32_t beta = Vue->AjouterLigne(u"Beta", 2);
+    TListeSelec* liste = CreerListeCreation();
+    Contenu->SurEditerArticle = [](TListeSelec*, TypeModeEditionSelec, std::int32_t, std::int32_t&,
+                                   TLigne& AContenu) {
+        AContenu.Nom = u"Bêta";
+        return true;
+    };
+    std::int32_t ligne = 1;
+    ASSERT_TRUE(Contenu->EditerPlusieurs(liste, cValidationDebut, ligne));
+    TLigne copie;
+    ASSERT_EQ(Editeur()->OnEdit(liste, cEditSelecLigne, 0, ligne, copie), beta);
+
+    Forme->Show();
+    Pomper();
+    Contenu->Dessins.clear();
+    Forme->Widget()->grab();
+    using TDessin = std::pair<std::uint32_t, String>;
+    const auto dessine = [&](const TDessin& ADessin) {
+        return std::find(Contenu->Dessins.begin(), Contenu->Dessins.end(), ADessin) !=
+               Contenu->Dessins.end();
+    };
+    EXPECT_TRUE(dessine({beta, u"Bêta"}));
+    EXPECT_TRUE(dessine({alpha, u"Alpha"}));
+    EXPECT_FALSE(dessine({beta, u"Beta"}));
+    // The creation line, no creation under way, is left empty.
+    EXPECT_FALSE(dessine({0, u""}));
 }
 
 }  // namespace
