@@ -289,6 +289,10 @@ protected:
     // The sort columns completed in AContenu, stored when that changed it.
     void CompleterTriEtStocker(TListeSelec* AListe, std::uint32_t ANumero, T& AContenu);
     void SauverRefs();
+    // A click's change of the row's record (AClic(number, copy) True):
+    // stored, told, and the list refreshed.
+    template <class F>
+    void ModifierParClic(TListeSelec* AListe, std::int32_t ALigne, F AClic);
     // In the order of the table's sort value (those it indexes).
     std::vector<std::uint32_t> OrdreDeTri(const std::vector<std::uint32_t>& ANumeros) const;
 

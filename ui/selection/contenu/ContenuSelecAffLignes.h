@@ -273,30 +273,33 @@ String TContenuSelecAff<T>::GetHintBoutonCumul(TListeSelec* AListe, std::int32_t
 // -------------------------------------------------------------------------------------------
 
 template <class T>
-void TContenuSelecAff<T>::SurClicBoutonCumul(TListeSelec* AListe, std::int32_t ALigne,
-                                             TypeBoutonCumul ABouton, const TRect& ARect) {
+template <class F>
+void TContenuSelecAff<T>::ModifierParClic(TListeSelec* AListe, std::int32_t ALigne, F AClic) {
     const std::uint32_t n = NumeroDeLigne(ALigne);
     const T* stocke = Contenu(n);
     if (!stocke) return;
     T copie = *stocke;
-    if (!SurClicBoutonCumulArticle(AListe, n, copie, ALigne, ABouton, ARect)) return;
+    if (!AClic(n, copie)) return;
     FTableAff->XiAff()->Modifier(n, copie);
     SurModificationArticle(n, copie);
     AListe->Actualiser(true);
 }
 
 template <class T>
+void TContenuSelecAff<T>::SurClicBoutonCumul(TListeSelec* AListe, std::int32_t ALigne,
+                                             TypeBoutonCumul ABouton, const TRect& ARect) {
+    ModifierParClic(AListe, ALigne, [&](std::uint32_t ANumero, T& AContenu) {
+        return SurClicBoutonCumulArticle(AListe, ANumero, AContenu, ALigne, ABouton, ARect);
+    });
+}
+
+template <class T>
 void TContenuSelecAff<T>::SurClicCellule(TListeSelec* AListe, std::int32_t ALigne,
                                          std::int32_t AColonne, TShiftState AShift, TPoint APoint) {
     TContenuSelec::SurClicCellule(AListe, ALigne, AColonne, AShift, APoint);
-    const std::uint32_t n = NumeroDeLigne(ALigne);
-    const T* stocke = Contenu(n);
-    if (!stocke) return;
-    T copie = *stocke;
-    if (!SurClicCelluleArticle(AListe, n, copie, ALigne, AColonne, AShift, APoint)) return;
-    FTableAff->XiAff()->Modifier(n, copie);
-    SurModificationArticle(n, copie);
-    AListe->Actualiser(true);
+    ModifierParClic(AListe, ALigne, [&](std::uint32_t ANumero, T& AContenu) {
+        return SurClicCelluleArticle(AListe, ANumero, AContenu, ALigne, AColonne, AShift, APoint);
+    });
 }
 
 // --- Sort and search
