@@ -224,5 +224,30 @@ TEST_F(CochesContenuAff, CocherUneLigneIncompatibleDecocheLAutre) {
     EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{2, 3}));
 }
 
+// Groups that pass their ticks down without a box of their own.
+class TVueGroupesSansCase : public TVueContenuEssai {
+public:
+    void FormatCumulStd(std::uint32_t ANumero, const TLigne& AContenu,
+                        TypeOptionsAffichageCumul& AOptions) override {
+        TVueContenuEssai::FormatCumulStd(ANumero, AContenu, AOptions);
+        AOptions.FEstCheckCumul = false;
+    }
+};
+
+TEST_F(CochesContenuAff, UnGroupeSansCaseSeCocheAvecSesLignesEtSeDecocheAvecLUne) {
+    Vue = new TVueGroupesSansCase();
+    Contenu = Creer<TContenuAffEssai>(Vue);
+    const std::uint32_t groupe = Vue->AjouterLigne(u"Groupe", 0, 0, true);
+    Vue->AjouterLigne(u"Un", 1, groupe);
+    Vue->AjouterLigne(u"Deux", 2, groupe);
+    TListeSelec* liste = CreerListe({cSelecAvecCheck});
+    liste->SetLignesCochees({LigneDe(liste, u"Groupe")});
+    EXPECT_EQ(Cochees(liste), (std::vector<String>{u"Deux", u"Groupe", u"Un"}));
+
+    liste->SetLignesCochees({LigneDe(liste, u"Groupe"), LigneDe(liste, u"Deux")});
+    EXPECT_EQ(Cochees(liste), (std::vector<String>{u"Deux"}));
+    EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{2}));
+}
+
 }  // namespace
 }  // namespace vx::tests
