@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "foundation/objects/Possede.h"
 #include "ui/selection/tables/XiTableAffListeSelec.h"
 #include "ui/selection/tables/XiTableAffListeType.h"
 #include "ui/selection/tests/TableAffEssai.vxd.h"
@@ -42,7 +43,7 @@ T Ligne(const String& ANom, bool ADrapeau = false) {
 }
 
 TEST(XiTableAffType, LireUnArticleAbsentDonneLEnregistrementVide) {
-    RefPtr<TXiTableAffListeSelec<T>> xi(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> xi = CreerPossede<TXiTableAffListeSelec<T>>();
     const std::uint32_t n = xi->Ajouter(Ligne(u"Alpha"));
     ASSERT_NE(n, 0u);
     T lu;
@@ -71,7 +72,7 @@ TEST(XiTableAffType, LireUnArticleAbsentDonneLEnregistrementVide) {
 // independent through reads, writes, deletion and reuse of the number:
 // run under the sanitizers, a shallow copy shows as a double free.
 TEST(XiTableAffType, LesChampsGeresSurviventAuxCopiesEtSuppressions) {
-    RefPtr<TXiTableAffListeSelec<T>> xi(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> xi = CreerPossede<TXiTableAffListeSelec<T>>();
     const String nom(200, u'n');
     T ligne = Ligne(nom);
     ligne.Donnees = Octets(300, 0x5A);
@@ -108,7 +109,7 @@ TEST(XiTableAffType, LesChampsGeresSurviventAuxCopiesEtSuppressions) {
 }
 
 TEST(XiTableAffType, UnIndexFiltreParUnBooleenEtSonInverse) {
-    RefPtr<TXiTableAffListeSelec<T>> xi(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> xi = CreerPossede<TXiTableAffListeSelec<T>>();
     const std::uint32_t beta = xi->Ajouter(Ligne(u"Beta", true));
     const std::uint32_t alpha = xi->Ajouter(Ligne(u"Alpha"));
     const std::uint32_t gamma = xi->Ajouter(Ligne(u"Gamma"));
@@ -132,7 +133,7 @@ TEST(XiTableAffType, UnIndexFiltreParUnBooleenEtSonInverse) {
 }
 
 TEST(XiTableAffType, UnChampInconnuNeFaitPasDIndex) {
-    RefPtr<TXiTableAffListeSelec<T>> xi(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> xi = CreerPossede<TXiTableAffListeSelec<T>>();
     xi->Ajouter(Ligne(u"Alpha"));
     const auto hooks = std::distance(xi->Hooks().begin(), xi->Hooks().end());
     EXPECT_THROW(xi->CreerIndex(false, {u"Nom", u"Inconnu"}), EExceptionErreurCreationIndex);
@@ -141,7 +142,7 @@ TEST(XiTableAffType, UnChampInconnuNeFaitPasDIndex) {
 }
 
 TEST(XiTableAffType, UneNouvelleLignePrendLesValeursParDefaut) {
-    RefPtr<TXiTableAffListeSelec<T>> simple(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> simple = CreerPossede<TXiTableAffListeSelec<T>>();
     T ligne = Ligne(u"reste", true);
     ligne.Donnees = Octets(3, 1);
     simple->InitialiserContenu(&ligne);
@@ -149,7 +150,7 @@ TEST(XiTableAffType, UneNouvelleLignePrendLesValeursParDefaut) {
     EXPECT_FALSE(ligne.Drapeau);
     EXPECT_TRUE(ligne.Donnees.empty());
 
-    RefPtr<TTableEssai> derivee(Creer<TTableEssai>());
+    Possede<TTableEssai> derivee = CreerPossede<TTableEssai>();
     ligne = Ligne(u"reste", true);
     derivee->InitialiserContenu(&ligne);
     EXPECT_EQ(ligne.Nom, u"(nouvelle)");
@@ -159,10 +160,10 @@ TEST(XiTableAffType, UneNouvelleLignePrendLesValeursParDefaut) {
 // The walk of IXiType reaches every article, in creation order; a table is
 // no IXiType of another row type.
 TEST(XiTableAffType, LeParcoursTypeVoitChaqueArticle) {
-    RefPtr<TXiTableAffListeSelec<T>> xi(Creer<TXiTableAffListeSelec<T>>());
+    Possede<TXiTableAffListeSelec<T>> xi = CreerPossede<TXiTableAffListeSelec<T>>();
     const std::uint32_t a = xi->Ajouter(Ligne(u"Alpha"));
     const std::uint32_t b = xi->Ajouter(Ligne(u"Beta"));
-    RefPtr<IXiType<T>> type = Supports<IXiType<T>>(xi);
+    RefPtr<IXiType<T>> type = Supports<IXiType<T>>(xi.get());
     ASSERT_TRUE(type);
     Numeros vus;
     std::vector<String> noms;
@@ -172,13 +173,13 @@ TEST(XiTableAffType, LeParcoursTypeVoitChaqueArticle) {
     }
     EXPECT_EQ(vus, (Numeros{a, b}));
     EXPECT_EQ(noms, (std::vector<String>{u"Alpha", u"Beta"}));
-    EXPECT_FALSE(Supports<IXiType<TypeLigneQuatreRefs>>(xi));
+    EXPECT_FALSE(Supports<IXiType<TypeLigneQuatreRefs>>(xi.get()));
 }
 
 // The plain typed table answers its display questions through its typed
 // overrides: the rows come in name order, the refused one left out.
 TEST(XiTableAffListeType, SesReponsesTypeesOrdonnentEtFiltrentLesLignes) {
-    RefPtr<TTableEssai> xi(Creer<TTableEssai>());
+    Possede<TTableEssai> xi = CreerPossede<TTableEssai>();
     const std::uint32_t gamma = xi->Ajouter(Ligne(u"Gamma"));
     const std::uint32_t cachee = xi->Ajouter(Ligne(u"Cachée"));
     const std::uint32_t alpha = xi->Ajouter(Ligne(u"Alpha"));
@@ -190,7 +191,7 @@ TEST(XiTableAffListeType, SesReponsesTypeesOrdonnentEtFiltrentLesLignes) {
     EXPECT_EQ(xi->LigneDeNumero(cachee), 0);
 
     // The defaults: every article shown, no order of its own.
-    RefPtr<TXiTableAffListe<T>> simple(Creer<TXiTableAffListe<T>>());
+    Possede<TXiTableAffListe<T>> simple = CreerPossede<TXiTableAffListe<T>>();
     const T a = Ligne(u"A"), b = Ligne(u"B");
     EXPECT_TRUE(simple->AccepterArticle(1, static_cast<const void*>(&a)));
     EXPECT_EQ(simple->ComparerPourTri(static_cast<const void*>(&a), static_cast<const void*>(&b)),
@@ -200,7 +201,7 @@ TEST(XiTableAffListeType, SesReponsesTypeesOrdonnentEtFiltrentLesLignes) {
 // A flag computed through the parent links: a child sees its parent's
 // value already written.
 TEST(XiTableAffListeType, UnBooleenCalculeSuitLaParente) {
-    RefPtr<TXiTableAffListe<T>> xi(Creer<TXiTableAffListe<T>>());
+    Possede<TXiTableAffListe<T>> xi = CreerPossede<TXiTableAffListe<T>>();
     T pere = Ligne(u"Père");
     const std::uint32_t p = xi->Ajouter(pere);
     T fils = Ligne(u"Fils");
