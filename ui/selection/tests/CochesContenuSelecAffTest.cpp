@@ -249,5 +249,16 @@ TEST_F(CochesContenuAff, UnGroupeSansCaseSeCocheAvecSesLignesEtSeDecocheAvecLUne
     EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{2}));
 }
 
+TEST_F(CochesContenuAff, LePremierChoixSuitLOrdreDeTri) {
+    Vue->AjouterLigne(u"Zeta", 1);
+    Vue->AjouterLigne(u"Alpha", 2);
+    Vue->AjouterLigne(u"Mu", 3);
+    TListeSelec* liste = CreerListe({cSelecAvecCheck});
+    EXPECT_EQ(Contenu->GetPremierNumeroRefChoisi(), 0u);
+    liste->SetLignesCochees({LigneDe(liste, u"Zeta"), LigneDe(liste, u"Mu")});
+    EXPECT_EQ(Contenu->GetPremierNumeroRefChoisi(), 3u);
+    EXPECT_EQ(Contenu->GetNumerosRefChoisis(), (std::vector<std::uint32_t>{1, 3}));
+}
+
 }  // namespace
 }  // namespace vx::tests
