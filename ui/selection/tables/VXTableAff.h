@@ -95,6 +95,10 @@ public:
     bool TryGetContenuDeLigne(std::int32_t ARow,
                               std::span<const std::int32_t> AListeColonnesACompleter,
                               T& AContenuLigne);
+    // Whether the selectable-filter lets the row be ticked (True without one).
+    bool EstSelectionnable(const T& AContenu) const {
+        return !FProcEstSelectionnable || FProcEstSelectionnable(AContenu);
+    }
     // The articles the selectable-filter refuses (none without a filter).
     TypeEnsemble<std::uint32_t> ArticlesNonSelectionnables() const;
     using TTableAff_::EstDeploye;
