@@ -165,6 +165,11 @@ TEST_F(DefilementVertical, LaPlageVientDesLignesEtDeLaPlaceQueLePanneauLeurLaiss
 
     Grille.SetRowCount(5);
     EXPECT_FALSE(barre.Enabled()) << "every row fits: the bar follows the row count itself";
+    // The disabled bar's own model says so too: its page holds the whole
+    // range from the top, so no thumb is left from the longer list.
+    EXPECT_EQ(barre.Max(), 4 * 20 + 3);
+    EXPECT_EQ(barre.PageSize(), barre.Max());
+    EXPECT_EQ(barre.Position(), 0);
 }
 
 TEST_F(DefilementVertical, LaFinDuDefilementRemetLaBarreOuEstLaGrille) {
@@ -201,6 +206,8 @@ TEST(DefilementHorizontal, LaBandeHorizontaleDefileSurLesColonnes) {
 
     bande.ActualiserPlage();
     EXPECT_FALSE(bande.ScrollBar()->Enabled()) << "4 × 60 + 3 lines fit in " << visible;
+    EXPECT_EQ(bande.ScrollBar()->PageSize(), bande.ScrollBar()->Max())
+        << "a new bar's range of its own is not kept under a page that holds every column";
 
     grille.SetLargeurColonneParNom(u"B", 200);
     bande.ActualiserPlage();
