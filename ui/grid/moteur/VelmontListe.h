@@ -771,6 +771,12 @@ public:
     TResultatTitrePicto DrawPicTitle(const TRect& ARect, const TGraphic* AGraphic,
                                      TPicTextPosition APosition, const String& ALongTitle,
                                      const String& AShortTitle);
+    // Whether DrawPicTitle would write the title's text (the long one, or
+    // the short one without a long one) whole beside the picture in ARect:
+    // the text in the title font, the gap and the picture, no wider than
+    // ARect. False without a text. The canvas's font is left as it was.
+    bool TexteTitreTientAcoteImage(const TRect& ARect, const TGraphic* AGraphic,
+                                   const String& ALongTitle, const String& AShortTitle);
     TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
                                           TPicTextPosition APosition, const String& ALongTitle,
                                           const String& AShortTitle);
