@@ -9,6 +9,8 @@
 //   painted.
 // Each is printed beside the bare grid's full repaint and page scroll, with
 // the ratio panel / bare. Aim: each within one 16 ms frame.
+// - the vertical band's total over rows of their own heights, asked at each
+//   relayout, beside a walk over every row's height.
 
 #include <benchmark/benchmark.h>
 
@@ -111,8 +113,38 @@ void BM_PanneauDefilementPage(benchmark::State& AEtat) {
     }
 }
 
+// The vertical band's range over rows of their own heights (every tenth
+// row taller, so the grid holds a height per row), as each relayout and
+// repaint asks it; against the walk over every row's height that the total
+// is made of.
+void DonnerHauteursPropres(TPanneauBench& APanneau) {
+    TVelmontListe& g = *APanneau.Grille;
+    TVXCustomSkinListe::TVerrouMaj verrou(*APanneau.Liste);
+    for (std::int32_t r = g.FixedRows(); r < g.RowCount(); r += 10) g.SetRowHeight(r, 34);
+}
+
+void BM_PanneauTotalAscenseur(benchmark::State& AEtat) {
+    TPanneauBench p;
+    DonnerHauteursPropres(p);
+    const TVXAscenseurVListe& bande = *p.Liste->AscenseurVertical();
+    for (auto _ : AEtat) benchmark::DoNotOptimize(bande.TailleTotale());
+}
+
+void BM_PanneauTotalParcours(benchmark::State& AEtat) {
+    TPanneauBench p;
+    DonnerHauteursPropres(p);
+    TVelmontListe& g = *p.Grille;
+    for (auto _ : AEtat) {
+        std::int64_t total = 0;
+        for (std::int32_t r = g.FixedRows(); r < g.RowCount(); ++r) total += g.GetRowHeights(r);
+        benchmark::DoNotOptimize(total);
+    }
+}
+
 BENCHMARK(BM_PanneauRepeinture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanneauDefilementPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanneauTotalAscenseur)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PanneauTotalParcours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -131,6 +163,11 @@ void ResumerPanneau(const TRapportAvecResume& ARapport) {
         {"full repaint", "BM_PanneauRepeinture", milieu.c_str()},
         {"one-page scroll", "BM_PanneauDefilementPage", "BM_GrilleDefilement/pages:1"},
     };
+    const double total = ARapport.Temps("BM_PanneauTotalAscenseur");
+    const double parcours = ARapport.Temps("BM_PanneauTotalParcours");
+    if (total > 0 && parcours > 0)
+        std::printf("vertical band's total %10.3f us, walk over every row %10.3f us, x%.4f\n",
+                    total, parcours, total / parcours);
     for (const TPaire& paire : paires) {
         const double panneau = ARapport.Temps(paire.Panneau);
         const double nu = ARapport.Temps(paire.Nu);

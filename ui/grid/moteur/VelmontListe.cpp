@@ -210,6 +210,7 @@ void TVelmontListe::ChangeSize(std::int32_t ANewColCount, std::int32_t ANewRowCo
     auto redimensionnerEtendues = [this] {
         if (!FColWidths.empty()) UpdateExtents(FColWidths, FColCount, FDefaultColWidth);
         if (!FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
+        OublierLignesMontrees();
         Invalidate();
         SynchroniserZonesFixes();
         FListe->RedimensionnerZonesFixes();
@@ -266,6 +267,7 @@ void TVelmontListe::ChangeScale(int AM, int AD, bool /*AIsDpiChange*/) {
         ReinitialiserZoom();
         for (std::size_t i = 1; i < FRowHeights.size(); ++i)
             FRowHeights[i] = echelle(FRowHeights[i]);
+        OublierLignesMontrees();
         FDefaultRowHeight = echelle(FDefaultRowHeight);
         FHauteurTitre = echelle(FHauteurTitre);
         FHauteurTitreSecondaire = echelle(FHauteurTitreSecondaire);

@@ -407,6 +407,16 @@ public:
     std::int32_t GetNombreColonnesVisibles();
     std::int32_t GetColWidths(std::int32_t ACol);
     std::int32_t GetRowHeights(std::int32_t ARow);
+    // The data rows shown (from FixedRows on, rows of height 0 left out):
+    // how many, and the sum of their heights. A scroll bar's range asks it
+    // at each layout: without a heights block it is counted, with one it is
+    // kept from one call to the next, followed through SetRowHeight and
+    // walked again after any other change of the block or of the counts.
+    struct TLignesMontrees {
+        std::int32_t Nombre = 0;
+        std::int64_t Hauteurs = 0;
+    };
+    TLignesMontrees LignesDonneesMontrees();
     bool TitresAutomatiques();
     // Scrolls so that the cell is shown whole; the panel hears of it only
     // when the top-left cell moves (OnPreTopLeftChanged with the field
@@ -771,6 +781,12 @@ public:
     TResultatTitrePicto DrawPicTitle(const TRect& ARect, const TGraphic* AGraphic,
                                      TPicTextPosition APosition, const String& ALongTitle,
                                      const String& AShortTitle);
+    // Whether DrawPicTitle would write the title's text (the long one, or
+    // the short one without a long one) whole beside the picture in ARect:
+    // the text in the title font, the gap and the picture, no wider than
+    // ARect. False without a text. The canvas's font is left as it was.
+    bool TexteTitreTientAcoteImage(const TRect& ARect, const TGraphic* AGraphic,
+                                   const String& ALongTitle, const String& AShortTitle);
     TResultatTitrePicto DrawOrnafontTitle(const TRect& ARect, const TypeInfoChar& AInfoChar,
                                           TPicTextPosition APosition, const String& ALongTitle,
                                           const String& AShortTitle);
@@ -1138,6 +1154,18 @@ private:
     // (RowHeightsChanged, kMajHauteurs).
     void LargeursChangees();
     void HauteursChangees();
+    // LignesDonneesMontrees's last walk of the heights block, for the counts
+    // it was made with; OublierLignesMontrees drops it at every change of
+    // the block but SetRowHeight's, which SuivreHauteurLigne follows.
+    struct TCacheLignesMontrees {
+        bool Valide = false;
+        std::int32_t RowCount = 0, FixedRows = 0, DefaultRowHeight = 0;
+        TLignesMontrees Lignes;
+    };
+    TCacheLignesMontrees FCacheLignesMontrees;
+    void OublierLignesMontrees() { FCacheLignesMontrees.Valide = false; }
+    bool CacheLignesMontreesAJour() const;
+    void SuivreHauteurLigne(std::int32_t ARow, std::int32_t AAvant, std::int32_t AApres);
 
 public:
     // --- Selection model (VelmontListeSelection.cpp,

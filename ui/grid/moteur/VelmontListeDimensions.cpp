@@ -114,12 +114,59 @@ void TVelmontListe::SetColWidth(std::int32_t ACol, std::int32_t AWidth) {
 
 void TVelmontListe::SetRowHeight(std::int32_t ARow, std::int32_t AHeight) {
     if (ARow < 0 || ARow >= FRowCount) HorsLimites();
-    if (FRowHeights.empty()) UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
+    if (FRowHeights.empty()) {
+        UpdateExtents(FRowHeights, FRowCount, FDefaultRowHeight);
+        OublierLignesMontrees();
+    }
     // A zoom step sets its own heights; any other height ends the zoom.
     if (!FZoomEnCours) ReinitialiserZoom();
     // No minimum: a row of height 0 is a hidden row.
-    FRowHeights[static_cast<std::size_t>(ARow) + 1] = AHeight;
+    std::int32_t& hauteur = FRowHeights[static_cast<std::size_t>(ARow) + 1];
+    const std::int32_t avant = hauteur;
+    hauteur = AHeight;
+    SuivreHauteurLigne(ARow, avant, AHeight);
     HauteursChangees();
+}
+
+// --- The shown data rows' heights --------------------------------------------
+
+TVelmontListe::TLignesMontrees TVelmontListe::LignesDonneesMontrees() {
+    const std::int32_t premiere = std::clamp(FFixedRows, 0, FRowCount);
+    if (FRowHeights.empty()) {
+        if (FDefaultRowHeight <= 0) return {};
+        const std::int32_t nombre = FRowCount - premiere;
+        return {nombre, static_cast<std::int64_t>(nombre) * FDefaultRowHeight};
+    }
+    if (CacheLignesMontreesAJour()) return FCacheLignesMontrees.Lignes;
+    TLignesMontrees lignes;
+    for (std::int32_t r = premiere; r < FRowCount; ++r) {
+        const std::int32_t h = TailleEtendue(FRowHeights, r, FRowCount, FDefaultRowHeight);
+        if (h <= 0) continue;
+        ++lignes.Nombre;
+        lignes.Hauteurs += h;
+    }
+    FCacheLignesMontrees = {true, FRowCount, FFixedRows, FDefaultRowHeight, lignes};
+    return lignes;
+}
+
+bool TVelmontListe::CacheLignesMontreesAJour() const {
+    const TCacheLignesMontrees& c = FCacheLignesMontrees;
+    return c.Valide && c.RowCount == FRowCount && c.FixedRows == FFixedRows &&
+           c.DefaultRowHeight == FDefaultRowHeight;
+}
+
+void TVelmontListe::SuivreHauteurLigne(std::int32_t ARow, std::int32_t AAvant,
+                                       std::int32_t AApres) {
+    if (ARow < FFixedRows || !CacheLignesMontreesAJour()) return;
+    TLignesMontrees& lignes = FCacheLignesMontrees.Lignes;
+    if (AAvant > 0) {
+        --lignes.Nombre;
+        lignes.Hauteurs -= AAvant;
+    }
+    if (AApres > 0) {
+        ++lignes.Nombre;
+        lignes.Hauteurs += AApres;
+    }
 }
 
 void TVelmontListe::SetDefaultColWidth(std::int32_t AValue) {
@@ -144,6 +191,7 @@ void TVelmontListe::SetDefaultRowHeight(std::int32_t AValue) {
     // ending it first puts the level-1 height back before this one replaces it.
     if (!FZoomEnCours) ReinitialiserZoom();
     FRowHeights.clear();
+    OublierLignesMontrees();
     FDefaultRowHeight = AValue;
     HauteursChangees();
 }

@@ -46,11 +46,13 @@ bool TVelmontListe::TitresAutomatiques() {
         return true;
     }
     // A title row given a height of its own (anything but the plain row
-    // height a block is created with) keeps it.
+    // height a block is created with) keeps it. The default height is
+    // already at the grid's resolution: only the usual height's cap is
+    // scaled to it, or a title row still at the default would count as
+    // sized at any resolution but 96 DPI.
+    const std::int32_t plafond = VXDPI::ValeurSelonDPIDonne(kHauteurLigneUsuelle, CurrentPPI());
     const std::int32_t attendue = static_cast<std::int32_t>(
-        std::lround(VXDPI::ValeurSelonDPIDonne(std::min(kHauteurLigneUsuelle, FDefaultRowHeight),
-                                               CurrentPPI()) *
-                    FRapportZoomTexte));
+        std::lround(std::min(plafond, FDefaultRowHeight) * FRapportZoomTexte));
     const std::int32_t titres = FFixedRows - (FKlxOptions.Contient(AvecCreation) ? 1 : 0);
     for (std::int32_t r = 0; r < titres && r < NombreEtendues(FRowHeights); ++r) {
         if (FRowHeights[static_cast<std::size_t>(r) + 1] != attendue) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/RegistreRessources.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/drawing/texte/TypesDessin.h"
@@ -238,6 +239,20 @@ TVelmontListe::TResultatTitrePicto TVelmontListe::DrawPicTitle(const TRect& ARec
     };
     return DessinerTitrePicto(ARect, {AGraphic->Width(), AGraphic->Height()}, false, dessiner,
                               APosition, ALongTitle, AShortTitle);
+}
+
+bool TVelmontListe::TexteTitreTientAcoteImage(const TRect& ARect, const TGraphic* AGraphic,
+                                              const String& ALongTitle, const String& AShortTitle) {
+    const String& texte = ALongTitle.empty() ? AShortTitle : ALongTitle;
+    if (texte.empty()) return false;
+    TCanvas& canvas = *GetCanvasDessin();
+    const TFont police = canvas.Font;
+    TGardeSortie retour([&] { canvas.Font = police; });
+    AppliquerPoliceTitre();
+    const std::int32_t largeur = ARect.Largeur();
+    const std::int32_t image =
+        AGraphic && !AGraphic->Empty() ? std::min(AGraphic->Width(), largeur) : 0;
+    return canvas.TextWidth(texte) + GetEcartImageTitre() + image <= largeur;
 }
 
 TVelmontListe::TResultatTitrePicto TVelmontListe::DrawOrnafontTitle(const TRect& ARect,

@@ -132,6 +132,7 @@ void TVelmontListe::AppliquerDeplacement() {
         ColumnMoved(FMoveIndex, FMovePos);
     } else {
         MoveExtent(FRowHeights, FMoveIndex + 1, FMovePos + 1);
+        OublierLignesMontrees();
         RowHeightsChanged();
         FocusCell(FCurrent.X, SuivreDeplacement(FCurrent.Y, FMoveIndex, FMovePos), true);
         RowMoved(FMoveIndex, FMovePos);

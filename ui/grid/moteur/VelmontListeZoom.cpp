@@ -122,6 +122,7 @@ void TVelmontListe::AppliquerHauteursZoom() {
             const double rapport = h < FSeuilHauteurZoom ? FRapportZoomTexte : FRapportZoomCellule;
             FRowHeights[r + 1] = Arrondi(h * rapport);
         }
+        OublierLignesMontrees();
         RowHeightsChanged();
         Invalidate();
     } else if (!FHauteursZoomParLigne) {
@@ -140,6 +141,7 @@ void TVelmontListe::ReinitialiserZoom() {
             const auto lignes = std::min<std::size_t>(FHauteursAvantZoom.size(),
                                                       static_cast<std::size_t>(FRowCount));
             for (std::size_t r = 0; r < lignes; ++r) FRowHeights[r + 1] = FHauteursAvantZoom[r];
+            OublierLignesMontrees();
             RowHeightsChanged();
             Invalidate();
         }

@@ -83,8 +83,10 @@ void TVXAscenseurListe::ActualiserPlage() {
     const std::int32_t maximum = std::max(1, TailleTotale());
     const std::int32_t page = std::max(1, std::min(maximum, EtendueVisible()));
     FScrollBar->SetEnabled(page < maximum);
-    if (FScrollBar->Enabled())
-        FScrollBar->DefinirParametres(0, maximum, FScrollBar->Position(), page);
+    // A disabled bar takes the range too: kept from an earlier layout, its
+    // page would still draw a thumb over rows that all fit.
+    FScrollBar->DefinirParametres(0, maximum, FScrollBar->Enabled() ? FScrollBar->Position() : 0,
+                                  page);
 }
 
 void TVXAscenseurListe::ActualiserVisibilite() {

@@ -3,6 +3,7 @@
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/controls/barres/VXScrollBar.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -76,20 +77,14 @@ std::int32_t TVXAscenseurVListe::TailleElement(std::int32_t AIndex) const {
 }
 
 std::int32_t TVXAscenseurVListe::TailleTotale() const {
-    const TVelmontListe& grille = *Grille();
-    const std::int32_t ligne = LargeurLigneLignes();
     // Hidden rows take no room and no line; the last row shown has no line
-    // under it.
-    std::int32_t total = 0;
-    bool premiere = true;
-    for (std::int32_t r = grille.FixedRows(); r < grille.RowCount(); ++r) {
-        const std::int32_t hauteur = TailleElement(r);
-        if (hauteur <= 0) continue;
-        if (!premiere) total += ligne;
-        total += hauteur;
-        premiere = false;
-    }
-    return total;
+    // under it. The grid keeps the rows' sum: no walk at each layout.
+    const TVelmontListe::TLignesMontrees lignes = Grille()->LignesDonneesMontrees();
+    if (lignes.Nombre <= 0) return 0;
+    const std::int64_t total =
+        lignes.Hauteurs + static_cast<std::int64_t>(lignes.Nombre - 1) * LargeurLigneLignes();
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TVXAscenseurVListe::SetPremierVisible(std::int32_t AIndex) {

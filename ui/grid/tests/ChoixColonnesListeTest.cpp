@@ -6,66 +6,24 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/text/Utf.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/panneau/I_InstanciateurFicheCPColonne.h"
+#include "ui/grid/tests/FabriqueChoixColonnesEssai.h"
 #include "ui/grid/tests/GrilleEssai.h"
 
 namespace vx {
 namespace {
 
-using TChoix = std::vector<std::pair<String, bool>>;
-
-// A user at the dialog: presses the default-layout button when asked,
-// then validates with Reponse, or cancels when there is none.
-class TFicheUtilisateur : public Implements<TObjetInterfacable, IFicheCPColonne> {
-public:
-    TFicheUtilisateur(std::optional<TChoix> AReponse, std::int32_t ANombre, bool AParDefaut,
-                      TypeParametresFicheCPColonne& AParametres)
-        : FReponse(std::move(AReponse)),
-          FNombre(ANombre),
-          FParDefaut(AParDefaut),
-          FParametres(AParametres) {}
-    bool Executer() override {
-        if (FParDefaut && FParametres.ActionParDefaut) FParametres.ActionParDefaut();
-        return FReponse.has_value();
-    }
-    TChoix Choix() override { return *FReponse; }
-    std::int32_t Nombre() override { return FNombre; }
-
-private:
-    std::optional<TChoix> FReponse;
-    std::int32_t FNombre;
-    bool FParDefaut;
-    TypeParametresFicheCPColonne& FParametres;
-};
-
-class TFabriqueUtilisateur : public Implements<TObjetInterfacable, IInstanciateurFicheCPColonne> {
-public:
-    RefPtr<IFicheCPColonne> CreerFiche(TCustomForm* AFiche,
-                                       TypeParametresFicheCPColonne AParametres) override {
-        Fiche = AFiche;
-        Parametres = std::move(AParametres);
-        ++Fiches;
-        return RefPtr<IFicheCPColonne>(
-            Creer<TFicheUtilisateur>(Reponse, NombreRendu, ParDefaut, Parametres));
-    }
-    std::optional<TChoix> Reponse;
-    std::int32_t NombreRendu = 0;
-    bool ParDefaut = false;
-    TCustomForm* Fiche = nullptr;
-    TypeParametresFicheCPColonne Parametres;
-    std::int32_t Fiches = 0;
-};
+using TChoix = tests::TChoixColonnes;
 
 // Columns A (fixed), B under groups "G1" then "G2", C and D, with titles;
 // the factory registered while it lives.
 struct ChoixEssai : tests::ListeEssai {
-    TFabriqueUtilisateur* Fabrique = Creer<TFabriqueUtilisateur>();
+    tests::TFabriqueChoixColonnesEssai* Fabrique = Creer<tests::TFabriqueChoixColonnesEssai>();
     std::vector<std::string> Actions;
 
     ChoixEssai() {

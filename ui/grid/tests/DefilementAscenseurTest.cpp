@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,41 @@ TEST_F(DefilementVertical, LaPlageVientDesLignesEtDeLaPlaceQueLePanneauLeurLaiss
 
     Grille.SetRowCount(5);
     EXPECT_FALSE(barre.Enabled()) << "every row fits: the bar follows the row count itself";
+    // The disabled bar's own model says so too: its page holds the whole
+    // range from the top, so no thumb is left from the longer list.
+    EXPECT_EQ(barre.Max(), 4 * 20 + 3);
+    EXPECT_EQ(barre.PageSize(), barre.Max());
+    EXPECT_EQ(barre.Position(), 0);
+}
+
+// The total is kept between calls: each change of a height, of the counts
+// or of the default height shows in the next one.
+TEST_F(DefilementVertical, LeTotalSuitLesHauteursEtLesNombresDeLignes) {
+    struct TEtape {
+        const char* Nom;
+        std::function<void()> Changer;
+        std::int32_t Total;
+    };
+    const TEtape etapes[] = {
+        {"as made", [] {}, kTotal},
+        {"a row taller", [&] { Grille.SetRowHeight(5, 40); }, kTotal + 20},
+        {"that row hidden: no room, no line", [&] { Grille.SetRowHeight(5, 0); }, 19 * 21 - 1},
+        {"shown again", [&] { Grille.SetRowHeight(5, 20); }, kTotal},
+        {"a title row counts nothing", [&] { Grille.SetRowHeight(0, 50); }, kTotal},
+        {"fewer rows", [&] { Grille.SetRowCount(11); }, 10 * 21 - 1},
+        {"more rows, of the default height", [&] { Grille.SetRowCount(31); }, 30 * 21 - 1},
+        {"one more fixed row", [&] { Grille.SetFixedRows(2); }, 29 * 21 - 1},
+        {"scaled twice", [&] { Grille.ChangeScale(2, 1); }, 29 * 41 - 1},
+        {"a new default height drops the heights", [&] { Grille.SetDefaultRowHeight(10); },
+         29 * 11 - 1},
+        {"a height of its own again", [&] { Grille.SetRowHeight(3, 30); }, 29 * 11 - 1 + 20},
+        {"no data row left", [&] { Grille.SetRowCount(2); }, 0},
+    };
+    for (const TEtape& e : etapes) {
+        SCOPED_TRACE(e.Nom);
+        e.Changer();
+        EXPECT_EQ(Bande.TailleTotale(), e.Total);
+    }
 }
 
 TEST_F(DefilementVertical, LaFinDuDefilementRemetLaBarreOuEstLaGrille) {
@@ -201,6 +237,8 @@ TEST(DefilementHorizontal, LaBandeHorizontaleDefileSurLesColonnes) {
 
     bande.ActualiserPlage();
     EXPECT_FALSE(bande.ScrollBar()->Enabled()) << "4 × 60 + 3 lines fit in " << visible;
+    EXPECT_EQ(bande.ScrollBar()->PageSize(), bande.ScrollBar()->Max())
+        << "a new bar's range of its own is not kept under a page that holds every column";
 
     grille.SetLargeurColonneParNom(u"B", 200);
     bande.ActualiserPlage();

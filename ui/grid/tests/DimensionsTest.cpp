@@ -134,6 +134,28 @@ TEST(DimensionsGrille, ChangeScaleSuitLaResolutionSansTailleUtilisateur) {
            "laying itself out after the widths)";
 }
 
+TEST(DimensionsGrille, UnTitreALaHauteurDesLignesGardeSaHauteurDeTitreAToutesLesEchelles) {
+    // A list gives its title row the row height (a relative height of 1):
+    // that row is still the grid's to size, whatever the resolution, so
+    // that it scales like every other row.
+    struct TCas {
+        std::int32_t Hauteur96;
+        std::int32_t Titre96;
+    };
+    for (const TCas& c : {TCas{18, 30}, TCas{22, 30}, TCas{26, 26}}) {
+        SCOPED_TRACE(c.Hauteur96);
+        ListeEssai essai;
+        TVelmontListe& g = *essai.Grille;
+        g.SetDefaultRowHeight(c.Hauteur96);
+        g.SetRowHeight(0, c.Hauteur96);
+        ASSERT_EQ(g.GetRowHeights(0), c.Titre96);
+        g.ChangeScale(192, 96, true);
+        ASSERT_EQ(g.DefaultRowHeight(), 2 * c.Hauteur96);
+        EXPECT_EQ(g.GetRowHeights(0), 2 * c.Titre96);
+        EXPECT_EQ(g.GetRowHeights(1), 2 * c.Hauteur96);
+    }
+}
+
 TEST(DimensionsGrille, ChangeScaleAvecTaillesUtilisateurDonneLesLargeursParDefaut) {
     ListeEssai essai;
     TVelmontListe& g = *essai.Grille;

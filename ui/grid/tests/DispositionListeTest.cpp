@@ -630,5 +630,32 @@ TEST_F(EchelleChangeeListe, ApresUnChangementDeResolutionLesBandesOntLeurNouvell
         << "laid out again with the wider band";
 }
 
+TEST_F(EchelleChangeeListe, ALaNouvelleResolutionLaBarreBasseToucheLaDerniereLigne) {
+    // A list of nine rows whose title row was given the row height, as a
+    // list with relative title heights does; the panel as tall as its rows.
+    AjouterColonnes({u"Salle", u"Places"});
+    Grille->SetRowCount(10);
+    Liste->SetScrollBars(ssBoth);
+    Liste->InitialiserHauteurs(0);
+    Grille->SetRowHeight(0, Liste->DefaultRowHeight());
+    Montrer();
+    Forme->ChangeScale(2, 1);
+    ASSERT_EQ(Liste->CurrentPPI(), 192);
+    Liste->SetHeight(Liste->GetHauteurIdeale());
+
+    EXPECT_EQ(Grille->GetRowHeights(0), 60) << "the title row scales with the others";
+    TypeInfosDessin info;
+    Grille->CalcDrawInfo(info);
+    EXPECT_EQ(info.DerniereLigComplete, 9);
+    // The last row's line is the panel's frame, under the grid.
+    EXPECT_EQ(info.FinLignesCompletes, Grille->Height() + 1) << "no room under the last row";
+    const TVXAscenseurHListe& h = *Liste->AscenseurHorizontal();
+    EXPECT_EQ(h.Top(), Grille->Top() + Grille->Height()) << "the band right under the grid";
+    EXPECT_EQ(h.Top() + h.Height(), Liste->Height());
+    const TVXScrollBar& barre = *Liste->AscenseurVertical()->ScrollBar();
+    EXPECT_FALSE(barre.Enabled());
+    EXPECT_EQ(barre.PageSize(), barre.Max()) << "no thumb over rows that all fit";
+}
+
 }  // namespace
 }  // namespace vx

@@ -253,6 +253,42 @@ TEST_F(PeintresImages, UnTitreEtroitPrendLeTitreCourtPuisNeGardeQueLImage) {
     EXPECT_EQ(seule.RectImage.Left, gauche);
 }
 
+// The measure a list uses to drop a title's picture for words that fit is
+// the title painter's own: to the pixel, the long title fits exactly when
+// the painter keeps it.
+TEST_F(PeintresImages, UnTitreTientACoteDeSonImageSelonLaMesureDuPeintre) {
+    const auto image = Image(16, 16, kMagenta);
+    TCanvas& canvas = Canvas();
+    canvas.Font = Grille->Font();
+    canvas.Font.SetStyle({fsBold});
+    const int exacte = canvas.TextWidth(u"Classe") + 3 + 16;
+    canvas.Font.SetSize(20);
+    struct Cas {
+        const char* Nom;
+        int Largeur;
+        const char16_t *Long, *Court;
+        bool Tient;
+    };
+    const Cas cas[] = {
+        {"exactly the room", exacte, u"Classe", u"Cl.", true},
+        {"a pixel short", exacte - 1, u"Classe", u"Cl.", false},
+        {"the short title without a long one", exacte, u"", u"Classe", true},
+        {"no text", 200, u"", u"", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const TRect r{10, 10, 10 + c.Largeur, 30};
+        EXPECT_EQ(Grille->TexteTitreTientAcoteImage(r, image.get(), c.Long, c.Court), c.Tient);
+        EXPECT_EQ(canvas.Font.Size(), 20) << "the canvas's font is left as it was";
+        if (*c.Long != u'\0') {
+            EXPECT_EQ(Grille->DrawPicTitle(r, image.get(), ptpLeftPicCenterTxt, c.Long, c.Court)
+                          .TitreLongTropLarge,
+                      !c.Tient);
+            canvas.Font.SetSize(20);
+        }
+    }
+}
+
 TEST_F(PeintresImages, LesTitresPlacentImageEtTexteSelonLaPosition) {
     const auto image = Image(16, 16, kMagenta);
     struct Cas {

@@ -5,6 +5,7 @@
 #include "ui/listviews/listeselec/ContenuSelec.h"
 #include "ui/listviews/listeselec/InfoColonneListeSelec.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
+#include "ui/listviews/listeselec/PeintreCelluleSelec.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 
 namespace vx {
@@ -67,6 +68,7 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
         grille.DrawTitleExt(rect, String());
         DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);
     }
+    image = ImageTitreSelec(grille, rect, image, optionsImage, texte);
     if (glyphe.Initialized())
         grille.DrawOrnafontTitle(rect, glyphe, kPositionImageTitre, String(), String());
     else if (image)

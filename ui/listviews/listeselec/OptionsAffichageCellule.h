@@ -106,6 +106,9 @@ struct TypeOptionsAffichageImageCellule {
     // The picture alone shows on screen; the cell's text is fetched only
     // for an export.
     bool TextePourExportCSVUniquement = false;
+    // A title's picture stands in for words that do not fit: it is dropped
+    // while the title's text fits beside it.
+    bool ImageSiTexteTropLarge = false;
     TColor FontColor;
     String Hint;  // of the picture's clickable zone
 

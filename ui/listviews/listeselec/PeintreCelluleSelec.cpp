@@ -219,6 +219,12 @@ private:
 
 }  // namespace
 
+TGraphic* ImageTitreSelec(TVelmontListe& AGrille, const TRect& ARect, TGraphic* AImage,
+                          const TypeOptionsAffichageImageCellule& AOptions, const String& ATexte) {
+    if (!AImage || !AOptions.ImageSiTexteTropLarge) return AImage;
+    return AGrille.TexteTitreTientAcoteImage(ARect, AImage, ATexte, String()) ? nullptr : AImage;
+}
+
 void PeindreCelluleSelec(TListeSelec& AListe, std::int32_t AColonne, std::int32_t ARang,
                          const TRect& ARect, const TypeOptionsAffichageCellule& AOptions,
                          const TContenuCelluleSelec& AContenu) {

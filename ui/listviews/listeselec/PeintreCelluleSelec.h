@@ -21,6 +21,7 @@ namespace vx {
 class TGraphic;
 class THtmlDocument;
 class TListeSelec;
+class TVelmontListe;
 
 // What a cell shows.
 struct TContenuCelluleSelec {
@@ -31,6 +32,14 @@ struct TContenuCelluleSelec {
     TypeOptionsAffichageImageCellule OptionsImage = TypeOptionsAffichageImageCellule::Create();
     TypeOptionsAffichageImageCellule OptionsGlyphe = TypeOptionsAffichageImageCellule::Create();
 };
+
+// The picture a title cell shows: AImage, or none when AOptions keep it
+// for a text too wide (ImageSiTexteTropLarge) and the title's text ATexte
+// fits beside it in ARect, by the grid's own measure. A title without text
+// keeps its picture: the plain title drawing would show nothing, not even
+// a short title.
+TGraphic* ImageTitreSelec(TVelmontListe& AGrille, const TRect& ARect, TGraphic* AImage,
+                          const TypeOptionsAffichageImageCellule& AOptions, const String& ATexte);
 
 // Paints cell (AColonne, ARang) of AListe (content coordinates, for its
 // clickable zones) in ARect with the grid of AOptions.

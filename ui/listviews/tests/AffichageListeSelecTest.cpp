@@ -201,6 +201,7 @@ TEST(OptionsAffichageTitre, ValeursEtBoutons) {
     EXPECT_EQ(i.HAlign, taCenter);
     EXPECT_EQ(i.VAlign, vaCenter);
     EXPECT_FALSE(i.TextePourExportCSVUniquement);
+    EXPECT_FALSE(i.ImageSiTexteTropLarge);
     EXPECT_EQ(i.FontColor, TColor(0));
     EXPECT_EQ(i.Hint, u"");
 }
@@ -220,6 +221,8 @@ public:
     std::function<bool(std::int32_t, std::int32_t, TypeOptionsAffichageTitre&)> SurOptionsTitre;
     // The titles' pictures, glyphs and short texts.
     std::function<TGraphic*(std::int32_t, std::int32_t)> SurImageTitre;
+    // What the titles' picture options say of a text that fits.
+    bool ImageTitreSiTexteTropLarge = false;
     std::function<TypeInfoChar(std::int32_t, std::int32_t)> SurGlypheTitre;
     std::unordered_map<std::int32_t, String> TitresCourts;
     // A cell's HTML document (unset: none).
@@ -265,8 +268,9 @@ public:
         return SurDocument ? SurDocument(AColonne, ALigne) : nullptr;
     }
     TGraphic* GetImageTitre(TListeSelec*, std::int32_t AColonne, std::int32_t ATitre,
-                            TypeOptionsAffichageImageCellule&) override {
+                            TypeOptionsAffichageImageCellule& AOptions) override {
         Journal.push_back("GetImageTitre");
+        AOptions.ImageSiTexteTropLarge = ImageTitreSiTexteTropLarge;
         return SurImageTitre ? SurImageTitre(AColonne, ATitre) : nullptr;
     }
     TypeInfoChar GetInfoCharTitre(TListeSelec*, std::int32_t AColonne,
@@ -650,6 +654,43 @@ TEST_F(AffichageListeSelec, ChaqueGenreDeTitreASonPeintre) {
     TDrawControl* reglages = ColonneListe(0)->BtnTitleParametre();
     ASSERT_NE(reglages, nullptr);
     EXPECT_EQ(reglages->GetHint(), u"Réglages");
+}
+
+// A title picture kept for words too wide: a title that fits beside it
+// shows its words alone; a title too wide, or none, keeps the picture.
+TEST_F(AffichageListeSelec, UneImageDeTitrePourUnTexteTropLargeSEffaceQuandLeTexteTient) {
+    Preparer({});
+    const String trop = u"Nom de famille de l'élève inscrit";
+    struct Cas {
+        const char* Nom;
+        bool SiTropLarge;
+        String Titre, Court;
+        Noms Peintres;
+        std::vector<String> Textes;
+    };
+    const Cas cas[] = {
+        // The plain title drawing, which the paint spy does not name.
+        {"fits, picture kept for wide texts", true, u"Nom", u"N.", {}, {u"Nom"}},
+        {"fits, picture always shown", false, u"Nom", u"N.", {"DrawPicTitle"}, {u"Nom"}},
+        {"too wide: the picture and the short text", true, trop, u"N.", {"DrawPicTitle"}, {u"N."}},
+        // Without its long title the plain drawing would show nothing.
+        {"only a short title", true, u"", u"N.", {"DrawPicTitle"}, {u"N."}},
+        {"no text: the picture is the title", true, u"", u"", {"DrawPicTitle"}, {}},
+    };
+    Affichage->SurImageTitre = [&](std::int32_t, std::int32_t) {
+        return static_cast<TGraphic*>(&Image);
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Affichage->ImageTitreSiTexteTropLarge = c.SiTropLarge;
+        Affichage->Titres[0] = c.Titre;
+        Affichage->TitresCourts[0] = c.Court;
+        EXPECT_EQ(Peindre(Col(0), 0), c.Peintres);
+        EXPECT_EQ(Textes(), c.Textes);
+        EXPECT_EQ(!Canvas.Appels("Image").empty(), c.Peintres == Noms{"DrawPicTitle"})
+            << "the picture drawn only with its painter";
+        EXPECT_EQ(Affichage->Journal.back(), "DessinerTitrePersonnalise");
+    }
 }
 
 // A colour cell: the swatch inside the cell, in the content's colour with

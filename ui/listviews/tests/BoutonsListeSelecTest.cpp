@@ -99,6 +99,39 @@ TEST_F(BoutonsListeSelecTest, LaLigneDeTriMontreSesChoixApresSonLibelle) {
     EXPECT_FALSE(liste->PanelTri->Visible());
 }
 
+// The sort box takes the width its items need, within what the grid leaves
+// right of its left edge; a grid that leaves it nothing keeps its width.
+TEST_F(BoutonsListeSelecTest, LaBoiteDeTriPrendLaLargeurDeSesChoixDansLaLargeurDeLaGrille) {
+    TListeSelec* liste = ListeAttachee({});
+    TVXComboBox& boite = *liste->ComboBoxTri;
+    const std::vector<String> longs{u"Nom",
+                                    u"Établissement scolaire de rattachement de l'élève inscrit"};
+    struct Cas {
+        const char* Nom;
+        std::vector<String> Choix;
+        bool Coupee;  // the items need more than the grid leaves
+    };
+    for (const Cas& c : {Cas{"short items", {u"Nom", u"Ville"}, false},
+                         Cas{"an item wider than the grid", longs, true}}) {
+        SCOPED_TRACE(c.Nom);
+        liste->SetChoixTri(c.Choix, 0, [](TListeSelec*, std::int32_t) {});
+        liste->Reorganiser();
+        const std::int32_t place = liste->ListeChoix->Width() - boite.Left();
+        const std::int32_t besoin = boite.LargeurContenu();
+        ASSERT_GT(place, 0);
+        ASSERT_EQ(besoin > place, c.Coupee) << besoin << " for " << place;
+        boite.SetWidth(5);
+        liste->MajBoutons();
+        EXPECT_EQ(boite.Width(), std::min(place, besoin));
+    }
+
+    // A caption that pushes the box past the grid's right edge.
+    boite.SetLeft(liste->ListeChoix->Width());
+    boite.SetWidth(42);
+    liste->MajBoutons();
+    EXPECT_EQ(boite.Width(), 42) << "no room at all: the box is left as it is";
+}
+
 TEST_F(BoutonsListeSelecTest, UnChangementDeTriPrevientLeContenuAvantEtApresLaProcedure) {
     TListeSelec* liste = ListeAttachee({cSelecAvecCheck, cSelecSupprPoubelle});
     std::vector<std::int32_t> positions;

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/I_InstanciateurFicheCPColonne.h"
+#include "ui/grid/tests/FabriqueChoixColonnesEssai.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
@@ -22,35 +22,7 @@ namespace vx::tests {
 namespace {
 
 using Entiers = std::vector<std::int32_t>;
-using TChoix = std::vector<std::pair<String, bool>>;
-
-// A user at the chooser: validates with Reponse, cancels without one.
-class TFicheUtilisateur : public Implements<TObjetInterfacable, IFicheCPColonne> {
-public:
-    explicit TFicheUtilisateur(std::optional<TChoix> AReponse) : FReponse(std::move(AReponse)) {}
-    bool Executer() override { return FReponse.has_value(); }
-    TChoix Choix() override { return *FReponse; }
-    std::int32_t Nombre() override { return 0; }
-
-private:
-    std::optional<TChoix> FReponse;
-};
-
-// Notes what the list gave the chooser; registered while it lives.
-class TFabriqueEssai : public Implements<TObjetInterfacable, IInstanciateurFicheCPColonne> {
-public:
-    RefPtr<IFicheCPColonne> CreerFiche(TCustomForm* AFiche,
-                                       TypeParametresFicheCPColonne AParametres) override {
-        Fiche = AFiche;
-        Parametres = std::move(AParametres);
-        ++Fiches;
-        return RefPtr<IFicheCPColonne>(Creer<TFicheUtilisateur>(Reponse));
-    }
-    std::optional<TChoix> Reponse;
-    TCustomForm* Fiche = nullptr;
-    TypeParametresFicheCPColonne Parametres;
-    std::int32_t Fiches = 0;
-};
+using TChoix = TChoixColonnes;
 
 // The table content, with the titles the chooser shows and the sort and
 // automatic-width permissions a test varies.
@@ -92,7 +64,7 @@ protected:
     DispositionListeSelecTest()
         : Disposition(Creer<TContenuDisposition>()),
           Stock(Creer<TImplPersistanceColonnes>()),
-          Fabrique(Creer<TFabriqueEssai>()) {
+          Fabrique(Creer<TFabriqueChoixColonnesEssai>()) {
         InstanciateurFicheCPColonneGlobal() = RefPtr<IInstanciateurFicheCPColonne>(Fabrique.get());
     }
     ~DispositionListeSelecTest() override {
@@ -141,7 +113,7 @@ protected:
 
     RefPtr<TContenuDisposition> Disposition;
     RefPtr<TImplPersistanceColonnes> Stock;
-    RefPtr<TFabriqueEssai> Fabrique;
+    RefPtr<TFabriqueChoixColonnesEssai> Fabrique;
 };
 
 // --- What the store keeps -------------------------------------------------------------------
