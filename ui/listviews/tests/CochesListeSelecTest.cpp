@@ -1,9 +1,10 @@
 // The selection list's check model on a real list: what a toggle does from
 // each initial state, the ticked and "counting as ticked" queries,
 // exclusive ticks, setting the ticked rows at once, the general box through
-// the content's defaults, the state queries over the set-up's snapshot, the
-// selection label after a toggle, the check box's pictures, validability
-// and the validation request with its outcome for the container.
+// the content's defaults, the state queries over the snapshot of initial
+// states (taken at set-up and again by each refill), the selection label
+// after a toggle, the check box's pictures, validability and the
+// validation request with its outcome for the container.
 
 #include <gtest/gtest.h>
 
