@@ -5,6 +5,10 @@
 // last row) and GetLignesDEtatsCoches, each beside the same walk over plain
 // arrays (std::vector<bool> of the two sets, std::vector<uint8_t> of the
 // initial states). Aim: each query at most 2x its plain walk.
+//
+// Then SetLignesCochees ticking 10,000 rows of 100,000 unticked ones, each
+// row alone or linked to the next in pairs; its cost should grow with the
+// rows, not with their square.
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,8 @@ struct TDonneesCoches {
     TLignesSelec Coches, Decoches;
     std::vector<bool> EstCoche, EstDecoche;
     std::vector<std::uint8_t> EtatsInitiaux;
+    // The content links rows 2k and 2k+1 (otherwise each row goes alone).
+    bool LieesParPaires = false;
 
     void Finir() {
         EstCoche.assign(kLignes, false);
@@ -71,6 +77,15 @@ TDonneesCoches DonneesSansCocheAvantLaFin() {
     return d;
 }
 
+// Every row proposed unticked, none changed by the user.
+TDonneesCoches DonneesSansCoche(bool ALieesParPaires) {
+    TDonneesCoches d;
+    d.Initiaux.assign(kLignes, cEtatDecoche);
+    d.LieesParPaires = ALieesParPaires;
+    d.Finir();
+    return d;
+}
+
 class TContenuBench : public TContenuSelec {
 public:
     explicit TContenuBench(const TDonneesCoches& ADonnees)
@@ -86,6 +101,11 @@ public:
     }
     TypeEtatCoche GetEtatCocheInitial(TListeSelec*, std::int32_t ALigne) override {
         return FDonnees.Initiaux[static_cast<std::size_t>(ALigne)];
+    }
+    TLignesSelec GetLignesLiees(std::int32_t ALigne) override {
+        if (!FDonnees.LieesParPaires) return {ALigne};
+        const std::int32_t premiere = ALigne - ALigne % 2;
+        return {premiere, premiere + 1};
     }
 
 private:
@@ -137,6 +157,35 @@ void BM_ListeGetLignesDEtatsCoches(benchmark::State& AEtat) {
         benchmark::DoNotOptimize(b.Liste->GetLignesDEtatsCoches({cEtatCoche, cEtatMixte}));
 }
 BENCHMARK(BM_ListeGetLignesDEtatsCoches)->Unit(benchmark::kMicrosecond);
+
+// --- Ticking many rows at once ---------------------------------------------------------
+
+// 10,000 targets: rows 10k alone, or the pairs 20k, 20k+1 (the second
+// settled by the first's link).
+TLignesSelec CiblesACocher(bool ALieesParPaires) {
+    TLignesSelec cibles;
+    for (std::int32_t l = 0; l < kLignes && cibles.size() < 10000; l += ALieesParPaires ? 20 : 10) {
+        cibles.push_back(l);
+        if (ALieesParPaires) cibles.push_back(l + 1);
+    }
+    return cibles;
+}
+
+void BM_ListeSetLignesCochees(benchmark::State& AEtat) {
+    const bool paires = AEtat.range(0) != 0;
+    static const TDonneesCoches seules = DonneesSansCoche(false);
+    static const TDonneesCoches liees = DonneesSansCoche(true);
+    TListeBench b(paires ? liees : seules);
+    const TLignesSelec cibles = CiblesACocher(paires);
+    for (auto _ : AEtat) {
+        // Back to nothing ticked (two empty sets: next to nothing beside
+        // the 10,000 toggles).
+        b.Liste->SetCoches({}, {});
+        b.Liste->SetLignesCochees(cibles);
+    }
+    if (b.Liste->GetLignesCochees() != cibles) AEtat.SkipWithError("wrong rows ticked");
+}
+BENCHMARK(BM_ListeSetLignesCochees)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // --- The same walks over plain arrays -------------------------------------------------
 
@@ -193,6 +242,11 @@ void Resumer(const TRapportAvecResume& ARapport) {
         std::printf("%-22s list %9.1f us, arrays %9.1f us, x%.2f%s\n", nom, liste, tableaux,
                     rapport, rapport > 2.0 ? "  MISSED" : "");
     }
+    std::printf(
+        "\nSetLignesCochees, 10,000 rows ticked out of %d: alone %.2f ms, "
+        "linked in pairs %.2f ms\n",
+        kLignes, ARapport.Temps("BM_ListeSetLignesCochees/0"),
+        ARapport.Temps("BM_ListeSetLignesCochees/1"));
 }
 
 }  // namespace

@@ -380,6 +380,8 @@ bool TListeSelec::ActualiserAvecAjouts(bool AGarderSelection, const TLignesSelec
     }
     if (FContenu->Remplir(this, coches, decoches, FNbLignes, AGarderSelection)) return false;
     SetCoches(coches, decoches);
+    // Before the change is told: whoever hears it reads the new rows' states.
+    ReprendreEtatsCochesInitiaux();
     SurChangementCoches(true, true);
     Reorganiser();
     return true;

@@ -704,6 +704,8 @@ private:
     void AppliquerTaille(std::int32_t ALargeur, std::int32_t AHauteur);
     // InitialiserListe's steps.
     void InitialiserEtatsCochesInitiaux();
+    // The snapshot taken again after a refill of a set-up check list.
+    void ReprendreEtatsCochesInitiaux();
     void AppliquerOptionsGrille();
     void AppliquerBoutonsOptions();
     void AppliquerBarresDefilement();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -85,6 +86,13 @@ bool TListeSelec::EstSansModification() const {
 }
 
 // --- States -------------------------------------------------------------------
+
+void TListeSelec::ReprendreEtatsCochesInitiaux() {
+    // A refill may have moved the records (a re-sort refills in the new
+    // order) and added or dropped rows: the states taken before would be
+    // read for other records.
+    if (FInitialisee && EstListeCoches()) InitialiserEtatsCochesInitiaux();
+}
 
 // Inline: the row walks read it for nearly every row.
 inline bool TListeSelec::LireEtatInitialPris(std::int32_t ALigne, TypeEtatCoche& AEtat) const {
@@ -218,9 +226,17 @@ void TListeSelec::SetLignesCochees(const TLignesSelec& ALignes) {
     const TypeEnsemble<std::int32_t> cibles = EnsembleDe(ALignes);
     // Only the rows whose tick differs from the target are visited.
     const TypeEnsemble<std::int32_t> aChanger = cibles ^ EnsembleDe(GetLignesCochees());
-    TypeEnsemble<std::int32_t> faites;
+    // The rows a linked row already settled, one flag per row: marking a
+    // row costs the same however many are marked (a sorted set grown by a
+    // merge per row made ticking many rows quadratic). Only rows of the
+    // list are visited, so linked rows outside it need no mark.
+    std::vector<bool> faites(static_cast<std::size_t>(std::max(FNbLignes, 0)));
+    auto estFaite = [&faites](std::int32_t ALigne) {
+        return static_cast<std::size_t>(ALigne) < faites.size() &&
+               faites[static_cast<std::size_t>(ALigne)];
+    };
     for (const std::int32_t ligne : aChanger) {
-        if (ligne < 0 || ligne >= FNbLignes || faites.Contains(ligne)) continue;
+        if (ligne < 0 || ligne >= FNbLignes || estFaite(ligne)) continue;
         if (EstListeCoches()) {
             bool autorise = FContenu->EstEditable(this, ligne, -1);
             FContenu->AutoriserEdition(this, ligne, -1, autorise);
@@ -228,7 +244,9 @@ void TListeSelec::SetLignesCochees(const TLignesSelec& ALignes) {
         }
         // A linked row toggled earlier may already have settled this one.
         if (EstCochee(ligne) != cibles.Contains(ligne)) InverserCoche(ligne, 1);
-        faites.Add(std::span<const std::int32_t>(FContenu->GetLignesLiees(ligne)));
+        for (const std::int32_t liee : FContenu->GetLignesLiees(ligne))
+            if (liee >= 0 && static_cast<std::size_t>(liee) < faites.size())
+                faites[static_cast<std::size_t>(liee)] = true;
     }
     SurChangementCoches(true, true);
     AfficherLibelleSelection();
@@ -454,6 +472,7 @@ void TListeSelec::DemanderValidation() {
             } else {
                 issue = cValidationDebut;
                 SetCoches(coches, decoches);
+                ReprendreEtatsCochesInitiaux();
                 Reorganiser();
             }
         }

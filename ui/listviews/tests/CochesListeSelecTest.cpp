@@ -1,9 +1,10 @@
 // The selection list's check model on a real list: what a toggle does from
 // each initial state, the ticked and "counting as ticked" queries,
 // exclusive ticks, setting the ticked rows at once, the general box through
-// the content's defaults, the state queries over the set-up's snapshot, the
-// selection label after a toggle, the check box's pictures, validability
-// and the validation request with its outcome for the container.
+// the content's defaults, the state queries over the snapshot of initial
+// states (taken at set-up and again by each refill), the selection label
+// after a toggle, the check box's pictures, validability and the
+// validation request with its outcome for the container.
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,9 @@ TEST_F(CochesListeSelec, SetLignesCocheesSauteLesRefusEtLesLieesDejaReglees) {
     liste->SetLignesCochees({0, 2, 3});
     // Row 3 came with row 2: toggled again it would have left with it.
     EXPECT_EQ(liste->GetLignesCochees(), (Lignes{2, 3}));
+    // Row 3, settled by its link, was not even asked about: rows 0 and 2
+    // were.
+    EXPECT_EQ(Contenu->Appels("EstEditable"), 2);
 }
 
 // Rank -1 (no current cell) asks about the last shown column.
@@ -386,25 +390,77 @@ TEST_F(CochesListeSelec, LesRequetesDEtatsSuiventBoiteVerrouEtEtat) {
               (Lignes{0, 3}));
 }
 
-// The initial states are those of the last set-up: a refill that adds rows
-// does not add them to the snapshot, and a row without a box is not in it.
-TEST_F(CochesListeSelec, LEtatInitialEstCeluiDeLaMiseEnPlace) {
+// A refill may move the records (a re-sort refills in the new order): the
+// initial states are taken again, so that the proposed tick follows its
+// record instead of staying on the row the record had. Each way of
+// refilling a set-up list, the refused validation's included.
+TEST_F(CochesListeSelec, UnRemplissageQuiDeplaceLesLignesReprendLesEtatsInitiaux) {
+    struct Cas {
+        const char* Nom;
+        std::function<void(TListeSelec*)> Remplir;
+    };
+    const Cas cas[] = {
+        {"Actualiser", [](TListeSelec* AListe) { ASSERT_TRUE(AListe->Actualiser(true)); }},
+        {"ActualiserAvecAjouts",
+         [](TListeSelec* AListe) { ASSERT_TRUE(AListe->ActualiserAvecAjouts(false, {}, {})); }},
+        {"ActualiserEnGardant",
+         [](TListeSelec* AListe) { ASSERT_TRUE(AListe->ActualiserEnGardant({}, {})); }},
+        {"validation refusee",
+         [this](TListeSelec* AListe) {
+             Contenu->SurValider = [](TListeSelec*, const TLignesSelec&, const TLignesSelec&) {
+                 return false;
+             };
+             AListe->DemanderValidation();
+             ASSERT_EQ(Container.Compte("SurValidation"), 1);
+             ASSERT_EQ(Container.Dernier("SurValidation")->Etat, cValidationDebut);
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // The record proposed ticked first, then last once the rows are
+        // reversed; the mixed one moves from row 1 to row 2 of four.
+        TListeSelec* liste = ListeCoches({cEtatCoche, cEtatMixte, cEtatDecoche, cEtatDecoche});
+        ASSERT_EQ(liste->GetLignesCochees(), (Lignes{0}));
+        Contenu->EtatsInitiaux = {cEtatDecoche, cEtatDecoche, cEtatMixte, cEtatCoche};
+        c.Remplir(liste);
+        EXPECT_EQ(liste->GetLignesCochees(), (Lignes{3}));
+        EXPECT_EQ(liste->GetEtatCoche(3), cEtatCoche);
+        EXPECT_EQ(liste->GetEtatCoche(0), cEtatDecoche);
+        EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{3}));
+        EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatMixte), (Lignes{2}));
+        EXPECT_TRUE(liste->EstCochee(3));
+        EXPECT_FALSE(liste->EstCochee(0));
+        // The states are read from the new snapshot, not asked again.
+        Contenu->Journal.clear();
+        EXPECT_EQ(liste->GetLignesCochees(), (Lignes{3}));
+        EXPECT_EQ(Contenu->Appels("GetEtatCocheInitial"), 0);
+        Contenu->SurValider = nullptr;
+        Container.Appels.clear();
+    }
+}
+
+// The rows a refill adds join the snapshot with the others (until the next
+// set-up they used to be absent from it, their proposals unseen by the
+// initial-state queries); a row without a box stays out of it.
+TEST_F(CochesListeSelec, LesLignesAjouteesParUnRemplissageEntrentDansLInstantane) {
     Contenu->SurAvecCoche = [](std::int32_t ALigne) { return ALigne != 1; };
     TListeSelec* liste = ListeCoches({cEtatCoche, cEtatCoche, cEtatCoche});
     Contenu->EtatsInitiaux = {cEtatCoche, cEtatCoche, cEtatCoche, cEtatCoche, cEtatMixte};
     Contenu->NbLignes = 5;
     ASSERT_TRUE(liste->Actualiser(true));
     ASSERT_EQ(liste->GetNbLignes(), 5);
-    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2}));
-    EXPECT_TRUE(liste->GetLignesDEtatCocheInitial(cEtatMixte).empty());
-    // The new rows' boxes show the content's proposal, and the ticked rows
-    // agree with them.
-    EXPECT_EQ(liste->GetEtatCoche(3), cEtatCoche);
-    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 1, 2, 3}));
-    // A new set-up takes them in.
-    liste->InitialiserListe();
     EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2, 3}));
     EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatMixte), (Lignes{4}));
+    // Row 1, boxless, is not in the snapshot: its tick is the content's
+    // proposal, asked again.
+    Contenu->Journal.clear();
+    EXPECT_EQ(liste->GetLignesCochees(), (Lignes{0, 1, 2, 3}));
+    EXPECT_EQ(Contenu->Appels("GetEtatCocheInitial"), 1);
+    // A refill that fills nothing leaves the snapshot as it was.
+    Contenu->EtatsInitiaux = {cEtatDecoche, cEtatDecoche, cEtatDecoche, cEtatDecoche, cEtatDecoche};
+    Contenu->RemplirRien = true;
+    ASSERT_FALSE(liste->Actualiser(true));
+    EXPECT_EQ(liste->GetLignesDEtatCocheInitial(cEtatCoche), (Lignes{0, 2, 3}));
 }
 
 // The snapshot, not the content, answers the initial-state queries.
