@@ -692,7 +692,9 @@ public:
 protected:
     void DoPostResize() override;
     // The current widths are in the frame's pixels: they follow it to a
-    // new resolution, a fixed width keeping its sign.
+    // new resolution, a fixed width keeping its sign; so do the minimum and
+    // maximum heights a screen gave. A list sized to its rows by its last
+    // layout pass then takes its ideal size at the new resolution.
     void ChangeScale(int AM, int AD) override;
 
 private:
@@ -702,6 +704,13 @@ private:
     // The layout pass's steps.
     void AppliquerHauteursLignesTitre();
     void AppliquerTaille(std::int32_t ALargeur, std::int32_t AHauteur);
+    // The ideal size (AHauteur > 0 imposes the height) within the minimum
+    // and maximum heights, the width at least ALargeurMin; then the columns
+    // fitted to the width unless told not to.
+    void PrendreTaille(std::int32_t AHauteur, std::int32_t ALargeurMin);
+    // At a new resolution, a list sized to its rows: the row heights and
+    // the size measured again, the width kept when larger.
+    void ReprendreTailleAuxLignes();
     // InitialiserListe's steps.
     void InitialiserEtatsCochesInitiaux();
     // The snapshot taken again after a refill of a set-up check list.
@@ -816,6 +825,11 @@ private:
     std::int32_t FNbLignesMaxAffichees = 25;
     std::int32_t FNbLignesMin = 2;
     std::int32_t FHauteurMinimale = 0;
+    // The minimum above is the list's own measure (not a screen's).
+    bool FHauteurMinimaleCalculee = false;
+    // The last layout pass sized the list to its rows (no imposed height,
+    // not aligned to its parent without a container).
+    bool FTailleAuxLignes = false;
     std::int32_t FHauteurMaximale = INT32_MAX;
     std::int32_t FLargeurMinColonne = 10;
     std::int32_t FNbNiveaux = 2;

@@ -53,12 +53,29 @@ void TListeSelec::ReorganiserAvecHauteur(std::int32_t AHauteur) {
         for (const std::int32_t ligne : FCoches)
             if (ligne >= 0 && ligne < FNbLignes) FMoteurListe->SelectionnerLigne(ligne + 1);
     }
+    // Aligned to its parent without a container, the list does not choose
+    // its height.
+    FTailleAuxLignes = AHauteur <= 0 && (FContainer || (Align() != alClient && Align() != alLeft));
+    PrendreTaille(AHauteur, 0);
+}
+
+void TListeSelec::PrendreTaille(std::int32_t AHauteur, std::int32_t ALargeurMin) {
     std::int32_t largeur = 0, hauteur = 0;
     GetTailleIdeale(largeur, hauteur);
     if (AHauteur > 0) hauteur = AHauteur;
     hauteur = std::min(FHauteurMaximale, std::max(FHauteurMinimale, hauteur));
-    AppliquerTaille(largeur, hauteur);
+    AppliquerTaille(std::max(largeur, ALargeurMin), hauteur);
     if (!AOption(cSansAjusterLargeurAuto)) AjusterLargeursColonnes(Width(), false, 0);
+}
+
+void TListeSelec::ReprendreTailleAuxLignes() {
+    FEnReorganisation = true;
+    TGardeSortie fin([this] { FEnReorganisation = false; });
+    if (FNbLignes > 0) AjusterHauteursLignes();
+    AppliquerHauteursLignesTitre();
+    // A container that widened the list to its zone reads that zone before
+    // the zone itself is scaled: the width the scaling gave is the floor.
+    PrendreTaille(0, Width());
 }
 
 void TListeSelec::AppliquerHauteursLignesTitre() {
@@ -145,6 +162,7 @@ std::int32_t TListeSelec::GetHauteurIdeale() {
             hauteur -= FMoteurListe->GetRowHeights(ligne) + metriques.LargeurLigneCol;
     }
     if (FHauteurMinimale == 0) {
+        FHauteurMinimaleCalculee = true;
         FHauteurMinimale =
             tri + GetHauteurLignesTitre() +
             (AvecBarreHorizontale() ? GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI()) : 0) +
@@ -155,6 +173,7 @@ std::int32_t TListeSelec::GetHauteurIdeale() {
 
 void TListeSelec::SetHauteurMinimale(std::int32_t AValeur) {
     FHauteurMinimale = AValeur;
+    FHauteurMinimaleCalculee = false;
     if (Height() < AValeur) SetHeight(AValeur);
 }
 
@@ -181,10 +200,21 @@ void TListeSelec::DoPostResize() {
 }
 
 void TListeSelec::ChangeScale(int AM, int AD) {
-    if (AM != AD && AM > 0 && AD > 0)
+    const bool changement = AM != AD && AM > 0 && AD > 0;
+    if (changement) {
         for (auto& [colonne, largeur] : FLargeursCourantes)
             largeur = largeur < 0 ? -MulDiv(-largeur, AM, AD) : MulDiv(largeur, AM, AD);
+        // Heights a screen gave are in the frame's pixels and follow it; the
+        // minimum the list measured is measured again from the scaled rows.
+        FHauteurMinimale = FHauteurMinimaleCalculee ? 0 : MulDiv(FHauteurMinimale, AM, AD);
+        FHauteurMinimaleCalculee = false;
+        if (FHauteurMaximale != INT32_MAX) FHauteurMaximale = MulDiv(FHauteurMaximale, AM, AD);
+    }
     TVXSkinFrame::ChangeScale(AM, AD);
+    // Scaled linearly, a list sized to its rows keeps its one-pixel lines
+    // and frame at their old count of pixels: it would stand taller than
+    // its rows, an empty band above its bottom bar.
+    if (changement && FTailleAuxLignes) ReprendreTailleAuxLignes();
 }
 
 void TListeSelec::Placer(TWinControl* APanel, std::int32_t ALeft, std::int32_t ATop) {
