@@ -153,8 +153,11 @@ public:
     void SurEdition(IListeSelec*, bool) override {}
     void SurRedimensionnement(IListeSelec* AListe, std::int32_t ALargeur,
                               std::int32_t AHauteur) override {
+        // The list keeps its place: placed at the margin, it moves with the
+        // form's scaling, and a new resolution asks its size again.
         auto* liste = static_cast<TListeSelec*>(AListe->GetListeSelec());
-        liste->SetBounds(kMarge, kMarge, std::max(ALargeur, FZone->Width() - 2 * kMarge), AHauteur);
+        liste->SetBounds(liste->Left(), liste->Top(),
+                         std::max(ALargeur, FZone->Width() - 2 * liste->Left()), AHauteur);
     }
 
 private:
