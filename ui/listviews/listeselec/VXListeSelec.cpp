@@ -96,6 +96,10 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
     AccrocherChoixTri();
     AccrocherDisposition();
     AccrocherEvenementsRequetes();
+    // Made before the scroll events are bound: the set-up below may
+    // already scroll.
+    FTimerScroll = new TTimer(this);
+    FTimerScroll->SetEnabled(false);
     AccrocherEvenementsDefilement();
     AccrocherEvenementsSouris();
 
@@ -105,8 +109,6 @@ TListeSelec::TListeSelec(TComponent* AOwner, IContainerListeSelec* AContainer, b
 
     FLibelleCreationCourt = ChargerChaineRessource(VXListeSelec_RS_Nouveau);
     FLibelleCreationLong = ChargerChaineRessource(VXListeSelec_RS_Nouveau);
-    FTimerScroll = new TTimer(this);
-    FTimerScroll->SetEnabled(false);
     ListeChoix->SetAvecBoutonExportCSV(false);
     ListeChoix->SetScrollBars(ssBoth);
 
@@ -162,6 +164,8 @@ void TListeSelec::SetOptions(const TypeOptionsListeSelec& AOptions) {
 
 bool TListeSelec::SetContenu(TContenuSelec* AContenu, const TypeOptionsListeSelec& AOptions) {
     AbandonnerActualisationDifferee();
+    // An anchor names a row of the former filling.
+    FLigneAncre = -1;
     SetOptions(AOptions);
     if (FContenu) {
         EnregistrerDisposition();

@@ -701,6 +701,10 @@ private:
     // The grid's rows emptied of their selection, then the rows of FCoches
     // selected again (plain lists), with the selection request off.
     void SelectionnerGrilleSansRequete(const TLignesSelec& ALignes);
+    // The list after the content moved row ALigne to ANouvelle (-1: not
+    // moved): the ticks and the selection follow the row, AFinirEdition
+    // closes a drag's edit bracket, then the refresh and the notice.
+    void SuivreDeplacementLigne(std::int32_t ALigne, std::int32_t ANouvelle, bool AFinirEdition);
     // The layout pass's steps.
     void AppliquerHauteursLignesTitre();
     void AppliquerTaille(std::int32_t ALargeur, std::int32_t AHauteur);

@@ -2,6 +2,7 @@
 // lazily created ones made on request, placed again, released at each
 // purge; the drawn ones emptied for a new content.
 
+#include <exception>
 #include <utility>
 
 #include "ui/controls/paresseux/ControleParesseuxBase.h"
@@ -20,8 +21,14 @@ TControleParesseuxBase* ControleDuMessage(const TMessage& AMessage) {
     return reinterpret_cast<TControleParesseuxBase*>(AMessage.LParam);
 }
 
-void Liberer(TControleParesseuxBase* AControle) {
-    AControle->Liberer();
+// Frees the object whatever its release does; what the release raised is
+// kept in AErreur (the first one only).
+void Liberer(TControleParesseuxBase* AControle, std::exception_ptr& AErreur) {
+    try {
+        AControle->Liberer();
+    } catch (...) {
+        if (!AErreur) AErreur = std::current_exception();
+    }
     delete AControle;
 }
 
@@ -43,14 +50,20 @@ void TListeSelec::LibererControlesParesseux() {
     // again.
     TypeListe<TControleParesseuxBase*> controles;
     std::swap(controles, FControlesParesseux);
-    for (std::int32_t i = 0; i < controles.Count(); ++i) Liberer(controles[i]);
+    // One release that raises does not keep the others: all go, then the
+    // caller hears of it.
+    std::exception_ptr erreur;
+    for (std::int32_t i = 0; i < controles.Count(); ++i) Liberer(controles[i], erreur);
+    if (erreur) std::rethrow_exception(erreur);
 }
 
 // --- The lazy controls' requests ---------------------------------------------------------
 
 bool TListeSelec::DemanderCreationControleParesseux(TControleParesseuxBase* AControle,
                                                     std::intptr_t AParametre) {
-    if (!AControle ||
+    // A second request would come after a purge freed the control.
+    if (!AControle || FControlesParesseuxDemandes.Contains(AControle) ||
+        FControlesParesseux.Contains(AControle) ||
         !PostMessage(Handle(), kMessageCreerControleParesseux, static_cast<WPARAM>(AParametre),
                      reinterpret_cast<LPARAM>(AControle)))
         return false;
@@ -79,8 +92,9 @@ void TListeSelec::Dispatch(TMessage& AMessage) {
 
 void TListeSelec::TraiterCreationControleParesseux(TMessage& AMessage) {
     TControleParesseuxBase* controle = ControleDuMessage(AMessage);
-    if (!controle) return;
-    FControlesParesseuxDemandes.RemoveOnce(controle);
+    // Only a control the list asked for: any other address may name a
+    // freed object, or none.
+    if (!controle || FControlesParesseuxDemandes.RemoveOnce(controle) < 0) return;
     // Registered first: a control whose creation raises is still released
     // by the next purge, or with the list.
     InscrireControleParesseux(controle);

@@ -28,6 +28,7 @@ constexpr std::uint32_t kDelaiFinChangementHautGauche = 50;
 }  // namespace
 
 void TListeSelec::AccrocherEvenementsDefilement() {
+    FTimerScroll->SetOnTimer([this](TTimer* ASender) { OnTimeoutScroll(ASender); });
     ListeChoix->OnDebutDefilement = [this](TControl* ASender) {
         ListeChoixOnBeforeScroll(ASender);
     };
@@ -51,15 +52,13 @@ void TListeSelec::AccrocherEvenementsDefilement() {
 
 void TListeSelec::DebuterDefilement(std::uint32_t ADelai) {
     if (!FEnDefilement) {
-        // The frame makes its timer after binding its events: the timer
-        // takes its handler when first armed.
-        if (!FTimerScroll->OnTimer())
-            FTimerScroll->SetOnTimer([this](TTimer* ASender) { OnTimeoutScroll(ASender); });
         PurgerControlesParesseux();
         FEnDefilement = true;
         FTimerScroll->SetEnabled(true);
     }
-    // Each step of the scroll puts its end off again.
+    // Only a new delay starts the timer again: further steps of the same
+    // kind leave it running, so a long scroll ends that delay after its
+    // start (or after its last change of kind), not after its last step.
     FTimerScroll->SetInterval(ADelai);
 }
 

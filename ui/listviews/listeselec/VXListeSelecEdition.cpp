@@ -14,19 +14,12 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/ContenuSelec.h"
+#include "ui/listviews/listeselec/ModificationsLigne.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 
 namespace vx {
 
 namespace {
-
-// What SurModificationLigne tells: a row created, edited, deleted, moved.
-constexpr std::int32_t kModificationCreation = 0;
-constexpr std::int32_t kModificationEdition = 1;
-constexpr std::int32_t kModificationSuppression = 2;
-constexpr std::int32_t kModificationDeplacement = 3;
-// The row of a notice about no row in particular.
-constexpr std::int32_t kSansLigne = INT32_MIN;
 
 // The contexts in which the content is offered an exception.
 constexpr std::int32_t kExceptionEdition = 0;
@@ -255,11 +248,19 @@ void TListeSelec::BoutonFlecheClick(TComponent* /*ASender*/, std::int32_t ADirec
     const auto origine = TypeCoordListeSelec::Create(premiere, ligne);
     const auto destination =
         TypeCoordListeSelec::Create(premiere, ADirection <= 0 ? precedente : suivante);
-    const std::int32_t nouvelle = FContenu->DeplacerLigne(this, origine, destination);
-    if (nouvelle >= 0) {
-        EchangerDansEnsemble(FCoches, ligne, nouvelle);
-        EchangerDansEnsemble(FDecoches, ligne, nouvelle);
-        SelectionnerGrilleSansRequete({nouvelle});
+    SuivreDeplacementLigne(ligne, FContenu->DeplacerLigne(this, origine, destination), false);
+}
+
+void TListeSelec::SuivreDeplacementLigne(std::int32_t ALigne, std::int32_t ANouvelle,
+                                         bool AFinirEdition) {
+    if (ANouvelle >= 0) {
+        EchangerDansEnsemble(FCoches, ALigne, ANouvelle);
+        EchangerDansEnsemble(FDecoches, ALigne, ANouvelle);
+        SelectionnerGrilleSansRequete({ANouvelle});
+    }
+    if (AFinirEdition) {
+        FEditionGlisser = false;
+        SignalerEdition(false);
     }
     Actualiser(true);
     // Told whether or not the content moved the row.

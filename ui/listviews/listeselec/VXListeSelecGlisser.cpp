@@ -14,14 +14,6 @@ namespace vx {
 
 VX_RESOURCESTRING(VXListeSelec_RS_Selection, u"Sélection");
 
-namespace {
-
-// What SurModificationLigne tells of a move, about no row in particular.
-constexpr std::int32_t kModificationDeplacement = 3;
-constexpr std::int32_t kSansLigne = INT32_MIN;
-
-}  // namespace
-
 TypeCoordListeSelec TListeSelec::CoordonneesEnCellule(TListCoord ACellule) const {
     if (ACellule == TListCoord{-1, -1})
         return TypeCoordListeSelec::Create(0, ListeChoix->RowCount() - ListeChoix->FixedRows());
@@ -80,17 +72,8 @@ void TListeSelec::ListeChoixOnDropInfos(TComponent* /*ASender*/, TDragControlVel
         TGardeSortie fin([this] { FermerEditionGlisser(); });
         if (ATargetInfo == dtiExchangePos &&
             FContenu->AutoriserDeplacement(this, origine, destination, true)) {
-            const std::int32_t nouvelle = FContenu->DeplacerLigne(this, origine, destination);
-            if (nouvelle >= 0) {
-                EchangerDansEnsemble(FCoches, origine.Rang, nouvelle);
-                EchangerDansEnsemble(FDecoches, origine.Rang, nouvelle);
-                SelectionnerGrilleSansRequete({nouvelle});
-            }
-            FEditionGlisser = false;
-            SignalerEdition(false);
-            Actualiser(true);
-            // Told whether or not the content moved the row.
-            SignalerModificationLigne(kModificationDeplacement, kSansLigne);
+            SuivreDeplacementLigne(origine.Rang,
+                                   FContenu->DeplacerLigne(this, origine, destination), true);
         }
     }
     FContenu->SurDepot(this, ADragInfos, ATargetInfo, origine, destination);

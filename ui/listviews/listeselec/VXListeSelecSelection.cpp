@@ -62,7 +62,7 @@ TypeEtatCoche TListeSelec::CalculerEtatCocheGeneral() {
 bool TListeSelec::ListeChoixSurRequeteSelection(TComponent*, TListCoord ACellule) {
     if (AOption(cSelecSansColorierSelection) || !FContenu) return true;
     FLigneCourante = ACellule.Y - ListeChoix->FixedRows();
-    FRangCourant = AOption(cSelecAvecCheck) ? ACellule.X - 1 : ACellule.X;
+    FRangCourant = ColonneGrilleEnRang(ACellule.X);
     // Rank -1 (the check column) reads the last shown column, as the list
     // of shown columns counts negative positions from its end.
     const std::int32_t affichees = FColonnesAffichees.Count();
@@ -105,14 +105,9 @@ void TListeSelec::ListeChoixSurSelection(TControl*) {
 
     FCellulesSelectionnees.clear();
     const bool parCellules = ListeChoix->Options().Contient(goCellSelect);
-    if (parCellules) {
-        const std::int32_t fixes = ListeChoix->FixedRows();
-        // The column keeps the number of its rank (no shift for the check
-        // column), as every other coordinate the list hands out.
+    if (parCellules)
         for (const TListCoord& cellule : FMoteurListe->CellulesSelectionnees())
-            FCellulesSelectionnees.push_back(
-                {GetColonneDeColonneGrille(cellule.X), cellule.Y - fixes});
-    }
+            FCellulesSelectionnees.push_back(CoordonneesEnCellule(cellule));
 
     const TypeEnsemble<std::int32_t> precedentes = FCoches;
     FCoches.Clear();

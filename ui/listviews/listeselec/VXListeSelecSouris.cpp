@@ -182,13 +182,19 @@ void TListeSelec::TraiterDoublePression(std::int32_t AColonne, std::int32_t ALig
 }
 
 void TListeSelec::CocherPlageDepuisAncre(std::int32_t ALigne) {
-    TypeEtatCoche etat = GetEtatCoche(FLigneAncre);
+    if (FNbLignes <= 0) return;
+    // A refill since the anchor was set may have left it past the last
+    // row: the content is only ever asked about rows it has.
+    const std::int32_t derniere = FNbLignes - 1;
+    const std::int32_t ancre = std::min(FLigneAncre, derniere);
+    TypeEtatCoche etat = GetEtatCoche(ancre);
     FPremierChoixParClic = false;
     const bool avecAncre = EstMixte(etat);
     if (DevientCoche(etat)) etat = cEtatCoche;
     TLignesSelec lignes;
-    for (std::int32_t l = std::min(FLigneAncre, ALigne); l <= std::max(FLigneAncre, ALigne); ++l)
-        if (l != FLigneAncre || avecAncre) lignes.push_back(l);
+    const std::int32_t fin = std::min(std::max(ancre, ALigne), derniere);
+    for (std::int32_t l = std::max(std::min(ancre, ALigne), 0); l <= fin; ++l)
+        if (l != ancre || avecAncre) lignes.push_back(l);
     FContenu->CocherLignes(this, etat, lignes);
     // The ticks changed without a display update: the grid and the
     // selection label show them now.
@@ -243,6 +249,10 @@ void TListeSelec::ListeChoixKeyDown(TControl* ASender, WORD& AKey, TShiftState A
     else if (AKey == VK_F2 && AOption(cSelecEditableCrayon))
         BoutonCrayonClick(ASender);
     if (FContenu) FContenu->SurToucheEnfoncee(this, AKey, AShift);
+    // The list owns Delete: the grid's own Delete (on with the ghost
+    // deletion) would ask again and delete the rows that, after the
+    // refresh, stand where the deleted ones were.
+    if (AKey == VK_DELETE) AKey = 0;
 }
 
 }  // namespace vx

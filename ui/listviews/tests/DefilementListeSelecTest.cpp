@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -71,15 +72,14 @@ TEST_F(DefilementListeSelec, LesMessagesCreentPuisReplacentLeControleDansLaGrill
     Pomper();
     EXPECT_EQ(Controles, (Journal{"creer 1 7 0", "replacer 1 0"}));
 
-    // A request posted by hand, while a scroll runs (whose start released
-    // the first control): the control hears so.
+    // A request made while a scroll runs (whose start released the first
+    // control): the control hears so.
     BarreVerticale(liste).Defiler(scLineUp, 0);
     ASSERT_TRUE(liste->EnDefilement());
     EXPECT_EQ(Controles.back(), "detruit 1");
     Controles.clear();
     auto* autre = new TControleParesseuxEssai(Controles, 2);
-    ASSERT_TRUE(PostMessage(liste->Handle(), TListeSelec::kMessageCreerControleParesseux, 3,
-                            EnLParam(autre)));
+    ASSERT_TRUE(liste->DemanderCreationControleParesseux(autre, 3));
     ASSERT_TRUE(PostMessage(liste->Handle(), TListeSelec::kMessageReplacerControleParesseux, 0,
                             EnLParam(autre)));
     Pomper();
@@ -107,6 +107,55 @@ TEST_F(DefilementListeSelec, UnReplacementPourUnControleLibereEstIgnore) {
                             EnLParam(&inconnu)));
     Pomper();
     EXPECT_EQ(Controles.size(), 3u) << Controles.back();
+}
+
+// A creation message names a control by its address: only one the list
+// was asked for, once, is made. A second request would arrive after a
+// purge freed the control.
+TEST_F(DefilementListeSelec, UneCreationNeSeFaitQuePourUneDemandeUnique) {
+    TListeSelec* liste = ListeLongue();
+    auto* controle = new TControleParesseuxEssai(Controles, 1);
+    ASSERT_TRUE(liste->DemanderCreationControleParesseux(controle, 0));
+    EXPECT_FALSE(liste->DemanderCreationControleParesseux(controle, 0)) << "already asked for";
+    Pomper();
+    EXPECT_FALSE(liste->DemanderCreationControleParesseux(controle, 0)) << "already made";
+    liste->PurgerControlesParesseux();
+    Pomper();
+    EXPECT_EQ(Controles, (Journal{"creer 1 0 0", "liberer 1", "detruit 1"}));
+
+    TControleParesseuxEssai inconnu(Controles, 2);
+    ASSERT_TRUE(PostMessage(liste->Handle(), TListeSelec::kMessageCreerControleParesseux, 0,
+                            EnLParam(&inconnu)));
+    Pomper();
+    EXPECT_EQ(Controles.size(), 3u) << Controles.back();
+    // Not registered either: the purge leaves the test's own object alone.
+    liste->PurgerControlesParesseux();
+    EXPECT_EQ(Controles.size(), 3u) << Controles.back();
+}
+
+// A control whose release raises: the others are released and freed all
+// the same, and the purge's caller hears of the failure.
+TEST_F(DefilementListeSelec, UneLiberationQuiEchoueNEmpechePasLesAutres) {
+    class TControleQuiEchoue : public TControleParesseuxEssai {
+    public:
+        using TControleParesseuxEssai::TControleParesseuxEssai;
+        void Liberer() override {
+            TControleParesseuxEssai::Liberer();
+            throw std::runtime_error("libération en échec");
+        }
+    };
+    TListeSelec* liste = ListeLongue();
+    Creer(liste, 1, 0);
+    auto* echec = new TControleQuiEchoue(Controles, 2);
+    ASSERT_TRUE(liste->DemanderCreationControleParesseux(echec, 0));
+    Creer(liste, 3, 0);
+    Controles.clear();
+    EXPECT_THROW(liste->PurgerControlesParesseux(), std::runtime_error);
+    EXPECT_EQ(Controles, (Journal{"liberer 1", "detruit 1", "liberer 2", "detruit 2", "liberer 3",
+                                  "detruit 3"}));
+    Controles.clear();
+    liste->PurgerControlesParesseux();
+    EXPECT_TRUE(Controles.empty()) << "none is left registered";
 }
 
 // A creation request the list never handled is the list's all the same:

@@ -153,6 +153,23 @@ TEST_F(SelectionListeSelec, UneListeACochesAvecSelectionGardeSesCoches) {
     EXPECT_GE(Container.Compte("SurChangementSelection"), 1);
 }
 
+// In cell-selection mode the selected cells are the selection: each is
+// kept as (column number, data row), and no row becomes chosen.
+TEST_F(SelectionListeSelec, EnSelectionParCellulesLesCellulesSontLaSelection) {
+    TListeSelec* liste = Liste({cSelecSelectionCellule, cSelecAvecMultiSelection});
+    // Column 1 stands first, so that a rank and a column number differ.
+    liste->DefinirColonnes({1, 0}, {60, 60});
+    ASSERT_EQ(liste->GetColonneGrille(0), 1);
+    Cliquer(0, 2);
+    Cliquer(1, 4, ssCtrl);
+    EXPECT_EQ(liste->GetCellulesSelectionnees(),
+              (std::vector<TypeCoordListeSelec>{{0, 2}, {1, 4}}));
+    EXPECT_TRUE(liste->GetLignesCochees().empty());
+    Cliquer(1, 3);
+    EXPECT_EQ(liste->GetCellulesSelectionnees(), (std::vector<TypeCoordListeSelec>{{1, 3}}))
+        << "the former cells went";
+}
+
 // --- The refresh after a rewritten choice ------------------------------------------------
 
 class SelectionActualisation : public SelectionListeSelec {

@@ -34,6 +34,8 @@ public:
     std::vector<WORD> Touches;
     std::vector<std::int32_t> LignesEditees;
     std::vector<Lignes> Suppressions;
+    // The rows of each Shift range.
+    std::vector<Lignes> Plages;
     std::function<bool(std::int32_t)> SurEstLigneCumul;
     std::function<bool(TypeEtatCoche, TLignesSelec&)> SurGetLignesCocheGenerale;
     bool LeverSurClic = false;
@@ -57,6 +59,10 @@ public:
     bool Supprimer(TListeSelec*, const Lignes& ALignes) override {
         Suppressions.push_back(ALignes);
         return false;
+    }
+    void CocherLignes(TListeSelec* AListe, TypeEtatCoche AEtat, const Lignes& ALignes) override {
+        Plages.push_back(ALignes);
+        TContenuSelec::CocherLignes(AListe, AEtat, ALignes);
     }
     bool EstLigneCumul(TListeSelec* AListe, std::int32_t ALigne) override {
         return SurEstLigneCumul ? SurEstLigneCumul(ALigne)
@@ -290,6 +296,26 @@ TEST_F(SourisListeSelec, UnClicSansShiftPoseLAncreEtUnShiftSurLeTitreNeFaitRien)
     EXPECT_EQ(Cochees(), (Lignes{2, 3, 4}));
 }
 
+// The anchor names a row of the filling it was set in: a new content
+// drops it, and a refill with fewer rows keeps the range to the rows the
+// content still has.
+TEST_F(SourisListeSelec, UneAncreNeDepassePasLesLignesDuRemplissage) {
+    TListeSelec* liste = Liste({cSelecAvecCheck});
+    Cliquer(-1, 4);
+    ASSERT_TRUE(liste->SetContenu(Donnees.get(), {cSelecAvecCheck}));
+    Cliquer(-1, 2, Qt::ShiftModifier);
+    EXPECT_TRUE(Donnees->Plages.empty())
+        << "the first Shift press of a new content sets the anchor";
+
+    liste = Liste({cSelecAvecCheck});
+    Cliquer(-1, 5);
+    Donnees->NbLignes = 3;
+    ASSERT_TRUE(liste->Actualiser(true));
+    Cliquer(-1, 0, Qt::ShiftModifier);
+    // From the last row left, unticked: the rows up to it, itself aside.
+    EXPECT_EQ(Donnees->Plages, (std::vector<Lignes>{{0, 1}}));
+}
+
 // --- Double clicks -----------------------------------------------------------------------
 
 TEST_F(SourisListeSelec, UnDoubleClicValideLaLigneChoisieDUneListeSimple) {
@@ -440,6 +466,18 @@ TEST_F(SourisListeSelec, SupprEtF2SuiventLesOptionsEtToutesLesTouchesVontAuConte
          false},
         {"Delete with the bin only",
          {cSelecAvecCheck, cSelecSupprPoubelle},
+         VK_DELETE,
+         false,
+         false},
+        // The grid's own Delete, on with the ghost deletion, must not ask
+        // again after the list's.
+        {"Delete with both deletions",
+         {cSelecAvecCheck, cSelecSupprSansInfoFantome, cSelecSupprAvecInfoFantome},
+         VK_DELETE,
+         true,
+         false},
+        {"Delete with the ghost deletion only",
+         {cSelecAvecCheck, cSelecSupprAvecInfoFantome},
          VK_DELETE,
          false,
          false},

@@ -15,8 +15,9 @@ TEST(ModificateursEnfonces, UnLecteurDonneRemplaceLeSystemeEtLAncienRevient) {
     const TLecteurModificateurs rendu = DefinirLecteurModificateurs(std::move(ancien));
     ASSERT_TRUE(rendu);
     EXPECT_EQ(rendu(), tenues) << "the reader given back is the one that was in force";
-    // The window system's answer names keys only, never mouse buttons.
-    EXPECT_EQ(ModificateursEnfonces() & (ssLeft | ssRight | ssMiddle | ssDouble), 0);
+    // The former reader (none) is back: the window system answers, and no
+    // key is held in these tests.
+    EXPECT_EQ(ModificateursEnfonces(), 0);
 }
 
 }  // namespace
