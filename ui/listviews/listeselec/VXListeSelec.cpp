@@ -19,6 +19,7 @@
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/ContenuSelec.h"
 #include "ui/listviews/listeselec/SansRequeteSelection.h"
+#include "ui/window/Application.h"
 #include "ui/window/messages/Timer.h"
 
 namespace vx {
@@ -131,7 +132,9 @@ TListeSelec::~TListeSelec() {
     // go with the registered ones.
     for (TControleParesseuxBase* controle : FControlesParesseuxDemandes.Items())
         InscrireControleParesseux(controle);
-    LibererControlesParesseux();
+    // A control whose release raises must not end the program from a
+    // destructor: the error is reported, the others are freed all the same.
+    Application().Proteger([this] { LibererControlesParesseux(); });
 }
 
 HRESULT TListeSelec::QueryInterface(const TGUID& AIid, void** AObjet) {

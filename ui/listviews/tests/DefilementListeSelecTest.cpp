@@ -13,6 +13,7 @@
 #include "ui/grid/panneau/VXAscenseurVListe.h"
 #include "ui/listviews/tests/ControleParesseuxEssai.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
+#include "ui/window/Application.h"
 #include "ui/window/Fenetres.h"
 
 namespace vx::tests {
@@ -156,6 +157,37 @@ TEST_F(DefilementListeSelec, UneLiberationQuiEchoueNEmpechePasLesAutres) {
     Controles.clear();
     liste->PurgerControlesParesseux();
     EXPECT_TRUE(Controles.empty()) << "none is left registered";
+}
+
+// A release that raises while the list goes cannot leave its destructor:
+// the error is reported and the other controls are freed all the same.
+TEST_F(DefilementListeSelec, UneLiberationQuiEchoueALaDestructionEstSignalee) {
+    class TControleQuiEchoue : public TControleParesseuxEssai {
+    public:
+        using TControleParesseuxEssai::TControleParesseuxEssai;
+        void Liberer() override {
+            TControleParesseuxEssai::Liberer();
+            throw std::runtime_error("libération en échec");
+        }
+    };
+    std::vector<std::string> signalees;
+    const auto ancien =
+        Application().DefinirTraitementException([&](const std::exception_ptr& AErreur) {
+            try {
+                std::rethrow_exception(AErreur);
+            } catch (const std::exception& e) {
+                signalees.push_back(e.what());
+            }
+        });
+    TListeSelec* liste = ListeLongue();
+    auto* echec = new TControleQuiEchoue(Controles, 1);
+    ASSERT_TRUE(liste->DemanderCreationControleParesseux(echec, 0));
+    Creer(liste, 2, 0);
+    Controles.clear();
+    delete liste;
+    Application().DefinirTraitementException(ancien);
+    EXPECT_EQ(signalees, std::vector<std::string>{"libération en échec"});
+    EXPECT_EQ(Controles, (Journal{"liberer 1", "detruit 1", "liberer 2", "detruit 2"}));
 }
 
 // A creation request the list never handled is the list's all the same:
