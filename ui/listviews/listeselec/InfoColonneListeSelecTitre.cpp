@@ -1,5 +1,7 @@
 // A selection list column's title cells, and the check-box cell of the
 // check column (data rows, grouping rows and the general box of the title).
+#include "foundation/objects/GardeSortie.h"
+#include "ui/grid/moteur/InfosDessin.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/listviews/listeselec/BoutonsCelluleSelec.h"
 #include "ui/listviews/listeselec/ContenuSelec.h"
@@ -24,6 +26,17 @@ TRect RectFusionTitre(TListeSelec& AListe, const TypeOptionsAffichageTitre& AOpt
     AListe.TrouverFusionContenant(AOptions.FColsContenuFusion, AOptions.FTopRowFusion - creation,
                                   AOptions.FBottomRowFusion - creation, rect, premiere);
     return rect;
+}
+
+// The title's background over ARect. The grid's filler sets the title
+// font of its own texts; what is drawn over the background keeps the font
+// the paint loop chose for every title.
+void RemplirFondTitre(TVelmontListe& AGrille, TCanvas& ACanvas, const TRect& ARect) {
+    const TColor couleur = ACanvas.Font.Color();
+    const TFontStyles styles = ACanvas.Font.Style();
+    AGrille.DrawTitleExt(ARect, String());
+    ACanvas.Font.SetColor(couleur);
+    ACanvas.Font.SetStyle(styles);
 }
 
 }  // namespace
@@ -64,10 +77,20 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     const String court = contenu->GetTitreCourtColonne(FListeSelec, FColContenu, titre);
     const TypeInfoChar glyphe = contenu->GetInfoCharTitre(FListeSelec, FColContenu, titre);
     TRect rect = options.FCelluleFusionnee ? RectFusionTitre(*FListeSelec, options, ARect) : ARect;
-    if (!options.FBoutonsCellule.empty()) {
-        grille.DrawTitleExt(rect, String());
+    // A merged title is one cell, drawn whole by each of its columns: the
+    // paint loop filled every column's own background, between the grid's
+    // column lines, and may fill a later column's after this one drew (the
+    // column cut by the client's edge comes last). So the span gets its
+    // background again before its content; whichever column is painted
+    // last leaves it whole.
+    const bool fusionne = rect.Left != ARect.Left || rect.Right != ARect.Right;
+    const bool clip = fusionne && LimiterTitreFusionne(ACol, rect);
+    TGardeSortie finClip([&] {
+        if (clip) GetCanvas()->RestoreDC();
+    });
+    if (fusionne || !options.FBoutonsCellule.empty()) RemplirFondTitre(grille, *GetCanvas(), rect);
+    if (!options.FBoutonsCellule.empty())
         DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);
-    }
     image = ImageTitreSelec(grille, rect, image, optionsImage, texte);
     if (glyphe.Initialized())
         grille.DrawOrnafontTitle(rect, glyphe, kPositionImageTitre, String(), String());
@@ -78,6 +101,20 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     else
         DessinerTitre(rect, texte, court);
     FListeSelec->DessinerTitreContenu(titre, FColContenu, GetCanvas(), rect);
+}
+
+bool TInfoColonneListeSelec::LimiterTitreFusionne(std::int32_t ACol, const TRect& ARect) {
+    // A run whose first columns scrolled away starts under the fixed
+    // columns, whose titles are already down: it keeps to the scrolling part.
+    TVelmontListe& grille = Grille();
+    if (grille.EstCanvasExport() || ACol < grille.FixedCols()) return false;
+    TypeInfosDessin info;
+    grille.CalcDrawInfo(info);
+    if (ARect.Left >= info.FixeX) return false;
+    TCanvas& canvas = *GetCanvas();
+    canvas.SaveDC();
+    canvas.IntersectClipRect({info.FixeX, ARect.Top, ARect.Right, ARect.Bottom});
+    return true;
 }
 
 // --- The check-box cell -----------------------------------------------------
