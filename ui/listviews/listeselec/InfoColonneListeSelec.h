@@ -70,10 +70,6 @@ private:
     // Title rows count upwards from the data (-1 nearest to it).
     std::int32_t LigneTitre(std::int32_t ARow) const;
     std::int32_t NombreLignesTitre() const;
-    // Clips the canvas to the scrolling columns when the merged title
-    // ARect of grid column ACol reaches under the fixed ones; True when it
-    // did (the caller restores the canvas).
-    bool LimiterTitreFusionne(std::int32_t ACol, const TRect& ARect);
     bool EstColonneCoche() const;
     bool EstSelectionColoriee(TListKlxDrawState AState) const;
     // The options of row ALigne, centred with cSelecCentrer.

@@ -1,7 +1,5 @@
 // A selection list column's title cells, and the check-box cell of the
 // check column (data rows, grouping rows and the general box of the title).
-#include "foundation/objects/GardeSortie.h"
-#include "ui/grid/moteur/InfosDessin.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/listviews/listeselec/BoutonsCelluleSelec.h"
 #include "ui/listviews/listeselec/ContenuSelec.h"
@@ -84,10 +82,6 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     // background again before its content; whichever column is painted
     // last leaves it whole.
     const bool fusionne = rect.Left != ARect.Left || rect.Right != ARect.Right;
-    const bool clip = fusionne && LimiterTitreFusionne(ACol, rect);
-    TGardeSortie finClip([&] {
-        if (clip) GetCanvas()->RestoreDC();
-    });
     if (fusionne || !options.FBoutonsCellule.empty()) RemplirFondTitre(grille, *GetCanvas(), rect);
     if (!options.FBoutonsCellule.empty())
         DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);
@@ -101,20 +95,6 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     else
         DessinerTitre(rect, texte, court);
     FListeSelec->DessinerTitreContenu(titre, FColContenu, GetCanvas(), rect);
-}
-
-bool TInfoColonneListeSelec::LimiterTitreFusionne(std::int32_t ACol, const TRect& ARect) {
-    // A run whose first columns scrolled away starts under the fixed
-    // columns, whose titles are already down: it keeps to the scrolling part.
-    TVelmontListe& grille = Grille();
-    if (grille.EstCanvasExport() || ACol < grille.FixedCols()) return false;
-    TypeInfosDessin info;
-    grille.CalcDrawInfo(info);
-    if (ARect.Left >= info.FixeX) return false;
-    TCanvas& canvas = *GetCanvas();
-    canvas.SaveDC();
-    canvas.IntersectClipRect({info.FixeX, ARect.Top, ARect.Right, ARect.Bottom});
-    return true;
 }
 
 // --- The check-box cell -----------------------------------------------------
