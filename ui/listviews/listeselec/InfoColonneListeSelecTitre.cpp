@@ -26,6 +26,17 @@ TRect RectFusionTitre(TListeSelec& AListe, const TypeOptionsAffichageTitre& AOpt
     return rect;
 }
 
+// The title's background over ARect. The grid's filler sets the title
+// font of its own texts; what is drawn over the background keeps the font
+// the paint loop chose for every title.
+void RemplirFondTitre(TVelmontListe& AGrille, TCanvas& ACanvas, const TRect& ARect) {
+    const TColor couleur = ACanvas.Font.Color();
+    const TFontStyles styles = ACanvas.Font.Style();
+    AGrille.DrawTitleExt(ARect, String());
+    ACanvas.Font.SetColor(couleur);
+    ACanvas.Font.SetStyle(styles);
+}
+
 }  // namespace
 
 std::int32_t TInfoColonneListeSelec::LigneTitre(std::int32_t ARow) const {
@@ -64,10 +75,16 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     const String court = contenu->GetTitreCourtColonne(FListeSelec, FColContenu, titre);
     const TypeInfoChar glyphe = contenu->GetInfoCharTitre(FListeSelec, FColContenu, titre);
     TRect rect = options.FCelluleFusionnee ? RectFusionTitre(*FListeSelec, options, ARect) : ARect;
-    if (!options.FBoutonsCellule.empty()) {
-        grille.DrawTitleExt(rect, String());
+    // A merged title is one cell, drawn whole by each of its columns: the
+    // paint loop filled every column's own background, between the grid's
+    // column lines, and may fill a later column's after this one drew (the
+    // column cut by the client's edge comes last). So the span gets its
+    // background again before its content; whichever column is painted
+    // last leaves it whole.
+    const bool fusionne = rect.Left != ARect.Left || rect.Right != ARect.Right;
+    if (fusionne || !options.FBoutonsCellule.empty()) RemplirFondTitre(grille, *GetCanvas(), rect);
+    if (!options.FBoutonsCellule.empty())
         DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);
-    }
     image = ImageTitreSelec(grille, rect, image, optionsImage, texte);
     if (glyphe.Initialized())
         grille.DrawOrnafontTitle(rect, glyphe, kPositionImageTitre, String(), String());

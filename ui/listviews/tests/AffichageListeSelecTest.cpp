@@ -37,6 +37,7 @@
 #include "ui/window/CanvasEnregistreur.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
+#include "ui/window/tests/OutilsPixels.h"
 
 namespace vx::tests {
 namespace {
@@ -323,13 +324,15 @@ protected:
         if (Liste) Liste->GetMoteurListe()->SetCanvasAlternatif(nullptr);
     }
 
-    // A shown list of two columns (0 and 1, 120 pixels each) over ALignes
+    // A shown list of two columns (0 and 1, ALargeurs wide, 120 pixels each
+    // unless told) over ALignes
     // rows whose texts are "A<row>" and "B<row>".
     TListeSelec* Preparer(const TypeOptionsListeSelec& AOptions, std::int32_t ALignes = 3,
-                          const std::vector<double>& ATitres = {1.0}) {
+                          const std::vector<double>& ATitres = {1.0},
+                          const std::vector<std::int32_t>& ALargeurs = {120, 120}) {
         Liste = CreerListe();
         Liste->SetHauteursLignesTitre(ATitres);
-        Liste->DefinirColonnes({0, 1}, {120, 120});
+        Liste->DefinirColonnes({0, 1}, ALargeurs);
         Affichage->NbLignes = ALignes;
         for (std::int32_t r = 0; r < ALignes; ++r) {
             Affichage->Textes[0].push_back(u"A" + IntToStr(r));
@@ -845,6 +848,71 @@ TEST_F(AffichageListeSelec, UnTitreFusionnePrendLaLargeurDeSesColonnes) {
     Peindre(Col(1), 0);
     EXPECT_EQ(Affichage->RectTitre.Left, Grille()->CellRect(Col(0), 0, false).Left);
     EXPECT_EQ(Affichage->RectTitre.Right, Grille()->CellRect(Col(1), 0, false).Right);
+}
+
+// Over two title rows, the upper one merged across both columns: one
+// title, its text centred over the span, no column line through it, the
+// second column's own background not left over it. The columns differ in
+// width so that the span's middle is not the line between them.
+TEST_F(AffichageListeSelec, UnTitreFusionneSeDessineEnUneSeuleCellule) {
+    const String titre = u"Salles du collège";
+    for (const int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        Liste = nullptr;
+        RouvrirFormeA(dpi);
+        Affichage = Creer<TContenuAffichageEssai>();
+        Affichage->SurOptionsTitre = [](std::int32_t, std::int32_t ATitre,
+                                        TypeOptionsAffichageTitre& o) {
+            if (ATitre == -2) o.FusionnerCellules({0, 1}, -2, -2);
+            return true;
+        };
+        Preparer({cSelecAvecCheck, cSelecAvecLigneNouveau}, 3, {1.0, 1.0}, {160, 60});
+        // Both columns answer the merged row's title, as a content does.
+        Affichage->Titres = {{0, titre}, {1, titre}};
+        Grille()->Invalidate();
+        Pomper();
+        const QImage image = Grille()->Widget()->grab().toImage();
+        const TRect gauche = Grille()->CellRect(Col(0), 0, false);
+        const TRect droite = Grille()->CellRect(Col(1), 0, false);
+        ASSERT_LT(gauche.Right, droite.Left);
+        ASSERT_LE(droite.Right, image.width());
+        const QRgb fond = image.pixel(gauche.Left + 2, gauche.Top + 2);
+
+        // Between the two columns, the title's background from top to bottom.
+        for (std::int32_t x = gauche.Right; x < droite.Left; ++x)
+            for (std::int32_t y = gauche.Top + 1; y < gauche.Bottom - 1; ++y)
+                ASSERT_EQ(image.pixel(x, y), fond) << "line pixel at " << x << "," << y;
+        // The text's ink, centred over both columns.
+        const auto ecart = [&](QRgb p) {
+            return std::abs(qRed(p) - qRed(fond)) + std::abs(qGreen(p) - qGreen(fond)) +
+                   std::abs(qBlue(p) - qBlue(fond));
+        };
+        // The horizontal extent of the ink in ARect and its strongest pixel.
+        const auto lireEncre = [&](const TRect& ARect, TRect& AEncre, QRgb& AForte) {
+            AEncre = {ARect.Right, ARect.Top, ARect.Left, ARect.Bottom};
+            AForte = fond;
+            for (std::int32_t y = ARect.Top; y < ARect.Bottom; ++y)
+                for (std::int32_t x = ARect.Left + 1; x < ARect.Right - 1; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (ecart(p) < 90) continue;
+                    AEncre.Left = std::min(AEncre.Left, x);
+                    AEncre.Right = std::max(AEncre.Right, x + 1);
+                    if (ecart(p) > ecart(AForte)) AForte = p;
+                }
+        };
+        TRect encre;
+        QRgb forte = fond;
+        lireEncre({gauche.Left, gauche.Top, droite.Right, gauche.Bottom}, encre, forte);
+        ASSERT_LT(encre.Left, encre.Right) << "no text in the merged title";
+        EXPECT_NEAR((encre.Left + encre.Right) / 2.0, (gauche.Left + droite.Right) / 2.0, 3.0)
+            << encre.Left << ".." << encre.Right << " over " << gauche.Left << ".." << droite.Right;
+        // In the colour of the other titles.
+        TRect encreBas;
+        QRgb forteBas = fond;
+        lireEncre(Grille()->CellRect(Col(0), 1, false), encreBas, forteBas);
+        ASSERT_LT(encreBas.Left, encreBas.Right);
+        EXPECT_TRUE(CouleurProche(TColor(forte & 0xFFFFFF), TColor(forteBas & 0xFFFFFF), 40));
+    }
 }
 
 TEST_F(AffichageListeSelec, UneCelluleFusionneePrendLeRectangleDeSaFusion) {
