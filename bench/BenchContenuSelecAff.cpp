@@ -7,7 +7,9 @@
 // beside what the same work costs on plain containers: std::stable_sort of
 // the records on the text (alternately reversed), then each row's reference
 // looked up in a std::unordered_set of the ticked references. Prints each
-// step over the plain work (aim: x3 or below).
+// step over the plain work (aim: x3 or below). After each content step the
+// list must show the rows in the direction asked and tick only the ticked
+// references, else the step fails and prints no figure.
 //
 //   build/default/bench/vx_bench_contenu_selec_aff
 
@@ -108,10 +110,33 @@ void VerifierCoches(benchmark::State& AEtat, std::size_t ACochees) {
         AEtat.SkipWithError(("ticks lost: " + std::to_string(ACochees)).c_str());
 }
 
+// The list as the steps left it: the rows in the direction ASens of the
+// name (the first shown row the smallest or the largest name) and the
+// ticks on the ticked references, so that a step that stopped sorting or
+// found other rows back is not timed as the work asked.
+void VerifierListe(benchmark::State& AEtat, TListeBench& AListe, std::int8_t ASens) {
+    VerifierCoches(AEtat, AListe.Cochees());
+    const auto [premier, dernier] = std::minmax_element(
+        Lignes().begin(), Lignes().end(),
+        [](const TypeLigneBench& A, const TypeLigneBench& B) { return ComparerNoms(A, B) < 0; });
+    const String& attendu = ASens > 0 ? premier->Nom : dernier->Nom;
+    if (AListe.Contenu->GetTexteCellule(AListe.Liste, 0, 0) != attendu) {
+        AEtat.SkipWithError("rows not in the direction asked");
+        return;
+    }
+    for (const std::int32_t ligne : AListe.Liste->GetLignesCochees()) {
+        const TypeLigneBench* l = AListe.Vue->XiAff()->Contenu(AListe.Vue->LigneEnNumero(ligne));
+        if (!l || !EstCochee(l->NumeroRef)) {
+            AEtat.SkipWithError(("a row ticked that was not: " + std::to_string(ligne)).c_str());
+            return;
+        }
+    }
+}
+
 void BM_ContenuRemplissage(benchmark::State& AEtat) {
     TListeBench b;
     for (auto _ : AEtat) b.Liste->Actualiser(true);
-    VerifierCoches(AEtat, b.Cochees());
+    VerifierListe(AEtat, b, 1);
 }
 BENCHMARK(BM_ContenuRemplissage)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +149,7 @@ void BM_ContenuTriInverse(benchmark::State& AEtat) {
         b.Contenu->SurChangementTri(b.Liste);
         b.Liste->Actualiser(true);
     }
-    VerifierCoches(AEtat, b.Cochees());
+    VerifierListe(AEtat, b, sens);
 }
 BENCHMARK(BM_ContenuTriInverse)->Unit(benchmark::kMillisecond);
 
@@ -162,6 +187,11 @@ void Resumer(const TRapportAvecResume& ARapport) {
         kLignes, kCoches, plain, kRapportVise);
     for (const char* nom : {"Remplissage", "TriInverse"}) {
         const double contenu = ARapport.Temps(std::string("BM_Contenu") + nom);
+        if (contenu <= 0) {
+            // A step whose result was wrong has no figure.
+            std::printf("%-12s FAILED (see its error above)\n", nom);
+            continue;
+        }
         const double rapport = plain > 0 ? contenu / plain : 0.0;
         std::printf("%-12s %9.1f ms, x%.2f%s\n", nom, contenu, rapport,
                     rapport > kRapportVise ? "  MISSED" : "");

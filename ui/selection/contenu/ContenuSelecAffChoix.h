@@ -157,12 +157,15 @@ bool TContenuSelecAff<T>::GetLignesCocheGenerale(TListeSelec* AListe, TypeEtatCo
 template <class T>
 bool TContenuSelecAff<T>::GetNumerosCocheGenerale(TListeSelec* AListe, std::int32_t AAction,
                                                   std::vector<std::uint32_t>& ANumeros) {
+    // The numbers given are articles: one that is gone raises (the table's
+    // raising read) rather than being read through a null record.
+    const TXiTableAffListeSelec<T>* xi = FTableAff->XiAff();
     TNumeros s = Ensemble(ANumeros);
     switch (AAction) {
         case 0: {
             FNumerosDecoches.Remove(s);
             for (const std::uint32_t b : s) {
-                const T& contenu = *Contenu(b);
+                const T contenu = xi->LireExistant(b);
                 const bool groupe = EstGroupePropageant(b, contenu);
                 const bool cumulAvecCoche = EstCumulAvecCoche(b, contenu);
                 if (!groupe && !cumulAvecCoche &&
@@ -181,7 +184,7 @@ bool TContenuSelecAff<T>::GetNumerosCocheGenerale(TListeSelec* AListe, std::int3
                     l.push_back(n);
             TNumeros groupes;
             for (const std::uint32_t p : s.Items()) {
-                const T& contenu = *Contenu(p);
+                const T contenu = xi->LireExistant(p);
                 if (!AvecFils(p) || !PropageCoche(p, contenu)) continue;
                 for (const std::uint32_t d : FTableAff->GetListeFils(p, false))
                     if (const T* fils = Contenu(d);
@@ -195,7 +198,7 @@ bool TContenuSelecAff<T>::GetNumerosCocheGenerale(TListeSelec* AListe, std::int3
             s.Remove(FNumerosCoches);
             FNumerosDecoches.Remove(s);
             for (const std::uint32_t n : OrdreDeTri(s.Items())) {
-                const T contenu = *Contenu(n);
+                const T contenu = xi->LireExistant(n);
                 if (!EstSelectionnableArticle(AListe, n, contenu, -1) ||
                     !EstConcerneParCocheGenerale(contenu))
                     continue;

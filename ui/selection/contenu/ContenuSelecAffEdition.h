@@ -23,10 +23,14 @@ bool TContenuSelecAff<T>::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode
         n = FEditeur->OnEdit(AListe, AMode, AColonne, ALigne, contenu);
         // The user goes on at the next row: the edited one stays put until
         // the edits end.
-        if (n != 0 && ALigne != ligneDonnee && ALigne >= 0 &&
-            ALigne < FTableAff->IndexTri().Nombre())
+        if (n != 0 && n != TEditeurSelecXi<T>::kNumeroCreation && ALigne != ligneDonnee &&
+            ALigne >= 0 && ALigne < FTableAff->IndexTri().Nombre())
             finEdition.Desarmer();
     }
+    // A cell of a row being created was accepted into the working copy:
+    // nothing is stored before the creation's Ok (SurCreation), which may
+    // yet be aborted, so the choices and the notices wait for it.
+    if (n == TEditeurSelecXi<T>::kNumeroCreation) return true;
     if (n == 0) {
         FTableAff->MajVisibilitesEtTri();
         // Rows a custom entry added were shown by a refresh made while the

@@ -19,7 +19,6 @@
 // as a Cardinal; several reference fields give no true number unless a
 // derived table says how (GetNumeroArticleRef).
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -179,8 +178,9 @@ public:
 private:
     static TXiTableAffListeSelec_* NouvelleTable() { return Creer<TXiTableAffListeSelec<T>>(); }
     void ServirClesArticles();
-    // A non-unique index of every article on the named fields that exist;
-    // nil when none does or they cannot be compared.
+    // A non-unique index of every article on the named fields (empty names
+    // left out); nil when one of them is unknown or cannot be compared, or
+    // none is named.
     TIndexComparaison<T> IndexSurChamps(const std::vector<String>& AChamps);
 
     TXiTableAffListeSelec<T>* FXiAff;
@@ -240,9 +240,14 @@ TTableAff<T>::~TTableAff() {
 
 template <class T>
 TIndexComparaison<T> TTableAff<T>::IndexSurChamps(const std::vector<String>& AChamps) {
+    // All the named fields or no index: one left out would make rows that
+    // differ only in it compare equal (one object, ticked together).
     std::vector<String> connus;
-    for (const String& nom : AChamps)
-        if (!nom.empty() && FXiAff->GetInfosChamps().GetInfoChamp(nom)) connus.push_back(nom);
+    for (const String& nom : AChamps) {
+        if (nom.empty()) continue;
+        if (!FXiAff->GetInfosChamps().GetInfoChamp(nom)) return {};
+        connus.push_back(nom);
+    }
     if (connus.empty()) return {};
     try {
         return FXiAff->CreerIndex(false, connus);
@@ -290,21 +295,13 @@ std::uint32_t TTableAff<T>::NumeroEnNumeroVrai(std::uint32_t ANumero) {
     return contenu ? GetNumeroArticleRef(*contenu) : 0;
 }
 
-namespace detail {
-inline void TrierNumerosSansDoublons(std::vector<std::uint32_t>& ANumeros) {
-    std::sort(ANumeros.begin(), ANumeros.end());
-    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
-}
-}  // namespace detail
-
 template <class T>
 std::vector<std::uint32_t> TTableAff<T>::NumerosEnNumerosVrai(
     std::span<const std::uint32_t> ANumeros) {
     std::vector<std::uint32_t> vrais;
     vrais.reserve(ANumeros.size());
     for (std::uint32_t numero : ANumeros) vrais.push_back(NumeroEnNumeroVrai(numero));
-    detail::TrierNumerosSansDoublons(vrais);
-    return vrais;
+    return TypeEnsemble<std::uint32_t>(std::span<const std::uint32_t>(vrais)).Items();
 }
 
 template <class T>
@@ -321,8 +318,7 @@ std::vector<std::uint32_t> TTableAff<T>::NumerosDeMemeRef(
         const TNumerosXi trouves = FIndexRef.RechercherTous(*contenu, 0);
         memes.insert(memes.end(), trouves.begin(), trouves.end());
     }
-    detail::TrierNumerosSansDoublons(memes);
-    return memes;
+    return TypeEnsemble<std::uint32_t>(std::span<const std::uint32_t>(memes)).Items();
 }
 
 // --- Sort, visibility, completion ----------------------------------------------------

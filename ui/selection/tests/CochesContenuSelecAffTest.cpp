@@ -152,6 +152,20 @@ TEST_F(CochesContenuAff, LaCaseGeneraleDecocheeSansLigneProposeeCocheTout) {
     EXPECT_TRUE(liste->GetLignesCochees().empty());
 }
 
+TEST_F(CochesContenuAff, LaCaseGeneraleSurUnArticleDisparuLeSignale) {
+    const std::uint32_t alpha = Vue->AjouterLigne(u"Alpha", 1);
+    const std::uint32_t disparu = Vue->AjouterLigne(u"Disparu", 2);
+    TListeSelec* liste = CreerListe({cSelecAvecCheck});
+    Vue->XiAff()->SupprimerArticle(disparu);
+    // Untick all, tick all: a number a derived content still holds.
+    for (const std::int32_t action : {0, 1}) {
+        std::vector<std::uint32_t> numeros{alpha, disparu};
+        EXPECT_THROW(Contenu->GetNumerosCocheGenerale(liste, action, numeros),
+                     EExceptionArticleInexistant)
+            << action;
+    }
+}
+
 TEST_F(CochesContenuAff, CocherNumerosLaisseDecocheeUneLigneNonSelectionnable) {
     FiltrerBloques();
     const std::uint32_t alpha = Vue->AjouterLigne(u"Alpha", 1);

@@ -1,7 +1,8 @@
 #pragma once
 // What the generic content's tests drive a real list with:
 // - TVueContenuEssai, the tests' display table (TVueEssai) whose column 0
-//   shows the name and column 1 the computed value, and whose deployable
+//   shows the name, column 1 the computed value and column -1 the text
+//   TexteColonneMoinsUn (none by default), and whose deployable
 //   rows are grouping rows that pass their ticks down (the default
 //   grouping of a deployable row);
 // - TContenuAffEssai, a generic content over it: a row is proposed ticked
@@ -37,9 +38,14 @@ class TVueContenuEssai : public TVueEssai {
 public:
     using TVueEssai::TVueEssai;
 
+    // What the view would show in the check column, which the content must
+    // never ask for.
+    String TexteColonneMoinsUn;
+
     String GetTexteChampStd(std::uint32_t, const TLigne& AContenu, std::int32_t ACol) override {
         if (ACol == 0) return AContenu.Nom;
         if (ACol == 1) return IntToStr(AContenu.Calcule);
+        if (ACol == -1) return TexteColonneMoinsUn;
         return {};
     }
 };

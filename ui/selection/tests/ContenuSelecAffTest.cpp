@@ -1,6 +1,7 @@
 // The generic content on a real list: choices found back by reference after
 // a re-sort, the extraction label's count, the single choice of a created
-// row, the search by the sort column and the edit state of a cell edit.
+// row (and none lost to a creation not stored), the search by the sort
+// column and the edit state of a cell edit.
 
 #include <gtest/gtest.h>
 
@@ -98,14 +99,46 @@ TEST_F(ContenuAffEssai, UneLigneCreeeDansUneListeSimpleEnDevientLeSeulChoix) {
         EXPECT_EQ(NomsAffiches(liste), (std::vector<String>{u"Alpha", u"Beta", u"Gamma"}))
             << c.Iterer;
         EXPECT_EQ(NomsDe(liste, liste->GetLignesCochees()), c.Choisis) << c.Iterer;
+        // The list reads its content until it goes: it goes before the next
+        // case frees that content.
+        delete liste;
     }
 }
 
-TEST_F(ContenuAffEssai, LaColonneMoinsUnNAJamaisDeTexte) {
+TEST_F(ContenuAffEssai, UneCelluleDeLaLigneDeCreationNeTouchePasAuxChoix) {
     Vue->AjouterLigne(u"Alpha", 1);
+    const std::uint32_t beta = Vue->AjouterLigne(u"Beta", 2);
+    TListeSelec* liste = CreerListe({cSelecAvecLigneNouveau, cSelecEditableDoubleClic});
+    liste->SetColonnesEditables({0, 1}, {0, 1});
+    liste->SetLignesCochees({LigneDe(liste, u"Beta")});
+    ASSERT_EQ(Numeros(Contenu->GetNumerosCoches()), (std::vector<std::uint32_t>{beta}));
+    Contenu->SurEditerArticle = [](TListeSelec*, TypeModeEditionSelec, std::int32_t, std::int32_t&,
+                                   TLigne& AContenu) {
+        AContenu.Nom = u"Gamma";
+        return true;
+    };
+    // The first of two columns: accepted, the creation goes on, and no
+    // article was stored yet.
+    ASSERT_TRUE(liste->SaisirCelluleCreation(0, false));
+    EXPECT_EQ(Contenu->GetEditeur()->GetNumeroArticleEnEdition(),
+              (TEditeurSelecXi<TLigne>::kNumeroCreation));
+    EXPECT_TRUE(Contenu->Modifications.empty());
+    EXPECT_TRUE(Vue->NumerosSouhaitesVisibles().IsEmpty());
+    EXPECT_FALSE(Vue->EnEdition());
+    Contenu->SurCreation(liste, cValidationAbort);
+    EXPECT_EQ(Numeros(Contenu->GetNumerosCoches()), (std::vector<std::uint32_t>{beta}));
+    EXPECT_EQ(NomsAffiches(liste), (std::vector<String>{u"Alpha", u"Beta"}));
+}
+
+TEST_F(ContenuAffEssai, LaColonneMoinsUnNAJamaisDeTexte) {
+    const std::uint32_t alpha = Vue->AjouterLigne(u"Alpha", 1);
+    Vue->TexteColonneMoinsUn = u"Coche";
+    ASSERT_EQ(Vue->GetTexteChampStd(alpha, Vue->XiAff()->LireExistant(alpha), -1), u"Coche");
     TListeSelec* liste = CreerListe({cSelecAvecLigneNouveau});
-    // Row 0 under a whole-row edit: the editor gives its texts, but never
-    // column -1's; nor the creation line's while a creation is entered.
+    // The view has a text for column -1, yet a row shows none; nor does a
+    // row under a whole-row edit, whose other texts come from the editor,
+    // nor the creation line while a creation is entered.
+    EXPECT_EQ(Contenu->GetTexteCellule(liste, -1, 0), u"");
     std::int32_t ligne = 0;
     ASSERT_TRUE(Contenu->EditerPlusieurs(liste, cValidationDebut, ligne));
     EXPECT_EQ(Contenu->GetTexteCellule(liste, 0, 0), u"Alpha");

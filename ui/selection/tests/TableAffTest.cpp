@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "ui/selection/tables/XiTableAffListeType.h"
 #include "ui/selection/tests/TableAffEssai.h"
 
@@ -127,6 +128,34 @@ TEST(TableAff, UnNomInconnuOuMalTypeNeLieRien) {
     EXPECT_EQ(vue.NumeroEnLigne(fils), 1);
     // The reference index still compares the string field, which exists.
     EXPECT_EQ(vue.NumerosDeMemeRef(Numeros{alpha}), (Numeros{alpha, fils}));
+}
+
+// One unknown reference name among several makes no reference index: an
+// index on the others would make rows that differ only in the unknown
+// field one object, ticked together. An empty name is no field.
+TEST(TableAff, UnChampDeReferenceInconnuLaisseChaqueLigneSeule) {
+    struct Cas {
+        std::vector<String> Refs;
+        bool AvecIndex;
+        bool MemeQueB;
+    };
+    for (const Cas& c :
+         {Cas{{u"NumeroRef", u"Nom"}, true, false}, Cas{{u"NumeroRef", u"Inconnu"}, false, false},
+          Cas{{u"Inconnu", u"NumeroRef"}, false, false}, Cas{{u"NumeroRef", u""}, true, true}}) {
+        TTableAff<TypeLigneEssai> vue(u"FValeurTri", u"", u"", u"", u"", c.Refs);
+        TypeLigneEssai ligne;
+        ligne.NumeroRef = 5;
+        ligne.Nom = u"A";
+        const std::uint32_t a = vue.XiAff()->Ajouter(ligne);
+        const std::uint32_t memeQueA = vue.XiAff()->Ajouter(ligne);
+        ligne.Nom = u"B";
+        const std::uint32_t b = vue.XiAff()->Ajouter(ligne);
+        const Numeros attendus = !c.AvecIndex ? Numeros{a}
+                                 : c.MemeQueB ? Numeros{a, memeQueA, b}
+                                              : Numeros{a, memeQueA};
+        EXPECT_EQ(static_cast<bool>(vue.IndexRef()), c.AvecIndex) << Utf16VersUtf8(c.Refs.back());
+        EXPECT_EQ(vue.NumerosDeMemeRef(Numeros{a}), attendus) << Utf16VersUtf8(c.Refs.back());
+    }
 }
 
 TEST(TableAff, UnGroupeDitSeulementSIlSeDeploieEtSIlSeCoche) {

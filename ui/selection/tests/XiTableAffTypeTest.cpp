@@ -199,14 +199,15 @@ TEST(XiTableAffListeType, SesReponsesTypeesOrdonnentEtFiltrentLesLignes) {
 }
 
 // A flag computed through the parent links: a child sees its parent's
-// value already written.
+// value already written, also when the child has the lower number.
 TEST(XiTableAffListeType, UnBooleenCalculeSuitLaParente) {
     Possede<TXiTableAffListe<T>> xi = CreerPossede<TXiTableAffListe<T>>();
-    T pere = Ligne(u"Père");
-    const std::uint32_t p = xi->Ajouter(pere);
     T fils = Ligne(u"Fils");
-    fils.FParent = p;
     const std::uint32_t f = xi->Ajouter(fils);
+    const std::uint32_t p = xi->Ajouter(Ligne(u"Père"));
+    ASSERT_LT(f, p);
+    fils.FParent = p;
+    xi->Modifier(f, fils);
     TXiTableAffListe<T>* table = xi.get();
     RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
         u"Drapeau", u"FParent", [table](std::uint32_t, const void* AContenu) {
