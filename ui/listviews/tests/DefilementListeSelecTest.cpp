@@ -134,17 +134,19 @@ TEST_F(DefilementListeSelec, UneCreationNeSeFaitQuePourUneDemandeUnique) {
     EXPECT_EQ(Controles.size(), 3u) << Controles.back();
 }
 
+// A lazy control whose release raises (after its release is recorded).
+class TControleQuiEchoue : public TControleParesseuxEssai {
+public:
+    using TControleParesseuxEssai::TControleParesseuxEssai;
+    void Liberer() override {
+        TControleParesseuxEssai::Liberer();
+        throw std::runtime_error("libération en échec");
+    }
+};
+
 // A control whose release raises: the others are released and freed all
 // the same, and the purge's caller hears of the failure.
 TEST_F(DefilementListeSelec, UneLiberationQuiEchoueNEmpechePasLesAutres) {
-    class TControleQuiEchoue : public TControleParesseuxEssai {
-    public:
-        using TControleParesseuxEssai::TControleParesseuxEssai;
-        void Liberer() override {
-            TControleParesseuxEssai::Liberer();
-            throw std::runtime_error("libération en échec");
-        }
-    };
     TListeSelec* liste = ListeLongue();
     Creer(liste, 1, 0);
     auto* echec = new TControleQuiEchoue(Controles, 2);
@@ -162,14 +164,6 @@ TEST_F(DefilementListeSelec, UneLiberationQuiEchoueNEmpechePasLesAutres) {
 // A release that raises while the list goes cannot leave its destructor:
 // the error is reported and the other controls are freed all the same.
 TEST_F(DefilementListeSelec, UneLiberationQuiEchoueALaDestructionEstSignalee) {
-    class TControleQuiEchoue : public TControleParesseuxEssai {
-    public:
-        using TControleParesseuxEssai::TControleParesseuxEssai;
-        void Liberer() override {
-            TControleParesseuxEssai::Liberer();
-            throw std::runtime_error("libération en échec");
-        }
-    };
     std::vector<std::string> signalees;
     const auto ancien =
         Application().DefinirTraitementException([&](const std::exception_ptr& AErreur) {
