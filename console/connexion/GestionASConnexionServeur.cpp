@@ -42,19 +42,15 @@ private:
 }  // namespace
 
 TGestionASConnexionServeur::TGestionASConnexionServeur(TGestionServeurAdministre* AEntite)
-    : Implements(false), FEntite(AEntite) {
-    FInterlocuteur = FEntite->GetInterlocuteur(0);
-    if (FInterlocuteur)
-        FInterlocuteur->GetGestionnaireInvocateursMultiples()
-            .GetInvocateurMultiple<INotificationCSConfirmationConnexionPosteDifferent>()
-            .Abonner(this);
+    : Implements(false),
+      FEntite(AEntite),
+      FNotifications(FEntite->GetInvocateurNotifications(
+          TypeInfoDe<INotificationCSConfirmationConnexionPosteDifferent>())) {
+    if (FNotifications) FNotifications.Abonner(this);
 }
 
 TGestionASConnexionServeur::~TGestionASConnexionServeur() {
-    if (FInterlocuteur)
-        FInterlocuteur->GetGestionnaireInvocateursMultiples()
-            .GetInvocateurMultiple<INotificationCSConfirmationConnexionPosteDifferent>()
-            .Desabonner(this);
+    if (FNotifications) FNotifications.Desabonner(this);
 }
 
 void TGestionASConnexionServeur::Enregistrer() {

@@ -31,8 +31,8 @@ class TGestionASConnexionServeur
     VX_CLASSE(TGestionASConnexionServeur, TObjetInterfacable)
 
 public:
-    // Subscribes to the server's questions on the entity's peer of the
-    // moment (none without one). The derived class registers the object
+    // Subscribes to the server's questions where the entity hears its
+    // server's notifications (none without a peer). The derived class registers the object
     // (Enregistrer) at the end of its own constructor.
     explicit TGestionASConnexionServeur(TGestionServeurAdministre* AEntite);
     ~TGestionASConnexionServeur() override;
@@ -86,8 +86,8 @@ private:
     TGestionServeurAdministre* FEntite;
     TypeInfosEtatInformationsConnexion FInfosEtat{};
     TypeParametresConnexion FParametres{};
-    // The peer subscribed to, until the object goes.
-    RefPtr<IInterlocuteur> FInterlocuteur;
+    // The server's questions, subscribed to until the object goes.
+    TInvocateurMultiple<INotificationCSConfirmationConnexionPosteDifferent> FNotifications;
 };
 
 // The connection of a secondary server of the product, through its

@@ -33,12 +33,31 @@
 namespace vx::tests {
 namespace {
 
+// The server's notifications heard on the console's own peer, to which its
+// proxies are bound, as for a signalled server.
+class TServeurSecondaireEssai : public TServeurAdministreEssai {
+public:
+    using TServeurAdministreEssai::TServeurAdministreEssai;
+    RefPtr<IInvocateurMultiple> GetInvocateurNotifications(PTypeInfo AType) override {
+        return Local ? Local->GetGestionnaireInvocateursMultiples().GetInvocateurMultiple(AType)
+                     : nullptr;
+    }
+    RefPtr<IInterlocuteur> Local;
+};
+
+using TConsoleEssai = TServeurAdministreEssaiSur<TServeurSecondaireEssai>;
+
 class ConnexionServeurSecondaire : public TestDialogues, protected essai::TConnexionServeurEssai {
 protected:
     void SetUp() override {
         Connecter(Attente, essai::TransportEssai::Tube, {"--controle", CheminControle()});
         if (HasFatalFailure()) return;
+        Distant->DesactiverProxies(nullptr);
+        Distant->ActiverProxies(&Peer->GetGestionnaireInvocateursMultiples());
         Console.Serveur->Distant = Distant;
+        Console.Serveur->Local = Peer;
+        // The administrator logged in on the server.
+        Console.Serveur->SetAuthentificationNecessaire(false);
         Console.Serveur->AbonnesEvenementLogin().Abonner(Abonne.get());
         Connexion =
             Creer<TGestionASInformationsConnexionServeurSecondaireOV>(Console.Serveur.get());
@@ -83,23 +102,25 @@ protected:
         Attente->Attendre(condition.get(), 100);
         return ATest();
     }
-    // The queued question run, once the server's notice has arrived.
-    bool PoserQuestion() {
-        if (!AttendreQue([&] {
-                Connexion->Actualiser();
-                return Console.Traitements->ExisteTraitementEnAttente();
-            }))
-            return false;
-        while (!Console.Traitements->ExecuterUnTraitement(true)) {
-        }
-        return true;
+    // The server's questions answered by ARepondre's choice of Yes or No
+    // (the login then answered as "dupont"), until ANombre were asked.
+    bool Repondre(std::size_t ANombre, std::function<bool(const std::string&)> ARepondre) {
+        Messages->PendantMessageAvecDelai = [this, ARepondre] {
+            const bool oui = ARepondre(Messages->Textes.back());
+            Messages->Reponse = oui ? kResultatOui : kResultatNon;
+            if (oui) RepondreAuLogin("dupont");
+        };
+        return AttendreQue([&] { return Messages->Textes.size() >= ANombre; });
+    }
+    static bool EstQuestionPoste(const std::string& ATexte) {
+        return ATexte.rfind("Lors de son dernier lancement", 0) == 0;
     }
 
     static constexpr const char* kReponseControleOkEssai = "OK";
     RefPtr<IAttente> Attente =
         Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
     TDossierTemporaire Dossier;
-    TServeurAdministreEssaiSeul Console;
+    TConsoleEssai Console;
     RefPtr<TAbonneServeurNote> Abonne = Creer<TAbonneServeurNote>();
     TGestionASInformationsConnexionServeurSecondaireOV* Connexion = nullptr;
     bool LoginVu = false;
@@ -219,6 +240,96 @@ TEST_F(ConnexionServeurSecondaire, SansLeServiceRienNeChange) {
     EXPECT_FALSE(LoginVu);
     EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionInactive);
     EXPECT_EQ(Connexion->GetPortTCP(), essai::kPortControleurParDefautEssai);
+}
+
+TEST_F(ConnexionServeurSecondaire, UnChangementDePosteDemandeConfirmationPuisReconnecte) {
+    ASSERT_TRUE(
+        Commande({essai::kCommandeConfirmationPoste, "1", "SALLE-12", "SALLE-14", "0", "", ""}));
+    ASSERT_TRUE(Repondre(1, [](const std::string&) { return true; }));
+    EXPECT_EQ(Messages->Textes[0],
+              "Lors de son dernier lancement ce planning était associé à un autre poste.\r\n"
+              "Le lancement depuis ce poste aura pour effet de réinitialiser le nom du poste "
+              "associé (ancien nom = \"SALLE-12\", nouveau nom = \"SALLE-14\").\r\n"
+              "Confirmez-vous le lancement ?");
+    ASSERT_EQ(Messages->AvecDelai.size(), 1u);
+    EXPECT_EQ(Messages->AvecDelai[0].Delai, 10000);
+    EXPECT_EQ(Messages->AvecDelai[0].Type, tmsConfirmation);
+    EXPECT_EQ(Messages->AvecDelai[0].Boutons, (TypeBoutonsMessageSimple{bmsOui, bmsNon}));
+    // Yes asked the login again; the server, which refuses to start on
+    // this station without the confirmation, connects.
+    ASSERT_TRUE(AttendreQue([&] {
+        Connexion->Actualiser();
+        return Connexion->GetEtatConnexion() == kEtatConnexionConnectee;
+    }));
+    EXPECT_TRUE(LoginVu);
+}
+
+TEST_F(ConnexionServeurSecondaire, NonALaQuestionNeReconnectePas) {
+    ASSERT_TRUE(
+        Commande({essai::kCommandeConfirmationPoste, "1", "SALLE-12", "SALLE-14", "0", "", ""}));
+    ASSERT_TRUE(Repondre(1, [](const std::string&) { return false; }));
+    EXPECT_FALSE(LoginVu);
+    Connexion->Actualiser();
+    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionInactive);
+    EXPECT_FALSE(Console.Serveur->EstLoginMemorise());
+}
+
+TEST_F(ConnexionServeurSecondaire, LaConfirmationDuPosteNeConfirmePasLAdresseDEcoute) {
+    // Both pending, Yes to the station only: had the console confirmed the
+    // listening address as well, the server would start.
+    ASSERT_TRUE(
+        Commande({essai::kCommandeConfirmationPoste, "1", "SALLE-12", "SALLE-14", "0", "", ""}));
+    ASSERT_TRUE(Commande({essai::kCommandeConfirmationEcoute, "10.0.0.9", "0"}));
+    // The station's, the listening address's, and the listening address's
+    // again when the server refuses the start the station's Yes asked for.
+    ASSERT_TRUE(Repondre(3, EstQuestionPoste));
+    EXPECT_TRUE(EstQuestionPoste(Messages->Textes[0]));
+    EXPECT_FALSE(EstQuestionPoste(Messages->Textes[1]));
+    EXPECT_FALSE(EstQuestionPoste(Messages->Textes[2]));
+    Connexion->Actualiser();
+    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionInactive);
+}
+
+TEST_F(ConnexionServeurSecondaire, UneAdresseDEcoutePerdueDemandeConfirmationAvecLeConseil) {
+    ASSERT_TRUE(Commande({essai::kCommandeConfirmationEcoute, "10.0.0.9", "1"}));
+    ASSERT_TRUE(Repondre(1, [](const std::string&) { return true; }));
+    EXPECT_EQ(Messages->Textes[0],
+              "Impossible d'écouter sur l'adresse IP 10.0.0.9 (elle ne correspond pas à ce "
+              "poste).\r\nConfirmez-vous le lancement en réinitialisant cette adresse ?Vous "
+              "pourrez ensuite configurer votre adresse d'écoute parmi celles disponibles dans "
+              "les paramètres de publication.");
+    ASSERT_TRUE(AttendreQue([&] {
+        Connexion->Actualiser();
+        return Connexion->GetEtatConnexion() == kEtatConnexionConnectee;
+    }));
+}
+
+// Counts the questions the console's peer hears.
+class TQuestionsEntendues
+    : public Implements<TObjetInterfacable, INotificationCSConfirmationConnexionPosteDifferent> {
+public:
+    void SurDemandeConfirmationPosteOuAdressesIP(bool, const String&, const String&, bool,
+                                                 const String&, const String&) override {
+        ++Nombre;
+    }
+    void SurDemandeConfirmationReInitialisationAdresseEcoute(const String&, bool) override {
+        ++Nombre;
+    }
+    int Nombre = 0;
+};
+
+TEST_F(ConnexionServeurSecondaire, SansAuthentificationLesQuestionsSontIgnorees) {
+    RefPtr<TQuestionsEntendues> entendues = Creer<TQuestionsEntendues>();
+    const auto questions =
+        Peer->GetGestionnaireInvocateursMultiples()
+            .GetInvocateurMultiple<INotificationCSConfirmationConnexionPosteDifferent>();
+    questions.Abonner(entendues.get());
+    Console.Serveur->SetAuthentificationNecessaire(true);
+    ASSERT_TRUE(Commande({essai::kCommandeConfirmationEcoute, "10.0.0.9", "1"}));
+    ASSERT_TRUE(AttendreQue([&] { return entendues->Nombre == 1; }));
+    questions.Desabonner(entendues.get());
+    EXPECT_FALSE(Console.Traitements->ExisteTraitementEnAttente());
+    EXPECT_TRUE(Messages->Textes.empty());
 }
 
 TEST(QuestionsConfirmationConnexion, LeDetailSuitCeQuiChange) {

@@ -50,7 +50,7 @@ void TConnexionServeurSecondaireEssai::SeConnecter(
         FQuestionEcoute.reset();
     if (FQuestionPoste || FQuestionEcoute) {
         FEtat = {};
-        EnvoyerQuestions();
+        EnvoyerQuestions(true, true);
         return;
     }
     FEtat = {};
@@ -62,17 +62,17 @@ void TConnexionServeurSecondaireEssai::SeDeconnecter() {
     FEtat = {};
 }
 
-void TConnexionServeurSecondaireEssai::EnvoyerQuestions() {
+void TConnexionServeurSecondaireEssai::EnvoyerQuestions(bool APoste, bool AEcoute) {
     for (TInterlocuteur* peer : FPeers) {
         const RefPtr<INotificationCSConfirmationConnexionPosteDifferent> clients =
             peer->GetGestionnaireInvocateursMultiples()
                 .GetDiffuseur<INotificationCSConfirmationConnexionPosteDifferent>();
-        if (FQuestionPoste)
+        if (APoste && FQuestionPoste)
             clients->SurDemandeConfirmationPosteOuAdressesIP(
                 FQuestionPoste->ChangementPoste, FQuestionPoste->AncienNom,
                 FQuestionPoste->NouveauNom, FQuestionPoste->ChangementAdresses,
                 FQuestionPoste->AnciennesAdresses, FQuestionPoste->NouvellesAdresses);
-        if (FQuestionEcoute)
+        if (AEcoute && FQuestionEcoute)
             clients->SurDemandeConfirmationReInitialisationAdresseEcoute(
                 FQuestionEcoute->AncienneAdresse, FQuestionEcoute->Plusieurs);
     }
@@ -86,12 +86,12 @@ bool TConnexionServeurSecondaireEssai::ExecuterCommande(const std::vector<std::s
                                        Utf8VersUtf16(AChamps[3]), LireBooleen(AChamps[4]),
                                        Utf8VersUtf16(AChamps[5]), Utf8VersUtf16(AChamps[6])};
         FEtat = {};
-        EnvoyerQuestions();
+        EnvoyerQuestions(true, false);
     } else if (commande == kCommandeConfirmationEcoute) {
         if (AChamps.size() != 3) throw Exception(u"Commande de confirmation mal formée");
         FQuestionEcoute = QuestionEcoute{Utf8VersUtf16(AChamps[1]), LireBooleen(AChamps[2])};
         FEtat = {};
-        EnvoyerQuestions();
+        EnvoyerQuestions(false, true);
     } else if (commande == kCommandeEtatConnexion) {
         if (AChamps.size() != 4) throw Exception(u"Commande d'état mal formée");
         FEtat = {};

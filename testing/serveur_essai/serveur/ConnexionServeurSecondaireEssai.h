@@ -7,8 +7,8 @@
 //
 // No controller is dialled: a connection asked for is made at once, unless
 // a question is pending, in which case the connection is refused (the
-// question sent again) until it comes with the matching confirmation. A
-// question is armed and sent by a control command:
+// questions still pending sent again) until it comes with the matching
+// confirmation. A question is armed and sent by a control command:
 //   CONFIRMATION-POSTE <0|1 station changed> <old name> <new name>
 //                      <0|1 addresses changed> <old addresses> <new addresses>
 //   CONFIRMATION-ECOUTE <old listening address> <0|1 several possible>
@@ -67,7 +67,8 @@ private:
         String AncienneAdresse;
         bool Plusieurs;
     };
-    void EnvoyerQuestions();
+    // The pending questions of the kinds asked, to every client.
+    void EnvoyerQuestions(bool APoste, bool AEcoute);
 
     std::vector<TInterlocuteur*> FPeers;
     TypeParametresConnexion FParametres{kAdresseControleurParDefautEssai,
