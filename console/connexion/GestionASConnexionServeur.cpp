@@ -66,7 +66,7 @@ void TGestionASConnexionServeur::Actualiser() {
 
 std::uint8_t TGestionASConnexionServeur::GetEtatConnexion() {
     if (FInfosEtat.EnRecherche) return kEtatConnexionEnCours;
-    if (FInfosEtat.Connecte) return kEtatConnexionConnectee;
+    if (FInfosEtat.Connecte) return kEtatConnexionEtablie;
     return kEtatConnexionInactive;
 }
 

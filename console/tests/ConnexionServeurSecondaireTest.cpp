@@ -170,7 +170,7 @@ TEST_F(ConnexionServeurSecondaire, LEtatSuitCeQueLeServeurDit) {
     };
     for (const Cas& c : std::vector<Cas>{{{"1", "1", "0"}, kEtatConnexionEnCours, true},
                                          {{"1", "1", "1"}, kEtatConnexionEnCours, true},
-                                         {{"1", "0", "1"}, kEtatConnexionConnectee, true},
+                                         {{"1", "0", "1"}, kEtatConnexionEtablie, true},
                                          {{"1", "0", "0"}, kEtatConnexionInactive, true},
                                          {{"0", "0", "0"}, kEtatConnexionInactive, false}}) {
         std::vector<std::string> commande = {essai::kCommandeEtatConnexion};
@@ -187,7 +187,7 @@ TEST_F(ConnexionServeurSecondaire, BasculerDemandeLeLoginPuisConnecteEtDeconnect
     Connexion->BasculerConnexion();
     ASSERT_TRUE(LoginVu);
     Connexion->Actualiser();
-    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionConnectee);
+    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionEtablie);
     String login, motDePasse;
     ASSERT_TRUE(Console.Serveur->ExtraireLoginMemorise(login, motDePasse));
     EXPECT_EQ(login, u"dupont");
@@ -198,7 +198,7 @@ TEST_F(ConnexionServeurSecondaire, BasculerDemandeLeLoginPuisConnecteEtDeconnect
     Console.Serveur->Authentifie = false;
     Connexion->BasculerConnexion();
     Connexion->Actualiser();
-    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionConnectee);
+    EXPECT_EQ(Connexion->GetEtatConnexion(), kEtatConnexionEtablie);
     EXPECT_GE(Console.Serveur->Verifications, 1);
 
     Console.Serveur->Authentifie = true;
@@ -259,7 +259,7 @@ TEST_F(ConnexionServeurSecondaire, UnChangementDePosteDemandeConfirmationPuisRec
     // this station without the confirmation, connects.
     ASSERT_TRUE(AttendreQue([&] {
         Connexion->Actualiser();
-        return Connexion->GetEtatConnexion() == kEtatConnexionConnectee;
+        return Connexion->GetEtatConnexion() == kEtatConnexionEtablie;
     }));
     EXPECT_TRUE(LoginVu);
 }
@@ -300,7 +300,7 @@ TEST_F(ConnexionServeurSecondaire, UneAdresseDEcoutePerdueDemandeConfirmationAve
               "les paramètres de publication.");
     ASSERT_TRUE(AttendreQue([&] {
         Connexion->Actualiser();
-        return Connexion->GetEtatConnexion() == kEtatConnexionConnectee;
+        return Connexion->GetEtatConnexion() == kEtatConnexionEtablie;
     }));
 }
 
