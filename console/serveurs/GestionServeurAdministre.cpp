@@ -288,6 +288,12 @@ void TGestionServeurAdministre::AnnulerProgressions() {
         if (progression) progression->Masquer();
 }
 
+RefPtr<IInvocateurMultiple> TGestionServeurAdministre::GetInvocateurNotifications(PTypeInfo AType) {
+    const RefPtr<IInterlocuteur> peer = GetInterlocuteur(0);
+    return peer ? peer->GetGestionnaireInvocateursMultiples().GetInvocateurMultiple(AType)
+                : nullptr;
+}
+
 void TGestionServeurAdministre::MemoriserLogin(const String& ALogin, const String& AMotDePasse) {
     FLoginMemorise = ALogin.empty() ? TypeLoginChiffre() : TypeLoginChiffre::Create(ALogin);
     FMotDePasseMemorise =

@@ -121,6 +121,10 @@ public:
     virtual bool TryGetServiceDeGuid(const TGUID& AGuid, RefPtr<IInterface>& AService) = 0;
     // The peer to call for the functions of AAttributs.
     virtual RefPtr<IInterlocuteur> GetInterlocuteur(std::int32_t AAttributs) = 0;
+    // Where the server's notifications of interface AType are heard: the
+    // invoker of the peer they are delivered to (by default that of
+    // GetInterlocuteur(0); nil without a peer).
+    virtual RefPtr<IInvocateurMultiple> GetInvocateurNotifications(PTypeInfo AType);
 
     // TEntiteAdministrable
     // With True, the login is dropped as well: the login subscribers hear

@@ -309,6 +309,11 @@ void TGestionServeurAdministreSignale::AffecterVersion(const TypeVersion& AVersi
                                        AVersion, APlateforme, APaysDistribution, 0)));
 }
 
+RefPtr<IInvocateurMultiple> TGestionServeurAdministreSignale::GetInvocateurNotifications(
+    PTypeInfo AType) {
+    return FInterlocuteur->GetGestionnaireInvocateursMultiples().GetInvocateurMultiple(AType);
+}
+
 RefPtr<IInvocateurMultiple> TGestionServeurAdministreSignale::GetNotificationsMessages() {
     return InvocateurDe<INotificationMessagesServeur>(*FInterlocuteur);
 }

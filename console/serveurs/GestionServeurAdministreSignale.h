@@ -181,6 +181,9 @@ public:
                          TypePaysDistribution APaysDistribution);
     // The peer's multicast invoker of INotificationMessagesServeur.
     RefPtr<IInvocateurMultiple> GetNotificationsMessages();
+    // The server's notifications reach the console's own peer, to which
+    // the server's proxies are bound.
+    RefPtr<IInvocateurMultiple> GetInvocateurNotifications(PTypeInfo AType) override;
 
     // False, and the incompatibility in DerniereErreur, when a remote
     // server cannot be administered by this console.

@@ -109,15 +109,18 @@ public:
 };
 
 // A server of the tests on its own deferred treatments, a noted lock and a
-// clock the test moves: what the tests of a server's extensions start from.
-struct TServeurAdministreEssaiSeul {
+// clock the test moves: what the tests of a server's extensions start from
+// (TServeur: TServeurAdministreEssai or a class of a test derived from it).
+template <class TServeur>
+struct TServeurAdministreEssaiSur {
     RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
     RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
     std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur = Creer<TServeurAdministreEssai>(
-        RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-        RefPtr<IGestionTraitementDiffere>(Traitements), nullptr, Horloge);
+    RefPtr<TServeur> Serveur =
+        Creer<TServeur>(RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+                        RefPtr<IGestionTraitementDiffere>(Traitements), nullptr, Horloge);
 };
+using TServeurAdministreEssaiSeul = TServeurAdministreEssaiSur<TServeurAdministreEssai>;
 
 // Notes each event heard, with the server's name for those that carry it.
 class TAbonneServeurNote : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre,

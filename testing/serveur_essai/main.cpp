@@ -248,7 +248,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             ordres =
                 std::make_unique<TEcouteOrdresEssai>(OptionsOrdres(AOptions), identite, attente);
             EnregistrerServicesOrdresEssai(
-                ordres->Peer(), ContexteServicesOrdresEssai{baseUtilisateurs, loginControleur});
+                ordres->Peer(), ContexteServicesOrdresEssai{baseUtilisateurs, loginControleur,
+                                                            &serveur.ConnexionSecondaire()});
             serveur.RefuserProchainAppel(ordres->Peer().GetListeProxies());
             serveur.AjouterCommandes([&ordres](const std::vector<std::string>& AChamps) {
                 return ordres->ExecuterCommande(AChamps);

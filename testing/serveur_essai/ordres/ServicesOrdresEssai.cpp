@@ -1,6 +1,7 @@
 #include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
 
 #include "invocation/abonnes/NotificationsDeconnexion.vxd.h"
+#include "testing/serveur_essai/serveur/ConnexionServeurSecondaireEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
@@ -18,6 +19,7 @@ void EnregistrerServicesOrdresEssai(TInterlocuteurReseau& APeer,
         EnregistrerServicesLoginControleurEssai(APeer, AContexte.LoginControleur,
                                                 AContexte.BaseUtilisateurs.Base());
     AContexte.BaseUtilisateurs.Servir(APeer);
+    if (AContexte.ConnexionSecondaire) AContexte.ConnexionSecondaire->Servir(APeer);
 }
 
 }  // namespace vx::essai

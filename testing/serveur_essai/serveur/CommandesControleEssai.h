@@ -26,6 +26,10 @@
 //                                       disconnection is coming
 //   HOTE-ILLISIBLE                      every client receives a host record
 //                                       that cannot be read
+//   CONFIRMATION-POSTE, CONFIRMATION-ECOUTE, ETAT-CONNEXION
+//                                       the server's own connection to the
+//                                       controller, as a secondary server's
+//                                       (ConnexionServeurSecondaireEssai.h)
 // The server answers each line with "OK", or "ERREUR <reason>", once the
 // command is done.
 

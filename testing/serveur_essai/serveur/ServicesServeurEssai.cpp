@@ -47,6 +47,7 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
                                    IConnecteurServiceCommunication& AConnecteur) {
     FAdministrationDistance->Servir(APeer.GetListeProxies());
     FInfo->Servir(APeer.GetListeProxies());
+    FConnexionSecondaire->Servir(APeer);
     DeclarerNotificationEssai(APeer, TypeInfo_INotificationMessagesServeur());
     DeclarerNotificationEssai(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());
     DeclarerNotificationEssai(APeer, TypeInfo_IFabriqueProgressionAsync());
@@ -119,7 +120,8 @@ void TServicesServeurEssai::ExecuterCommande(const std::vector<std::string>& ACh
         FEchec->Message = Utf8VersUtf16(AChamps[1]);
     else if (commande == kCommandeProgression)
         Progression(AChamps);
-    else if (!ExecuterCommandeSupplementaire(AChamps))
+    else if (!FConnexionSecondaire->ExecuterCommande(AChamps) &&
+             !ExecuterCommandeSupplementaire(AChamps))
         throw Exception(u"Commande inconnue ou mal formée : " + Utf8VersUtf16(commande));
 }
 

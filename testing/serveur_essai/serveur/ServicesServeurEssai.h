@@ -9,7 +9,9 @@
 //   labels change;
 // - with a control socket, what its tests drive it by
 //   (CommandesControleEssai.h): push a message or a progress window's
-//   call, close every channel, make the next call fail.
+//   call, close every channel, make the next call fail;
+// - its own connection to the controller as a secondary server's
+//   (ConnexionServeurSecondaireEssai.h).
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/serveur/AdministrationDistanceEssai.h"
+#include "testing/serveur_essai/serveur/ConnexionServeurSecondaireEssai.h"
 #include "testing/serveur_essai/serveur/InfoServeurEssai.h"
 #include "testing/serveur_essai/serveur/LiensServeurEssai.h"
 #include "testing/serveur_essai/serveur/SocketControleEssai.h"
@@ -60,6 +63,10 @@ public:
     // To every client of every end point.
     void PousserMessage(const String& AMessage, const String& ATitre, bool AFormatHTML);
     void CouperLiens();
+    // The server's own connection to the controller, as a secondary
+    // server's (served on each end point, and on the order layer by its
+    // owner).
+    TConnexionServeurSecondaireEssai& ConnexionSecondaire() { return *FConnexionSecondaire; }
     // The GUID the server's information gives.
     String GuidServeur() { return FInfo->GetInformations().GUID; }
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
@@ -78,6 +85,8 @@ private:
     TServiceAdministrationApplicatifEssai* FAdministration;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;
     RefPtr<TInfoServeurEssai> FInfo;
+    RefPtr<TConnexionServeurSecondaireEssai> FConnexionSecondaire =
+        Creer<TConnexionServeurSecondaireEssai>();
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;
     std::vector<RefPtr<TCanauxOuvertsEssai>> FCanaux;
     std::shared_ptr<TEchecProchainAppelEssai> FEchec = std::make_shared<TEchecProchainAppelEssai>();
