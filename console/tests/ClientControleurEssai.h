@@ -43,7 +43,7 @@ protected:
             Utf8VersUtf16((Dossier / "console.xcfg").string()), nullptr, String(u"1"));
     }
     // The entity made over the settings file as it stands.
-    void Creer() {
+    void CreerEntite() {
         Persistance = Fichier();
         Entite = vx::Creer<TGestionServeurAdministreClientControleurServeurSecondaire>(
             RefPtr<IPersistanceParametresApplicatif>(Persistance.get()),

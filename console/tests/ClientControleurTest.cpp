@@ -13,7 +13,7 @@ namespace {
 using ClientControleur = ClientControleurEssai;
 
 TEST_F(ClientControleur, UneConsoleNeuveEstDeconnecteeDuServeur) {
-    Creer();
+    CreerEntite();
     Executer();
     EXPECT_EQ(Entite->GetEtatConnexionControleur(), kEtatControleurDeconnecte);
     EXPECT_EQ(Entite->Machine()->GetEtat(), ECC_RechercheSuspendue);
@@ -58,7 +58,7 @@ TEST_F(ClientControleur, BasculerDemarreLaRechercheVersLaCibleChoisie) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        Creer();
+        CreerEntite();
         Executer();
         Entite->GestionConnexion()->SetConnexionDirecteAuServeur(c.Directe);
         Entite->Machine()->SetRechercheBloquee(true);
@@ -74,7 +74,7 @@ TEST_F(ClientControleur, BasculerDemarreLaRechercheVersLaCibleChoisie) {
 }
 
 TEST_F(ClientControleur, BasculerPendantUneTentativeSuspendLaRecherche) {
-    Creer();
+    CreerEntite();
     Executer();
     Entite->Client()->SetAdresseDistant(u"127.0.0.1");
     Entite->ActionConnexion()->Execute();
@@ -92,7 +92,7 @@ TEST_F(ClientControleur, BasculerPendantUneTentativeSuspendLaRecherche) {
 }
 
 TEST_F(ClientControleur, UneAdresseBanniePatienteSansChercher) {
-    Creer();
+    CreerEntite();
     Executer();
     // The server banned this address for a minute.
     Entite->Module()->Deconnecter(MDA_AdresseIpBlacklistee, 60000, false);
@@ -115,7 +115,7 @@ TEST_F(ClientControleur, UneAdresseBanniePatienteSansChercher) {
 }
 
 TEST_F(ClientControleur, UnChangementDEtatEstAnnonceUneFois) {
-    Creer();
+    CreerEntite();
     Executer();
     Entite->GetEtatConnexionControleur();
     RefPtr<TAbonneServeurNote> abonne = vx::Creer<TAbonneServeurNote>();
@@ -134,7 +134,7 @@ TEST_F(ClientControleur, UnChangementDEtatEstAnnonceUneFois) {
 }
 
 TEST_F(ClientControleur, LePortDuControleurEstEnregistreEtAppliqueAussitot) {
-    Creer();
+    CreerEntite();
     Executer();
     TGestionConnexionControleurOuServeurServeurSecondaire& connexion = *Entite->GestionConnexion();
     connexion.SetConnexionDirecteAuServeur(false);
@@ -154,7 +154,7 @@ TEST_F(ClientControleur, LePortDuControleurEstEnregistreEtAppliqueAussitot) {
 
     // And a new console starts from them.
     Entite = nullptr;
-    Creer();
+    CreerEntite();
     EXPECT_EQ(Entite->Client()->GetPortDistant(), 21300);
     EXPECT_EQ(Entite->Module()->GetGenreApplicationAttendu(), GAI_Controleur);
 
@@ -164,7 +164,7 @@ TEST_F(ClientControleur, LePortDuControleurEstEnregistreEtAppliqueAussitot) {
 }
 
 TEST_F(ClientControleur, SansLoginLAuthentificationEstRefuseeEtLeVerrouGarde) {
-    Creer();
+    CreerEntite();
     Executer();
     Entite->SetAuthentificationNecessaire(false);
     EXPECT_TRUE(Entite->VerifierAuthentification());
