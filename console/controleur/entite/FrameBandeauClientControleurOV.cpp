@@ -74,8 +74,7 @@ TFrameBandeauClientControleurOV::TFrameBandeauClientControleurOV(TComponent* AOw
     ActionModifierMotDePasse->Category = u"FICHIER";
     ActionModifierMotDePasse->OnUpdate = [this](TAction*) {
         const std::uint8_t etat = FEntite ? FEntite->GetEtatConnexionControleur() : 0;
-        ActionModifierMotDePasse->SetVisible(etat == kEtatControleurConnecte ||
-                                             etat == kEtatControleurLogue);
+        ActionModifierMotDePasse->SetVisible(EtatControleurConnecte(etat));
     };
     ActionModifierMotDePasse->OnExecute = [this](TAction*) {
         if (FEntite && FEntite->VerifierAuthentification())
@@ -180,7 +179,7 @@ void TFrameBandeauClientControleurOV::AfficherAPropos() {
         !afficheur)
         return;
     const std::uint8_t etat = FEntite ? FEntite->GetEtatConnexionControleur() : 0;
-    const bool connu = etat == kEtatControleurConnecte || etat == kEtatControleurLogue;
+    const bool connu = EtatControleurConnecte(etat);
     afficheur->AfficherAProposDe(
         connu, connu && !FEntite->GetInterlocuteur(kFonctionsInterlocuteurInformationsControleur));
 }

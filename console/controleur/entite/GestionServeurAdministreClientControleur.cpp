@@ -189,8 +189,7 @@ bool TGestionServeurAdministreClientControleur::VerifierAuthentification() {
 
 bool TGestionServeurAdministreClientControleur::VerrouillagePossible() {
     const std::uint8_t etat = GetEtatConnexionControleur();
-    return TGestionServeurAdministre::VerrouillagePossible() &&
-           (etat == kEtatControleurConnecte || etat == kEtatControleurLogue);
+    return TGestionServeurAdministre::VerrouillagePossible() && EtatControleurConnecte(etat);
 }
 
 void TGestionServeurAdministreClientControleur::InitialiserSessions() {
@@ -260,7 +259,7 @@ std::uint32_t TGestionServeurAdministreClientControleur::GetNumeroServeurDonnees
 
 String TGestionServeurAdministreClientControleur::GetLibelleEtatConnexion() {
     const std::uint8_t etat = GetEtatConnexionControleur();
-    return etat == kEtatControleurConnecte || etat == kEtatControleurLogue
+    return EtatControleurConnecte(etat)
                ? ChargerChaineRessource(ClientControleur_RS_ConnecteAuControleur)
                : ChargerChaineRessource(ClientControleur_RS_DeconnecteDuControleur);
 }

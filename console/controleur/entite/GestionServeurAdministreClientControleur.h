@@ -48,6 +48,10 @@ inline constexpr std::uint8_t kEtatControleurDeconnecte = 1;
 inline constexpr std::uint8_t kEtatControleurEnRecherche = 2;  // searching or connecting
 inline constexpr std::uint8_t kEtatControleurConnecte = 3;     // not logged in yet
 inline constexpr std::uint8_t kEtatControleurLogue = 4;
+// Connected, logged in or not.
+inline constexpr bool EtatControleurConnecte(std::uint8_t AEtat) {
+    return AEtat == kEtatControleurConnecte || AEtat == kEtatControleurLogue;
+}
 
 // The controller client's first remote port.
 inline constexpr std::uint16_t kPortInitialClientControleur = 21200;

@@ -85,7 +85,7 @@ String TGestionServeurAdministreClientControleurServeurSecondaire::GetLibelleEta
     if (!FStockageParametres || !FStockageParametres->GetParametres().ConnexionDirecteAuServeur)
         return TGestionServeurAdministreClientControleur::GetLibelleEtatConnexion();
     const std::uint8_t etat = GetEtatConnexionControleur();
-    return etat == kEtatControleurConnecte || etat == kEtatControleurLogue
+    return EtatControleurConnecte(etat)
                ? ChargerChaineRessource(ClientControleur_RS_ConnecteAuServeur)
                : ChargerChaineRessource(ClientControleur_RS_DeconnecteDuServeur);
 }
