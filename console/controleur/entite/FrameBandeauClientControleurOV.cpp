@@ -1,0 +1,211 @@
+#include "console/controleur/entite/FrameBandeauClientControleurOV.h"
+
+#include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
+#include "console/controleur/entite/I_AfficheurAProposDeOV.h"
+#include "console/dialogues/BoutonsFiche.h"
+#include "console/menus/GestionMenuConfiguration.h"
+#include "console/users/EcranMotDePasse.h"
+#include "foundation/core/Exception.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/collections/GroupesOngletsAffichages.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/forms/onglets/ControleCollectionAffichage.h"
+
+namespace vx {
+
+namespace {
+// At 96 DPI.
+constexpr int kLargeur = 600;
+constexpr int kHauteur = 64;
+constexpr int kHauteurSeparation = 3;
+constexpr int kLargeurBouton = 130;
+constexpr int kHauteurBouton = 28;
+constexpr int kMargeBouton = 6;
+constexpr int kTailleTitre = 18;
+constexpr int kTailleEtat = 14;
+}  // namespace
+
+// Hears the entity's state changes for the banner, which cannot be
+// counted itself; the banner detaches it before it goes.
+class TFrameBandeauClientControleurOV::TAbonne
+    : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre> {
+public:
+    explicit TAbonne(TFrameBandeauClientControleurOV* ABandeau) : FBandeau(ABandeau) {}
+    void SurSignalement(const RefPtr<IGestionServeurAdministre>&) override {}
+    void SurChangementEtat(const RefPtr<IGestionServeurAdministre>&) override {
+        if (FBandeau) FBandeau->SurChangementEtat();
+    }
+    void SurModificationLibelles(const RefPtr<IGestionServeurAdministre>&) override {}
+    void Detacher() { FBandeau = nullptr; }
+
+private:
+    TFrameBandeauClientControleurOV* FBandeau;
+};
+
+TFrameBandeauClientControleurOV::TFrameBandeauClientControleurOV(TComponent* AOwner,
+                                                                 TVXSkinData* ASkinData)
+    : TVXSkinFrame(AOwner, ASkinData) {
+    SetName(u"FrameBandeauClientControleurOV");
+    SetBounds(0, 0, kLargeur, kHauteur);
+    PanelSeparation = PlacerAligne<TVXSkinPanel>(this, this, u"PanelSeparation", alBottom);
+    PanelSeparation->SetHeight(kHauteurSeparation);
+    PanelSeparation->SetMargins({0, 0, 0, 0});
+    PanelEtat = PlacerAligne<TVXSkinPanel>(this, this, u"PanelEtat", alClient);
+    PanelEtat->SetMargins({0, 0, 0, 0});
+    LabelGestionDesPlannings =
+        PlacerAligne<TVXLabel>(this, PanelEtat, u"LabelGestionDesPlannings", alTop);
+    LabelGestionDesPlannings->SetCaption(
+        ChargerChaineRessource(ClientControleur_RS_GestionDesPlannings));
+    LabelGestionDesPlannings->Font().SetSize(kTailleTitre);
+    LabelGestionDesPlannings->Font().SetStyle(TFontStyles{fsBold});
+    LabelEtat = PlacerAligne<TVXLabel>(this, PanelEtat, u"LabelEtat", alTop);
+    LabelEtat->Font().SetSize(kTailleEtat);
+    LabelEtat->Font().SetStyle(TFontStyles{fsBold});
+    BtnAction = new TVXButton(this);
+    BtnAction->SetName(u"BtnAction");
+    BtnAction->SetParent(PanelEtat);
+    BtnAction->SetBounds(0, 0, kLargeurBouton, kHauteurBouton);
+    PanelEtat->OnPostResize = [this](TControl*) { PlacerBouton(); };
+
+    ActionModifierMotDePasse =
+        Creer<TAction>(ChargerChaineRessource(BandeauClientControleur_RS_ModifierMotDePasse));
+    ActionModifierMotDePasse->Category = u"FICHIER";
+    ActionModifierMotDePasse->OnUpdate = [this](TAction*) {
+        const std::uint8_t etat = FEntite ? FEntite->GetEtatConnexionControleur() : 0;
+        ActionModifierMotDePasse->SetVisible(EtatControleurConnecte(etat));
+    };
+    ActionModifierMotDePasse->OnExecute = [this](TAction*) {
+        if (FEntite && FEntite->VerifierAuthentification())
+            TEcranMotDePasse::ModifierMotDePasse(
+                RefPtr<IGestionBaseUtilisateurs>(FEntite->BaseUtilisateurs()));
+    };
+
+    OnPostInitSkinData = [this](TVXSkinData* ADonnees) {
+        if (ADonnees) PanelSeparation->SetColor(ADonnees->JeuCouleurs().CouleurFoncee);
+    };
+    if (ASkinData) PanelSeparation->SetColor(ASkinData->JeuCouleurs().CouleurFoncee);
+    PlacerBouton();
+}
+
+TFrameBandeauClientControleurOV::~TFrameBandeauClientControleurOV() {
+    if (FEntite) {
+        FEntite->EnleverActualisable(this, false);
+        TInvocateurMultiple<IAbonneGestionServeurAdministre>(
+            FEntite->GetAbonnesGestionServeurAdministre())
+            .Desabonner(FAbonne.get());
+    }
+    if (FAbonne) FAbonne->Detacher();
+    FLienBouton.reset();
+    // The main window's lists may still hold the action.
+    ActionModifierMotDePasse->OnUpdate = nullptr;
+    ActionModifierMotDePasse->OnExecute = nullptr;
+    // The configuration menu outlives the banner: its about item must not
+    // reach it any more.
+    if (ActionAPropos) ActionAPropos->OnExecute = nullptr;
+}
+
+void TFrameBandeauClientControleurOV::PlacerBouton() {
+    BtnAction->SetLeft(PanelEtat->Width() - BtnAction->Width() - kMargeBouton);
+    BtnAction->SetTop((PanelEtat->Height() - BtnAction->Height()) / 2);
+}
+
+void TFrameBandeauClientControleurOV::Attacher(TEntiteAdministrable* AEntite,
+                                               TMenuItem* AMenuPrincipal) {
+    auto* entite = dynamic_cast<TGestionServeurAdministreClientControleur*>(AEntite);
+    if (!entite) throw EArgumentException(u"TFrameBandeauClientControleurOV.Attacher");
+    FEntite = entite;
+    FMenuPrincipal = AMenuPrincipal;
+    FAbonne = Creer<TAbonne>(this);
+    TInvocateurMultiple<IAbonneGestionServeurAdministre>(
+        FEntite->GetAbonnesGestionServeurAdministre())
+        .Abonner(FAbonne.get());
+    FEntite->AjouterActualisable(this, false);
+    FLienBouton =
+        std::make_unique<TLienBoutonAction>(BtnAction, RefPtr<TAction>(FEntite->ActionConnexion()));
+    Actualiser();
+}
+
+std::vector<TypeInfosMenus> TFrameBandeauClientControleurOV::Menus() {
+    const String fichier = ChargerChaineRessource(BandeauClientControleur_RS_Fichier);
+    return {UtilitairesAffichageAdminServeur::CreerInfosMenus(
+                {fichier}, {}, {}, {RefPtr<TAction>(FEntite->ActionConnexion())}, {}),
+            UtilitairesAffichageAdminServeur::CreerInfosMenus(
+                {fichier, ChargerChaineRessource(BandeauClientControleur_RS_Utilitaires)}, {}, {},
+                {ActionModifierMotDePasse}, {})};
+}
+
+void TFrameBandeauClientControleurOV::Actualiser() {
+    if (!FEntite) return;
+    LabelEtat->SetCaption(FEntite->GetLibelleEtatConnexion());
+}
+
+HRESULT TFrameBandeauClientControleurOV::QueryInterface(const TGUID& AIid, void** AObjet) {
+    if (AIid == IActualisable::IID || AIid == IInterface::IID) {
+        *AObjet = static_cast<IActualisable*>(this);
+        return S_OK;
+    }
+    *AObjet = nullptr;
+    return E_NOINTERFACE;
+}
+
+void TFrameBandeauClientControleurOV::SurChangementEtat() {
+    Actualiser();
+    FEntite->ForcerActualisation(true, 0, 0);
+    switch (FEntite->GetEtatConnexionControleur()) {
+        case kEtatControleurLogue:
+            if (FEntite->AuthentificationNecessaire()) {
+                if (TObjetAffichage* onglet =
+                        FEntite->CollectionAffichage()->GetItemFromID(kOngletListePlannings))
+                    ActiverObjetAffichage(onglet, true, false);
+            } else if (FEntite->ControleOnglets()) {
+                FEntite->ControleOnglets()->ActiverParAdresse(kOngletListePlannings, false);
+            }
+            break;
+        case kEtatControleurConnecte:
+            break;
+        default:
+            // Without the link nobody can log in: a locked console would
+            // stay locked for good.
+            if (FEntite->Verrouillage()) FEntite->Verrouillage()->Verrouiller(false);
+            break;
+    }
+}
+
+void TFrameBandeauClientControleurOV::AfficherAPropos() {
+    RefPtr<IAfficheurAProposDeOV> afficheur;
+    if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(afficheur) ||
+        !afficheur)
+        return;
+    const std::uint8_t etat = FEntite ? FEntite->GetEtatConnexionControleur() : 0;
+    const bool connu = EtatControleurConnecte(etat);
+    afficheur->AfficherAProposDe(
+        connu, connu && !FEntite->GetInterlocuteur(kFonctionsInterlocuteurInformationsControleur));
+}
+
+TVXSkinFrame* TInstanciateurFrameBandeauClientControleurOV::CreerFrameBandeau(
+    TComponent* AOwner, TMenuItem* AMenuPrincipal, TEntiteAdministrable* AEntite,
+    TVXSkinData* ASkinData, TColor ACouleurFond, const String&,
+    TGestionMenuConfiguration* AGestionMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
+    RefPtr<IInterface>& AFournisseurActionsAssistance) {
+    auto* bandeau = new TFrameBandeauClientControleurOV(AOwner, ASkinData);
+    bandeau->SetColor(ACouleurFond);
+    bandeau->Attacher(AEntite, AMenuPrincipal);
+    AMenus = bandeau->Menus();
+    if (AGestionMenuConfiguration) {
+        if (AGestionMenuConfiguration->Action_APropos) {
+            bandeau->ActionAPropos = AGestionMenuConfiguration->Action_APropos;
+            bandeau->ActionAPropos->OnExecute = [bandeau](TAction*) { bandeau->AfficherAPropos(); };
+        }
+        if (AGestionMenuConfiguration->Action_AProposDeLaBase) {
+            AGestionMenuConfiguration->Action_AProposDeLaBase->SetVisible(false);
+            AGestionMenuConfiguration->Action_AProposDeLaBase->OnExecute = nullptr;
+        }
+    }
+    // The assistance actions come with the support window.
+    AFournisseurActionsAssistance = nullptr;
+    return bandeau;
+}
+
+}  // namespace vx

@@ -1,0 +1,134 @@
+#include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
+
+#include "console/onglets/OngletAS.h"
+#include "foundation/core/Exception.h"
+#include "foundation/streams/ResourceStream.h"
+#include "users/droits/QuiUTI.h"
+
+namespace vx {
+
+namespace {
+
+constexpr char16_t kIconeParametresConnexion[] = u"ConsoleParametresConnexion";
+constexpr char16_t kIconePlanningReseau[] = u"ConsolePlanningReseau";
+constexpr char16_t kIconeUtilisateursReseau[] = u"ConsoleUtilisateursReseau";
+
+// A tab of the entity with its caption and icon. A picture not among the
+// program's resources leaves the tab without one rather than the entity
+// without tabs.
+TOngletAS* CreerOnglet(TCollectionAffichage& ACollection, StringView AID, const String& ALibelle,
+                       StringView AIcone, TEntiteAdministrable* AEntite) {
+    auto* onglet = Creer<TOngletAS>(&ACollection, AID, AEntite);
+    onglet->Libelle = ALibelle;
+    try {
+        onglet->AffecterIcone(AIcone);
+    } catch (const EResNotFound&) {
+    }
+    return onglet;
+}
+
+}  // namespace
+
+TGestionServeurAdministreClientControleurServeurSecondaire::
+    TGestionServeurAdministreClientControleurServeurSecondaire(
+        RefPtr<IPersistanceParametresApplicatif> APersistance,
+        RefPtr<IVerrouillageAdministrationAuthentification> AVerrouillage,
+        RefPtr<IGestionTraitementDiffere> ATraitementDiffere,
+        RefPtr<IInformationApplication> AInformationApplication,
+        RefPtr<IGestionGlobaleEvenements> AEvenementsGlobaux, String ACheminServeur,
+        RefPtr<IInterface> ASessionsHttp, RefPtr<IAttente> AAttente,
+        RefPtr<IGestionInstanciateurParametresServiceNT> AInstanciateurParametresServiceWindows,
+        TypeGenreApplicationVelmont AGenreApplicationConsole,
+        TypeGenreApplicationVelmont AGenreServeursSecondaires, THorlogeTicks AHorloge)
+    : TGestionServeurAdministreClientControleur(
+          std::move(APersistance), std::move(AVerrouillage), std::move(ATraitementDiffere),
+          std::move(AInformationApplication), std::move(AEvenementsGlobaux),
+          std::move(ACheminServeur), std::move(ASessionsHttp), std::move(AAttente), AHorloge) {
+    CreerStockageParametres();
+    FGenreApplicationConsole = AGenreApplicationConsole;
+    FGenreServeursSecondaires = AGenreServeursSecondaires;
+    FGestionConnexion = Creer<TGestionConnexionControleurOuServeurServeurSecondaire>(
+        FStockageParametres.get(), Module(), RefPtr<IMachineAEtatsClientControleurOV>(Machine()),
+        RefPtr<IInformationsMachineAEtats>(Informations()), Horloge());
+    if (AInstanciateurParametresServiceWindows)
+        FParametresServiceWindows = AInstanciateurParametresServiceWindows->CreerInstanciateur(
+            InformationServeur().get(), nullptr, BaseUtilisateurs(), CheminServeur());
+}
+
+TGestionServeurAdministreClientControleurServeurSecondaire::
+    ~TGestionServeurAdministreClientControleurServeurSecondaire() {
+    // A tab's frame may still hold the manager: it must not reach the
+    // store, module or machine once they are gone.
+    if (FGestionConnexion) FGestionConnexion->Detacher();
+    FGestionConnexion = nullptr;
+    LibererStockageParametres();
+}
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::CreerStockageParametres() {
+    TypeParametresConnexionControleurOuServeur defauts;
+    defauts.ConnexionDirecteAuServeur = true;
+    defauts.PortTCPControleur = Client()->GetPortInitial();
+    defauts.PortTCPServeur = kPortServeurDonneesClientControleur;
+    FStockageParametres = std::make_unique<TStockageParametresConnexionControleurOuServeur>(
+        Persistance().get(), defauts);
+}
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::LibererStockageParametres() {
+    FStockageParametres.reset();
+}
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::BasculerConnexion() {
+    if (FGestionConnexion) FGestionConnexion->BasculerConnexion();
+}
+
+String TGestionServeurAdministreClientControleurServeurSecondaire::GetLibelleEtatConnexion() {
+    if (!FStockageParametres || !FStockageParametres->GetParametres().ConnexionDirecteAuServeur)
+        return TGestionServeurAdministreClientControleur::GetLibelleEtatConnexion();
+    const std::uint8_t etat = GetEtatConnexionControleur();
+    return EtatControleurConnecte(etat)
+               ? ChargerChaineRessource(ClientControleur_RS_ConnecteAuServeur)
+               : ChargerChaineRessource(ClientControleur_RS_DeconnecteDuServeur);
+}
+
+std::unique_ptr<TCollectionAffichage>
+TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffichage() {
+    auto collection = std::make_unique<TCollectionAffichage>();
+    CreerOnglet(*collection, kOngletParametresPublication,
+                ChargerChaineRessource(ClientControleur_RS_ParametresDeConnexion),
+                kIconeParametresConnexion, this);
+    TOngletAS* plannings = CreerOnglet(
+        *collection, kOngletListePlannings,
+        ChargerChaineRessource(ClientControleur_RS_ListeDesPlannings), kIconePlanningReseau, this);
+    plannings->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
+        MettreAJourOngletListePlannings(AEtat);
+    };
+    TOngletAS* utilisateurs =
+        CreerOnglet(*collection, kOngletUtilisateurs,
+                    ChargerChaineRessource(ClientControleur_RS_UtilisateursDuReseau),
+                    kIconeUtilisateursReseau, this);
+    utilisateurs->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
+        MettreAJourOngletUtilisateurs(AEtat);
+    };
+    // Until the first update, a fresh entity is not logged in.
+    plannings->SetActif(false);
+    utilisateurs->SetActif(false);
+    return collection;
+}
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::MettreAJourOngletListePlannings(
+    TEtatAffichage& AEtat) {
+    AEtat.Visible = true;
+    AEtat.Actif = GetEtatConnexionControleur() == kEtatControleurLogue;
+}
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::MettreAJourOngletUtilisateurs(
+    TEtatAffichage& AEtat) {
+    AEtat.Visible = true;
+    AEtat.Actif = GetEtatConnexionControleur() == kEtatControleurLogue;
+    if (!AEtat.Actif || !BaseUtilisateurs() || !BaseUtilisateurs()->GetBaseUTI()) return;
+    RefPtr<ISessionUtilisateur> session = GestionSessions().GetSessionCourante();
+    auto* qui = session ? dynamic_cast<TQuiUTI*>(session->GetQui()) : nullptr;
+    AEtat.Actif = qui && (qui->EstAdminBasePotentiel() || qui->EstSuperAdministrateur());
+}
+
+}  // namespace vx
