@@ -113,7 +113,9 @@ void TFrameASListeServeursADistance::BtnAdministrerClick() {
 }
 
 void TFrameASListeServeursADistance::PanelPrincipalResize() {
-    const std::int32_t hauteur = PanelPrincipal->Height() - Liste->Top() - kMarge;
+    // The grid's top in the main panel, under the title and the button.
+    const std::int32_t haut = PanelListe->Top() + Liste->Top();
+    const std::int32_t hauteur = PanelPrincipal->Height() - haut - kMarge;
     Liste->SetHauteurMaximale(hauteur);
     Liste->SetHauteurMinimale(hauteur);
     Liste->SetWidth(PanelPrincipal->Width() - kMarge);

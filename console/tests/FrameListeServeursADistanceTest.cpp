@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <fstream>
 #include <sstream>
 
@@ -160,7 +161,10 @@ protected:
             TEdit* champ = Champ();
             ASSERT_NE(champ, nullptr) << "no entry open";
             champ->SelectAll();
-            TaperTexte(ATexte);
+            if (ATexte.isEmpty())
+                Touche(Qt::Key_Delete);
+            else
+                TaperTexte(ATexte);
         });
         Puis([this] { Touche(Qt::Key_Return); });
     }
@@ -326,6 +330,59 @@ TEST_F(FrameListeServeursADistance, AdministrerLaLigneSelectionnee) {
     EXPECT_EQ(Abonne->Bascules, std::vector<String>{beta.Identifiant});
     EXPECT_EQ(Menu(),
               (std::vector<String>{u"Administrer", u"Supprimer l'administration à distance"}));
+}
+
+TEST_F(FrameListeServeursADistance, CelluleModifieeEnPlace) {
+    const TypeServeurAdministreADistance alpha = [&] {
+        TypeServeurAdministreADistance s;
+        s.Nom = u"Alpha";
+        s.AdresseServeur = u"127.0.0.1";
+        s.PortServeur = 8300;
+        s.Description = u"Salle B";
+        Liste->AjouterServeur(s.Identifiant, s);
+        return s;
+    }();
+    Ouvrir();
+    // A description may be emptied; the name is changed in place, under
+    // the same identifier.
+    for (const auto& [colonne, texte] :
+         {std::pair<std::int32_t, QString>{kColonneDescriptionServeurADistance, ""},
+          {kColonneNomServeurADistance, "Alpha 2"}}) {
+        Saisir(texte);
+        std::int32_t ligne = 0;
+        EXPECT_TRUE(L()->ModifierCellule(ligne, colonne, true));
+    }
+    const TypeServeurAdministreADistance lu = Liste->GetServeur(alpha.Identifiant);
+    EXPECT_EQ(lu.Nom, u"Alpha 2");
+    EXPECT_EQ(lu.Description, u"");
+    EXPECT_EQ(Texte(kColonneNomServeurADistance, 0), u"Alpha 2");
+    EXPECT_NE(Fichier().find("Alpha 2"), std::string::npos);
+
+    // The name may not be emptied: the row keeps it.
+    Puis([&] {
+        ASSERT_NE(Champ(), nullptr);
+        Champ()->SelectAll();
+        Touche(Qt::Key_Delete);
+    });
+    Puis([&] { Touche(Qt::Key_Return); });
+    Puis([&] {
+        if (Champ()) Touche(Qt::Key_Escape);
+    });
+    std::int32_t ligne = 0;
+    EXPECT_FALSE(L()->ModifierCellule(ligne, kColonneNomServeurADistance, true));
+    EXPECT_EQ(Liste->GetServeur(alpha.Identifiant).Nom, u"Alpha 2");
+}
+
+TEST_F(FrameListeServeursADistance, CaptureHorsEcran) {
+    Ajouter(u"Lyon - rectorat", 8292);
+    Ajouter(u"Grenoble", 8300);
+    Ouvrir();
+    Forme->Show();
+    Cliquer(0);
+    Pomper();
+    const QImage image = Forme->Widget()->grab().toImage();
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ListeServeursADistance.png"));
 }
 
 }  // namespace
