@@ -98,6 +98,7 @@
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineTransfert.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
@@ -360,6 +361,8 @@ int main(int argc, char** argv) {
     const bool entrees = argc > 1 && std::strcmp(argv[1], "--vitrine-entrees") == 0;
     const bool dessines = argc > 1 && std::strcmp(argv[1], "--vitrine-dessines") == 0;
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
+    const bool serveursDistants =
+        argc > 1 && std::strcmp(argv[1], "--vitrine-serveurs-distants") == 0;
     // The developer views exist with the debug option, read as the windows
     // are made; the paint spy is the grids' debug command.
     if (developpeur) {
@@ -367,7 +370,7 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        transfert || listeSelec || entrees || dessines || developpeur)
+        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -393,6 +396,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineDessines>(nullptr);
     else if (developpeur)
         fiche = std::make_unique<vx::TVitrineDeveloppeur>(nullptr);
+    else if (serveursDistants)
+        fiche = std::make_unique<vx::TVitrineServeursADistance>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -446,6 +451,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineTransfert&>(*fiche), fichier);
         else if (listeSelec)
             vx::CapturerApresFocus(static_cast<vx::TVitrineListeSelec&>(*fiche), fichier);
+        else if (serveursDistants)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineServeursADistance&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)

@@ -266,12 +266,17 @@ void TListeSelec::InitialiserListe() {
     if (!FColonnesCreation.IsEmpty()) {
         // The creation line is entered in the order of its columns, then
         // the first grid column.
+        // A first column that is itself a creation column keeps the place
+        // its creation order gives it.
         const std::int32_t premiere = ListeChoix->GetNumeroColonneAffichee(1);
+        bool premiereCreee = false;
         std::int32_t rang = 1;
-        for (const std::int32_t colonne : FColonnesCreation.Items())
-            ListeChoix->SetRangColonne(ListeChoix->GetNumeroColonne(GetNomColonne(colonne)),
-                                       rang++);
-        if (premiere > 0) ListeChoix->SetRangColonne(premiere, rang);
+        for (const std::int32_t colonne : FColonnesCreation.Items()) {
+            const std::int32_t numero = ListeChoix->GetNumeroColonne(GetNomColonne(colonne));
+            premiereCreee = premiereCreee || numero == premiere;
+            ListeChoix->SetRangColonne(numero, rang++);
+        }
+        if (premiere > 0 && !premiereCreee) ListeChoix->SetRangColonne(premiere, rang);
     }
     ListeChoix->GetLibelleSelection()->SetAutosize(true);
     ListeChoix->GetLibelleExtraction()->SetAutosize(true);

@@ -295,6 +295,28 @@ TEST_F(ColonnesListeSelecTest, ColonnesEditablesEtDeCreationRendentEditable) {
     EXPECT_FALSE(liste->ListeChoix->GetColonneParNom(liste->GetNomColonne(2))->Editable());
 }
 
+// The creation line is entered in its columns' order; the first column
+// follows them unless it is one of them.
+TEST_F(ColonnesListeSelecTest, ColonnesDeCreationEnTeteDansLeurOrdre) {
+    struct Cas {
+        std::vector<std::int32_t> Creation;
+        std::vector<std::int32_t> Ordre;  // the declared columns by rank
+    };
+    for (const Cas& c :
+         {Cas{{1, 2, 5}, {1, 2, 5, 7}}, Cas{{2, 5}, {2, 5, 1, 7}}, Cas{{5, 1}, {5, 1, 2, 7}}}) {
+        SCOPED_TRACE(c.Creation.front());
+        TListeSelec* liste = CreerListe();
+        liste->DefinirColonnes({1, 2, 5, 7}, {40, 40, 40, 40});
+        liste->SetColonnesEditables({}, c.Creation);
+        liste->SetContenu(Contenu.get(), {cSelecAvecLigneNouveau});
+        for (std::size_t rang = 0; rang < c.Ordre.size(); ++rang)
+            EXPECT_EQ(liste->ListeChoix->GetRangColonneParNom(liste->GetNomColonne(c.Ordre[rang])),
+                      static_cast<std::int32_t>(rang) + 1)
+                << "column " << c.Ordre[rang];
+        liste->DetacherContenu();
+    }
+}
+
 // --- Names ------------------------------------------------------------------------
 
 TEST_F(ColonnesListeSelecTest, NomsDonnesOuNomDeClasseEtNumero) {
