@@ -127,6 +127,9 @@ public:
     bool Blacklister(StringView AAdresse) const {
         return Ok({essai::kCommandeBlacklister, Utf16VersUtf8(AAdresse)});
     }
+    // The addresses it suspended are read through the entity's peer, by
+    // its script service: GetService<IServiceScriptServeurHttpEssai>()
+    // (testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd).
     // The server's other commands (messages, cut links...).
     essai::TControleServeurEssai Controle() const {
         return essai::TControleServeurEssai(CheminControle());

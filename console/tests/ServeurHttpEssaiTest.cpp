@@ -13,6 +13,7 @@
 #include "console/tests/ServeurHttpEssai.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
+#include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
 
 namespace vx::tests {
 namespace {
@@ -84,6 +85,15 @@ TEST_P(ServeurHttpEssaiConsole, LEntiteJointLeServeurWebEtVoitSesCommandes) {
     EXPECT_FALSE(connexion.Connecte);
     EXPECT_TRUE(connexion.GUIDNonValide);
     EXPECT_FALSE(Http.FaireEchouer(u"Publer", u"x")) << "a method the server does not have";
+
+    // The blacklist the security's command empties, read back by the
+    // script service through the entity.
+    ASSERT_TRUE(Http.Blacklister(u"198.51.100.4"));
+    RefPtr<IServiceScriptServeurHttpEssai> script =
+        Serveur->GetService<IServiceScriptServeurHttpEssai>();
+    EXPECT_EQ(script->GetBlacklist(), std::vector<String>{u"198.51.100.4"});
+    securite->EffacerBlackList();
+    EXPECT_TRUE(script->GetBlacklist().empty());
 }
 
 TEST_P(ServeurHttpEssaiConsole, RedemarreLeServeurWebRevientSurLeMemePointDAttache) {
