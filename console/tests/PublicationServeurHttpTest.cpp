@@ -52,6 +52,15 @@ TEST_F(PublicationServeurHttp, PublierMontreLOngletDeLaPublicationEtDemandeUnPas
     EXPECT_EQ(PassagesDemandes(), (std::vector<std::string>{"chaque"}));
 }
 
+TEST_F(PublicationServeurHttp, PublierSansEtreAfficheeNeToucheAucunOnglet) {
+    ASSERT_TRUE(Commande({essai::kCommandeBaseChargee, "1"}));
+    Serveur->SetControleOnglets(nullptr);
+    Publication->Publier();
+    EXPECT_TRUE(Publication->Infos().Publie);
+    EXPECT_EQ(OngletCourant(), "Infos");
+    EXPECT_EQ(PassagesDemandes(), (std::vector<std::string>{"chaque"}));
+}
+
 TEST_F(PublicationServeurHttp, UnRefusDePublierSAfficheEtLOngletSeMontreQuandMeme) {
     struct Cas {
         const char* Nom;
