@@ -26,6 +26,7 @@
 #include "platform/registre/Registre.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
@@ -262,14 +263,16 @@ TEST_F(CadreParametresConnexionControleur, RienNeChangePendantUneConnexionEtLaJa
     EXPECT_TRUE(gestion->Journal.empty());
 }
 
-TEST_F(CadreParametresConnexionControleur, LaJaugeEstCentreeAMiHauteur) {
+TEST_F(CadreParametresConnexionControleur, LaJaugeSuitLeCentreDuPanneauPrincipal) {
     TFramePlanningsParametresConnexionControleurOuServeur& c = Ouvrir();
-    Forme->SetBounds(0, 0, 700, 500);
-    Pomper();
-    c.PlacerJauge();
     TVXGaugeInfinie* jauge = c.JaugeRechercheControleur;
-    EXPECT_NEAR(jauge->Left() + jauge->Width() / 2, c.PanelPrincipal->Width() / 2, 1);
-    EXPECT_EQ(jauge->Top(), c.PanelPrincipal->Height() / 2);
+    for (const TRect& bornes : {TRect{0, 0, 700, 500}, TRect{0, 0, 520, 380}}) {
+        Forme->SetBounds(bornes.Left, bornes.Top, bornes.Right, bornes.Bottom);
+        // Placed once the resizing has settled.
+        EXPECT_TRUE(PomperJusqua([&] { return jauge->Top() == c.PanelPrincipal->Height() / 2; }))
+            << bornes.Right;
+        EXPECT_NEAR(jauge->Left() + jauge->Width() / 2, c.PanelPrincipal->Width() / 2, 1);
+    }
 }
 
 TEST_F(CadreParametresConnexionControleur, ChoisirUneOptionLEnregistreEtNActiveQueSesChamps) {
