@@ -163,6 +163,9 @@ TEST_F(CadreParametresConnexionServeurSecondaire, MontreLAdresseEtLePortDuServeu
     EXPECT_EQ(c.ConsultationPublication().get(), Publication.get());
     EXPECT_TRUE(c.CadreServeur->EditAdresseIP->Enabled());
     EXPECT_FALSE(c.JaugeRechercheControleur->Visible());
+    // The connect button runs the entity's own connect action.
+    c.BtnConnecter->Click();
+    EXPECT_EQ(Serveur->ActionsExecutees, 1);
 }
 
 TEST_F(CadreParametresConnexionServeurSecondaire, UneSaisieChangeLeReglageDuServeur) {

@@ -341,6 +341,22 @@ TEST_F(CadreParametresConnexionControleur,
     EXPECT_TRUE(c.BtnConnecter->Focused());
 }
 
+TEST_F(CadreParametresConnexionControleur, SansBoutonConnecterLeFocusVaAuCadre) {
+    TFramePlanningsParametresConnexionControleurOuServeur& c = Ouvrir();
+    c.BtnConnecter->SetVisible(false);
+    DonnerFocusAilleurs();
+    ASSERT_FALSE(c.Focused());
+    Puis([this] {
+        ASSERT_NE(Champ(), nullptr) << "no entry over the port";
+        Champ()->SelectAll();
+        TaperTexte("21600");
+    });
+    Puis([this] { Touche(Qt::Key_Return); });
+    c.CadreServeur->EditPortTCP->Click();
+    EXPECT_EQ(Enregistres().PortTCPServeur, 21600);
+    EXPECT_TRUE(c.Focused());
+}
+
 // Notes the entity's refresh passes, by the clock of the entity.
 class TActualisableNote : public Implements<TObjetInterfacable, IActualisable> {
 public:
