@@ -38,7 +38,8 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
     FScript = RefPtr<IInterface>(
         static_cast<IServiceScriptServeurHttpEssai*>(Creer<TScriptServeurHttpEssai>(FSecurite)));
     TBaseXiUTI& base = FBase->Base().Base();
-    FBase->Base().Executer([&] {
+    // What the base starts with: a client downloads it with the rest.
+    FBase->Initialiser([&] {
         TypeServeurDonnees donnees;
         base.ServeurDonnees->RemplirValeursParDefaut(donnees);
         donnees.GUID = GuidEnTexte(NouveauGuid());
