@@ -21,6 +21,7 @@
 #include "console/serveurhttp/securite/GestionASSecuriteHttp.h"
 #include "console/serveurs/GestionASInfoServeur.h"
 #include "console/tests/ServeurHttpEntiteEssai.h"
+#include "console/tests/SessionsConsoleEssai.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -213,6 +214,68 @@ TEST_F(ServeurHttpEntite, LaFabriqueDonneUnServeurHttpAvecSonGuidEtLeVerrouDeLAp
     EXPECT_EQ(serveur->Verrouillage().get(), Verrou.get());
     EXPECT_EQ(serveur->Icone(), u"IconeNet");
     EXPECT_EQ(serveur->IconeGrande(), u"IconeNet64");
+}
+
+// The users-base extension as the users' screens will make it: found by
+// its class name, it gives the base it holds; the entity owns it.
+class TGestionASBaseUTI : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
+    VX_CLASSE(TGestionASBaseUTI, TObjetInterfacable)
+
+public:
+    explicit TGestionASBaseUTI(TBaseXiUTI* ABase = nullptr) : Implements(false), FBase(ABase) {}
+    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
+    TBaseXiUTI* GetBaseUTI() override { return FBase; }
+    bool GetBaseSecondaireCreee() override { return false; }
+    bool GetLectureSeule() override { return false; }
+
+private:
+    TBaseXiUTI* FBase;
+};
+
+class TAccesseurSessionEssai
+    : public Implements<TObjetInterfacable, IAccesseurLectureSessionCourante> {
+public:
+    RefPtr<ISessionUtilisateur> GetSessionCourante() override { return Session; }
+    RefPtr<ISessionUtilisateur> Session;
+};
+
+TEST_F(ServeurHttpEntite, LaBaseDesUtilisateursDonneLArticleDuServeurEtLUtilisateurConnecte) {
+    RefPtr<TAccesseurSessionEssai> accesseur = Creer<TAccesseurSessionEssai>();
+    TBaseUTIEssai essai;
+    essai.Base = CreerBaseXi<TBaseXiUTI>(
+        5, RefPtr<IAccesseurLectureSessionCourante>(accesseur.get()), nullptr, 2);
+    const PChiffreurBase chiffreur = Creer<TChiffreurBaseEssai>();
+    for (std::int32_t i = 0; i < essai.Base->GetNombreTables(); ++i)
+        essai.Base->GetTableParRang(i)->SetChiffreurBase(chiffreur);
+    TBaseXiUTI* base = essai.Base.get();
+    RecensementServeurHttp::DefinirEtape(
+        EtapeServeurHttp::BaseUtilisateurs,
+        [base](TGestionServeurAdministreServeurHttpOV& AEntite) {
+            AEntite.AjouterExtension(Creer<TGestionASBaseUTI>(base), false, false, true);
+        });
+    CreerEntite(nullptr);
+    const String avant = Http->GetLibelleApplication();
+    EXPECT_EQ(Http->GetNumeroServeurSecondaire(), 0u);
+
+    TypeServeurSecondaire autre;
+    base->ServeurSecondaire->RemplirValeursParDefaut(autre);
+    autre.GUID = u"{00000000-0000-0000-0000-0000000000AA}";
+    autre.NomPublie = u"Autre";
+    autre.NumeroServeurDonnees = essai.CreerServeurDonnees(u"Essai");
+    base->ServeurSecondaire->CreerArticleCS(autre);
+    TypeServeurSecondaire secondaire = autre;
+    secondaire.GUID = kGuidServeurHttpEssai;
+    secondaire.NomPublie = u"Lyon";
+    const std::uint32_t numero = base->ServeurSecondaire->CreerArticleCS(secondaire);
+    EXPECT_EQ(Http->GetNumeroServeurSecondaire(), numero);
+
+    // A session of the base's user names him after the server's label.
+    TSessionsConsoleEssai sessions(IdSession(1));
+    sessions.Gestion->Remplacer(base);
+    TypeUtilisateur utilisateur;
+    base->Utilisateur->LireExistant(essai.CreerUtilisateur(u"Durand", u"jdurand"), utilisateur);
+    accesseur->Session = RefPtr<ISessionUtilisateur>(sessions.Ouvrir(utilisateur).get());
+    EXPECT_EQ(Http->GetLibelleApplication(), avant + u" - Durand Jean connecté");
 }
 
 // --- Deletion ----------------------------------------------------------------------------
