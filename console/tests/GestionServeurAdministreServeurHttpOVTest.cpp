@@ -327,18 +327,20 @@ protected:
     }
 
     // The test service of the signalled server's tests, by the body's name
-    // ("Corps" stops on request, "Sourd" never does), installed and running.
-    void DemarrerService(const char* ACorps) {
+    // ("Corps" stops on request, "Sourd" never does), installed and, with
+    // ADemarrer, running.
+    void DemarrerService(const char* ACorps, bool ADemarrer = true) {
         const String programme =
             Utf8VersUtf16(std::filesystem::read_symlink("/proc/self/exe").string());
         ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
             kServiceHttp, u"Serveur Http d'essai", u"", programme,
             u"--gtest_filter=ServeurSignaleServiceEssai." + Utf8VersUtf16(ACorps), u"", u"", {},
             true, false));
+        Http->SetNomServiceWindows(kServiceHttp);
+        if (!ADemarrer) return;
         std::uint32_t obtenu = 0, code = 0;
         ASSERT_TRUE(TServiceControlManager::ChangerEtatServiceNT(kServiceHttp, 4, Attente.get(),
                                                                  obtenu, code));
-        Http->SetNomServiceWindows(kServiceHttp);
         ASSERT_TRUE(Http->ServiceWindowsDemarre());
         OuvrirSessionAvecDroitDArret();
     }
@@ -400,6 +402,24 @@ TEST_F(ServeurHttpSuppression, UnServiceQuiTourneEncoreNeLaissePasSupprimer) {
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{
                                     "Impossible d'arrêter le service Windows VxServeurHttpEssai."});
     EXPECT_EQ(Suppressions(), 0u);
+}
+
+TEST_F(ServeurHttpSuppression, SansPairLaDiodeDitSiLeServiceTourne) {
+    CreerEntiteLocaleSansServeur();
+    String diode, libelle;
+    DemarrerService("Corps", false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Http->GetEtatActivite(), 1);
+    Http->GetDiodeEtLibelleEtat(diode, libelle);
+    EXPECT_EQ(diode, u"DiodeGris");
+    EXPECT_EQ(libelle, u"Indisponible");
+    std::uint32_t obtenu = 0, code = 0;
+    ASSERT_TRUE(
+        TServiceControlManager::ChangerEtatServiceNT(kServiceHttp, 4, Attente.get(), obtenu, code));
+    EXPECT_EQ(Http->GetEtatActivite(), 1);
+    Http->GetDiodeEtLibelleEtat(diode, libelle);
+    EXPECT_EQ(diode, u"DiodeRouge");
+    EXPECT_EQ(libelle, u"Indisponible");
 }
 
 }  // namespace
