@@ -41,14 +41,18 @@
 //   its hint with the paint spy on, and the HTML viewer's developer menu;
 // - the showcase of the console's own windows (--vitrine-console): the main
 //   window's look, messages and value entry, small dialogs, pages to print,
-//   help sheets, error reports, IP address entry and password rules.
+//   help sheets, error reports, IP address entry and password rules;
+// - the showcase of the connection-settings tabs
+//   (--vitrine-parametres-connexion): the controller entity's and a
+//   secondary server's.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
 //    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|
 //    --vitrine-liste-selec|--vitrine-entrees|
-//    --vitrine-dessines|--vitrine-developpeur|--vitrine-console]
+//    --vitrine-dessines|--vitrine-developpeur|--vitrine-console|
+//    --vitrine-parametres-connexion]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -97,6 +101,7 @@
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
+#include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineTransfert.h"
@@ -372,6 +377,9 @@ int main(int argc, char** argv) {
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
         transfert || listeSelec || entrees || dessines || developpeur || serveursDistants)
         ++premier;
+    const bool parametresConnexion =
+        argc > 1 && std::strcmp(argv[1], "--vitrine-parametres-connexion") == 0;
+    if (parametresConnexion) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -398,6 +406,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineDeveloppeur>(nullptr);
     else if (serveursDistants)
         fiche = std::make_unique<vx::TVitrineServeursADistance>(nullptr);
+    else if (parametresConnexion)
+        fiche = std::make_unique<vx::TVitrineParametresConnexion>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -453,6 +463,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineListeSelec&>(*fiche), fichier);
         else if (serveursDistants)
             vx::CapturerApresFocus(static_cast<vx::TVitrineServeursADistance&>(*fiche), fichier);
+        else if (parametresConnexion)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineParametresConnexion&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
