@@ -12,6 +12,7 @@
 #include "application/services/ServiceControlManager.h"
 #include "console/admindistance/FrameAdministrationADistance.h"
 #include "console/admindistance/GestionASAdministrationADistance.h"
+#include "console/connexion/FrameParametresConnexionServeurSecondaireOV.h"
 #include "console/connexion/GestionASConnexionServeur.h"
 #include "console/registre/I_GestionServeursAdministres.h"
 #include "console/serveurhttp/entite/ConsultationEtatPublicationClientASServeurHttp.h"
@@ -88,7 +89,7 @@ TEST_F(ServeurHttpEntite, UnServeurDistantALInformationServeurEtSixOnglets) {
     ASSERT_FALSE(Http->EstLocal());
     EXPECT_NE(Http->GetExtension<TGestionASInfoServeur>(), nullptr);
     EXPECT_EQ(Onglets(),
-              (std::vector<Vue>{{"PARAMETRESPUBLICATION", "Paramètres de connexion", false},
+              (std::vector<Vue>{{"PARAMETRESPUBLICATION", "Paramètres de connexion", true},
                                 {"PARAMETRESCONNEXION", "Paramètres de publication", false},
                                 {"DELEGUERAUTHENTIFICATION", "Déléguer l'authentification", false},
                                 {"PARAMETRESSECURITE", "Paramètres de sécurité", false},
@@ -118,7 +119,25 @@ TEST_F(ServeurHttpEntite, LesCadresRecensesDonnentLeurFabriqueALeurOngletSeuleme
         });
     CreerEntite(nullptr);
     EXPECT_EQ(entites, std::vector<TGestionServeurAdministreServeurHttpOV*>{Http.get()});
-    for (const Vue& v : Onglets()) EXPECT_EQ(v.AvecCadre, v.Id == "PARAMETRESSECURITE") << v.Id;
+    // The connection tab's own factory is always there.
+    for (const Vue& v : Onglets())
+        EXPECT_EQ(v.AvecCadre, v.Id == "PARAMETRESSECURITE" || v.Id == "PARAMETRESPUBLICATION")
+            << v.Id;
+}
+
+TEST_F(ServeurHttpEntite, LOngletDeConnexionConsulteLaPublicationDeLEntite) {
+    CreerEntite(nullptr);
+    auto* onglet = dynamic_cast<TOngletAS*>(
+        Http->CollectionAffichage()->GetItemFromID(u"PARAMETRESPUBLICATION"));
+    ASSERT_TRUE(onglet && onglet->Instanciateur);
+    TForm forme{nullptr};
+    std::unique_ptr<TControl> cadre = onglet->Instanciateur->CreerFrame(&forme);
+    auto* connexion = dynamic_cast<TFrameParametresConnexionServeurSecondaireOV*>(cadre.get());
+    ASSERT_NE(connexion, nullptr);
+    EXPECT_NE(dynamic_cast<TConsultationEtatPublicationClientASServeurHttp*>(
+                  connexion->ConsultationPublication().get()),
+              nullptr);
+    EXPECT_FALSE(connexion->ConsultationPublication()->EstPublie());
 }
 
 TEST_F(ServeurHttpEntite, SansPairLEtatEstIndisponibleEtLesActionsLeDisent) {
