@@ -52,9 +52,20 @@ TGestionASPublicationServeurHttp::~TGestionASPublicationServeurHttp() {
 void TGestionASPublicationServeurHttp::Actualiser() {
     RefPtr<IServiceASPublicationServeurHttp> service;
     if (!FEntite.TryGetService(service)) return;
-    FInfos = {};
-    FParametres = {};
-    service->GetInfos(FInfos, FParametres);
+    // Read aside: the call runs the loop while it waits, and what reads the
+    // publication meanwhile (the state, the banner) must see the last
+    // reading, not a cleared one. A failed reading leaves nothing.
+    TypeInfosEtatServeur infos{};
+    TypeParametresPublicationServeurHttp parametres{};
+    try {
+        service->GetInfos(infos, parametres);
+    } catch (...) {
+        FInfos = {};
+        FParametres = {};
+        throw;
+    }
+    FInfos = std::move(infos);
+    FParametres = std::move(parametres);
 }
 
 void TGestionASPublicationServeurHttp::Publier() {
