@@ -90,6 +90,7 @@
 
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
@@ -368,6 +369,8 @@ int main(int argc, char** argv) {
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
     const bool serveursDistants =
         argc > 1 && std::strcmp(argv[1], "--vitrine-serveurs-distants") == 0;
+    const bool bandeauControleur =
+        argc > 1 && std::strcmp(argv[1], "--vitrine-bandeau-controleur") == 0;
     // The developer views exist with the debug option, read as the windows
     // are made; the paint spy is the grids' debug command.
     if (developpeur) {
@@ -375,7 +378,8 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants)
+        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants ||
+        bandeauControleur)
         ++premier;
     const bool parametresConnexion =
         argc > 1 && std::strcmp(argv[1], "--vitrine-parametres-connexion") == 0;
@@ -408,6 +412,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineServeursADistance>(nullptr);
     else if (parametresConnexion)
         fiche = std::make_unique<vx::TVitrineParametresConnexion>(nullptr);
+    else if (bandeauControleur)
+        fiche = std::make_unique<vx::TVitrineBandeauControleur>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -465,6 +471,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineServeursADistance&>(*fiche), fichier);
         else if (parametresConnexion)
             vx::CapturerApresFocus(static_cast<vx::TVitrineParametresConnexion&>(*fiche), fichier);
+        else if (bandeauControleur)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineBandeauControleur&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)

@@ -118,6 +118,10 @@ void TFrameASListeServeursADistance::PanelPrincipalResize() {
     const std::int32_t hauteur = PanelPrincipal->Height() - haut - kMarge;
     Liste->SetHauteurMaximale(hauteur);
     Liste->SetHauteurMinimale(hauteur);
+    // The floor only ever lifts the grid: a frame laid out at its design
+    // size, then placed in a smaller page (under a banner), must bring the
+    // grid down too.
+    if (Liste->Height() > hauteur) Liste->SetHeight(hauteur);
     Liste->SetWidth(PanelPrincipal->Width() - kMarge);
 }
 

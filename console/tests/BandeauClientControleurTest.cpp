@@ -16,6 +16,7 @@
 #include "console/tests/ClientControleurEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/window/controles/Fiche.h"
 
@@ -88,6 +89,10 @@ TEST_F(BandeauClientControleur, MontreLEtatEtLeBoutonDeLAction) {
     Forme.SetBounds(0, 0, 640, 70);
     Forme.Show();
     Pomper();
+    // The button keeps to the right edge whatever width the window gives.
+    EXPECT_EQ(Bandeau->BtnAction->Left() + Bandeau->BtnAction->Width(),
+              Bandeau->PanelEtat->Width() - 6);
+    EXPECT_GT(Bandeau->PanelEtat->Width(), 600);
     const QImage image = Forme.Widget()->grab().toImage();
     QDir().mkpath(VX_DOSSIER_SORTIES);
     image.save(QString(VX_DOSSIER_SORTIES) + "/BandeauClientControleur.png");

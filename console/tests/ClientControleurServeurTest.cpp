@@ -1,7 +1,7 @@
 // The controller entity against the test server's order layer, over
 // loopback, the entity shown with its banner: from the connect action to
-// the login dialog, the authentication refused without a login, and the
-// link lost while locked.
+// the login dialog, the login itself, the authentication refused without a
+// login, and the link lost while locked.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,18 @@
 #include <optional>
 
 #include "console/controleur/entite/FrameBandeauClientControleurOV.h"
+#include "console/messages/GestionASMessages.h"
 #include "console/tests/ClientControleurEssai.h"
+#include "console/users/FicheVerificationMDP.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionMotDePasse.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/onglets/ControleCollectionAffichage.h"
 #include "ui/window/controles/Fiche.h"
+#include "users/droits/QuiUTI.h"
 
 namespace vx::tests {
 namespace {
@@ -33,9 +39,9 @@ protected:
     }
     // The server of the console's own version, the entity aimed at it
     // through the controller option, shown with its banner.
-    bool Demarrer() {
-        ServeurEssai.emplace(
-            std::vector<std::string>{"--port-ordres", "0", "--hote-version", "2024.1.0.5"});
+    bool Demarrer(std::vector<std::string> AOptions = {}) {
+        AOptions.insert(AOptions.end(), {"--port-ordres", "0", "--hote-version", "2024.1.0.5"});
+        ServeurEssai.emplace(AOptions);
         const auto pret = ServeurEssai->AttendrePret(10s, false);
         if (!pret || !pret->PortOrdres) return false;
         CreerEntite();
@@ -65,12 +71,38 @@ protected:
         return true;
     }
     // Connected to the server, its login dialog open.
-    void Connecter() {
-        ASSERT_TRUE(Demarrer());
+    void Connecter(std::vector<std::string> AOptions = {}) {
+        ASSERT_TRUE(Demarrer(std::move(AOptions)));
         Entite->ActionConnexion()->Execute();
         ASSERT_TRUE(Avancer([&] {
             return Entite->Machine()->GetEtat() == ECC_EnCoursDeSaisieDuLogin;
         })) << Entite->Machine()->GetEtat();
+    }
+
+    // Connected, then the login typed and validated in the machine's
+    // dialog, as the administrator does.
+    void Saisir(const char* ALogin, const char* AMotDePasse,
+                std::vector<std::string> AOptions = {}) {
+        Connecter(std::move(AOptions));
+        if (HasFatalFailure()) return;
+        TDlgVerificationMDP* dialogue = Entite->Machine()->DialogueLogin();
+        ASSERT_NE(dialogue, nullptr);
+        TaperTexte(dialogue->PUserName->Widget(), ALogin);
+        TaperTexte(dialogue->EditMotDePasse->Widget(), AMotDePasse);
+        dialogue->BtnOK->Click();
+    }
+    // The messages queued for the entity's display, to explain a failure.
+    std::string DerniersMessages() const {
+        std::string texte;
+        if (auto* messages = Entite->GetExtension<TGestionASMessages>())
+            for (const TypeMessagesServeur& m : messages->Messages())
+                texte += Utf16VersUtf8(m.Titre) + " : " + Utf16VersUtf8(m.Message) + "\n";
+        for (const std::string& t : Messages->Textes) texte += t + "\n";
+        return texte;
+    }
+    std::string OngletCourant() const {
+        TObjetAffichage* courant = Entite->CollectionAffichage()->ObjetAffichageCourant();
+        return courant ? Utf16VersUtf8(courant->ID()) : std::string();
     }
 
     std::optional<essai::TProcessusServeurEssai> ServeurEssai;
@@ -97,6 +129,40 @@ TEST_F(ClientControleurServeur, ConnecteNonLogueLAuthentificationResteRefusee) {
     // The connect action asks the authentication first: nothing is cut.
     Entite->ActionConnexion()->Execute();
     EXPECT_EQ(Entite->GetEtatConnexionControleur(), kEtatControleurConnecte);
+}
+
+TEST_F(ClientControleurServeur, LeLoginOuvreLesPlanningsEtLeveLeVerrou) {
+    Verrou->Verrou = true;
+    Saisir("essai", "Essai-mot-de-passe");
+    const std::string avant = OngletCourant();
+    Verrou->Demandes.clear();
+    ASSERT_TRUE(Avancer([&] {
+        return Entite->GetEtatConnexionControleur() == kEtatControleurLogue;
+    })) << static_cast<int>(Entite->Machine()->GetEtat())
+        << " " << DerniersMessages();
+    EXPECT_EQ(Entite->Machine()->GetEtat(), ECC_EnEdition);
+    EXPECT_FALSE(Entite->Machine()->DialogueLogin() &&
+                 Entite->Machine()->DialogueLogin()->Visible());
+    // The banner heard the change: the plannings tab, enabled now, is the
+    // current one, and the lock went with the login.
+    EXPECT_NE(avant, "LISTEPLANNINGS");
+    MettreAJourOnglets();
+    EXPECT_TRUE(Onglet(kOngletListePlannings)->Actif());
+    EXPECT_EQ(OngletCourant(), "LISTEPLANNINGS");
+    EXPECT_FALSE(Verrou->Verrou);
+    EXPECT_EQ(Verrou->Demandes, std::vector<bool>{false});
+    Bandeau->ActionModifierMotDePasse->Update();
+    EXPECT_TRUE(Bandeau->ActionModifierMotDePasse->GetVisible());
+    EXPECT_EQ(Utf16VersUtf8(Bandeau->LabelEtat->Caption()), "Connecté au contrôleur");
+    // The session is the account's, but the base the server sent holds no
+    // record of him: the title stands alone, without a dangling separator.
+    RefPtr<ISessionUtilisateur> session = Entite->GestionSessions().GetSessionCourante();
+    ASSERT_TRUE(session);
+    auto* qui = dynamic_cast<TQuiUTI*>(session->GetQui());
+    ASSERT_NE(qui, nullptr);
+    EXPECT_NE(qui->GetIdentUtilisateur(), 0u);
+    EXPECT_EQ(Utf16VersUtf8(Entite->GetLibelleApplication()),
+              Utf16VersUtf8(Entite->InformationApplication()->GetLibelleVersion(0, 2)));
 }
 
 TEST_F(ClientControleurServeur, UneDeconnexionVerrouilleeLeveLeVerrou) {

@@ -373,6 +373,19 @@ TEST_F(FrameListeServeursADistance, CelluleModifieeEnPlace) {
     EXPECT_EQ(Liste->GetServeur(alpha.Identifiant).Nom, u"Alpha 2");
 }
 
+TEST_F(FrameListeServeursADistance, LaGrilleTientDansUnePagePlusPetite) {
+    // Laid out at its design size first, then placed in a smaller page, as
+    // under the main window's banner.
+    Forme->SetBounds(0, 0, 720, 360);
+    Ajouter(u"Grenoble", 8300);
+    Ouvrir();
+    Forme->Show();
+    Pomper();
+    ASSERT_LT(Ecran->Height(), 420);
+    EXPECT_LE(Ecran->Liste->Top() + Ecran->Liste->Height(), Ecran->PanelListe->Height());
+    EXPECT_GT(Ecran->Liste->Height(), 100);
+}
+
 TEST_F(FrameListeServeursADistance, CaptureHorsEcran) {
     Ajouter(u"Lyon - rectorat", 8292);
     Ajouter(u"Grenoble", 8300);

@@ -67,6 +67,9 @@ TFrameBandeauClientControleurOV::TFrameBandeauClientControleurOV(TComponent* AOw
     BtnAction->SetName(u"BtnAction");
     BtnAction->SetParent(PanelEtat);
     BtnAction->SetBounds(0, 0, kLargeurBouton, kHauteurBouton);
+    // At once on each size change, and again once a burst of them is over:
+    // a panel sized before it is shown may never get the late call.
+    PanelEtat->OnPreResize = [this](TControl*) { PlacerBouton(); };
     PanelEtat->OnPostResize = [this](TControl*) { PlacerBouton(); };
 
     ActionModifierMotDePasse =

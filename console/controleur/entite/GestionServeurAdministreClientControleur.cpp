@@ -74,6 +74,9 @@ TGestionServeurAdministreClientControleur::TGestionServeurAdministreClientContro
         InformationConsole(), instanciateur,
         AEvenementsGlobaux ? &AEvenementsGlobaux->GetGestionnaire() : nullptr, nullptr, nullptr,
         String(), false);
+    // The login reads the server's users database into this pair: a holder
+    // without one has nowhere to put it.
+    FBaseUtilisateurs->CreerBase();
     FDroitsFonctionnels = Creer<TGestionDroitsFonctionnelsAdmin>(
         RefPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get()));
 
@@ -173,8 +176,12 @@ String TGestionServeurAdministreClientControleur::GetLibelleApplication() {
     RefPtr<ISessionUtilisateur> session = GestionSessions().GetSessionCourante();
     if (session && FBaseUtilisateurs && FBaseUtilisateurs->GetBaseUTI()) {
         if (auto* qui = dynamic_cast<TQuiUTI*>(session->GetQui());
-            qui && qui->GetIdentUtilisateur() != 0)
-            libelle += u" - " + qui->GetLibelle(kModeLibelleUtilisateur);
+            qui && qui->GetIdentUtilisateur() != 0) {
+            // A user the base holds no record of has no name to show: the
+            // title then stands alone rather than ending on " - ".
+            const String nom = qui->GetLibelle(kModeLibelleUtilisateur);
+            if (!nom.empty()) libelle += u" - " + nom;
+        }
     }
     return libelle;
 }

@@ -3,7 +3,9 @@
 #include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
 #include "console/onglets/OngletAS.h"
 #include "foundation/core/Exception.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/streams/ResourceStream.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "users/droits/QuiUTI.h"
 
 namespace vx {
@@ -48,6 +50,10 @@ TGestionServeurAdministreClientControleurServeurSecondaire::
           std::move(AInformationApplication), std::move(AEvenementsGlobaux),
           std::move(ACheminServeur), std::move(ASessionsHttp), std::move(AAttente), AHorloge) {
     CreerStockageParametres();
+    RefPtr<IFabriqueParametresAffichage> fabrique;
+    if (TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(fabrique) && fabrique)
+        FParametresAffichage = fabrique->CreerParametresAffichage(
+            this, RefPtr<IGestionBaseUtilisateurs>(BaseUtilisateurs()), Persistance());
     FGenreApplicationConsole = AGenreApplicationConsole;
     FGenreServeursSecondaires = AGenreServeursSecondaires;
     FGestionConnexion = Creer<TGestionConnexionControleurOuServeurServeurSecondaire>(
@@ -64,6 +70,17 @@ TGestionServeurAdministreClientControleurServeurSecondaire::
     // store, module or machine once they are gone.
     if (FGestionConnexion) FGestionConnexion->Detacher();
     FGestionConnexion = nullptr;
+    // The users list's settings stand on the users base, which the
+    // entity's own destructor lets go.
+    if (FParametresAffichage) {
+        try {
+            FParametresAffichage->LibererParametresListe();
+        } catch (...) {
+            AbandonnerErreur(
+                u"TGestionServeurAdministreClientControleurServeurSecondaire.ParametresAffichage");
+        }
+        FParametresAffichage = nullptr;
+    }
     LibererStockageParametres();
 }
 

@@ -2,8 +2,9 @@
 // The controller entity as the console builds it: the stored connection
 // settings, the connection manager the settings tab and the connect action
 // use, and the three tabs (connection settings, plannings list, network
-// users). Until a tab's frame factory is there, its page shows only its
-// caption.
+// users), and the display settings of the users screens when the program
+// registered their factory (IFabriqueParametresAffichage). Until a tab's
+// frame factory is there, its page shows only its caption.
 //
 // Made with Creer. UI thread only.
 
@@ -11,6 +12,7 @@
 
 #include "console/controleur/entite/GestionConnexionControleurOuServeurServeurSecondaire.h"
 #include "console/controleur/entite/GestionServeurAdministreClientControleur.h"
+#include "console/parametresaffichage/I_FabriqueParametresAffichage.h"
 #include "users/serveurs/I_InstanciateurParametresServiceNT.h"
 
 namespace vx {
@@ -56,6 +58,8 @@ public:
     TGestionConnexionControleurOuServeurServeurSecondaire* GestionConnexion() const {
         return FGestionConnexion.get();
     }
+    // Nil when no factory was registered at the entity's creation.
+    IParametresAffichage* ParametresAffichage() const { return FParametresAffichage.get(); }
 
 protected:
     void CreerStockageParametres() override;
@@ -68,6 +72,7 @@ private:
 
     std::unique_ptr<TStockageParametresConnexionControleurOuServeur> FStockageParametres;
     RefPtr<TGestionConnexionControleurOuServeurServeurSecondaire> FGestionConnexion;
+    RefPtr<IParametresAffichage> FParametresAffichage;
 };
 
 }  // namespace vx

@@ -22,13 +22,16 @@
 #include "invocation/reseau/InterlocuteurReseau.h"
 #include "invocation/reseau/VxClientServeur.h"
 #include "transport/tcp/EnvoiHost.h"
+#include "users/base/NetBaseUTI.h"
 
 namespace vx::essai {
 
 class TCommunicationTcpServeurEssai;
 
-// The functions of the order layer's peer: the users base.
-inline constexpr std::int32_t kFonctionsOrdresEssai = 8;
+// The functions of the order layer's peer: the users base, as a
+// controller's peer offers them to a console: its login (8) and its users
+// base's engine, to which the console's copy of that base is bound.
+inline constexpr std::int32_t kFonctionsOrdresEssai = 8 | kFonctionsInterlocuteurBaseUTI;
 // Between a disconnection notice and the closing of the connections: the
 // notice gets its moment to leave.
 inline constexpr std::uint32_t kPauseAvantFermetureOrdresMs = 100;
