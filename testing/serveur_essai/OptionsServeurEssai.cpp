@@ -130,6 +130,10 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             lue = LireOctet(valeur, options.HotePays);
         else if (args[i] == "--hote-illisible" && (valeur == "0" || valeur == "1"))
             options.HoteIllisible = valeur == "1";
+        else if (args[i] == "--profil" && valeur == kProfilServeurHttp)
+            options.ProfilServeurHttp = true;
+        else if (args[i] == "--nom-systeme")
+            options.NomSysteme = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;
@@ -139,6 +143,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
     if (!options.PortUdp && (options.RepondeursUdp || options.ReponseUdpBrute)) return std::nullopt;
     // The same for a record of the order layer without its listener.
     if (!options.PortOrdres && options.HoteIllisible) return std::nullopt;
+    // A web server announces itself as one.
+    if (options.ProfilServeurHttp && options.Genre != GAI_ServeurHttp) return std::nullopt;
     return options;
 }
 

@@ -11,6 +11,7 @@
 //                    --local 1 --service <identifier>
 //                    --port-ordres <port> --hote-genre <n> --hote-version <a.b.c.d>
 //                    --hote-pays <n> --hote-illisible 1
+//                    --profil serveur-http --nom-systeme <text>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -62,6 +63,10 @@
 // version and country given (by default a controller of the console's own
 // version and country, the product of --produit), or cannot be read with
 // --hote-illisible 1.
+// --profil serveur-http: the server is also a web server of the product
+// (serveurhttp/ProfilServeurHttpEssai.h), publishing the database of the
+// base name given (--nom-base), whose data server is named in its users
+// database by the system name given (--nom-systeme, "Essai" by default).
 
 #include <cstdint>
 #include <optional>
@@ -78,6 +83,8 @@ namespace vx::essai {
 inline constexpr std::uint8_t kProduitEssaiParDefaut = 4;
 inline constexpr std::uint8_t kGenreEssaiParDefaut = 4;
 inline constexpr std::uint8_t kGenreHoteOrdresParDefaut = GAI_Controleur;
+// The value of --profil.
+inline constexpr char kProfilServeurHttp[] = "serveur-http";
 
 struct OptionsServeurEssai {
     std::string Dossier;
@@ -124,6 +131,9 @@ struct OptionsServeurEssai {
     std::vector<std::uint32_t> HoteVersion{kVersionProduit.begin(), kVersionProduit.end()};
     std::uint8_t HotePays = 0;
     bool HoteIllisible = false;
+    // The web-server profile.
+    bool ProfilServeurHttp = false;
+    std::string NomSysteme = "Essai";
 };
 
 // Responders of one process: each takes a loopback address of its own.

@@ -38,6 +38,7 @@
 #include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
+#include "testing/serveur_essai/serveurhttp/ProfilServeurHttpEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -123,7 +124,8 @@ struct TPointServi {
                 const std::shared_ptr<TEtatLoginControleurEssai>& ALoginControleur,
                 bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
-                const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur) {
+                const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur,
+                TProfilServeurHttpEssai* AServeurHttp) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -146,6 +148,7 @@ struct TPointServi {
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
+        if (AServeurHttp) AServeurHttp->Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);
@@ -217,12 +220,25 @@ int Servir(const OptionsServeurEssai& AOptions) {
         serveur.AjouterCommandes([loginControleur](const std::vector<std::string>& AChamps) {
             return ExecuterCommandeLoginControleurEssai(*loginControleur, AChamps);
         });
+        // The web server's articles are in the users database before any
+        // client fetches it.
+        std::unique_ptr<TProfilServeurHttpEssai> serveurHttp;
+        if (AOptions.ProfilServeurHttp) {
+            serveurHttp = std::make_unique<TProfilServeurHttpEssai>(
+                ParametresProfilServeurHttpEssai{serveur.GuidServeur(),
+                                                 Utf8VersUtf16(AOptions.NomSysteme),
+                                                 Utf8VersUtf16(AOptions.NomBase)},
+                baseUtilisateurs);
+            serveur.AjouterCommandes([&serveurHttp](const std::vector<std::string>& AChamps) {
+                return serveurHttp->ExecuterCommande(AChamps);
+            });
+        }
         TPointServi serviTube(RefPtr<IPointDAttacheCanauxCommunication>(tube.get()), attente, cle,
                               refuses, baseUtilisateurs, authentification, loginControleur,
                               // The pipe checks each client's peer
                               // credentials: its clients may get a token.
                               AOptions.JetonTube, AOptions.SessionsUtilisateurs, *administration,
-                              identite, serveur);
+                              identite, serveur, serveurHttp.get());
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -231,7 +247,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
             serviTcp = std::make_unique<TPointServi>(
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
                 baseUtilisateurs, authentification, loginControleur, false,
-                AOptions.SessionsUtilisateurs, *administration, identite, serveur);
+                AOptions.SessionsUtilisateurs, *administration, identite, serveur,
+                serveurHttp.get());
             serviTcp->Connecteur->Activer(true);
         }
         std::unique_ptr<TRepondeursDecouverteEssai> decouverte;
@@ -304,7 +321,8 @@ int main(int argc, char** argv) {
             "[--reponse-udp-brute <hexa>] [--port-tcp-annonce <port>] [--nom-base <texte>] "
             "[--hote-annonce <texte>] [--local 1] [--service <identifiant>] "
             "[--port-ordres <port>] [--hote-genre <n>] [--hote-version <a.b.c.d>] "
-            "[--hote-pays <n>] [--hote-illisible 1]\n",
+            "[--hote-pays <n>] [--hote-illisible 1] [--profil serveur-http] "
+            "[--nom-systeme <texte>]\n",
             stderr);
         return 2;
     }

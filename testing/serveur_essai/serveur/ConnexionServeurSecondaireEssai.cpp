@@ -93,11 +93,13 @@ bool TConnexionServeurSecondaireEssai::ExecuterCommande(const std::vector<std::s
         FEtat = {};
         EnvoyerQuestions(false, true);
     } else if (commande == kCommandeEtatConnexion) {
-        if (AChamps.size() != 4) throw Exception(u"Commande d'état mal formée");
+        if (AChamps.size() != 4 && AChamps.size() != 5)
+            throw Exception(u"Commande d'état mal formée");
         FEtat = {};
         FEtat.Actif = LireBooleen(AChamps[1]);
         FEtat.EnRecherche = LireBooleen(AChamps[2]);
         FEtat.Connecte = LireBooleen(AChamps[3]);
+        if (AChamps.size() == 5) FEtat.GUIDNonValide = LireBooleen(AChamps[4]);
     } else {
         return false;
     }

@@ -12,8 +12,10 @@
 //   CONFIRMATION-POSTE <0|1 station changed> <old name> <new name>
 //                      <0|1 addresses changed> <old addresses> <new addresses>
 //   CONFIRMATION-ECOUTE <old listening address> <0|1 several possible>
-//   ETAT-CONNEXION <actif> <en recherche> <connecte>  (0|1 each) sets the
-//                      state read, for the screens of a connection under way
+//   ETAT-CONNEXION <actif> <en recherche> <connecte> [<GUID non valide>]
+//                      (0|1 each) sets the state read, for the screens of a
+//                      connection under way (a controller that does not know
+//                      the server's GUID: the last, False when not given)
 
 #include <optional>
 #include <string>

@@ -25,6 +25,7 @@
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/clients/DetenteurBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
 #include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
@@ -467,6 +468,57 @@ TEST_P(LoginControleurBaseDonneeEssai, LeTelechargementDonneLaBaseDuFichier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurBaseDonneeEssai,
+                         ::testing::Values(VoieLogin::ServiceCommunication, VoieLogin::Ordres),
+                         [](const ::testing::TestParamInfo<VoieLogin>& AInfo) {
+                             return AInfo.param == VoieLogin::Ordres ? "Ordres"
+                                                                     : "ServiceCommunication";
+                         });
+
+// A web server (--profil serveur-http): its users base names it, under
+// its GUID, as a secondary server of its database's data server, whose
+// system name the control socket changes as a change of the base.
+class LoginControleurServeurHttpEssai : public LoginControleurEssai {
+protected:
+    static constexpr char kGuid[] = "{3A7C1E52-9B4D-4F0E-8C2A-6D5B7E9F1A3C}";
+    void SetUp() override {
+        OptionsServeur = {"--profil", "serveur-http",  "--guid",
+                          kGuid,      "--nom-systeme", "Lycée d'essai"};
+        LoginControleurEssai::SetUp();
+    }
+    // The web server's article in the copy; nil when there is none.
+    const TypeServeurSecondaire* ArticleServeurWeb() {
+        for (const TArticle<TypeServeurSecondaire>* s :
+             Copie->Base().ServeurSecondaire->GetEnumerator())
+            if (s->FContenu.GUID == Utf8VersUtf16(kGuid)) return &s->FContenu;
+        return nullptr;
+    }
+    String NomSysteme(std::uint32_t AServeurDonnees) {
+        TypeServeurDonnees donnees;
+        Copie->Base().ServeurDonnees->LireExistant(AServeurDonnees, donnees);
+        return donnees.NomSysteme;
+    }
+};
+
+TEST_P(LoginControleurServeurHttpEssai, LaBaseNommeLeServeurWebEtSonServeurDeDonnees) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    const TypeServeurSecondaire* article = ArticleServeurWeb();
+    ASSERT_NE(article, nullptr) << "no secondary server under the server's GUID";
+    EXPECT_EQ(article->Genre, GSS_ServeurHttp);
+    const std::uint32_t donnees = article->NumeroServeurDonnees;
+    ASSERT_NE(donnees, 0u);
+    EXPECT_EQ(NomSysteme(donnees), u"Lycée d'essai");
+    // The base as it started is no change: a copy that downloaded it is
+    // in step.
+    EXPECT_TRUE(Copie->Synchroniser());
+
+    EXPECT_EQ(TControleServeurEssai(Controle).Envoyer({kCommandeNomSysteme, "Lycée renommé"}),
+              "OK");
+    ASSERT_TRUE(Copie->Synchroniser());
+    EXPECT_EQ(NomSysteme(donnees), u"Lycée renommé");
+    EXPECT_EQ(ArticleServeurWeb()->NumeroServeurDonnees, donnees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurServeurHttpEssai,
                          ::testing::Values(VoieLogin::ServiceCommunication, VoieLogin::Ordres),
                          [](const ::testing::TestParamInfo<VoieLogin>& AInfo) {
                              return AInfo.param == VoieLogin::Ordres ? "Ordres"

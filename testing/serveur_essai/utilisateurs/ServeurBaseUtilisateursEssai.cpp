@@ -55,7 +55,19 @@ void TServeurBaseUtilisateursEssai::Servir(TInterlocuteur& APeer) {
     FPeers.emplace_back(&APeer);
 }
 
+void TServeurBaseUtilisateursEssai::Initialiser(const std::function<void()>& AOperation) {
+    FInitialisation = true;
+    try {
+        FBase->Executer(AOperation);
+    } catch (...) {
+        FInitialisation = false;
+        throw;
+    }
+    FInitialisation = false;
+}
+
 void TServeurBaseUtilisateursEssai::Emettre(const Octets& AFlux, const TGUID& ASource) {
+    if (FInitialisation) return;
     ++FNombreFluxEmis;
     for (const RefPtr<TInterlocuteur>& peer : FPeers)
         peer->GetGestionnaireInvocateursMultiples()

@@ -10,6 +10,7 @@
 // server's do: one per process, made and released on the main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     void Servir(TInterlocuteur& APeer);
 
     TBaseUtilisateursEssai& Base() const { return *FBase; }
+    // Runs AOperation as one call of the base's own, before it is served:
+    // what the base starts with, not a change its clients are sent (nor
+    // counted among the streams emitted).
+    void Initialiser(const std::function<void()>& AOperation);
     std::uint32_t NombreFluxEmis() const { return FNombreFluxEmis; }
 
 private:
@@ -40,6 +45,7 @@ private:
     RefPtr<IGestionIcu> FIcu;
     std::vector<RefPtr<TInterlocuteur>> FPeers;
     std::uint32_t FNombreFluxEmis = 0;
+    bool FInitialisation = false;
     std::unique_ptr<TBaseUtilisateursEssai> FBase;
 };
 

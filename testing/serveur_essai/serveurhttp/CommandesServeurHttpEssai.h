@@ -1,0 +1,26 @@
+#pragma once
+// The control socket's commands of the test server's web-server profile
+// (ProfilServeurHttpEssai.h), shared by the server and its tests' clients;
+// lines as CommandesControleEssai.h writes them.
+//
+//   BASE-CHARGEE <0|1>            the timetable database is loaded, or not
+//                                 (unloaded, the publication stops)
+//   NOM-BASE-ASSOCIEE <text>      the name of the database published
+//   NOM-SYSTEME <text>            the data-server article's system name,
+//                                 a change of the users database that
+//                                 goes out to its clients
+//   ECHEC-HTTP <method> <message> [<title>]
+//                                 the next call of that method of either
+//                                 service raises a serialisable exception
+//                                 (titled when a title is given)
+//   BLACKLISTER <address>         the address is suspended (blacklisted)
+
+namespace vx::essai {
+
+inline constexpr char kCommandeBaseChargee[] = "BASE-CHARGEE";
+inline constexpr char kCommandeNomBaseAssociee[] = "NOM-BASE-ASSOCIEE";
+inline constexpr char kCommandeNomSysteme[] = "NOM-SYSTEME";
+inline constexpr char kCommandeEchecHttp[] = "ECHEC-HTTP";
+inline constexpr char kCommandeBlacklister[] = "BLACKLISTER";
+
+}  // namespace vx::essai

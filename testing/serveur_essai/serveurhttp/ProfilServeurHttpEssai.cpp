@@ -1,0 +1,94 @@
+#include "testing/serveur_essai/serveurhttp/ProfilServeurHttpEssai.h"
+
+#include "foundation/core/Guid.h"
+#include "foundation/text/Utf.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
+#include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
+
+namespace vx::essai {
+
+namespace {
+
+class TScriptServeurHttpEssai
+    : public Implements<TObjetInterfacable, IServiceScriptServeurHttpEssai> {
+public:
+    explicit TScriptServeurHttpEssai(RefPtr<TSecuriteHttpEssai> ASecurite)
+        : FSecurite(std::move(ASecurite)) {}
+    TypeAdressesServeurHttpEssai GetBlacklist() override { return FSecurite->Blacklist(); }
+
+private:
+    RefPtr<TSecuriteHttpEssai> FSecurite;
+};
+
+bool LireBooleen(const std::string& ATexte) {
+    if (ATexte == "0") return false;
+    if (ATexte == "1") return true;
+    throw Exception(u"Booléen invalide : " + Utf8VersUtf16(ATexte));
+}
+
+}  // namespace
+
+TProfilServeurHttpEssai::TProfilServeurHttpEssai(
+    const ParametresProfilServeurHttpEssai& AParametres, TServeurBaseUtilisateursEssai& ABase)
+    : FBase(&ABase),
+      FEchecs(std::make_shared<TEchecsServeurHttpEssai>(std::vector<PTypeInfo>{
+          TypeInfo_IServiceASPublicationServeurHttp(), TypeInfo_IServiceASSecuriteHttp()})),
+      FPublication(Creer<TPublicationServeurHttpEssai>(FEchecs, AParametres.NomBaseAssociee)),
+      FSecurite(Creer<TSecuriteHttpEssai>(FEchecs)) {
+    FScript = RefPtr<IInterface>(
+        static_cast<IServiceScriptServeurHttpEssai*>(Creer<TScriptServeurHttpEssai>(FSecurite)));
+    TBaseXiUTI& base = FBase->Base().Base();
+    // What the base starts with: a client downloads it with the rest.
+    FBase->Initialiser([&] {
+        TypeServeurDonnees donnees;
+        base.ServeurDonnees->RemplirValeursParDefaut(donnees);
+        donnees.GUID = GuidEnTexte(NouveauGuid());
+        donnees.NomSysteme = AParametres.NomSysteme;
+        FNumeroServeurDonnees = base.ServeurDonnees->CreerArticleCS(donnees);
+        TypeServeurSecondaire secondaire;
+        base.ServeurSecondaire->RemplirValeursParDefaut(secondaire);
+        secondaire.GUID = AParametres.Guid;
+        secondaire.Genre = GSS_ServeurHttp;
+        secondaire.NumeroServeurDonnees = FNumeroServeurDonnees;
+        FNumeroServeurSecondaire = base.ServeurSecondaire->CreerArticleCS(secondaire);
+    });
+}
+
+void TProfilServeurHttpEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
+    FPublication->Servir(AProxies);
+    FSecurite->Servir(AProxies);
+    ServirServiceEssai(AProxies, TypeInfo_IServiceScriptServeurHttpEssai(), FScript);
+}
+
+bool TProfilServeurHttpEssai::ExecuterCommande(const std::vector<std::string>& AChamps) {
+    const std::string& commande = AChamps.front();
+    const auto mal = [&] { return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande)); };
+    if (commande == kCommandeBaseChargee) {
+        if (AChamps.size() != 2) throw mal();
+        FPublication->SetBaseChargee(LireBooleen(AChamps[1]));
+    } else if (commande == kCommandeNomBaseAssociee) {
+        if (AChamps.size() != 2) throw mal();
+        FPublication->SetNomBaseAssociee(Utf8VersUtf16(AChamps[1]));
+    } else if (commande == kCommandeNomSysteme) {
+        if (AChamps.size() != 2) throw mal();
+        TBaseXiUTI& base = FBase->Base().Base();
+        FBase->Base().Executer([&] {
+            TypeServeurDonnees donnees;
+            base.ServeurDonnees->LireExistant(FNumeroServeurDonnees, donnees);
+            donnees.NomSysteme = Utf8VersUtf16(AChamps[1]);
+            base.ServeurDonnees->ModifierArticleCS(FNumeroServeurDonnees, donnees);
+        });
+    } else if (commande == kCommandeEchecHttp) {
+        if (AChamps.size() != 3 && AChamps.size() != 4) throw mal();
+        FEchecs->Armer(Utf8VersUtf16(AChamps[1]), Utf8VersUtf16(AChamps[2]),
+                       AChamps.size() == 4 ? Utf8VersUtf16(AChamps[3]) : String());
+    } else if (commande == kCommandeBlacklister) {
+        if (AChamps.size() != 2) throw mal();
+        FSecurite->Blacklister(Utf8VersUtf16(AChamps[1]));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vx::essai

@@ -1,0 +1,62 @@
+#pragma once
+// The test server as a web server of the product (--profil serveur-http):
+// its publication (PublicationServeurHttpEssai.h) and its HTTP security
+// (SecuriteHttpEssai.h), one state for the process served on each end
+// point, the script service its tests read the blacklist by, and its
+// place in its users database: a data-server article (its timetable
+// database, by its system name) and the secondary-server article of the
+// web server itself, whose GUID is the server's and which names that
+// data server. The application announces itself as a web server
+// (GAI_ServeurHttp) and its connection to the controller is the server's
+// own (ConnexionServeurSecondaireEssai.h).
+//
+// Control commands: CommandesServeurHttpEssai.h.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
+#include "testing/serveur_essai/serveurhttp/PublicationServeurHttpEssai.h"
+#include "testing/serveur_essai/serveurhttp/SecuriteHttpEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
+
+namespace vx::essai {
+
+struct ParametresProfilServeurHttpEssai {
+    // The server's GUID, which its secondary-server article carries.
+    String Guid;
+    // The data server's system name, the database's name as published.
+    String NomSysteme;
+    String NomBaseAssociee;
+};
+
+class TProfilServeurHttpEssai {
+public:
+    // Writes the two articles into ABase (which outlives this object).
+    TProfilServeurHttpEssai(const ParametresProfilServeurHttpEssai& AParametres,
+                            TServeurBaseUtilisateursEssai& ABase);
+    TProfilServeurHttpEssai(const TProfilServeurHttpEssai&) = delete;
+    TProfilServeurHttpEssai& operator=(const TProfilServeurHttpEssai&) = delete;
+
+    // Adds both services and the script service to one end point's list.
+    void Servir(TListeProxiesServicesInvocables& AProxies);
+    // The commands above: False for another; raises for one of them that
+    // is malformed or refused.
+    bool ExecuterCommande(const std::vector<std::string>& AChamps);
+
+    std::uint32_t NumeroServeurDonnees() const { return FNumeroServeurDonnees; }
+    std::uint32_t NumeroServeurSecondaire() const { return FNumeroServeurSecondaire; }
+
+private:
+    TServeurBaseUtilisateursEssai* FBase;
+    std::shared_ptr<TEchecsServeurHttpEssai> FEchecs;
+    RefPtr<TPublicationServeurHttpEssai> FPublication;
+    RefPtr<TSecuriteHttpEssai> FSecurite;
+    RefPtr<IInterface> FScript;
+    std::uint32_t FNumeroServeurDonnees = 0;
+    std::uint32_t FNumeroServeurSecondaire = 0;
+};
+
+}  // namespace vx::essai
