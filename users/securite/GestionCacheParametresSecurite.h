@@ -20,6 +20,8 @@
 namespace vx {
 
 class TGestionCacheParametresSecurite : public Implements<TObjetInterfacable, IActualisable> {
+    VX_CLASSE(TGestionCacheParametresSecurite, TObjetInterfacable)
+
 public:
     TGestionCacheParametresSecurite() : Implements(false) {}
 
@@ -59,8 +61,11 @@ private:
 inline constexpr std::int32_t kCapaciteInterlocuteurSecurite = 256;
 
 // The console's cache: the peer is the one offering the capability among
-// the entity's peers, found without raising.
+// the entity's peers, found without raising. An entity registers it as its
+// extension of this class.
 class TGestionASCacheParametresSecurite : public TGestionCacheParametresSecurite {
+    VX_CLASSE(TGestionASCacheParametresSecurite, TGestionCacheParametresSecurite)
+
 public:
     TGestionASCacheParametresSecurite(RefPtr<IFournisseurInterlocuteur> AEntite,
                                       std::int32_t ACapacite = kCapaciteInterlocuteurSecurite)

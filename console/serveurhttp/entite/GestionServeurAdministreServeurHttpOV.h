@@ -18,6 +18,8 @@
 
 #include "console/serveurs/GestionServeurAdministreSignaleOV.h"
 #include "foundation/time/HorlogeTicks.h"
+#include "ui/drawing/images/CacheImages.h"
+#include "ui/forms/interfaces/IMonsieurFiche.h"
 
 namespace vx {
 
@@ -64,9 +66,6 @@ inline constexpr char16_t kIconeServeurHttp[] = u"IconeNet";
 inline constexpr char16_t kIconeGrandeServeurHttp[] = u"IconeNet64";
 inline constexpr char16_t kDiodeGris[] = u"DiodeGris";
 
-class IInterface;
-class IMonsieurFiche;
-class IGestionCacheImages;
 class IGestionServeursAdministres;
 
 // The application's services a web server keeps for its tabs: the first

@@ -19,6 +19,7 @@
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/clients/LoginServeurEssai.h"
 #include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
 #include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
 #include "users/tests/AvecBouclePropre.h"
@@ -67,11 +68,13 @@ class ServeurHttpEssai : public ::testing::Test,
                          protected AvecBouclePropre,
                          protected TConnexionServeurEssai {
 protected:
+    // AAvecCle False: the channel keyed by a login only, as a console's.
     void Demarrer(TransportEssai ATransport = TransportEssai::Tcp,
-                  const std::vector<std::string>& AOptions = {"--profil", "serveur-http"}) {
+                  const std::vector<std::string>& AOptions = {"--profil", "serveur-http"},
+                  bool AAvecCle = true) {
         std::vector<std::string> options = {"--controle", CheminControle()};
         options.insert(options.end(), AOptions.begin(), AOptions.end());
-        Connecter(Attente, ATransport, options);
+        Connecter(Attente, ATransport, options, AAvecCle);
         if (HasFatalFailure()) return;
         Publication = Service<IServiceASPublicationServeurHttp>();
         Securite = Service<IServiceASSecuriteHttp>();
@@ -115,6 +118,25 @@ TEST_F(ServeurHttpEssai, LeProfilSertLesServicesDuServeurWebSurChaqueTransport) 
     if (HasFatalFailure()) return;
     EXPECT_FALSE(Publication);
     EXPECT_FALSE(Securite);
+}
+
+TEST_F(ServeurHttpEssai, LesServicesDuServeurWebAttendentLeLogin) {
+    Demarrer(TransportEssai::Tcp, {"--profil", "serveur-http"}, false);
+    if (HasFatalFailure()) return;
+    // Nobody from the network reads or changes the web server's security
+    // before logging in.
+    EXPECT_FALSE(Publication);
+    EXPECT_FALSE(Securite);
+    EXPECT_FALSE(Service<IServiceScriptServeurHttpEssai>());
+    const LoginEssai l = SeLoguerServeurEssai(*Distant, u"essai", u"Essai-mot-de-passe");
+    ASSERT_TRUE(l.Connecte) << Utf16VersUtf8(l.Refus);
+    Publication = Service<IServiceASPublicationServeurHttp>();
+    Securite = Service<IServiceASSecuriteHttp>();
+    ASSERT_TRUE(Publication);
+    ASSERT_TRUE(Securite);
+    EXPECT_FALSE(Infos(*Publication).Publie);
+    Securite->AjouterIPAdresseAutorisees(u"10.0.0.1");
+    EXPECT_TRUE(Securite->GetParametres().FiltrageAdressesAutoriseesEstValide);
 }
 
 TEST_F(ServeurHttpEssai, PublierNeDemarreQueSurUneBaseChargee) {
