@@ -98,6 +98,7 @@
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineTransfert.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
     const bool serveursDistants =
         argc > 1 && std::strcmp(argv[1], "--vitrine-serveurs-distants") == 0;
+    const bool serveurHttp = argc > 1 && std::strcmp(argv[1], "--vitrine-serveur-http") == 0;
     // The developer views exist with the debug option, read as the windows
     // are made; the paint spy is the grids' debug command.
     if (developpeur) {
@@ -370,7 +372,8 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants)
+        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants ||
+        serveurHttp)
         ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
@@ -398,6 +401,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineDeveloppeur>(nullptr);
     else if (serveursDistants)
         fiche = std::make_unique<vx::TVitrineServeursADistance>(nullptr);
+    else if (serveurHttp)
+        fiche = std::make_unique<vx::TVitrineServeurHttp>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -453,6 +458,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineListeSelec&>(*fiche), fichier);
         else if (serveursDistants)
             vx::CapturerApresFocus(static_cast<vx::TVitrineServeursADistance&>(*fiche), fichier);
+        else if (serveurHttp)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineServeurHttp&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)

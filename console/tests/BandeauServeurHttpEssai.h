@@ -55,6 +55,13 @@ protected:
         CreerEntite(PointDAttache(TransportSignale::Tube));
         AttendreQue([&] { return Connecte(); });
         ASSERT_TRUE(Connecte()) << Utf16VersUtf8(Entite->DerniereErreur());
+        // Logged in by the pipe's token: the web server's services are
+        // offered after the login only.
+        Entite->SetAuthentificationNecessaire(true);
+        ASSERT_TRUE(Entite->TGestionServeurAdministreSignale::VerifierAuthentification());
+        RefPtr<IServiceASPublicationServeurHttp> service;
+        AttendreQue([&] { return Entite->TryGetService(service); });
+        ASSERT_TRUE(service) << "no publication service after the login";
     }
     // The entity (on no end point with nil), named "Web", and its banner.
     void CreerEntite(RefPtr<IInstanciateurPointDAttache> APointDAttache) {
@@ -122,13 +129,16 @@ protected:
             a->Update();
     }
 
+    // A 96-DPI length at the banner's resolution.
+    int Echelle(int AValeur) const {
+        return VXDPI::ValeurSelonDPIDonne(AValeur, Bandeau->PanelEtat->CurrentPPI());
+    }
     static std::string Texte(const TVXLabel* ALabel) { return Utf16VersUtf8(ALabel->Caption()); }
 
     // Shown at ALargeur (96-DPI pixels), the post-resize run, saved as
     // <ANom>.png.
     QImage Photographier(const char* ANom, int ALargeur = 720) {
-        Forme.SetBounds(0, 0, VXDPI::ValeurSelonDPI(ALargeur),
-                        Bandeau->Height() + VXDPI::ValeurSelonDPI(20));
+        Forme.SetBounds(0, 0, Echelle(ALargeur), Bandeau->Height() + Echelle(20));
         Forme.Show();
         Pomper();
         Bandeau->PanelEtatPostResize();

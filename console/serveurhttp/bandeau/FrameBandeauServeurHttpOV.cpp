@@ -50,6 +50,9 @@ TBoutonBouclier* CreerBouton(TComponent* AOwner, TWinControl* AParent, const Str
     auto* bouton = new TBoutonBouclier(AOwner);
     bouton->SetName(ANom);
     bouton->SetParent(AParent);
+    // Between two post-resize placements (and before the panel has a
+    // window, when none comes) the button keeps its gap to the right edge.
+    bouton->SetAnchors(akTop | akRight);
     return bouton;
 }
 }  // namespace
@@ -76,21 +79,21 @@ private:
 TFrameBandeauServeurHttpOV::TFrameBandeauServeurHttpOV(TComponent* AOwner, TVXSkinData* ASkinData)
     : TVXSkinFrame(AOwner, ASkinData) {
     SetName(u"FrameBandeauServeurHttpOV");
-    const auto s = [](int v) { return VXDPI::ValeurSelonDPI(v); };
-    SetBounds(0, 0, s(kLargeur), s(kHauteur));
+    // Laid out at 96 DPI: the frame is scaled with the window it joins.
+    SetBounds(0, 0, kLargeur, kHauteur);
     PanelSeparation = PlacerAligne<TVXSkinPanel>(this, this, u"PanelSeparation", alBottom);
-    PanelSeparation->SetHeight(s(kHauteurSeparation));
+    PanelSeparation->SetHeight(kHauteurSeparation);
     PanelSeparation->SetMargins({0, 0, 0, 0});
     // The left margin of the texts.
     PanelNomBase = PlacerAligne<TVXSkinPanel>(this, this, u"PanelNomBase", alLeft);
-    PanelNomBase->SetWidth(s(kLargeurMarge));
+    PanelNomBase->SetWidth(kLargeurMarge);
     PanelNomBase->SetMargins({0, 0, 0, 0});
     PanelEtat = PlacerAligne<TVXSkinPanel>(this, this, u"PanelEtat", alClient);
     PanelEtat->SetMargins({0, 0, 0, 0});
 
     LabelEtat = CreerLabel(this, PanelEtat, u"LabelEtat", kTailleEtat);
     LabelEtat->SetLeft(0);
-    LabelEtat->SetTop(s(kHautEtat));
+    LabelEtat->SetTop(kHautEtat);
     ImageDiode = new TImageTuile(this);
     ImageDiode->SetName(u"ImageDiode");
     ImageDiode->SetParent(PanelEtat);
@@ -99,11 +102,11 @@ TFrameBandeauServeurHttpOV::TFrameBandeauServeurHttpOV(TComponent* AOwner, TVXSk
         CreerLabel(this, PanelEtat, u"LabelEtatConnexionServeur", kTailleLignes);
     LabelNomBase = CreerLabel(this, PanelEtat, u"LabelNomBase", kTailleLignes);
     LabelNomBase->SetLeft(0);
-    LabelNomBase->SetTop(s(kHautNomBase));
+    LabelNomBase->SetTop(kHautNomBase);
     BtnAction = CreerBouton(this, PanelEtat, u"BtnAction");
-    BtnAction->SetTop(s(kHautBoutons));
+    BtnAction->SetTop(kHautBoutons);
     BtnActnServiceWindows = CreerBouton(this, PanelEtat, u"BtnActnServiceWindows");
-    BtnActnServiceWindows->SetTop(BtnAction->Top() + BtnAction->Height() + s(kEcartBoutons));
+    BtnActnServiceWindows->SetTop(BtnAction->Top() + BtnAction->Height() + kEcartBoutons);
     BtnActnServiceWindows->SetVisible(false);
     PanelEtat->OnPostResize = [this](TControl*) { PanelEtatPostResize(); };
 
@@ -252,7 +255,7 @@ void TFrameBandeauServeurHttpOV::ActualiserAffichage() {
     if (!FEntite) return;
     const TypeAffichageBandeauServeurHttp affichage =
         CalculerAffichageBandeauServeurHttp(LireEtat());
-    const auto s = [](int v) { return VXDPI::ValeurSelonDPI(v); };
+    const auto s = [this](int v) { return VXDPI::ValeurSelonDPIDonne(v, PanelEtat->CurrentPPI()); };
     LabelEtat->SetCaption(affichage.Etat);
     const int apresEtat = LabelEtat->Left() + LabelEtat->Width();
     FDiode = affichage.Diode;
@@ -270,8 +273,16 @@ void TFrameBandeauServeurHttpOV::ActualiserAffichage() {
     LabelNomBase->SetCaption(affichage.NomBase);
 }
 
+void TFrameBandeauServeurHttpOV::ChangeScale(int AM, int AD) {
+    TVXSkinFrame::ChangeScale(AM, AD);
+    if (AM != AD && FEntite) {
+        ActualiserAffichage();
+        PanelEtatPostResize();
+    }
+}
+
 void TFrameBandeauServeurHttpOV::PanelEtatPostResize() {
-    const int marge = VXDPI::ValeurSelonDPI(kMargeBouton);
+    const int marge = VXDPI::ValeurSelonDPIDonne(kMargeBouton, PanelEtat->CurrentPPI());
     for (TBoutonBouclier* bouton : {BtnAction, BtnActnServiceWindows})
         bouton->SetLeft(PanelEtat->Width() - bouton->Width() - marge);
 }

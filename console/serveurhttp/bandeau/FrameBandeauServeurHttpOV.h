@@ -61,6 +61,10 @@ public:
     void PanelEtatPostResize();
     void AfficherAPropos();
 
+    // The texts measured again and the diode sized at the new resolution
+    // (the image cache gives pictures at the screen's).
+    void ChangeScale(int AM, int AD) override;
+
     // IActualisable: the display.
     void Actualiser() override { ActualiserAffichage(); }
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
