@@ -35,8 +35,13 @@ class BandeauServeurHttpEtats : public TestBandeauServeurHttp {};
 TEST_F(BandeauServeurHttpEtats, InconnueDuControleur) {
     Demarrer();
     if (HasFatalFailure()) return;
+    // No tab current: the change of state brings the publication's forward.
+    TCollectionAffichage* onglets = Entite->CollectionAffichage();
+    onglets->SetObjetAffichageCourant(nullptr);
     EtatConnexion(false, false, true);
     ASSERT_EQ(Relire(), 1);
+    ASSERT_NE(onglets->ObjetAffichageCourant(), nullptr);
+    EXPECT_EQ(Utf16VersUtf8(onglets->ObjetAffichageCourant()->ID()), "PARAMETRESCONNEXION");
     EXPECT_EQ(Texte(Bandeau->LabelNomBase), "Cette publication est inconnue du contrôleur");
     EXPECT_EQ(Texte(Bandeau->LabelEtatConnexionServeur), "");
     EXPECT_TRUE(Bandeau->ImageDiode->Visible());
