@@ -32,7 +32,7 @@
 namespace vx::tests {
 
 // The web server's GUID, which the test server announces too.
-inline constexpr char kGuidServeurHttpEssai[] = "{3C5A7E21-9B4D-4F60-8A12-6D0E4B7C9F35}";
+inline constexpr char kGuidBandeauServeurHttp[] = "{3C5A7E21-9B4D-4F60-8A12-6D0E4B7C9F35}";
 
 class TestBandeauServeurHttp : public TestServeurSignale {
 protected:
@@ -49,7 +49,7 @@ public:
 protected:
     // The test server as a web server, the entity on its pipe, connected.
     void Demarrer() {
-        DemarrerServeurEssai({"--profil", "serveur-http", "--guid", kGuidServeurHttpEssai,
+        DemarrerServeurEssai({"--profil", "serveur-http", "--guid", kGuidBandeauServeurHttp,
                               "--controle", CheminControle(), "--nom-base", "Planning 2025"});
         if (HasFatalFailure()) return;
         CreerEntite(PointDAttache(TransportSignale::Tube));
@@ -70,7 +70,7 @@ protected:
     }
     void CreerEntiteSeule(RefPtr<IInstanciateurPointDAttache> APointDAttache) {
         Entite = Creer<TGestionServeurAdministreServeurHttpOV>(
-            std::move(APointDAttache), false, Utf8VersUtf16(kGuidServeurHttpEssai),
+            std::move(APointDAttache), false, Utf8VersUtf16(kGuidBandeauServeurHttp),
             RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
             RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
             RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), true, Attente,

@@ -12,6 +12,8 @@
 
 namespace vx::tests {
 
+namespace {
+
 // The users-base extension as the users' screens make it, over a base of
 // the test's own.
 class TGestionASBaseUTI : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
@@ -27,8 +29,6 @@ public:
 private:
     TBaseXiUTI* FBase;
 };
-
-namespace {
 
 class BandeauServeurHttpEtats : public TestBandeauServeurHttp {};
 
@@ -122,7 +122,7 @@ TEST_F(BandeauServeurHttpEtats, BaseNonChargeeNommeLeServeurDeDonnees) {
 
     TypeServeurSecondaire secondaire;
     base.Base->ServeurSecondaire->RemplirValeursParDefaut(secondaire);
-    secondaire.GUID = Utf8VersUtf16(kGuidServeurHttpEssai);
+    secondaire.GUID = Utf8VersUtf16(kGuidBandeauServeurHttp);
     secondaire.Genre = GSS_ServeurHttp;
     secondaire.NumeroServeurDonnees = donnees;
     base.Base->ServeurSecondaire->CreerArticleCS(secondaire);
