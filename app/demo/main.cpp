@@ -41,14 +41,18 @@
 //   its hint with the paint spy on, and the HTML viewer's developer menu;
 // - the showcase of the console's own windows (--vitrine-console): the main
 //   window's look, messages and value entry, small dialogs, pages to print,
-//   help sheets, error reports, IP address entry and password rules.
+//   help sheets, error reports, IP address entry and password rules;
+// - the showcase of the connection-settings tabs
+//   (--vitrine-parametres-connexion): the controller entity's and a
+//   secondary server's.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
 //    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|
 //    --vitrine-liste-selec|--vitrine-entrees|
-//    --vitrine-dessines|--vitrine-developpeur|--vitrine-console]
+//    --vitrine-dessines|--vitrine-developpeur|--vitrine-console|
+//    --vitrine-parametres-connexion]
 //   build/default/app/demo/demo_fenetres [--vitrine…] --capture image.png
 //   build/default/app/demo/demo_fenetres [--vitrine…] --ecran image.png 6000
 //
@@ -97,6 +101,7 @@
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrinePanneauListe.h"
+#include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
@@ -364,7 +369,6 @@ int main(int argc, char** argv) {
     const bool developpeur = argc > 1 && std::strcmp(argv[1], "--vitrine-developpeur") == 0;
     const bool serveursDistants =
         argc > 1 && std::strcmp(argv[1], "--vitrine-serveurs-distants") == 0;
-    const bool serveurHttp = argc > 1 && std::strcmp(argv[1], "--vitrine-serveur-http") == 0;
     // The developer views exist with the debug option, read as the windows
     // are made; the paint spy is the grids' debug command.
     if (developpeur) {
@@ -372,9 +376,13 @@ int main(int argc, char** argv) {
         vx::EspionPeinturesActif = true;
     }
     if (vitrine || saisies || controles || dialogues || grille || liste || panneau || filtre ||
-        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants ||
-        serveurHttp)
+        transfert || listeSelec || entrees || dessines || developpeur || serveursDistants)
         ++premier;
+    const bool parametresConnexion =
+        argc > 1 && std::strcmp(argv[1], "--vitrine-parametres-connexion") == 0;
+    if (parametresConnexion) ++premier;
+    const bool serveurHttp = argc > 1 && std::strcmp(argv[1], "--vitrine-serveur-http") == 0;
+    if (serveurHttp) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -401,6 +409,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineDeveloppeur>(nullptr);
     else if (serveursDistants)
         fiche = std::make_unique<vx::TVitrineServeursADistance>(nullptr);
+    else if (parametresConnexion)
+        fiche = std::make_unique<vx::TVitrineParametresConnexion>(nullptr);
     else if (serveurHttp)
         fiche = std::make_unique<vx::TVitrineServeurHttp>(nullptr);
     else if (entrees) {
@@ -458,6 +468,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineListeSelec&>(*fiche), fichier);
         else if (serveursDistants)
             vx::CapturerApresFocus(static_cast<vx::TVitrineServeursADistance&>(*fiche), fichier);
+        else if (parametresConnexion)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineParametresConnexion&>(*fiche), fichier);
         else if (serveurHttp)
             vx::CapturerApresFocus(static_cast<vx::TVitrineServeurHttp&>(*fiche), fichier);
         else if (entrees)

@@ -15,15 +15,11 @@
 #include "application/administration/NotificationConfirmationConnexion.vxd.h"
 #include "application/administration/ServiceASConnexionServeurOV.vxd.h"
 #include "console/connexion/I_GestionConnexionControleurOuServeur.h"
+#include "console/controleur/cadres/ActualisationConnexion.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "invocation/routage/IInterlocuteur.h"
 
 namespace vx {
-
-// How long, and how often, the entity is refreshed after a change sent to
-// the server: the server's state follows within a few seconds.
-inline constexpr std::int64_t kDureeActualisationConnexion = 4000;
-inline constexpr std::int64_t kPeriodeActualisationConnexion = 400;
 
 class TGestionASConnexionServeur
     : public Implements<TObjetInterfacable, INotificationCSConfirmationConnexionPosteDifferent,

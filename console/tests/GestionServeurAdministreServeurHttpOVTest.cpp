@@ -12,6 +12,7 @@
 #include "application/services/ServiceControlManager.h"
 #include "console/admindistance/FrameAdministrationADistance.h"
 #include "console/admindistance/GestionASAdministrationADistance.h"
+#include "console/connexion/FrameParametresConnexionServeurSecondaireOV.h"
 #include "console/connexion/GestionASConnexionServeur.h"
 #include "console/registre/I_GestionServeursAdministres.h"
 #include "console/serveurhttp/entite/ConsultationEtatPublicationClientASServeurHttp.h"
@@ -21,6 +22,7 @@
 #include "console/serveurhttp/securite/GestionASSecuriteHttp.h"
 #include "console/serveurs/GestionASInfoServeur.h"
 #include "console/tests/ServeurHttpEntiteEssai.h"
+#include "console/tests/SessionsConsoleEssai.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -87,7 +89,7 @@ TEST_F(ServeurHttpEntite, UnServeurDistantALInformationServeurEtSixOnglets) {
     ASSERT_FALSE(Http->EstLocal());
     EXPECT_NE(Http->GetExtension<TGestionASInfoServeur>(), nullptr);
     EXPECT_EQ(Onglets(),
-              (std::vector<Vue>{{"PARAMETRESPUBLICATION", "Paramètres de connexion", false},
+              (std::vector<Vue>{{"PARAMETRESPUBLICATION", "Paramètres de connexion", true},
                                 {"PARAMETRESCONNEXION", "Paramètres de publication", false},
                                 {"DELEGUERAUTHENTIFICATION", "Déléguer l'authentification", false},
                                 {"PARAMETRESSECURITE", "Paramètres de sécurité", false},
@@ -117,7 +119,25 @@ TEST_F(ServeurHttpEntite, LesCadresRecensesDonnentLeurFabriqueALeurOngletSeuleme
         });
     CreerEntite(nullptr);
     EXPECT_EQ(entites, std::vector<TGestionServeurAdministreServeurHttpOV*>{Http.get()});
-    for (const Vue& v : Onglets()) EXPECT_EQ(v.AvecCadre, v.Id == "PARAMETRESSECURITE") << v.Id;
+    // The connection tab's own factory is always there.
+    for (const Vue& v : Onglets())
+        EXPECT_EQ(v.AvecCadre, v.Id == "PARAMETRESSECURITE" || v.Id == "PARAMETRESPUBLICATION")
+            << v.Id;
+}
+
+TEST_F(ServeurHttpEntite, LOngletDeConnexionConsulteLaPublicationDeLEntite) {
+    CreerEntite(nullptr);
+    auto* onglet = dynamic_cast<TOngletAS*>(
+        Http->CollectionAffichage()->GetItemFromID(u"PARAMETRESPUBLICATION"));
+    ASSERT_TRUE(onglet && onglet->Instanciateur);
+    TForm forme{nullptr};
+    std::unique_ptr<TControl> cadre = onglet->Instanciateur->CreerFrame(&forme);
+    auto* connexion = dynamic_cast<TFrameParametresConnexionServeurSecondaireOV*>(cadre.get());
+    ASSERT_NE(connexion, nullptr);
+    EXPECT_NE(dynamic_cast<TConsultationEtatPublicationClientASServeurHttp*>(
+                  connexion->ConsultationPublication().get()),
+              nullptr);
+    EXPECT_FALSE(connexion->ConsultationPublication()->EstPublie());
 }
 
 TEST_F(ServeurHttpEntite, SansPairLEtatEstIndisponibleEtLesActionsLeDisent) {
@@ -215,6 +235,68 @@ TEST_F(ServeurHttpEntite, LaFabriqueDonneUnServeurHttpAvecSonGuidEtLeVerrouDeLAp
     EXPECT_EQ(serveur->IconeGrande(), u"IconeNet64");
 }
 
+// The users-base extension as the users' screens will make it: found by
+// its class name, it gives the base it holds; the entity owns it.
+class TGestionASBaseUTI : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
+    VX_CLASSE(TGestionASBaseUTI, TObjetInterfacable)
+
+public:
+    explicit TGestionASBaseUTI(TBaseXiUTI* ABase = nullptr) : Implements(false), FBase(ABase) {}
+    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
+    TBaseXiUTI* GetBaseUTI() override { return FBase; }
+    bool GetBaseSecondaireCreee() override { return false; }
+    bool GetLectureSeule() override { return false; }
+
+private:
+    TBaseXiUTI* FBase;
+};
+
+class TAccesseurSessionEssai
+    : public Implements<TObjetInterfacable, IAccesseurLectureSessionCourante> {
+public:
+    RefPtr<ISessionUtilisateur> GetSessionCourante() override { return Session; }
+    RefPtr<ISessionUtilisateur> Session;
+};
+
+TEST_F(ServeurHttpEntite, LaBaseDesUtilisateursDonneLArticleDuServeurEtLUtilisateurConnecte) {
+    RefPtr<TAccesseurSessionEssai> accesseur = Creer<TAccesseurSessionEssai>();
+    TBaseUTIEssai essai;
+    essai.Base = CreerBaseXi<TBaseXiUTI>(
+        5, RefPtr<IAccesseurLectureSessionCourante>(accesseur.get()), nullptr, 2);
+    const PChiffreurBase chiffreur = Creer<TChiffreurBaseEssai>();
+    for (std::int32_t i = 0; i < essai.Base->GetNombreTables(); ++i)
+        essai.Base->GetTableParRang(i)->SetChiffreurBase(chiffreur);
+    TBaseXiUTI* base = essai.Base.get();
+    RecensementServeurHttp::DefinirEtape(
+        EtapeServeurHttp::BaseUtilisateurs,
+        [base](TGestionServeurAdministreServeurHttpOV& AEntite) {
+            AEntite.AjouterExtension(Creer<TGestionASBaseUTI>(base), false, false, true);
+        });
+    CreerEntite(nullptr);
+    const String avant = Http->GetLibelleApplication();
+    EXPECT_EQ(Http->GetNumeroServeurSecondaire(), 0u);
+
+    TypeServeurSecondaire autre;
+    base->ServeurSecondaire->RemplirValeursParDefaut(autre);
+    autre.GUID = u"{00000000-0000-0000-0000-0000000000AA}";
+    autre.NomPublie = u"Autre";
+    autre.NumeroServeurDonnees = essai.CreerServeurDonnees(u"Essai");
+    base->ServeurSecondaire->CreerArticleCS(autre);
+    TypeServeurSecondaire secondaire = autre;
+    secondaire.GUID = kGuidServeurHttpEssai;
+    secondaire.NomPublie = u"Lyon";
+    const std::uint32_t numero = base->ServeurSecondaire->CreerArticleCS(secondaire);
+    EXPECT_EQ(Http->GetNumeroServeurSecondaire(), numero);
+
+    // A session of the base's user names him after the server's label.
+    TSessionsConsoleEssai sessions(IdSession(1));
+    sessions.Gestion->Remplacer(base);
+    TypeUtilisateur utilisateur;
+    base->Utilisateur->LireExistant(essai.CreerUtilisateur(u"Durand", u"jdurand"), utilisateur);
+    accesseur->Session = RefPtr<ISessionUtilisateur>(sessions.Ouvrir(utilisateur).get());
+    EXPECT_EQ(Http->GetLibelleApplication(), avant + u" - Durand Jean connecté");
+}
+
 // --- Deletion ----------------------------------------------------------------------------
 
 const String kServiceHttp = u"VxServeurHttpEssai";
@@ -264,18 +346,20 @@ protected:
     }
 
     // The test service of the signalled server's tests, by the body's name
-    // ("Corps" stops on request, "Sourd" never does), installed and running.
-    void DemarrerService(const char* ACorps) {
+    // ("Corps" stops on request, "Sourd" never does), installed and, with
+    // ADemarrer, running.
+    void DemarrerService(const char* ACorps, bool ADemarrer = true) {
         const String programme =
             Utf8VersUtf16(std::filesystem::read_symlink("/proc/self/exe").string());
         ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
             kServiceHttp, u"Serveur Http d'essai", u"", programme,
             u"--gtest_filter=ServeurSignaleServiceEssai." + Utf8VersUtf16(ACorps), u"", u"", {},
             true, false));
+        Http->SetNomServiceWindows(kServiceHttp);
+        if (!ADemarrer) return;
         std::uint32_t obtenu = 0, code = 0;
         ASSERT_TRUE(TServiceControlManager::ChangerEtatServiceNT(kServiceHttp, 4, Attente.get(),
                                                                  obtenu, code));
-        Http->SetNomServiceWindows(kServiceHttp);
         ASSERT_TRUE(Http->ServiceWindowsDemarre());
         OuvrirSessionAvecDroitDArret();
     }
@@ -337,6 +421,24 @@ TEST_F(ServeurHttpSuppression, UnServiceQuiTourneEncoreNeLaissePasSupprimer) {
     EXPECT_EQ(Messages->Textes, std::vector<std::string>{
                                     "Impossible d'arrêter le service Windows VxServeurHttpEssai."});
     EXPECT_EQ(Suppressions(), 0u);
+}
+
+TEST_F(ServeurHttpSuppression, SansPairLaDiodeDitSiLeServiceTourne) {
+    CreerEntiteLocaleSansServeur();
+    String diode, libelle;
+    DemarrerService("Corps", false);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Http->GetEtatActivite(), 1);
+    Http->GetDiodeEtLibelleEtat(diode, libelle);
+    EXPECT_EQ(diode, u"DiodeGris");
+    EXPECT_EQ(libelle, u"Indisponible");
+    std::uint32_t obtenu = 0, code = 0;
+    ASSERT_TRUE(
+        TServiceControlManager::ChangerEtatServiceNT(kServiceHttp, 4, Attente.get(), obtenu, code));
+    EXPECT_EQ(Http->GetEtatActivite(), 1);
+    Http->GetDiodeEtLibelleEtat(diode, libelle);
+    EXPECT_EQ(diode, u"DiodeRouge");
+    EXPECT_EQ(libelle, u"Indisponible");
 }
 
 }  // namespace

@@ -266,6 +266,15 @@ TEST_F(ServeurHttpPublication, SansLoginRienNEstPublie) {
     EXPECT_FALSE(Publication()->Infos().Publie);
 }
 
+TEST_F(ServeurHttpPublication, LActionDeConnexionDeconnecteLeServeurConnecte) {
+    Preparer();
+    if (HasFatalFailure()) return;
+    Http->ActionConnexion()->Execute();
+    EXPECT_EQ(Relire(), 2);
+    Http->ActionConnexion()->Update();
+    EXPECT_EQ(Http->ActionConnexion()->GetCaption(), u"Se connecter");
+}
+
 TEST_F(ServeurHttpPublication, UnePublicationInconnueDuControleurLeDitSurUnServeurLocal) {
     if (HasFatalFailure()) return;
     Http->SetNom(u"Lyon");

@@ -1,5 +1,6 @@
 #include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
 
+#include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
 #include "console/onglets/OngletAS.h"
 #include "foundation/core/Exception.h"
 #include "foundation/streams/ResourceStream.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr char16_t kIconeParametresConnexion[] = u"ConsoleParametresConnexion";
 constexpr char16_t kIconePlanningReseau[] = u"ConsolePlanningReseau";
 constexpr char16_t kIconeUtilisateursReseau[] = u"ConsoleUtilisateursReseau";
+// The version numbers the search of the controller compares.
+constexpr int kNombreNumerosVersionRechercheControleur = 3;
 
 // A tab of the entity with its caption and icon. A picture not among the
 // program's resources leaves the tab without one rather than the entity
@@ -95,7 +98,11 @@ TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffic
     auto collection = std::make_unique<TCollectionAffichage>();
     CreerOnglet(*collection, kOngletParametresPublication,
                 ChargerChaineRessource(ClientControleur_RS_ParametresDeConnexion),
-                kIconeParametresConnexion, this);
+                kIconeParametresConnexion, this)
+        ->Instanciateur =
+        Creer<TInstanciateurFrameASPlanningsParametresConnexionControleurOuServeur>(
+            this, RefPtr<IGestionConnexionPlanningControleurOuServeur>(FGestionConnexion.get()),
+            kNombreNumerosVersionRechercheControleur, 1u << PZX_OV, 1u << GAI_Controleur);
     TOngletAS* plannings = CreerOnglet(
         *collection, kOngletListePlannings,
         ChargerChaineRessource(ClientControleur_RS_ListeDesPlannings), kIconePlanningReseau, this);

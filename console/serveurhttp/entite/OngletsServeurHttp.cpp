@@ -1,7 +1,9 @@
 // The web server's tabs, in the order the main window shows them.
 
 #include "console/admindistance/FrameAdministrationADistance.h"
+#include "console/connexion/FrameParametresConnexionServeurSecondaireOV.h"
 #include "console/onglets/OngletAS.h"
+#include "console/serveurhttp/entite/ConsultationEtatPublicationClientASServeurHttp.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
 #include "foundation/streams/ResourceStream.h"
@@ -42,9 +44,15 @@ TGestionServeurAdministreServeurHttpOV::CreerCollectionAffichage() {
     const auto cadre = [this](CadreServeurHttp ACadre) {
         return RecensementServeurHttp::CreerCadre(ACadre, *this);
     };
+    // The connection tab may not disconnect a publishing server: it asks
+    // the publication's state.
     CreerOnglet(*collection, kOngletServeurHttpParametresConnexion,
                 ServeurHttp_RS_OngletParametresConnexion, kIconeParametresConnexion,
-                cadre(CadreServeurHttp::ParametresConnexion), this);
+                RefPtr<IInstanciateurFrameAS>(
+                    Creer<TInstanciateurFrameOVParametresConnexionServeurSecondaireOV>(
+                        this, RefPtr<IConsultationEtatPublicationClient>(
+                                  Creer<TConsultationEtatPublicationClientASServeurHttp>(this)))),
+                this);
     TOngletAS* publication =
         CreerOnglet(*collection, kOngletServeurHttpParametresPublication,
                     ServeurHttp_RS_OngletParametresPublication, kIconeParametresPublication,

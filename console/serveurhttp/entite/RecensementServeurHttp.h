@@ -35,14 +35,13 @@ inline constexpr std::size_t kNombreEtapesServeurHttp = 4;
 
 // The tabs whose frames come from a later layer.
 enum class CadreServeurHttp : std::uint8_t {
-    ParametresConnexion,
     ParametresPublication,
     DeleguerAuthentification,
     ParametresSecurite,
     MiseAJour,
     Journal,
 };
-inline constexpr std::size_t kNombreCadresServeurHttp = 6;
+inline constexpr std::size_t kNombreCadresServeurHttp = 5;
 
 using FabriqueEtapeServeurHttp = std::function<void(TGestionServeurAdministreServeurHttpOV&)>;
 using FabriqueCadreServeurHttp =
