@@ -104,6 +104,7 @@
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineTransfert.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -384,6 +385,8 @@ int main(int argc, char** argv) {
     const bool parametresConnexion =
         argc > 1 && std::strcmp(argv[1], "--vitrine-parametres-connexion") == 0;
     if (parametresConnexion) ++premier;
+    const bool serveurHttp = argc > 1 && std::strcmp(argv[1], "--vitrine-serveur-http") == 0;
+    if (serveurHttp) ++premier;
     const int reste = argc - premier;
     std::unique_ptr<vx::TForm> fiche;
     if (vitrine)
@@ -414,6 +417,8 @@ int main(int argc, char** argv) {
         fiche = std::make_unique<vx::TVitrineParametresConnexion>(nullptr);
     else if (bandeauControleur)
         fiche = std::make_unique<vx::TVitrineBandeauControleur>(nullptr);
+    else if (serveurHttp)
+        fiche = std::make_unique<vx::TVitrineServeurHttp>(nullptr);
     else if (entrees) {
         // Without a display, the screen is the showcase's size, so that the
         // pop-up calendar opens where it would on a screen holding it.
@@ -473,6 +478,8 @@ int main(int argc, char** argv) {
             vx::CapturerApresFocus(static_cast<vx::TVitrineParametresConnexion&>(*fiche), fichier);
         else if (bandeauControleur)
             vx::CapturerApresFocus(static_cast<vx::TVitrineBandeauControleur&>(*fiche), fichier);
+        else if (serveurHttp)
+            vx::CapturerApresFocus(static_cast<vx::TVitrineServeurHttp&>(*fiche), fichier);
         else if (entrees)
             vx::CapturerEntrees(static_cast<vx::TVitrineEntrees&>(*fiche), fichier);
         else if (dessines)
