@@ -143,23 +143,33 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
         ++debuts[groupe(p) + 1];
     }
     for (std::size_t g = 1; g <= groupes; ++g) debuts[g] += debuts[g - 1];
+    // Each child with its record and its own children's place, so that the
+    // sort and the walk below read neither the slot list nor the group
+    // bounds at random.
+    struct TEnfant {
+        const void* Contenu;
+        std::uint32_t Numero, Debut, Fin;
+    };
     // Filled by ascending number, so equal siblings stay in number order.
-    std::vector<std::uint32_t> enfants(numeros.size());
+    std::vector<TEnfant> enfants(numeros.size());
     {
         std::vector<std::uint32_t> curseurs(debuts.begin(), debuts.end() - 1);
-        for (std::size_t i = 0; i < numeros.size(); ++i)
-            enfants[curseurs[groupe(peres[i])]++] = numeros[i];
+        for (std::size_t i = 0; i < numeros.size(); ++i) {
+            const std::uint32_t n = numeros[i];
+            const std::size_t g = n - decalage;
+            enfants[curseurs[groupe(peres[i])]++] = {FXi->GetContenuDirect(n), n, debuts[g],
+                                                     debuts[g + 1]};
+        }
     }
-    auto comparer = [this](std::uint32_t A, std::uint32_t B) {
-        if (A == B) return 0;
-        if (const int c = FComparateurFreres(FXi->GetContenuDirect(A), FXi->GetContenuDirect(B)))
-            return c;
-        return A < B ? -1 : 1;
+    auto comparer = [this](const TEnfant& A, const TEnfant& B) {
+        if (A.Numero == B.Numero) return 0;
+        if (const int c = FComparateurFreres(A.Contenu, B.Contenu)) return c;
+        return A.Numero < B.Numero ? -1 : 1;
     };
     for (std::size_t g = 0; g < groupes; ++g)
         if (debuts[g + 1] - debuts[g] > 1)
-            TMergeSort<std::uint32_t>::Sort(
-                std::span<std::uint32_t>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
+            TMergeSort<TEnfant>::Sort(
+                std::span<TEnfant>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
                 comparer);
 
     // Depth first from the roots, without recursion. An article is reached
@@ -177,11 +187,10 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
             pile.pop_back();
             continue;
         }
-        const std::uint32_t n = enfants[freres.Position++];
-        ordre.push_back(n);
-        const std::size_t g = n - decalage;
-        places[g] = 1;
-        if (debuts[g + 1] != debuts[g]) pile.push_back({debuts[g], debuts[g + 1]});
+        const TEnfant& enfant = enfants[freres.Position++];
+        ordre.push_back(enfant.Numero);
+        places[enfant.Numero - decalage] = 1;
+        if (enfant.Fin != enfant.Debut) pile.push_back({enfant.Debut, enfant.Fin});
     }
     if (ordre.size() == numeros.size()) return ordre;
 
