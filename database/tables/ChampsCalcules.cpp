@@ -53,6 +53,10 @@ void TChampTri::MettreAJour() {
 }
 
 void TChampTri::EcrireRangs() {
+    EcrireRangs(nullptr);
+}
+
+void TChampTri::EcrireRangs(const std::vector<std::int32_t>* ARangsActuels) {
     if (FNumeros.empty()) return;
     const std::uint32_t decalage = FXi->GetDecalage();
     std::vector<std::int32_t> rangs(*std::max_element(FNumeros.begin(), FNumeros.end()) - decalage,
@@ -66,7 +70,9 @@ void TChampTri::EcrireRangs() {
     TNumerosXi changes;
     for (std::size_t place = 0; place < rangs.size(); ++place) {
         const std::uint32_t n = decalage + 1 + static_cast<std::uint32_t>(place);
-        if (rangs[place] != 0 && Rang(n) != rangs[place]) changes.push_back(n);
+        if (rangs[place] == 0) continue;
+        const std::int32_t actuel = ARangsActuels ? (*ARangsActuels)[place] : Rang(n);
+        if (actuel != rangs[place]) changes.push_back(n);
     }
     if (changes.empty()) return;
     const std::int32_t offset = FChampRang->FOffset;
@@ -106,6 +112,10 @@ std::uint32_t TChampTriAvecParente::Parent(const void* AContenu) const {
 }
 
 TNumerosXi TChampTriAvecParente::OrdreArbre() const {
+    return OrdreArbre(nullptr);
+}
+
+TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsActuels) const {
     const TNumerosXi numeros = FXi->GetNumerosArticles();
     TNumerosXi ordre;
     if (numeros.empty()) return ordre;
@@ -117,31 +127,49 @@ TNumerosXi TChampTriAvecParente::OrdreArbre() const {
     };
     std::vector<std::uint32_t> peres(numeros.size());
     std::vector<std::uint32_t> debuts(groupes + 1, 0);
+    if (ARangsActuels) ARangsActuels->assign(groupes, 0);
     for (std::size_t i = 0; i < numeros.size(); ++i) {
         const std::uint32_t n = numeros[i];
-        std::uint32_t p = Parent(FXi->GetContenuDirect(n));
+        const void* contenu = FXi->GetContenuDirect(n);
+        // The ranks as they stand, read in the same pass (storage order):
+        // the check and the writes then read no record again.
+        if (ARangsActuels)
+            std::memcpy(&(*ARangsActuels)[n - decalage - 1],
+                        static_cast<const std::byte*>(contenu) + FChampRang->FOffset,
+                        sizeof(std::int32_t));
+        std::uint32_t p = Parent(contenu);
         if (p == n || !FXi->ArticleExiste(p)) p = 0;
         peres[i] = p;
         ++debuts[groupe(p) + 1];
     }
     for (std::size_t g = 1; g <= groupes; ++g) debuts[g] += debuts[g - 1];
+    // Each child with its record and its own children's place, so that the
+    // sort and the walk below read neither the slot list nor the group
+    // bounds at random.
+    struct TEnfant {
+        const void* Contenu;
+        std::uint32_t Numero, Debut, Fin;
+    };
     // Filled by ascending number, so equal siblings stay in number order.
-    std::vector<std::uint32_t> enfants(numeros.size());
+    std::vector<TEnfant> enfants(numeros.size());
     {
         std::vector<std::uint32_t> curseurs(debuts.begin(), debuts.end() - 1);
-        for (std::size_t i = 0; i < numeros.size(); ++i)
-            enfants[curseurs[groupe(peres[i])]++] = numeros[i];
+        for (std::size_t i = 0; i < numeros.size(); ++i) {
+            const std::uint32_t n = numeros[i];
+            const std::size_t g = n - decalage;
+            enfants[curseurs[groupe(peres[i])]++] = {FXi->GetContenuDirect(n), n, debuts[g],
+                                                     debuts[g + 1]};
+        }
     }
-    auto comparer = [this](std::uint32_t A, std::uint32_t B) {
-        if (A == B) return 0;
-        if (const int c = FComparateurFreres(FXi->GetContenuDirect(A), FXi->GetContenuDirect(B)))
-            return c;
-        return A < B ? -1 : 1;
+    auto comparer = [this](const TEnfant& A, const TEnfant& B) {
+        if (A.Numero == B.Numero) return 0;
+        if (const int c = FComparateurFreres(A.Contenu, B.Contenu)) return c;
+        return A.Numero < B.Numero ? -1 : 1;
     };
     for (std::size_t g = 0; g < groupes; ++g)
         if (debuts[g + 1] - debuts[g] > 1)
-            TMergeSort<std::uint32_t>::Sort(
-                std::span<std::uint32_t>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
+            TMergeSort<TEnfant>::Sort(
+                std::span<TEnfant>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
                 comparer);
 
     // Depth first from the roots, without recursion. An article is reached
@@ -159,11 +187,10 @@ TNumerosXi TChampTriAvecParente::OrdreArbre() const {
             pile.pop_back();
             continue;
         }
-        const std::uint32_t n = enfants[freres.Position++];
-        ordre.push_back(n);
-        const std::size_t g = n - decalage;
-        places[g] = 1;
-        if (debuts[g + 1] != debuts[g]) pile.push_back({debuts[g], debuts[g + 1]});
+        const TEnfant& enfant = enfants[freres.Position++];
+        ordre.push_back(enfant.Numero);
+        places[enfant.Numero - decalage] = 1;
+        if (enfant.Fin != enfant.Debut) pile.push_back({enfant.Debut, enfant.Fin});
     }
     if (ordre.size() == numeros.size()) return ordre;
 
@@ -185,12 +212,14 @@ TNumerosXi TChampTriAvecParente::OrdreArbre() const {
 
 void TChampTriAvecParente::MettreAJour() {
     if (FXi->GetNombreArticles() < 2) return;
-    TNumerosXi ordre = OrdreArbre();
+    std::vector<std::int32_t> rangs;
+    TNumerosXi ordre = OrdreArbre(&rangs);
+    const std::uint32_t decalage = FXi->GetDecalage();
     bool enOrdre = true;
     for (std::size_t i = 0; enOrdre && i + 1 < ordre.size(); ++i)
-        enOrdre = Rang(ordre[i]) < Rang(ordre[i + 1]);
+        enOrdre = rangs[ordre[i] - decalage - 1] < rangs[ordre[i + 1] - decalage - 1];
     FNumeros = std::move(ordre);
-    if (!enOrdre) EcrireRangs();
+    if (!enOrdre) EcrireRangs(&rangs);
 }
 
 // --- Computed Boolean fields -----------------------------------------------------------
@@ -209,7 +238,11 @@ void TCalculChampBool::LibererTampon() {
 }
 
 void TCalculChampBool::MettreAJourArticle(std::uint32_t ANumero, const void* AContenu) {
-    const std::uint8_t valeur = FCalcul(ANumero, AContenu) ? 1 : 0;
+    EcrireValeur(ANumero, AContenu, FCalcul(ANumero, AContenu));
+}
+
+void TCalculChampBool::EcrireValeur(std::uint32_t ANumero, const void* AContenu, bool AValeur) {
+    const std::uint8_t valeur = AValeur ? 1 : 0;
     if (static_cast<const std::uint8_t*>(AContenu)[FChampBool->FOffset] == valeur) return;
     if (!FTampon) FTampon = FXi->AllouerContenuTemporaire(true);
     FXi->CopierContenu(AContenu, FTampon);
@@ -227,14 +260,44 @@ bool CouvreLesArticles(const TCustomXi& AXi, std::span<const std::uint32_t> AOrd
 
 }  // namespace
 
-bool TCalculChampBool::EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex) {
-    if (AOrdre.empty()) return true;
+void TCalculChampBool::Ecrire(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex) {
     const std::int32_t offset = FChampBool->FOffset;
-    TLotModificationsXi lot({{offset, 1}}, std::move(AOrdre));
-    lot.SuggererOrdre(AOrdreIndex);
-    return FXi->ModifierEnLot(lot, [this, offset](std::uint32_t n, void* AContenu) {
-        static_cast<std::uint8_t*>(AContenu)[offset] = FCalcul(n, AContenu) ? 1 : 0;
-    });
+    // Until the first value that changes, each article is computed on the
+    // table exactly as the writes would show it (nothing written before
+    // it): those are computed here, and the writes start at that change.
+    // After a few changed articles (the rows rebuilt), nothing is written.
+    std::size_t premier = 0;
+    bool valeurPremier = false;
+    for (; premier < AOrdre.size(); ++premier) {
+        const void* contenu = FXi->GetContenuDirect(AOrdre[premier]);
+        valeurPremier = FCalcul(AOrdre[premier], contenu);
+        if (static_cast<const std::uint8_t*>(contenu)[offset] != (valeurPremier ? 1 : 0)) break;
+    }
+    AOrdre.erase(AOrdre.begin(), AOrdre.begin() + static_cast<std::ptrdiff_t>(premier));
+    if (AOrdre.empty()) return;
+    // Every article computed once: the first candidate's value is the one
+    // just computed.
+    bool premierCalcule = true;
+    auto valeur = [&](std::uint32_t ANumero, const void* AContenu) {
+        const bool v = premierCalcule ? valeurPremier : FCalcul(ANumero, AContenu);
+        premierCalcule = false;
+        return v;
+    };
+    {
+        TLotModificationsXi lot({{offset, 1}}, std::move(AOrdre));
+        lot.SuggererOrdre(AOrdreIndex);
+        if (FXi->ModifierEnLot(lot, [&](std::uint32_t n, void* AContenu) {
+                static_cast<std::uint8_t*>(AContenu)[offset] = valeur(n, AContenu) ? 1 : 0;
+            }))
+            return;
+        AOrdre = lot.Candidats();
+    }
+    // The table takes no lot: article by article, in the same order.
+    TGardeSortie liberation([this] { LibererTampon(); });
+    for (std::uint32_t n : AOrdre) {
+        const void* contenu = FXi->GetContenuDirect(n);
+        EcrireValeur(n, contenu, valeur(n, contenu));
+    }
 }
 
 void TCalculChampBool::MettreAJour() {
@@ -244,10 +307,7 @@ void TCalculChampBool::MettreAJour() {
 void TCalculChampBool::MettreAJourSelon(std::span<const std::uint32_t> AOrdre) {
     // Computed in storage order (the records read one after the other); an
     // index over the field takes the newcomers in AOrdre.
-    if (EcrireEnLot(FXi->GetNumerosArticles(), AOrdre)) return;
-    TGardeSortie liberation([this] { LibererTampon(); });
-    for (std::uint32_t n : FXi->GetNumerosArticles())
-        MettreAJourArticle(n, FXi->GetContenuDirect(n));
+    Ecrire(FXi->GetNumerosArticles(), AOrdre);
 }
 
 TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi* AXi,
@@ -287,7 +347,18 @@ TNumerosXi TCalculChampBoolAvecParente::OrdreParentsDAbord() const {
     return ordre;
 }
 
-bool TCalculChampBoolAvecParente::ParentsDAbord(std::span<const std::uint32_t> AOrdre) const {
+bool TCalculChampBoolAvecParente::ParentsDAbord(std::span<const std::uint32_t> AOrdre,
+                                                bool AArticlesDeLaTable) const {
+    if (AArticlesDeLaTable) {
+        // Ascending numbers: a live parent is done exactly when it is a
+        // smaller number.
+        for (std::uint32_t n : AOrdre) {
+            const std::uint32_t p =
+                XiObj::LireCardinal(FXi->GetContenuDirect(n), FChampParent->FOffset);
+            if (p > n && FXi->ArticleExiste(p)) return false;
+        }
+        return true;
+    }
     if (!CouvreLesArticles(*FXi, AOrdre)) return false;
     const std::uint32_t decalage = FXi->GetDecalage();
     std::vector<bool> faits(FXi->EtendueUtilisee());
@@ -310,12 +381,10 @@ void TCalculChampBoolAvecParente::MettreAJourSelon(std::span<const std::uint32_t
     // else the order climbing the chains gives; a cycle raises here, before
     // anything is written.
     TNumerosXi ordre = FXi->GetNumerosArticles();
-    if (!ParentsDAbord(ordre))
+    if (!ParentsDAbord(ordre, true))
         ordre =
             ParentsDAbord(AOrdre) ? TNumerosXi(AOrdre.begin(), AOrdre.end()) : OrdreParentsDAbord();
-    if (EcrireEnLot(ordre, AOrdre)) return;
-    TGardeSortie liberation([this] { LibererTampon(); });
-    for (std::uint32_t n : ordre) MettreAJourArticle(n, FXi->GetContenuDirect(n));
+    Ecrire(std::move(ordre), AOrdre);
 }
 
 RefPtr<IChampTri> CreerChampTri(TCustomXi* AXi, const TInfoChamp* AChampRang,

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "database/tables/TriNumeros.h"
 #include "foundation/core/ChaineRessource.h"
@@ -71,6 +72,9 @@ public:
     // changes, by ascending number, in one lot (Numeros() suggested as the
     // order) or through Modifier; the others are left alone.
     void EcrireRangs();
+    // The same, given every article's rank as it stands, by slot (number
+    // minus the offset, minus one), instead of reading each record.
+    void EcrireRangs(const std::vector<std::int32_t>* ARangsActuels);
     const TNumerosXi& Numeros() const { return FNumeros; }
     std::span<const std::uint32_t> NumerosParRang() const override { return FNumeros; }
 
@@ -101,6 +105,9 @@ public:
     TNumerosXi OrdreArbre() const;
 
 private:
+    // The same, every article's current rank also read into ARangsActuels
+    // by slot (when given) in the pass over the parents.
+    TNumerosXi OrdreArbre(std::vector<std::int32_t>* ARangsActuels) const;
     std::uint32_t Parent(const void* AContenu) const;
 
     TComparaisonContenus FComparateurFreres;
@@ -119,10 +126,12 @@ public:
 
 protected:
     void LibererTampon();
-    // The values computed in AOrdre and written in one lot, AOrdreIndex
-    // suggested to the indexes; False, with nothing written, when the table
-    // takes no lot.
-    bool EcrireEnLot(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex);
+    // The values computed in AOrdre, each article once, and written from
+    // the first that changes: in one lot, AOrdreIndex suggested to the
+    // indexes, or through Modifier when the table takes no lot.
+    void Ecrire(TNumerosXi AOrdre, std::span<const std::uint32_t> AOrdreIndex);
+    // Writes AValeur through Modifier when the record holds another.
+    void EcrireValeur(std::uint32_t ANumero, const void* AContenu, bool AValeur);
 
     TCustomXi* FXi;
     const TInfoChamp* FChampBool;
@@ -143,8 +152,10 @@ private:
     // Every article, parents before children: climbing each chain to an
     // article done; raises EExceptionCycleParente on a cycle.
     TNumerosXi OrdreParentsDAbord() const;
-    // AOrdre lists every article once, each after its parent.
-    bool ParentsDAbord(std::span<const std::uint32_t> AOrdre) const;
+    // AOrdre lists every article once, each after its parent; the table's
+    // own list of numbers (AArticlesDeLaTable) lists them all by definition.
+    bool ParentsDAbord(std::span<const std::uint32_t> AOrdre,
+                       bool AArticlesDeLaTable = false) const;
 
     const TInfoChamp* FChampParent;
 };

@@ -308,10 +308,26 @@ bool TCustomXi::ModifierEnLot(TLotModificationsXi& ALot, const TEcritureLot& AEc
     }
     std::size_t i = 0;
     void* contenu = nullptr;
+    // One flag, the usual lot: its byte kept and compared where it lies.
+    const bool unOctet = ALot.FChamps.size() == 1 && ALot.FChamps[0].Taille == 1;
+    const std::int32_t offsetOctet = unOctet ? ALot.FChamps[0].Offset : 0;
     try {
         for (; i < candidats.size(); ++i) {
             contenu = ContenuArticle(
                 FArticles.Lire(static_cast<std::int32_t>(candidats[i] - FDecalage - 1)));
+            if (unOctet) {
+                const std::uint8_t* octet = static_cast<const std::uint8_t*>(contenu) + offsetOctet;
+                const std::uint8_t avant = *octet;
+                // Kept as Retenir keeps it, for a writer that raises.
+                ALot.FAvant[0] = avant;
+                AEcrire(candidats[i], contenu);
+                if (*octet == avant) continue;
+                ALot.FModifies.push_back(candidats[i]);
+                ALot.FIndicesModifies.push_back(static_cast<std::uint32_t>(i));
+                ALot.FAnciens.push_back(avant);
+                ALot.FNouveaux.push_back(*octet);
+                continue;
+            }
             ALot.Retenir(contenu);
             AEcrire(candidats[i], contenu);
             ALot.Comparer(static_cast<std::uint32_t>(i), contenu);

@@ -17,6 +17,25 @@ namespace vx {
 
 namespace {
 
+// "A before B" for the passes over many entries (merges, order checks): two
+// cells of the values by slot (nil when stale) when they differ, which
+// decides nearly every pair of a rank order without a call; the full
+// comparison otherwise.
+template <class TAvant>
+auto AvantParValeurs(const std::uint32_t* AValeurs, std::uint32_t ADecalage, TAvant AAvant) {
+    return [AValeurs, ADecalage, AAvant](std::uint32_t A, std::uint32_t B) {
+        if (AValeurs) {
+            const std::uint32_t va = AValeurs[A - ADecalage - 1], vb = AValeurs[B - ADecalage - 1];
+            if (va != vb) return va < vb;
+        }
+        return AAvant(A, B);
+    };
+}
+
+}  // namespace
+
+namespace {
+
 // The entry just before a position, if any.
 bool Precedent(const LeafNodeRef& APosition, std::uint32_t& AValeur) {
     LeafNodeRef p = APosition;
@@ -296,7 +315,9 @@ void TIndexComparaison_::ReconstruireFusion(const TNumerosXi& AGardes,
                                             const TNumerosXi& AEntrants) {
     TNumerosXi tous(AGardes.size() + AEntrants.size());
     std::merge(AGardes.begin(), AGardes.end(), AEntrants.begin(), AEntrants.end(), tous.begin(),
-               [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
+               AvantParValeurs(
+                   FValeursEntieresAJour ? FValeursEntieres.data() : nullptr, FXi->GetDecalage(),
+                   [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; }));
     Reconstruire(tous);
     VerifierSiDemande();
 }
@@ -769,7 +790,9 @@ void TIndexComparaison_::FusionnerLot(const std::vector<std::uint8_t>& ASortants
         const std::size_t place = n - decalage - 1;
         return place < ASortants.size() && ASortants[place] != 0;
     });
-    auto avant = [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; };
+    const auto avant = AvantParValeurs(
+        FValeursEntieresAJour ? FValeursEntieres.data() : nullptr, decalage,
+        [this](std::uint32_t A, std::uint32_t B) { return ComparerEntrees(A, B) < 0; });
     // The writer mostly gives the articles in the index's order (rows in
     // rank order): one pass tells, and the sort is for the other cases.
     if (!std::is_sorted(AEntrants.begin(), AEntrants.end(), avant))

@@ -102,7 +102,11 @@ private:
     // Once written: listed, with its bytes before and after, when they differ.
     void Comparer(std::uint32_t AIndice, const void* AContenu) {
         Lire(AContenu, FApres.data());
-        if (std::equal(FAvant.begin(), FAvant.end(), FApres.begin())) return;
+        // A byte or four: compared in place, a library call per article
+        // cost more than the comparison.
+        bool egaux = true;
+        for (std::size_t i = 0; egaux && i < FTailleOctets; ++i) egaux = FAvant[i] == FApres[i];
+        if (egaux) return;
         FModifies.push_back(FCandidats[AIndice]);
         FIndicesModifies.push_back(AIndice);
         // Mostly one byte (a flag) or four (a rank): appended without the

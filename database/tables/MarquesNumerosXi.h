@@ -2,7 +2,9 @@
 // One mark per slot of a table's numbers, to meet each article once when
 // going through numbers given by a caller (which may repeat them).
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -31,6 +33,17 @@ private:
 // Every number of ANumeros is a live article's, and given once.
 inline bool NumerosExistantsDistincts(const TCustomXi& AXi,
                                       std::span<const std::uint32_t> ANumeros) {
+    // Numbers in ascending order (the table's own list, a lot in storage
+    // order) are distinct without marks; with no free slot inside the range
+    // in use, every number between two live ones is live too.
+    if (std::adjacent_find(ANumeros.begin(), ANumeros.end(), std::greater_equal<>()) ==
+        ANumeros.end()) {
+        if (ANumeros.empty()) return true;
+        if (AXi.NumerosLibres().Count() == 0)
+            return AXi.ArticleExiste(ANumeros.front()) && AXi.ArticleExiste(ANumeros.back());
+        return std::all_of(ANumeros.begin(), ANumeros.end(),
+                           [&AXi](std::uint32_t n) { return AXi.ArticleExiste(n); });
+    }
     TMarquesNumerosXi vus(AXi);
     for (std::uint32_t n : ANumeros)
         if (!AXi.ArticleExiste(n) || !vus.Marquer(n)) return false;

@@ -133,6 +133,34 @@ TEST(ChampTriAvecParente, UnSousArbreSuitSonParent) {
     EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{3, 1, 4, 5, 2}));
 }
 
+// Only the ranks that change are written, by ascending number; in order,
+// nothing is.
+TEST(ChampTriAvecParente, SeulsLesRangsQuiChangentSontEcrits) {
+    TTableTest xi;
+    auto* hook = Creer<THookTest>(xi.get());
+    xi->AjouterHook(Possede<THookXi>(hook));
+    xi->Ajouter(Fiche(u"a", 1));                 // 1
+    xi->Ajouter(Fiche(u"b", 2));                 // 2
+    xi->Ajouter(Fiche(u"a1", 0, false, 0, 1));   // 3
+    xi->Ajouter(Fiche(u"a11", 0, false, 0, 3));  // 4
+    xi->Ajouter(Fiche(u"b1", 0, false, 0, 2));   // 5
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    tri->MettreAJour();
+    xi->Ajouter(Fiche(u"c", 5));  // 6, last of all
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{1, 4, 2, 3, 5, 6}));
+    EXPECT_EQ(hook->Journal, (std::vector<std::string>{"~6"}));
+    // b's subtree moves first: c keeps its rank.
+    TypeFicheTest f = *xi->Contenu(2);
+    f.Valeur = 0;
+    ASSERT_TRUE(xi->Modifier(2, f));
+    hook->Journal.clear();
+    tri->MettreAJour();
+    EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{3, 1, 4, 5, 2, 6}));
+    EXPECT_EQ(hook->Journal, (std::vector<std::string>{"~1", "~2", "~3", "~4", "~5"}));
+}
+
 // Articles hanging below a cycle are not roots: the cycle is reported,
 // naming one of its articles, and no rank is written.
 TEST(ChampTriAvecParente, UnCycleSousDesArticlesSainsEstSignale) {

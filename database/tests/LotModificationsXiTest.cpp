@@ -270,6 +270,14 @@ TEST_F(LotModifications, UnLotQuUnHookOuLaTableNePrendPasEntierResteSansEcriture
     const TCas cas[] = {
         {"numero absent", {kRang}, {1, 999}, {}},
         {"numero donne deux fois", {kRang}, {1, 2, 1}, {}},
+        // Ascending, the first and last live: the one between is gone.
+        {"numero supprime entre deux, en ordre croissant",
+         {kRang},
+         {1, 5, 9},
+         [](TTableLots& t) {
+             const std::uint32_t supprime = 5;
+             ASSERT_TRUE(t.xi->Supprimer({&supprime, 1}));
+         }},
         {"transaction en attente",
          {kRang},
          {1, 2},
@@ -380,6 +388,57 @@ TEST_F(LotModifications, UnEcrivainQuiLeveLaisseLesIndexesAJourDeCeQuiEstEcrit) 
     EXPECT_EQ(lot.Modifies().size(), 120u);
     EXPECT_EQ(Hook->Modifies.size(), 1u);
     VerifierIndexes();
+}
+
+// A computed field computes each article once, on the records as the lot
+// would show them: the articles before the first change are computed on the
+// table as it stands, the lot starts at that change, and a child after its
+// parent sees the parent's new value. Nothing to change: no lot at all.
+TEST(LotsDeChampsCalcules, ChaqueArticleCalculeUneFoisLeLotCommenceAuPremierChangement) {
+    TTableTest xi;
+    auto* hook =
+        static_cast<THookLots*>(xi->AjouterHook(Possede<THookXi>(Creer<THookLots>(xi.get()))));
+    // Actif = Valeur > 2 for a root, the parent's Actif for a child.
+    xi->Ajouter(Fiche(u"a", 1, false));                  // 1, stays inactive
+    xi->Ajouter(Fiche(u"b", 5, true));                   // 2, stays active
+    xi->Ajouter(Fiche(u"c", 7, false));                  // 3, becomes active
+    xi->Ajouter(Fiche(u"enfant-de-c", 0, false, 0, 3));  // 4, follows 3
+    xi->Ajouter(Fiche(u"enfant-de-a", 0, false, 0, 1));  // 5, stays inactive
+    TXi<F>* table = xi.get();
+    TNumerosXi calcules;
+    RefPtr<IMajChampBool> calcul = xi->CreerCalculChampBoolAvecParente(
+        u"Actif", u"Parent", [table, &calcules](std::uint32_t ANumero, const void* A) {
+            calcules.push_back(ANumero);
+            const auto* f = static_cast<const F*>(A);
+            return f->Parent == 0 ? f->Valeur > 2 : table->Contenu(f->Parent)->Actif;
+        });
+    calcul->MettreAJour();
+    EXPECT_EQ(calcules, (TNumerosXi{1, 2, 3, 4, 5}));
+    EXPECT_EQ(hook->Avant, 1);
+    EXPECT_EQ(hook->Modifies, (std::vector<TNumerosXi>{{3, 4}}));
+    EXPECT_TRUE(hook->UnParUn.empty());
+    const bool attendus[] = {false, true, true, true, false};
+    for (std::uint32_t n = 1; n <= 5; ++n) EXPECT_EQ(xi->Contenu(n)->Actif, attendus[n - 1]) << n;
+
+    calcules.clear();
+    calcul->MettreAJour();
+    EXPECT_EQ(calcules, (TNumerosXi{1, 2, 3, 4, 5}));
+    EXPECT_EQ(hook->Avant, 1) << "nothing changes: no lot";
+    EXPECT_EQ(hook->Modifies.size(), 1u);
+
+    // Inside a transaction the table takes no lot: article by article from
+    // the first change, each still computed once.
+    F f = *xi->Contenu(3);
+    f.Valeur = 0;
+    xi->DebuterTransaction();
+    ASSERT_TRUE(xi->Modifier(3, f));
+    calcules.clear();
+    calcul->MettreAJour();
+    EXPECT_EQ(calcules, (TNumerosXi{1, 2, 3, 4, 5}));
+    EXPECT_EQ(hook->UnParUn, (TNumerosXi{3, 3, 4})) << "the key, then the two values";
+    EXPECT_FALSE(xi->Contenu(3)->Actif);
+    EXPECT_FALSE(xi->Contenu(4)->Actif);
+    xi->ValiderTransaction();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/lists/XiTableAffListe.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -340,11 +342,14 @@ void TXiTableAffListe_::RecalculerLignes() {
 
 bool TXiTableAffListe_::EstLigneAffichable(std::uint32_t ANumero) {
     if (!FChampVisibilite) return true;
-    const void* contenu = GetContenu(this, ANumero);
+    const void* contenu = ContenuSiExiste(ANumero);
     if (!contenu || !AccepterArticle(ANumero, contenu)) return false;
-    const std::uint32_t pere = FChampParent ? FChampParent->GetCardinal(contenu) : 0;
+    // The parent is bound to Cardinal fields only: read without asking the
+    // type again (the rows compute this for every article).
+    const std::uint32_t pere =
+        FChampParent ? XiObj::LireCardinal(contenu, FChampParent->FOffset) : 0;
     if (pere == 0 || !FInterfaceur->EstModeArborescent()) return true;
-    const void* contenuPere = GetContenu(this, pere);
+    const void* contenuPere = ContenuSiExiste(pere);
     return contenuPere && EstDeploye(contenuPere) && EstVisible(contenuPere);
 }
 
@@ -422,9 +427,13 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
     // The articles ChangerDeploiement would change, one after the other: a
     // number given again has changed already.
     TNumerosXi candidats;
-    TMarquesNumerosXi vus(*this);
+    // Numbers in ascending order (every article) repeat none: no marks.
+    const bool croissants = std::adjacent_find(ANumeros.begin(), ANumeros.end(),
+                                               std::greater_equal<>()) == ANumeros.end();
+    std::optional<TMarquesNumerosXi> vus;
+    if (!croissants) vus.emplace(*this);
     for (std::uint32_t n : ANumeros) {
-        if (!ArticleExiste(n) || !vus.Marquer(n)) continue;
+        if (!ArticleExiste(n) || (vus && !vus->Marquer(n))) continue;
         const void* contenu = GetContenuDirect(n);
         if (!EstDeployable(n, contenu) || EstDeploye(contenu) == ADeployer) continue;
         candidats.push_back(n);
@@ -439,7 +448,7 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
     // Told in order; one told before may have deleted a later one, or
     // changed it back, and its number may since be a new article's.
     for (std::uint32_t n : lot.Candidats()) {
-        const void* contenu = GetContenu(this, n);
+        const void* contenu = ContenuSiExiste(n);
         if (contenu && EstDeploye(contenu) == ADeployer)
             SurDeploiementArticle(n, contenu, ADeployer);
     }

@@ -273,6 +273,11 @@ private:
                                  bool& AChange);
     // Moves the notices after the indexes made since.
     void MettreHookEnDernier();
+    // The record of a live article, nil otherwise (read for every article
+    // when the rows are computed: no detour through the general lookup).
+    const void* ContenuSiExiste(std::uint32_t ANumero) const {
+        return ArticleExiste(ANumero) ? GetContenuDirect(ANumero) : nullptr;
+    }
 
     RefPtr<TInterfaceurListe> FInterfaceur;
     THookXiModification* FHook = nullptr;
