@@ -91,6 +91,28 @@ TEST_F(ClientControleur, BasculerPendantUneTentativeSuspendLaRecherche) {
     EXPECT_EQ(LibelleAction(), "Se connecter");
 }
 
+TEST_F(ClientControleur, InterrompreAvantLaTentativeArreteLaRecherche) {
+    // The action reads "Interrompre" as soon as the search starts; pressed
+    // before the machine's next tick has made an attempt, it must stop the
+    // search, whichever target was chosen.
+    for (const bool directe : {true, false}) {
+        SCOPED_TRACE(directe ? "serveur en direct" : "par le contrôleur");
+        CreerEntite();
+        Executer();
+        Entite->GestionConnexion()->SetConnexionDirecteAuServeur(directe);
+        Entite->ActionConnexion()->Execute();
+        ASSERT_EQ(LibelleAction(), "Interrompre");
+
+        Entite->ActionConnexion()->Execute();
+        EXPECT_EQ(Entite->Machine()->GetEtat(), ECC_SuspendreRecherche);
+        EXPECT_FALSE(Entite->Informations()->EstReconnexionActive());
+        Executer();
+        EXPECT_EQ(Entite->GetEtatConnexionControleur(), kEtatControleurDeconnecte);
+        EXPECT_EQ(LibelleAction(), "Se connecter");
+        Entite = nullptr;
+    }
+}
+
 TEST_F(ClientControleur, UneAdresseBanniePatienteSansChercher) {
     CreerEntite();
     Executer();

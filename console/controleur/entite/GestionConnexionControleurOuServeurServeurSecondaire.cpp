@@ -100,10 +100,15 @@ void TGestionConnexionControleurOuServeurServeurSecondaire::InitialiserParametre
 void TGestionConnexionControleurOuServeurServeurSecondaire::BasculerConnexion() {
     if (!FMachine || !FModule) return;
     TVxClient* client = FModule->GetClient();
-    const bool inactif =
-        !client->EstActif() && FMachine->GetEtat() != ECC_ControleurTrouveOuDeconnecteDuServeur;
+    // A search under way (the action reads "Interrompre") counts as active,
+    // even before the machine's next tick has made its attempt: the toggle
+    // must stop it, not start it again.
+    const bool inactif = !client->EstActif() &&
+                         FMachine->GetEtat() != ECC_ControleurTrouveOuDeconnecteDuServeur &&
+                         !FInformations->EstReconnexionActive();
     if (!inactif) {
-        // An active client, or an attempt about to be made: stop searching.
+        // An active client, a search, or an attempt about to be made: stop
+        // searching.
         FMachine->SetRechercheBloquee(false);
         FInformations->SetReconnexionDemandee(false);
         FMachine->SetEtat(ECC_SuspendreRecherche);
