@@ -49,7 +49,7 @@ TEST_F(ServeurHttpEntite, LesExtensionsSontInscritesDansLOrdreAuxPlacesDesEtapes
     const auto noter = [&vus](const char* AEtape) {
         return [&vus, AEtape](TGestionServeurAdministreServeurHttpOV& AEntite) {
             std::string v = AEtape;
-            v += AEntite.GetExtension<TGestionASCacheParametresSecurite>() ? " cache" : "";
+            v += AEntite.GetExtension<TGestionCacheParametresSecurite>() ? " cache" : "";
             v += AEntite.GetExtension<TGestionASSecuriteHttp>() ? " securite" : "";
             v += AEntite.GetExtension<TGestionASPublicationServeurHttp>() ? " publication" : "";
             v += AEntite.GetExtension<TGestionASInformationsConnexionServeurSecondaireOV>()

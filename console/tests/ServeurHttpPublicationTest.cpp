@@ -20,6 +20,7 @@
 #include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
 #include "ui/forms/onglets/ControleCollectionAffichage.h"
 #include "ui/window/controles/Fiche.h"
+#include "users/securite/GestionCacheParametresSecurite.h"
 
 namespace vx::tests {
 namespace {
@@ -281,6 +282,27 @@ TEST_F(ServeurHttpPublication, UnePublicationInconnueDuControleurLeDitSurUnServe
     Commande({essai::kCommandeEtatConnexion, "1", "0", "0", "1"});
     ASSERT_EQ(Relire(), 1);
     EXPECT_EQ(Http->GetMessageErreurConnexion(), u"Cette publication Lyon n'existe plus.");
+}
+
+TEST_F(ServeurHttpPublication, LeCacheDeSecuriteLitLeServeurParSonInterlocuteur) {
+    // The cache finds the server through the entity's peer offering the
+    // security capability, and reads what the server holds now.
+    auto* cache = Http->GetExtension<TGestionCacheParametresSecurite>();
+    ASSERT_NE(cache, nullptr);
+    RefPtr<IServiceSecuriteServeurTCP> securite;
+    ASSERT_TRUE(cache->GetServiceSecurite(securite));
+    securite->SetNiveauSecurite(3);
+    securite->SetOptionsSecurite(true, false);
+    cache->Actualiser();
+    EXPECT_EQ(cache->NiveauSecurite(), 3);
+    EXPECT_TRUE(cache->FiltrageDesApplications());
+    EXPECT_FALSE(cache->GererParInterdiction());
+
+    // Once the server is gone, the cache keeps what it read.
+    ArreterServeurEssai();
+    AttendreQue([&] { return !Http->EstConnecte(); });
+    cache->Actualiser();
+    EXPECT_EQ(cache->NiveauSecurite(), 3);
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ void TGestionServeurAdministreServeurHttpOV::EnregistrerExtensions() {
     auto* cache = Creer<TGestionASCacheParametresSecurite>(
         RefPtr<IFournisseurInterlocuteur>(Creer<TFournisseurInterlocuteurEntite>(this)),
         kCapaciteInterlocuteurSecurite);
-    AjouterExtension(cache, true, true, true);
+    // Found by its base class: the screens that read the cache know no
+    // console subclass.
+    AjouterExtension(&TGestionCacheParametresSecurite::ClasseStatique(), cache, true, true, true);
     RecensementServeurHttp::ExecuterEtape(EtapeServeurHttp::BaseUtilisateurs, *this);
     Creer<TGestionASSecuriteHttp>(*this);
     Creer<TGestionASPublicationServeurHttpOV>(*this,
