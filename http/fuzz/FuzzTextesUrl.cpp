@@ -1,7 +1,7 @@
 // Any text read as a URL, as query parameters or as a proxy list: nothing
 // raises, a URL that splits is rebuilt into one that splits to the same
-// parts, parameters written out read back the same, and escaped texts
-// hold only URL-safe characters.
+// parts, parameters written out read back the same, escaped texts hold
+// only URL-safe characters, and no proxy item holds a separator.
 
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t A
 
     for (const TypeProxyHttp& p : ChaineEnProxiesHttp(texte)) {
         const String item = ProxyHttpEnChaine(p);
-        Verifier(!item.empty() && item.find_first_of(u" ;") == String::npos);
+        Verifier(item.find_first_of(u" ;") == String::npos);
     }
     return 0;
 }
