@@ -19,6 +19,13 @@ struct TypeInfoProxyHttp {
     String ServeurProxy;
     String PasDeProxyPour;
 
+    // The machine's default settings; raises EExceptionWinhttp naming
+    // "WinHttpGetDefaultProxyConfiguration" when they cannot be read.
+    static TypeInfoProxyHttp GetConfigProxyParDefaut();
+    // Changes them (administrator rights); a refusal raises EExceptionWinhttp
+    // naming "WinHttpSetDefaultProxyConfiguration".
+    static void SetConfigProxyParDefaut(const TypeInfoProxyHttp& AInfoProxy);
+
     // Exact comparison: a proxy named in another case is another setting.
     bool operator==(const TypeInfoProxyHttp&) const = default;
 };
