@@ -4,6 +4,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/erreurs/CodesErreurHttp.h"
+
 namespace vx::plateforme {
 
 namespace {
@@ -121,6 +123,46 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
          u"Une opération de socket a été tentée vers un hôte impossible à atteindre."},
         {WSATYPE_NOT_FOUND, u"Le type de classe spécifié est introuvable."},
         {WSAHOST_NOT_FOUND, u"Hôte inconnu."},
+        // The HTTP service's codes. The client-certificate, header and
+        // proxy-service codes have none: their callers give their own texts.
+        {ERROR_WINHTTP_TIMEOUT, u"Le délai d'attente de l'opération a expiré."},
+        {ERROR_WINHTTP_INTERNAL_ERROR, u"Une erreur interne s'est produite."},
+        {ERROR_WINHTTP_INVALID_URL, u"L'URL n'est pas valide."},
+        {ERROR_WINHTTP_UNRECOGNIZED_SCHEME,
+         u"Le protocole de l'URL n'a pas pu être reconnu ou n'est pas pris en charge."},
+        {ERROR_WINHTTP_NAME_NOT_RESOLVED,
+         u"Le nom ou l'adresse du serveur n'a pas pu être résolu."},
+        {ERROR_WINHTTP_INVALID_OPTION, u"Une option non valide a été demandée."},
+        {ERROR_WINHTTP_OPERATION_CANCELLED, u"L'opération a été annulée."},
+        {ERROR_WINHTTP_INCORRECT_HANDLE_TYPE,
+         u"Le type du handle fourni est incorrect pour cette opération."},
+        {ERROR_WINHTTP_INCORRECT_HANDLE_STATE,
+         u"L'opération demandée ne peut pas être effectuée car le handle fourni n'est pas dans "
+         u"l'état correct."},
+        {ERROR_WINHTTP_CANNOT_CONNECT, u"Une connexion avec le serveur n'a pas pu être établie."},
+        {ERROR_WINHTTP_CONNECTION_ERROR,
+         u"La connexion avec le serveur a été réinitialisée ou interrompue, ou un protocole SSL "
+         u"incompatible a été rencontré."},
+        {ERROR_WINHTTP_RESEND_REQUEST, u"La demande doit être renvoyée."},
+        {ERROR_WINHTTP_SECURE_CERT_DATE_INVALID, u"La date du certificat SSL n'est pas valide."},
+        {ERROR_WINHTTP_SECURE_CERT_CN_INVALID,
+         u"Le nom commun du certificat SSL ne correspond pas au nom du serveur."},
+        {ERROR_WINHTTP_CLIENT_AUTH_CERT_NEEDED,
+         u"Le serveur demande une authentification du client par certificat."},
+        {ERROR_WINHTTP_SECURE_INVALID_CA,
+         u"Le certificat SSL a été émis par une autorité qui n'est pas approuvée."},
+        {ERROR_WINHTTP_HEADER_NOT_FOUND, u"L'en-tête demandé est introuvable."},
+        {ERROR_WINHTTP_INVALID_SERVER_RESPONSE, u"La réponse du serveur n'est pas valide."},
+        {ERROR_WINHTTP_REDIRECT_FAILED, u"La redirection a échoué."},
+        {ERROR_WINHTTP_SECURE_CHANNEL_ERROR, u"Une erreur s'est produite dans le canal sécurisé."},
+        {ERROR_WINHTTP_BAD_AUTO_PROXY_SCRIPT,
+         u"Une erreur s'est produite lors de l'exécution du script de configuration du proxy."},
+        {ERROR_WINHTTP_UNABLE_TO_DOWNLOAD_SCRIPT,
+         u"Le script de configuration du proxy n'a pas pu être téléchargé."},
+        {ERROR_WINHTTP_SECURE_FAILURE,
+         u"Une ou plusieurs erreurs ont été trouvées dans le certificat SSL envoyé par le "
+         u"serveur."},
+        {ERROR_WINHTTP_AUTODETECTION_FAILED, u"La détection automatique du proxy a échoué."},
         {SEC_I_CONTINUE_NEEDED,
          u"La fonction a réussi. Il faut encore échanger avec l'autre partie."},
         {SEC_I_CONTEXT_EXPIRED, u"Le contexte a expiré et ne peut plus être utilisé."},

@@ -67,7 +67,7 @@ CodeErreur CodeDe(CURLcode ACode, const EtatTransfert& AEtat) {
         case CURLE_COULDNT_CONNECT:
             return ERROR_WINHTTP_CANNOT_CONNECT;
         case CURLE_UNSUPPORTED_PROTOCOL:
-            return ERROR_WINHTTP_UNSUPPORTED_SCHEME;
+            return ERROR_WINHTTP_UNRECOGNIZED_SCHEME;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:

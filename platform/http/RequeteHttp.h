@@ -14,17 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/erreurs/CodesErreur.h"
+#include "platform/erreurs/CodesErreurHttp.h"
 
 namespace vx::plateforme {
-
-inline constexpr CodeErreur ERROR_WINHTTP_TIMEOUT = 12002;
-inline constexpr CodeErreur ERROR_WINHTTP_NAME_NOT_RESOLVED = 12007;
-inline constexpr CodeErreur ERROR_WINHTTP_OPERATION_CANCELLED = 12017;
-inline constexpr CodeErreur ERROR_WINHTTP_CANNOT_CONNECT = 12029;
-inline constexpr CodeErreur ERROR_WINHTTP_CONNECTION_ERROR = 12030;
-inline constexpr CodeErreur ERROR_WINHTTP_SECURE_FAILURE = 12175;
-inline constexpr CodeErreur ERROR_WINHTTP_UNSUPPORTED_SCHEME = 12006;
 
 struct RequeteHttp {
     std::string Url;  // UTF-8, without user information

@@ -41,7 +41,7 @@ TThreadRequeteHttp::~TThreadRequeteHttp() {
 void TThreadRequeteHttp::Execute() {
     const TypeUrlDecomposee url = TypeUrlDecomposee::Create(FRequete.Url);
     if (FRequete.HttpsSeulement && !url.Https)
-        throw EExceptionWinhttp(ERROR_WINHTTP_UNRECOGNIZED_SCHEME, u"WinHttpConnect");
+        throw EExceptionWinhttp(plateforme::ERROR_WINHTTP_UNRECOGNIZED_SCHEME, u"WinHttpConnect");
     plateforme::RequeteHttp requete;
     requete.Url = Utf16VersUtf8(UrlSansIdentification(url));
     requete.Methode = Utf16VersUtf8(FRequete.Methode);

@@ -4,21 +4,30 @@
 
 #include "foundation/core/ExceptionSysteme.h"
 #include "foundation/text/Utf.h"
+#include "platform/reseau/ProprietairePortTcp.h"
 #include "platform/reseau/Resolution.h"
 
 namespace vx::UtilitairesIpHlpApi {
 
-String GetNomCompletMachine() {
+void GetNomMachineEtDomaine(String& ANomMachine, String& ADomaine) {
     const std::string hote = plateforme::NomHote();
     if (hote.empty()) {
         const std::uint32_t code = DerniereErreurSysteme();
-        throw Exception(UtilitairesIpHlpApi_RS_ParametresReseauInaccessibles,
+        throw Exception(UtilitairesIpHlpApi_RS_EchecGetNetworkParams_DS,
                         {code, TexteErreurSysteme(code)});
     }
-    String r = Utf8VersUtf16(hote.substr(0, hote.find('.')));
-    const std::string domaine = plateforme::NomDomaineHote();
-    if (!domaine.empty()) r += u"." + Utf8VersUtf16(domaine);
-    return r;
+    ANomMachine = Utf8VersUtf16(hote.substr(0, hote.find('.')));
+    ADomaine = Utf8VersUtf16(plateforme::NomDomaineHote());
+}
+
+String GetNomCompletMachine() {
+    String nom, domaine;
+    GetNomMachineEtDomaine(nom, domaine);
+    return domaine.empty() ? nom : nom + u"." + domaine;
+}
+
+String GetNomModuleSurPortTcp(std::uint16_t APort) {
+    return Utf8VersUtf16(plateforme::NomProgrammeSurPortTcp(APort));
 }
 
 }  // namespace vx::UtilitairesIpHlpApi

@@ -83,7 +83,7 @@ TEST(ThreadRequeteHttp, RefusSansRequete) {
     // http refused before anything is sent; a server no authority of the
     // stores vouches for refused at the handshake.
     TThreadRequeteHttp http(Requete("http://127.0.0.1:" + std::to_string(serveur.Port()) + "/"));
-    EXPECT_EQ(Executer(http), ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
+    EXPECT_EQ(Executer(http), plateforme::ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
     TPkiHttpsEssai autrePki;
     TThreadRequeteHttp inconnu(Requete(serveur.Url("/")));
     EXPECT_EQ(Executer(inconnu), plateforme::ERROR_WINHTTP_SECURE_FAILURE);

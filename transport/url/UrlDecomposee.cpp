@@ -28,22 +28,23 @@ bool Echec(std::uint32_t ACode) {
     return false;
 }
 
+// The system's text of the code; the HTTP service's codes that have none
+// there get a text of their own, any other code the unspecified one.
 String TexteCode(std::uint32_t ACode) {
+    String LTexte = plateforme::TexteErreur(ACode);
+    if (!LTexte.empty()) return LTexte;
     switch (ACode) {
-        case 12153:
+        case plateforme::ERROR_WINHTTP_INVALID_HEADER:
             return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpInvalidHeader);
-        case 12178:
+        case plateforme::ERROR_WINHTTP_AUTOPROXY_SERVICE_ERROR:
             return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpAutoProxyServiceError);
-        case 12185:
+        case plateforme::ERROR_WINHTTP_CLIENT_CERT_NO_PRIVATE_KEY:
             return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoPrivateKey);
-        case 12186:
+        case plateforme::ERROR_WINHTTP_CLIENT_CERT_NO_ACCESS_PRIVATE_KEY:
             return ChargerChaineRessource(ExceptionWinhttp_RS_WinHttpClientCertNoAccessPrivateKey);
         default:
-            break;
+            return ChargerChaineRessource(ExceptionWinhttp_RS_AutreErreurWinHttp);
     }
-    String LTexte = TexteErreurSysteme(ACode);
-    return LTexte.empty() ? ChargerChaineRessource(ExceptionWinhttp_RS_AutreErreurWinHttp)
-                          : LTexte + u".";
 }
 
 }  // namespace
@@ -74,6 +75,33 @@ void TypeUrlDecomposee::SetUrlComplete(const String& AUrl) {
         throw EExceptionWinhttp(plateforme::DerniereErreur(), u"WinHttpCrackUrl");
 }
 
+String TypeUrlDecomposee::GetUrlComplete() const {
+    String LUrl;
+    if (!TryGetUrlComplete(LUrl))
+        throw EExceptionWinhttp(plateforme::DerniereErreur(), u"WinHttpCreateUrl");
+    return LUrl;
+}
+
+// scheme "://" [user [":" password] "@"] host [":" port] path extra, the
+// port written only when it is not the scheme's own.
+bool TypeUrlDecomposee::TryGetUrlComplete(String& AUrl) const {
+    AUrl.clear();
+    if (NomServeur.empty()) return Echec(plateforme::ERROR_INVALID_PARAMETER);
+    String LUrl = Https ? u"https://" : u"http://";
+    if (!Identifiant.empty() || !MotDePasse.empty()) {
+        LUrl += Identifiant;
+        if (!MotDePasse.empty()) LUrl += u":" + MotDePasse;
+        LUrl += u"@";
+    }
+    LUrl += NomServeur;
+    if (PortTcp != 0 && PortTcp != (Https ? 443 : 80))
+        LUrl += Format(u":%0:d", {static_cast<int>(PortTcp)});
+    LUrl += ParamUrl + ExtraInfo;
+    if (!Protocole.empty()) LUrl = Protocole + LUrl.substr(LUrl.find(u':'));
+    AUrl = std::move(LUrl);
+    return true;
+}
+
 bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
     String LTexte = AUrl;
     if (CommencePar(AUrl, u"http:")) {
@@ -100,8 +128,9 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
         LHttps = false;
         LPosition = 7;
     } else {
-        return Echec(LTexte.find(u':') == String::npos ? ERROR_WINHTTP_UNRECOGNIZED_SCHEME
-                                                       : ERROR_WINHTTP_INVALID_URL);
+        return Echec(LTexte.find(u':') == String::npos
+                         ? plateforme::ERROR_WINHTTP_UNRECOGNIZED_SCHEME
+                         : plateforme::ERROR_WINHTTP_INVALID_URL);
     }
     const std::size_t LFinAutorite = LTexte.find_first_of(u"/?#", LPosition);
     const String LAutorite = LTexte.substr(
@@ -118,20 +147,21 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
     }
     std::uint32_t LPort = LHttps ? 443 : 80;
     const std::size_t LFinHote = LHote.size() && LHote[0] == u'[' ? LHote.find(u']') : 0;
-    if (LFinHote == String::npos) return Echec(ERROR_WINHTTP_INVALID_URL);
+    if (LFinHote == String::npos) return Echec(plateforme::ERROR_WINHTTP_INVALID_URL);
     const std::size_t LDeuxPointsPort = LHote.find(u':', LFinHote);
     if (LDeuxPointsPort != String::npos) {
         const String LTextePort = LHote.substr(LDeuxPointsPort + 1);
-        if (LTextePort.empty() || LTextePort.size() > 5) return Echec(ERROR_WINHTTP_INVALID_URL);
+        if (LTextePort.empty() || LTextePort.size() > 5)
+            return Echec(plateforme::ERROR_WINHTTP_INVALID_URL);
         LPort = 0;
         for (char16_t LCar : LTextePort) {
-            if (LCar < u'0' || LCar > u'9') return Echec(ERROR_WINHTTP_INVALID_URL);
+            if (LCar < u'0' || LCar > u'9') return Echec(plateforme::ERROR_WINHTTP_INVALID_URL);
             LPort = LPort * 10 + static_cast<std::uint32_t>(LCar - u'0');
         }
-        if (LPort == 0 || LPort > 65535) return Echec(ERROR_WINHTTP_INVALID_URL);
+        if (LPort == 0 || LPort > 65535) return Echec(plateforme::ERROR_WINHTTP_INVALID_URL);
         LHote.resize(LDeuxPointsPort);
     }
-    if (LHote.empty()) return Echec(ERROR_WINHTTP_INVALID_URL);
+    if (LHote.empty()) return Echec(plateforme::ERROR_WINHTTP_INVALID_URL);
     const std::size_t LDebutExtra = LReste.find_first_of(u"?#");
     Https = LHttps;
     NomServeur = LHote;

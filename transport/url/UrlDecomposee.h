@@ -9,6 +9,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Exception.h"
 #include "foundation/core/Types.h"
+#include "platform/erreurs/CodesErreurHttp.h"
 
 namespace vx {
 
@@ -25,11 +26,10 @@ VX_RESOURCESTRING(
     u"certificat client.");
 VX_RESOURCESTRING(ExceptionWinhttp_RS_AutreErreurWinHttp, u"Erreur non précisée.");
 
-inline constexpr std::uint32_t ERROR_WINHTTP_INVALID_URL = 12005;
-inline constexpr std::uint32_t ERROR_WINHTTP_UNRECOGNIZED_SCHEME = 12006;
-
 // The message of a failed call: "Échec de la requête http (<call> -
-// 0x<code>)", a line break and the code's text.
+// 0x<code>)", CR LF and the code's text; for code 0 the call alone in
+// parentheses (nothing when there is none). Also written into the traces
+// of the proxy discovery.
 String MessageExceptionWinhttp(std::uint32_t ACode, StringView AComplInfo);
 
 class EExceptionWinhttp : public Exception {
@@ -61,6 +61,14 @@ struct TypeUrlDecomposee {
     // says why) when the URL cannot be split.
     bool TrySetUrlComplete(const String& AUrl);
     void SetUrlComplete(const String& AUrl);
+
+    // The URL again from the fields (a URL split from an unknown scheme word
+    // gets that word back). False, with an empty AUrl, when there is no
+    // server to name.
+    bool TryGetUrlComplete(String& AUrl) const;
+    // Raises EExceptionWinhttp naming "WinHttpCreateUrl" when it cannot be
+    // built.
+    String GetUrlComplete() const;
 };
 
 }  // namespace vx
