@@ -70,14 +70,21 @@ void TServiceVelmontActualisation::EnleverActualisable(IActualisable* AObjet,
 
 void TServiceVelmontActualisation::Actualiser(bool AComplet) {
     if (SystemeFenetres()->ListeDeroulanteOuverte()) return;
-    // Copies: an object may add or remove objects while it is refreshed.
     if (AComplet) Parcourir(FPassagesComplets);
     Parcourir(FTousPassages);
 }
 
-void TServiceVelmontActualisation::Parcourir(std::vector<RefPtr<IActualisable>> AListe) {
-    for (const auto& objet : AListe) {
+void TServiceVelmontActualisation::Parcourir(const std::vector<RefPtr<IActualisable>>& AListe) {
+    // A copy: an object may add or remove objects while it is refreshed.
+    // Windows hold no count of themselves, so the copy does not keep them:
+    // an object removed meanwhile (its window freed while another object
+    // waited for a server in a loop of its own) is skipped, never called.
+    const std::vector<RefPtr<IActualisable>> copie = AListe;
+    for (const auto& objet : copie) {
         if (!FActif) return;
+        if (std::none_of(AListe.begin(), AListe.end(),
+                         [&](const RefPtr<IActualisable>& A) { return A.get() == objet.get(); }))
+            continue;
         try {
             objet->Actualiser();
         } catch (const EAbort&) {

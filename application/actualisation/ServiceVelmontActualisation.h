@@ -54,7 +54,7 @@ public:
 
 private:
     void Arreter();
-    void Parcourir(std::vector<RefPtr<IActualisable>> AListe);
+    void Parcourir(const std::vector<RefPtr<IActualisable>>& AListe);
 
     bool FActif = false;
     std::int32_t FCompteurEntrees = 0;

@@ -108,6 +108,26 @@ TEST_F(ActualisationTest, EAbortArreteSaListeSeulementEtLesDoublonsNeComptentPas
     EXPECT_EQ(FJournal, (Noms{"chaque", "suivant chaque"}));
 }
 
+TEST_F(ActualisationTest, UnObjetEnleveEnCoursDePasseNEstPlusAppele) {
+    // A window holds no count of itself: once an earlier object's refresh
+    // has removed it (its window freed meanwhile), the pass must not call it.
+    auto retire = Objet("retiré");
+    auto ajoute = Objet("ajouté");
+    FService->AjouterActualisable(retire.get(), false);
+    FChaque->Lever = [&] {
+        FService->EnleverActualisable(retire.get(), false);
+        FService->AjouterActualisable(ajoute.get(), false);
+    };
+    FService->SetActif(true);
+    FService->Actualiser(false);
+    // Removed: skipped; added during the pass: from the next pass on.
+    EXPECT_EQ(FJournal, (Noms{"chaque"}));
+    FChaque->Lever = nullptr;
+    FJournal.clear();
+    FService->Actualiser(false);
+    EXPECT_EQ(FJournal, (Noms{"chaque", "ajouté"}));
+}
+
 TEST_F(ActualisationTest, LibereLeServiceNEstPlusAppele) {
     FService->SetActif(true);
     FService.reset();

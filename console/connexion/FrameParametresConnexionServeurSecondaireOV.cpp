@@ -77,10 +77,10 @@ void TFrameParametresConnexionServeurSecondaireOV::Actualiser() {
     // A pass may come while the tab is still being built.
     if (!FGestion || !CadreServeur) return;
     const std::uint8_t etat = FGestion->GetEtatConnexion();
-    MontrerEtat(etat);
     const bool libre = etat == kEtatConnexionInactive;
     CadreServeur->Afficher(FGestion->GetAdresseIP(), FGestion->GetPortTCP(), libre);
     BtnDefaut->SetEnabled(libre);
+    MontrerEtat(etat);
 }
 
 void TFrameParametresConnexionServeurSecondaireOV::BtnDefautClick() {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "console/controleur/entite/FrameBandeauClientControleurOV.h"
-#include "console/controleur/entite/I_AfficheurAProposDeOV.h"
 #include "console/menus/GestionMenuConfiguration.h"
+#include "console/tests/AfficheurAProposNote.h"
 #include "console/tests/ClientControleurEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -22,16 +22,6 @@
 
 namespace vx::tests {
 namespace {
-
-// Notes each about box asked for: whether the controller's state is told,
-// and what it says.
-class TAfficheurAProposNote : public Implements<TObjetInterfacable, IAfficheurAProposDeOV> {
-public:
-    void AfficherAProposDe(bool AEtatControleurConnu, bool ASansConnexionControleur) override {
-        Appels.push_back({AEtatControleurConnu, ASansConnexionControleur});
-    }
-    std::vector<std::pair<bool, bool>> Appels;
-};
 
 class BandeauClientControleur : public ClientControleurEssai {
 protected:
@@ -137,6 +127,8 @@ TEST_F(BandeauClientControleur, LAProposMontreLaBoiteDuProduit) {
     Menu->Action_APropos->Execute();
     // Not connected: the box says nothing of the controller.
     EXPECT_EQ(afficheur->Appels, (std::vector<std::pair<bool, bool>>{{false, false}}));
+    // The console's own identity.
+    EXPECT_EQ(afficheur->Informations, (std::vector<IInformationApplication*>{nullptr}));
     ASSERT_TRUE(Menu->Action_AProposDeLaBase);
     EXPECT_FALSE(Menu->Action_AProposDeLaBase->GetVisible());
 

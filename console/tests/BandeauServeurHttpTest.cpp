@@ -9,23 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "console/controleur/entite/I_AfficheurAProposDeOV.h"
 #include "console/menus/GestionMenuConfiguration.h"
+#include "console/tests/AfficheurAProposNote.h"
 #include "console/tests/BandeauServeurHttpEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 
 namespace vx::tests {
 namespace {
-
-// Notes each about box asked for: whether the controller's state is told,
-// and whether the box says there is no controller.
-class TAfficheurAProposNote : public Implements<TObjetInterfacable, IAfficheurAProposDeOV> {
-public:
-    void AfficherAProposDe(bool AEtatControleurConnu, bool ASansConnexionControleur) override {
-        Appels.push_back({AEtatControleurConnu, ASansConnexionControleur});
-    }
-    std::vector<std::pair<bool, bool>> Appels;
-};
 
 class BandeauServeurHttp : public TestBandeauServeurHttp {
 protected:
@@ -163,6 +153,10 @@ TEST_F(BandeauServeurHttp, LAProposSansPairDuControleur) {
     // The test server offers no peer carrying the controller's information.
     ASSERT_EQ(Entite->GetInterlocuteur(kFonctionsInterlocuteurControleurServeurHttp), nullptr);
     EXPECT_EQ(Afficheur->Appels, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    // The web server's identity, not the console's.
+    ASSERT_NE(Entite->InformationServeur(), nullptr);
+    EXPECT_EQ(Afficheur->Informations,
+              (std::vector<IInformationApplication*>{Entite->InformationServeur().get()}));
 }
 
 TEST_F(BandeauServeurHttp, EnPartantLaisseLEntite) {

@@ -107,7 +107,9 @@ void TCadreParametresConnexion::MontrerEtat(std::uint8_t AEtat) {
     JaugeRechercheControleur->SetVisible(AEtat == kEtatConnexionEnCours);
     // The action's caption follows the state at its next update: without
     // this, the button would show the state before until the main window's
-    // next idle update.
+    // next idle update. The update may hear a change of the entity's state
+    // and read the server in a loop of its own, where the tab may go: it is
+    // the refresh's last step.
     FEntite->ActionConnexion()->Update();
 }
 

@@ -99,7 +99,6 @@ void TFramePlanningsParametresConnexionControleurOuServeur::Actualiser() {
     // A pass may come while the tab is still being built.
     if (!FGestion || !CadreServeur) return;
     const std::uint8_t etat = FGestion->GetEtatConnexion();
-    MontrerEtat(etat);
     // Both options are set: unchecking one alone would leave neither
     // checked (after the defaults, say) and both sets of fields disabled.
     const bool direct = FGestion->GetConnexionDirecteAuServeur();
@@ -113,6 +112,7 @@ void TFramePlanningsParametresConnexionControleurOuServeur::Actualiser() {
                               libre && RBConnexionControleur->Checked());
     CadreServeur->Afficher(FGestion->GetAdresseIP(), FGestion->GetPortTCP(),
                            libre && RBConnexionServeur->Checked());
+    MontrerEtat(etat);
 }
 
 void TFramePlanningsParametresConnexionControleurOuServeur::RBConnexionServeurClick() {

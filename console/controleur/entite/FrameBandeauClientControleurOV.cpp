@@ -184,7 +184,8 @@ void TFrameBandeauClientControleurOV::AfficherAPropos() {
     const std::uint8_t etat = FEntite ? FEntite->GetEtatConnexionControleur() : 0;
     const bool connu = EtatControleurConnecte(etat);
     afficheur->AfficherAProposDe(
-        connu, connu && !FEntite->GetInterlocuteur(kFonctionsInterlocuteurInformationsControleur));
+        nullptr, connu,
+        connu && !FEntite->GetInterlocuteur(kFonctionsInterlocuteurInformationsControleur));
 }
 
 TVXSkinFrame* TInstanciateurFrameBandeauClientControleurOV::CreerFrameBandeau(

@@ -299,8 +299,9 @@ void TFrameBandeauServeurHttpOV::AfficherAPropos() {
         !afficheur || !FEntite)
         return;
     const bool accessible = FEntite->EstAccessible();
+    // The box tells the web server's own identity, not the console's.
     afficheur->AfficherAProposDe(
-        accessible,
+        FEntite->InformationServeur().get(), accessible,
         accessible && !FEntite->GetInterlocuteur(kFonctionsInterlocuteurControleurServeurHttp));
 }
 
