@@ -80,6 +80,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.SessionsUtilisateurs = valeur == "1";
         else if (args[i] == "--comptes" && !valeur.empty())
             options.FichierComptes = valeur;
+        else if (args[i] == "--utilisateurs-des-comptes" && (valeur == "0" || valeur == "1"))
+            options.UtilisateursDesComptes = valeur == "1";
         else if (args[i] == "--base-utilisateurs" && !valeur.empty())
             options.FichierBaseUtilisateurs = valeur;
         else if (args[i] == "--nom")

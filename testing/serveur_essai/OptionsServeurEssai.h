@@ -2,7 +2,8 @@
 // The test server's command line:
 //   vx_serveur_essai --dossier <folder> --tube <name> --fichier-cle <file>
 //                    --port <port> --uid-clients <uid> --sessions-utilisateurs 1
-//                    --comptes <file> --base-utilisateurs <file> --nom <text> --description <text>
+//                    --comptes <file> --utilisateurs-des-comptes 1
+//                    --base-utilisateurs <file> --nom <text> --description <text>
 //                    --produit <n> --genre <n> --version <a.b.c.d> --pays <n>
 //                    --compte-jeton <login> --delai-blocage-login <ms> --jeton-tube 0
 //                    --cle-authentification <file>
@@ -24,7 +25,10 @@
 // session (testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h).
 // The accounts file names the users the authentication knows (the file
 // beside the server's sources when none is given:
-// testing/serveur_essai/utilisateurs/FichierComptesEssai.h).
+// testing/serveur_essai/utilisateurs/FichierComptesEssai.h). With
+// --utilisateurs-des-comptes 1 the served users base holds the accounts'
+// users too, under their idents (UtilisateursDesComptesEssai.h), so that a
+// client's copy names the user it logged in as.
 // The users-base file is a stream of a whole users database as the
 // download writes it (users/fichier/FluxBaseUtilisateurs.h): the server's
 // users database starts as that base rather than empty (for benchmarks
@@ -95,6 +99,7 @@ struct OptionsServeurEssai {
     std::optional<std::uint32_t> UidClients;
     bool SessionsUtilisateurs = false;
     std::string FichierComptes;
+    bool UtilisateursDesComptes = false;
     std::string FichierBaseUtilisateurs;
     std::string Nom;
     std::string Description;

@@ -45,6 +45,7 @@
 #include "testing/serveur_essai/utilisateurs/ServicesLoginControleurEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServicesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/SessionsUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/UtilisateursDesComptesEssai.h"
 #include "transport/canaux/tubes/PointDAttacheTubesNommes.h"
 #include "transport/constantes/ConstantesChiffrement.h"
 
@@ -205,12 +206,14 @@ int Servir(const OptionsServeurEssai& AOptions) {
             LireFichierBaseUtilisateursEssai(baseUtilisateurs.Base(),
                                              AOptions.FichierBaseUtilisateurs);
         // After it, under its collation; shared by the end points too.
+        const auto comptes = std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
+                                                                 ? FichierComptesEssaiParDefaut()
+                                                                 : AOptions.FichierComptes);
+        if (AOptions.UtilisateursDesComptes)
+            ServirUtilisateursDesComptesEssai(*comptes, baseUtilisateurs);
         const auto authentification = std::make_shared<TEtatAuthentificationEssai>(
-            std::make_shared<TComptesEssai>(AOptions.FichierComptes.empty()
-                                                ? FichierComptesEssaiParDefaut()
-                                                : AOptions.FichierComptes),
-            OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
-                                         AOptions.DelaiBlocageLoginMs});
+            comptes, OptionsAuthentificationEssai{Utf8VersUtf16(AOptions.CompteJeton),
+                                                  AOptions.DelaiBlocageLoginMs});
         const auto loginControleur = std::make_shared<TEtatLoginControleurEssai>(authentification);
         RefPtr<TServiceAdministrationApplicatifEssai> administration =
             Creer<TServiceAdministrationApplicatifEssai>(Utf8VersUtf16(AOptions.Nom),
@@ -313,6 +316,7 @@ int main(int argc, char** argv) {
             "usage : vx_serveur_essai [--dossier <dossier>] [--tube <nom>] "
             "[--fichier-cle <fichier>] [--port <port>] "
             "[--uid-clients <uid>] [--sessions-utilisateurs 1] [--comptes <fichier>] "
+            "[--utilisateurs-des-comptes 1] "
             "[--base-utilisateurs <fichier>] [--nom <texte>] [--description <texte>] [--produit "
             "<n>] [--genre <n>] "
             "[--version <a.b.c.d>] [--pays <n>] [--guid <guid>] [--controle <socket>] "

@@ -21,6 +21,7 @@
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "platform/memoire/Effacement.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/OptionsServeurEssai.h"
 #include "testing/serveur_essai/clients/ConnexionOrdresEssai.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
@@ -474,6 +475,52 @@ INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurBaseDonneeEssai,
                                                                      : "ServiceCommunication";
                          });
 
+// The accounts' users served (--utilisateurs-des-comptes 1): the copy
+// knows the logged-in user under his account's ident, names and functions,
+// but no password of his.
+class LoginControleurComptesServisEssai : public LoginControleurEssai {
+protected:
+    void SetUp() override {
+        OptionsServeur = {"--utilisateurs-des-comptes", "1"};
+        LoginControleurEssai::SetUp();
+    }
+};
+
+TEST_P(LoginControleurComptesServisEssai, LaCopieConnaitLesUtilisateursDesComptes) {
+    ASSERT_EQ(Loguer(u"essai", u"Essai-mot-de-passe"), RRL_LoginOk);
+    const TXiUtilisateur& table = *Copie->Base().Utilisateur;
+    struct Attendu {
+        std::uint32_t Ident;
+        const char16_t* Nom;
+        const char16_t* Login;
+        bool Desactive;
+    };
+    for (const Attendu& a :
+         {Attendu{513, u"Essai", u"essai", false}, Attendu{514, u"Lecteur", u"lecteur", false},
+          Attendu{515, u"Désactivé", u"desactive", true}}) {
+        SCOPED_TRACE(Utf16VersUtf8(a.Login));
+        const std::uint32_t numero = table.GetNumeroDIdent(a.Ident);
+        ASSERT_NE(numero, 0u);
+        const TypeUtilisateur* u = table.Contenu(numero);
+        EXPECT_EQ(u->Nom, a.Nom);
+        EXPECT_EQ(u->SecretAuthentification.Login.EnClair(), a.Login);
+        EXPECT_EQ(TXiUtilisateur::ConnexionInterdite(*u), a.Desactive);
+        EXPECT_FALSE(u->SecretAuthentification.EstUnMotDePassePersonnalise());
+        EXPECT_TRUE(u->SecretAuthentification.EmpreinteNumerique_.EnClair().empty());
+    }
+    EXPECT_TRUE(table.Contenu(table.GetNumeroDIdent(513))
+                    ->FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    // An article created later takes an ident after the accounts'.
+    EXPECT_GE(table.GetDernierIdent(), 515);
+}
+
+INSTANTIATE_TEST_SUITE_P(Voies, LoginControleurComptesServisEssai,
+                         ::testing::Values(VoieLogin::ServiceCommunication, VoieLogin::Ordres),
+                         [](const ::testing::TestParamInfo<VoieLogin>& AInfo) {
+                             return AInfo.param == VoieLogin::Ordres ? "Ordres"
+                                                                     : "ServiceCommunication";
+                         });
+
 // A web server (--profil serveur-http): its users base names it, under
 // its GUID, as a secondary server of its database's data server, whose
 // system name the control socket changes as a change of the base.
@@ -539,6 +586,42 @@ TEST(ServeurEssaiBaseUtilisateurs, UnFichierDeBaseIllisibleArreteLeServeur) {
         const int statut = serveur.Arreter(SIGTERM);
         EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << "status " << statut;
     }
+}
+
+TEST(OptionsServeurEssai, UtilisateursDesComptes) {
+    const auto defaut = LireOptionsServeurEssai({});
+    ASSERT_TRUE(defaut);
+    EXPECT_FALSE(defaut->UtilisateursDesComptes);
+    for (const auto& [valeur, attendu] : {std::pair{"1", true}, std::pair{"0", false}}) {
+        const auto lues = LireOptionsServeurEssai({"--utilisateurs-des-comptes", valeur});
+        ASSERT_TRUE(lues) << valeur;
+        EXPECT_EQ(lues->UtilisateursDesComptes, attendu) << valeur;
+    }
+    for (const char* refusee : {"2", "oui", ""})
+        EXPECT_FALSE(LireOptionsServeurEssai({"--utilisateurs-des-comptes", refusee})) << refusee;
+}
+
+// A base file that already holds an account's login: the server does not
+// start with two users of one login.
+TEST(ServeurEssaiBaseUtilisateurs, UnCompteDejaDansLaBaseArreteLeServeur) {
+    const tests::TDossierTemporaire dossier;
+    const std::string fichier = (dossier.Chemin() / "base.flux").string();
+    std::unique_ptr<TBaseUtilisateursEssai> base =
+        TBaseUtilisateursEssai::Serveur([](const Octets&, const TGUID&) {});
+    base->Executer([&] {
+        TypeUtilisateur u;
+        base->Base().Utilisateur->RemplirValeursParDefaut(u);
+        u.Nom = u"Homonyme";
+        u.SecretAuthentification.Login = TypeLoginChiffre::Create(u"essai");
+        ASSERT_TRUE(base->Base().Utilisateur->CreerArticleCS(u));
+    });
+    EcrireFichierBaseUtilisateursEssai(*base, fichier);
+    TProcessusServeurEssai serveur(
+        {"--base-utilisateurs", fichier, "--utilisateurs-des-comptes", "1"});
+    ASSERT_TRUE(serveur.Demarre());
+    EXPECT_FALSE(serveur.LigneDePret(std::chrono::seconds(10))) << "ready with a login twice";
+    const int statut = serveur.Arreter(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << "status " << statut;
 }
 
 }  // namespace

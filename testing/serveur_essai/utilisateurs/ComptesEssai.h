@@ -9,8 +9,8 @@
 // the password.
 //
 // They are not in the users database the server serves to its clients'
-// copies (TServeurBaseUtilisateursEssai): a copy starts empty, as that
-// base does, so that their article numbers agree.
+// copies (TServeurBaseUtilisateursEssai) unless the server is asked to put
+// them there at start (UtilisateursDesComptesEssai.h).
 
 #include <memory>
 #include <string>
