@@ -95,7 +95,8 @@ TEST(UrlDecomposee, DecoupageEtReconstruction) {
 }
 
 TEST(UrlDecomposee, EchecsNommentLAppel) {
-    for (const char16_t* url : {u"h/x", u"", u"http://", u"http://h:0/", u"http://h:99999/"}) {
+    for (const char16_t* url :
+         {u"h/x", u"", u"http://", u"http://h:0/", u"http://h:99999/", u"://h/x"}) {
         TypeUrlDecomposee u;
         EXPECT_FALSE(u.TrySetUrlComplete(url)) << Utf16VersUtf8(url);
         try {

@@ -111,7 +111,9 @@ bool TypeUrlDecomposee::TrySetUrlComplete(const String& AUrl) {
     } else {
         std::size_t LFin = 0;
         while (LFin < AUrl.size() && EstAlphanumerique(AUrl[LFin])) ++LFin;
-        if (LFin < AUrl.size() && AUrl[LFin] == u':') {
+        // A scheme is a word: "://h" has none, and read as an unnamed
+        // scheme it would be rebuilt as another URL ("http://h").
+        if (LFin > 0 && LFin < AUrl.size() && AUrl[LFin] == u':') {
             Protocole = AUrl.substr(0, LFin);
             LTexte = u"http" + AUrl.substr(LFin);
         } else {
