@@ -1,0 +1,152 @@
+#include "app/demo/TableVitrines.h"
+
+#include <QTimer>
+#include <array>
+
+#include "app/demo/CapturesVitrines.h"
+#include "app/demo/FicheDemo.h"
+#include "app/demo/Vitrine.h"
+#include "app/demo/VitrineBandeauControleur.h"
+#include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineDessines.h"
+#include "app/demo/VitrineDeveloppeur.h"
+#include "app/demo/VitrineDialogues.h"
+#include "app/demo/VitrineEntrees.h"
+#include "app/demo/VitrineFiltreListe.h"
+#include "app/demo/VitrineGrille.h"
+#include "app/demo/VitrineListe.h"
+#include "app/demo/VitrineListeSelec.h"
+#include "app/demo/VitrineOrthographe.h"
+#include "app/demo/VitrinePanneauListe.h"
+#include "app/demo/VitrineParametresConnexion.h"
+#include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineServeurHttp.h"
+#include "app/demo/VitrineServeursADistance.h"
+#include "app/demo/VitrineTransfert.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "ui/grid/moteur/VelmontListe.h"
+
+namespace vx {
+namespace {
+
+template <class TFiche>
+std::unique_ptr<TForm> CreerFiche() {
+    return std::make_unique<TFiche>(nullptr);
+}
+
+// The capture of a showcase whose own routine takes its class.
+template <class TFiche, void (*ACapturer)(TFiche&, const QString&)>
+void Capturer(TForm& AFiche, const QString& AFichier) {
+    ACapturer(static_cast<TFiche&>(AFiche), AFichier);
+}
+
+// The capture after the showcase's MontrerFocus.
+template <class TFiche>
+void CapturerFocus(TForm& AFiche, const QString& AFichier) {
+    CapturerApresFocus(
+        AFiche, [](TForm& AVitrine) { static_cast<TFiche&>(AVitrine).MontrerFocus(); }, AFichier);
+}
+
+template <class TFiche>
+constexpr TVitrineInscrite AvecFocus(const char* AOption) {
+    return {.Option = AOption, .Creer = CreerFiche<TFiche>, .Capturer = CapturerFocus<TFiche>};
+}
+
+// The boxes are kept inside the screen: without a display, the screen is
+// made as big as the showcase they stand on.
+template <TJeuVitrine AJeu>
+TVitrineInscrite Dialogues(const char* AOption) {
+    return {.Option = AOption,
+            .Preparer =
+                [] {
+                    EcranFictifALaTaille(TVitrineDialogues::Largeur(AJeu),
+                                         TVitrineDialogues::Hauteur(AJeu));
+                    if (AJeu == TJeuVitrine::Orthographe) PreparerDictionnairesVitrine();
+                },
+            .Creer = [] { return std::unique_ptr<TForm>(new TVitrineDialogues(nullptr, AJeu)); },
+            .Capturer = Capturer<TVitrineDialogues, CapturerDialogues>};
+}
+
+const std::array kVitrines{
+    TVitrineInscrite{.Option = "--vitrine",
+                     .Creer = CreerFiche<TVitrine>,
+                     .Capturer = Capturer<TVitrine, CapturerVitrine>},
+    TVitrineInscrite{.Option = "--vitrine-saisies",
+                     .Creer = CreerFiche<TVitrineSaisies>,
+                     .Capturer = Capturer<TVitrineSaisies, CapturerSaisies>},
+    TVitrineInscrite{.Option = "--vitrine-controles",
+                     .Creer = CreerFiche<TVitrineControles>,
+                     .Capturer = Capturer<TVitrineControles, CapturerControles>,
+                     .AvantEcran =
+                         [](TForm& AFiche) {
+                             auto* vitrine = static_cast<TVitrineControles*>(&AFiche);
+                             QTimer::singleShot(300, [vitrine] { vitrine->PreparerCapture(); });
+                         }},
+    Dialogues<TJeuVitrine::Dialogues>("--vitrine-dialogues"),
+    Dialogues<TJeuVitrine::Orthographe>("--vitrine-orthographe"),
+    Dialogues<TJeuVitrine::Console>("--vitrine-console"),
+    TVitrineInscrite{.Option = "--vitrine-grille",
+                     .Creer = CreerFiche<TVitrineGrille>,
+                     .Capturer = Capturer<TVitrineGrille, CapturerGrille>},
+    // Dark mode is read when the colours are taken: set before any window.
+    TVitrineInscrite{.Option = "--vitrine-grille-sombre",
+                     .Preparer = [] { OptionsLibrairies().GestionThemesVCL.ModeSombre = true; },
+                     .Creer = CreerFiche<TVitrineGrille>,
+                     .Capturer = Capturer<TVitrineGrille, CapturerGrille>},
+    AvecFocus<TVitrineListe>("--vitrine-liste"),
+    AvecFocus<TVitrinePanneauListe>("--vitrine-panneau"),
+    TVitrineInscrite{.Option = "--vitrine-filtre",
+                     .Creer = CreerFiche<TVitrineFiltreListe>,
+                     .Capturer = Capturer<TVitrineFiltreListe, CapturerFiltre>},
+    AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
+    AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
+    // Without a display, the screen is the showcase's size, so that the
+    // pop-up calendar opens where it would on a screen holding it.
+    TVitrineInscrite{
+        .Option = "--vitrine-entrees",
+        .Preparer =
+            [] { EcranFictifALaTaille(TVitrineEntrees::kLargeur, TVitrineEntrees::kHauteur); },
+        .Creer = CreerFiche<TVitrineEntrees>,
+        .Capturer = Capturer<TVitrineEntrees, CapturerEntrees>},
+    TVitrineInscrite{.Option = "--vitrine-dessines",
+                     .Creer = CreerFiche<TVitrineDessines>,
+                     .Capturer = Capturer<TVitrineDessines, CapturerDessines>},
+    // A menu is kept inside its screen: the screen is asked at the
+    // showcase's size before the application starts. The developer views
+    // exist with the debug option, read as the windows are made; the paint
+    // spy is the grids' debug command.
+    TVitrineInscrite{.Option = "--vitrine-developpeur",
+                     .AvantApplication =
+                         [] {
+                             return EcranHorsAffichage(TVitrineDeveloppeur::kLargeur,
+                                                       TVitrineDeveloppeur::kHauteur);
+                         },
+                     .Preparer =
+                         [] {
+                             OptionsLibrairies().debug = true;
+                             EspionPeinturesActif = true;
+                         },
+                     .Creer = CreerFiche<TVitrineDeveloppeur>,
+                     .Capturer = Capturer<TVitrineDeveloppeur, CapturerDeveloppeur>},
+    AvecFocus<TVitrineServeursADistance>("--vitrine-serveurs-distants"),
+    AvecFocus<TVitrineParametresConnexion>("--vitrine-parametres-connexion"),
+    AvecFocus<TVitrineBandeauControleur>("--vitrine-bandeau-controleur"),
+    AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
+};
+
+}  // namespace
+
+const TVitrineInscrite* TrouverVitrine(std::string_view AOption) {
+    for (const TVitrineInscrite& vitrine : kVitrines)
+        if (AOption == vitrine.Option) return &vitrine;
+    return nullptr;
+}
+
+const TVitrineInscrite& DemonstrationSimple() {
+    static const TVitrineInscrite demonstration{.Option = "",
+                                                .Creer = CreerFiche<TFicheDemo>,
+                                                .Capturer = Capturer<TFicheDemo, CapturerDemo>};
+    return demonstration;
+}
+
+}  // namespace vx
