@@ -302,6 +302,48 @@ TEST_F(TableAffUtilisateurs, RubriquesDeplieesGardeesAuxReconstructions) {
     EXPECT_FALSE(table->FRubriquesDeployees.contains(beta));
 }
 
+TEST_F(TableAffUtilisateurs, UneRangeeSuitSonUtilisateurEtSaReference) {
+    const std::uint32_t niveaux = Famille(u"Niveaux");
+    const std::uint32_t alpha = Rubrique(niveaux, u"Alpha");
+    const std::uint32_t beta = Rubrique(niveaux, u"Beta");
+    const std::uint32_t ana = B.CreerUtilisateur(u"Ana", u"ana");
+    Placer(ana, alpha);
+    Placer(ana, beta);
+    Parametres->SetAffichageParCumul(true);
+    Parametres->SetNumeroFamilleCumul(niveaux);
+    auto table = Table();
+    table->Configurer(true, niveaux, niveaux);
+
+    // Nothing shown (headings folded): the first row among all of them.
+    TypeAffUtilisateur cle;
+    table->RemplirContenuRef(cle, ana);
+    EXPECT_EQ(cle.NumeroUtilisateur, ana);
+    EXPECT_EQ(cle.NumeroRubrique, alpha);
+    // Only Beta shown: Ana's row there.
+    table->DeployerNumero(table->NumeroArticleDeRubriqueNumero(beta), true);
+    table->MajVisibilitesEtTri();
+    table->RemplirContenuRef(cle, ana);
+    EXPECT_EQ(cle.NumeroRubrique, beta);
+    EXPECT_EQ(table->GetNumeroArticleRef(cle), ana);
+
+    // Renamed in the base: both rows show the new name after a rebuild.
+    TypeUtilisateur u;
+    B.Base->Utilisateur->LireExistant(ana, u);
+    u.Nom = u"Anaïs";
+    B.Base->Utilisateur->ModifierArticleCS(ana, u);
+    table->Configurer(true, niveaux, niveaux);
+    for (std::uint32_t n : table->NumerosArticlesDUtilisateurNumero(ana))
+        EXPECT_EQ(table->GetTexteChampStd(n, table->XiAff()->LireExistant(n), ColUtilisateurNom),
+                  u"Anaïs");
+    EXPECT_EQ(table->NumerosArticlesDUtilisateurNumero(ana).size(), 2u);
+
+    // Grouping off: the key names no heading.
+    Parametres->SetAffichageParCumul(false);
+    table->Configurer(false, niveaux, niveaux);
+    table->RemplirContenuRef(cle, ana);
+    EXPECT_EQ(cle.NumeroRubrique, 0u);
+}
+
 TEST_F(TableAffUtilisateurs, SansBaseAucuneRangee) {
     B.CreerUtilisateur(u"Ana", u"ana");
     auto table = Table();
