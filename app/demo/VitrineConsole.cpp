@@ -85,6 +85,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
                             CreerVitrineAdministrationADistanceSansBloc(&AVitrine));
     // ---- Remote administration: end ----
 
+    // ---- Users table view: begin ----
+    AVitrine.AjouterFenetre(u"Vue des utilisateurs", CreerVitrineTableUtilisateurs(&AVitrine));
+    // ---- Users table view: end ----
+
     // ---- Signalled server: begin ----
     AVitrine.AjouterFenetre(u"Serveur signalé", CreerVitrineServeurSignale(&AVitrine));
     // ---- Signalled server: end ----

@@ -115,6 +115,11 @@ TCustomForm* CreerVitrineAdministrationADistance(TComponent* AOwner);
 TCustomForm* CreerVitrineAdministrationADistanceSansBloc(TComponent* AOwner);
 // ---- Remote administration: end ----
 
+// ---- Users table view: begin ----
+// Users grouped under the headings of their family, expanded.
+TCustomForm* CreerVitrineTableUtilisateurs(TComponent* AOwner);
+// ---- Users table view: end ----
+
 // ---- Signalled server: begin ----
 // The signalled server's full label, its two actions' captions and the
 // explanation of an incompatible remote server.

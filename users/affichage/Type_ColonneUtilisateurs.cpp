@@ -118,6 +118,11 @@ void ColonneDepuisCle(StringView ACle, TypeColonneUtilisateurs& AColonne,
             AColonne = static_cast<TypeColonneUtilisateurs>(i);
             return;
         }
+    // The town column's key before it was renamed, still in older files.
+    if (ACle == StringView(u"ColUtilisateurVille")) {
+        AColonne = ColUtilisateurVille;
+        return;
+    }
     if (!CommencePar(ACle, kPrefixeFamille)) return;
     AColonne = ColUtilisateurFamille;
     if (!IdentApresPrefixe(ACle, kPrefixeFamille, AIdentFamille) &&

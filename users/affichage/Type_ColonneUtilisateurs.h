@@ -118,7 +118,8 @@ VX_RESOURCESTRING(Type_ColonneUtilisateurs_RS_TitreLongPays, u"Pays");
 
 // The stored layout's key; empty from 25 up.
 String CleColonne(TypeColonneUtilisateurs AColonne);
-// AIdentFamille := 0; a key of the columns 0 to 24 (case-sensitive) gives
+// AIdentFamille := 0; a key of the columns 0 to 24 (case-sensitive, and the
+// older "ColUtilisateurVille" for the town) gives
 // that column; a key starting with "ColUtilisateurFamille" gives the family
 // column and the Ident it names; any other key leaves AColonne as it was.
 void ColonneDepuisCle(StringView ACle, TypeColonneUtilisateurs& AColonne,

@@ -34,8 +34,10 @@ TEST(ColonnesUtilisateurs, ColonnesDeFamilles) {
         {u"ColUtilisateurFamille/12", ColUtilisateurFamille, 12},
         {u"ColUtilisateurFamilleXY", ColUtilisateurFamille, 0},
         {u"ColUtilisateurVilleAdresse", ColUtilisateurVille, 0},
+        // The town's older key, which saved sort columns may still name.
+        {u"ColUtilisateurVille", ColUtilisateurVille, 0},
         // Unknown keys, case included, leave the caller's column.
-        {u"ColUtilisateurVille", ColUtilisateurIdentifiantConnexion, 0},
+        {u"ColUtilisateurVilleX", ColUtilisateurIdentifiantConnexion, 0},
         {u"colutilisateurnom", ColUtilisateurIdentifiantConnexion, 0},
         {u"", ColUtilisateurIdentifiantConnexion, 0},
     };
