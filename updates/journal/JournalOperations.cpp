@@ -279,9 +279,9 @@ void TAdminServeurJournalEvenement::Ajouter(const TypeCategoriesJournal& ACatego
         Tourner();
         Sauver();
     } catch (const std::exception&) {
-        // The journal must never break what it records; the entry is lost,
-        // the file keeps its last content, and the next addition saves
-        // everything held again.
+        // The journal must never break what it records: the file keeps its
+        // last content, and an entry already held goes to disk with the
+        // next save that succeeds.
         AbandonnerErreur(u"TAdminServeurJournalEvenement.AjouterEvenement");
     }
 }
