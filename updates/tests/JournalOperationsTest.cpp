@@ -4,16 +4,23 @@
 // operation of a rotation.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "foundation/text/Utf.h"
 #include "foundation/time/FuseauHoraire.h"
 #include "platform/fichiers/InjectionPannes.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/TubesBruts.h"
 #include "updates/evenements/EvenementsSvcMaj.h"
 #include "updates/journal/JournalOperations.h"
 
@@ -415,6 +422,51 @@ TEST_F(JournalOperationsTest, UnePanneAChaqueOperationDUneRotationLaisseUnJourna
         // Reopened, the journal goes on.
         Ouvrir(limites)->AjouterEvenement({u"HIST"}, 0, u"suite");
         EXPECT_EQ(Messages(Vivant()).back(), "suite");
+    }
+}
+
+bool AttendreOctet(int ALecture) {
+    pollfd attente{ALecture, POLLIN, 0};
+    char octet = 0;
+    return ::poll(&attente, 1, 10000) == 1 && ::read(ALecture, &octet, 1) == 1;
+}
+
+// A child adds entries (rotating every ten) until it is killed at a random
+// moment; the live file then holds the entries of its last completed save.
+TEST_F(JournalOperationsTest, UnProcessusTueEnPleinAjoutLaisseLeFichierDeSaDerniereSauvegarde) {
+    std::mt19937 hasard(20261229);
+    const TLimitesJournalOperations limites{5, 4, 512000};
+    for (int tour = 0; tour < 15; ++tour) {
+        SCOPED_TRACE(tour);
+        fs::remove_all(Dossier());
+        tests::TubeBrut tube;
+        ASSERT_EQ(tests::CreerTubeBrut(tube), 0);
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            tube.Lecture.Reinitialiser();
+            auto journal = Ouvrir(limites);
+            const char octet = 1;
+            for (int i = 0;; ++i) {
+                journal->AjouterEvenement({u"HIST"}, 0, Utf8VersUtf16("m" + std::to_string(i)));
+                if (::write(tube.Ecriture.Valeur(), &octet, 1) != 1) ::_exit(4);
+            }
+        }
+        tube.Ecriture.Reinitialiser();
+        const unsigned faits = 1 + hasard() % 25;
+        for (unsigned i = 0; i < faits; ++i) ASSERT_TRUE(AttendreOctet(tube.Lecture.Valeur()));
+        std::this_thread::sleep_for(std::chrono::microseconds(hasard() % 2000));
+        ::kill(enfant, SIGKILL);
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFSIGNALED(statut)) << "the child stopped by itself";
+
+        const auto messages = Messages(Vivant());
+        ASSERT_FALSE(messages.empty());
+        const int premier = std::stoi(messages.front().substr(1));
+        EXPECT_EQ(messages, Suite(premier, static_cast<int>(messages.size())));
+        EXPECT_GE(premier + static_cast<int>(messages.size()), static_cast<int>(faits));
+        EXPECT_FALSE(fs::exists(Dossier() / "JournalOperations.corrompu.xml"));
     }
 }
 
