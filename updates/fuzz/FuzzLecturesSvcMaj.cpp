@@ -64,14 +64,22 @@ RefPtr<TSvcMajErreur> Nouvelle() {
 
 RefPtr<TSvcMajErreur> ErreurNumero(std::uint8_t ANumero) {
     switch (ANumero % 8) {
-        case 0: return Nouvelle<TSvcMajErreurVersionInexistante>();
-        case 1: return Nouvelle<TSvcMajErreurVersionEnCours>();
-        case 2: return Nouvelle<TSvcMajErreurConnecWinHttp>();
-        case 3: return Nouvelle<TSvcMajErreurPlaceDisqueInsuffisante>();
-        case 4: return Nouvelle<TSvcMajErreurTypeMimeNonValide>();
-        case 5: return Nouvelle<TSvcMajErreurFichierNonSigne>();
-        case 6: return Nouvelle<TSvcMajErreurInstallation>();
-        default: return Nouvelle<TSvcMajErreurSignature>();
+        case 0:
+            return Nouvelle<TSvcMajErreurVersionInexistante>();
+        case 1:
+            return Nouvelle<TSvcMajErreurVersionEnCours>();
+        case 2:
+            return Nouvelle<TSvcMajErreurConnecWinHttp>();
+        case 3:
+            return Nouvelle<TSvcMajErreurPlaceDisqueInsuffisante>();
+        case 4:
+            return Nouvelle<TSvcMajErreurTypeMimeNonValide>();
+        case 5:
+            return Nouvelle<TSvcMajErreurFichierNonSigne>();
+        case 6:
+            return Nouvelle<TSvcMajErreurInstallation>();
+        default:
+            return Nouvelle<TSvcMajErreurSignature>();
     }
 }
 
@@ -84,16 +92,16 @@ Octets Ecrire(TSvcMajErreur& AErreur) {
 void Erreur(std::uint8_t ANumero, const Octets& AOctets) {
     RefPtr<TSvcMajErreur> e = ErreurNumero(ANumero);
     try {
-        Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(
-            &TEncodage::UTF8(), std::make_unique<TBytesStream>(AOctets)));
+        Possede<TBinaryFormatter> f(
+            Creer<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>(AOctets)));
         e->Deserialiser(f.get(), TFSTout::Classe());
     } catch (const Exception&) {
         return;  // a short or malformed stream
     }
     const String message = e->GetMessage();
     RefPtr<TSvcMajErreur> relue = ErreurNumero(ANumero);
-    Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(
-        &TEncodage::UTF8(), std::make_unique<TBytesStream>(Ecrire(*e))));
+    Possede<TBinaryFormatter> f(
+        Creer<TBinaryFormatter>(&TEncodage::UTF8(), std::make_unique<TBytesStream>(Ecrire(*e))));
     relue->Deserialiser(f.get(), TFSTout::Classe());
     if (relue->Valeurs() != e->Valeurs() || relue->GetMessage() != message) std::abort();
 }
