@@ -363,6 +363,49 @@ TEST_F(JournalOperationsTest, UnAjoutQuiNePeutEcrireNeLevePasEtGardeLeFichier) {
     EXPECT_EQ(Messages(Vivant()), Suite(0, 3));
 }
 
+// What sees each entry before it is written, and what makes extractions.
+class TCrochetsEssai : public Implements<TObjetInterfacable, ICompleteurEvenementJournal,
+                                         IExtracteurJournalEvenement> {
+public:
+    void CompleterEvenement(IDOMElement* AEvenement) override {
+        AEvenement->SetAttribute(u"poste", u"P1");
+    }
+    void CompleterMessage(String& AMessage) override { AMessage += u" (complété)"; }
+    String ExtraireJournal(const String& AFichier, const String& ADescripteur) override {
+        Fichiers.push_back(AFichier);
+        return u"<EXTRAIT>" + ADescripteur + u"</EXTRAIT>";
+    }
+    std::vector<String> Fichiers;
+};
+
+TEST_F(JournalOperationsTest, LePremierMessageEtLesCrochets) {
+    RefPtr<TAdminServeurJournalEvenement> journal(Creer<TAdminServeurJournalEvenement>(
+        Utf8VersUtf16((FDossier / "Journaux").string()), String(u"Démarrage"), u"JournalOperations",
+        u"JournalOperations_%d.xml", u"JournalOperations.xml", TLimitesJournalOperations{},
+        [this] { return FInstant; }));
+    EXPECT_EQ(Messages(Vivant()), std::vector<std::string>{"Démarrage"});
+    EXPECT_EQ(Textes(Charger(Vivant()).get(), u"//CATEGORIE"), std::vector<std::string>{"HIST"});
+    EXPECT_EQ(Textes(Charger(Vivant()).get(), u"//STATUT"), std::vector<std::string>{"0"});
+
+    RefPtr<TCrochetsEssai> crochets(Creer<TCrochetsEssai>());
+    journal->SetCompleteurEvenement(crochets.get());
+    journal->SetExtracteurJournal(crochets.get());
+    journal->AjouterEvenement({u"HIST"}, 0, u"m");
+    RefPtr<IDOMDocument> d = Charger(Vivant());
+    EXPECT_EQ(Textes(d.get(), u"//EVENT[@poste='P1']/MESSAGE"),
+              std::vector<std::string>{"m (complété)"});
+    EXPECT_EQ(journal->GetExtractionJournal(u"d"), u"<EXTRAIT>d</EXTRAIT>");
+    EXPECT_EQ(crochets->Fichiers, std::vector<String>{journal->GetNomFichier()});
+    EXPECT_EQ(Textes(journal->GetDocumentExtraction(u"e").get(), u"/EXTRAIT"),
+              std::vector<std::string>{"e"});
+
+    journal->SetCompleteurEvenement(nullptr);
+    journal->SetExtracteurJournal(nullptr);
+    journal->AjouterEvenement({u"HIST"}, 0, u"n");
+    EXPECT_EQ(Messages(Vivant()).back(), "n");
+    EXPECT_EQ(journal->GetExtractionJournal(u"d"), u"");
+}
+
 TEST_F(JournalOperationsTest, MarquerValeurEtSansExtracteur) {
     auto journal = Ouvrir();
     EXPECT_EQ(journal->MarquerValeur(u"x"), u"<*x*>");
@@ -410,7 +453,9 @@ TEST_F(JournalOperationsTest, UnePanneAChaqueOperationDUneRotationLaisseUnJourna
         journal = nullptr;
         const auto messages = Messages(Vivant());
         EXPECT_TRUE(messages == Suite(0, 9) || messages == Suite(5, 5));
-        if (messages == Suite(5, 5)) EXPECT_EQ(Messages(Dossier() / Archive(4)), Suite(0, 5));
+        if (messages == Suite(5, 5)) {
+            EXPECT_EQ(Messages(Dossier() / Archive(4)), Suite(0, 5));
+        }
         // Every archive left in the folder reads whole (a crashed write
         // leaves only its temporary file beside them).
         for (const auto& f : fs::directory_iterator(Dossier())) {
