@@ -231,6 +231,42 @@ TEST_F(JournalOperationsTest, AvecQuaranteNeufArchivesLaPlusAncienneEstSupprimee
     EXPECT_EQ(listees.back(), Archive(2));
 }
 
+TEST_F(JournalOperationsTest, UneArchiveQuiNePeutEtreSupprimeeArreteLaPurge) {
+    std::vector<std::string> liste;
+    for (int i = 52; i >= 1; --i) {
+        EcrireArchive(i);
+        liste.push_back(Archive(i));
+    }
+    const std::string contenu = FichierJournal(0, 1, liste, "52");
+    EcrireVivant(contenu);
+    {
+        // The oldest archive's deletion fails, as on a locked file.
+        pf::TPanneArmee panne(0, pf::FormePanne::Echec);
+        Ouvrir();
+    }
+    for (int i = 1; i <= 52; ++i) EXPECT_TRUE(fs::exists(Dossier() / Archive(i))) << i;
+    EXPECT_EQ(LireTout(Vivant()), contenu);
+}
+
+TEST_F(JournalOperationsTest, UnNumeroDontLeFichierResteEstSaute) {
+    EcrireArchive(4);
+    EcrireVivant(FichierJournal(0, 9, {Archive(3)}, "3"));
+    auto journal = Ouvrir({5, 50, 512000});
+    {
+        // The first file operation of the addition: the stray _4's deletion.
+        pf::TPanneArmee panne(0, pf::FormePanne::Echec);
+        journal->AjouterEvenement({u"HIST"}, 0, u"m9");
+    }
+    EXPECT_EQ(Messages(Dossier() / Archive(5)), Suite(0, 5));
+    EXPECT_EQ(Messages(Dossier() / Archive(4)), std::vector<std::string>{});
+    RefPtr<IDOMDocument> vivant = Charger(Vivant());
+    EXPECT_EQ(Textes(vivant.get(), u"/ROOT/JOURNAUXPRECEDENTS/JOURNAL"),
+              (std::vector<std::string>{Archive(5), Archive(3)}));
+    EXPECT_EQ(Supports<IDOMElement>(vivant->SelectSingleNode(u"/ROOT/JOURNAUXPRECEDENTS"))
+                  ->GetAttribute(u"INDICEMAX"),
+              u"5");
+}
+
 TEST_F(JournalOperationsTest, LaPurgeNeSortJamaisDuDossier) {
     std::ofstream(FDossier / "victime.xml") << "a garder";
     std::vector<std::string> liste;
