@@ -9,12 +9,15 @@
 #include "application/langues/DemarrageTraductions.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/icones/OrnafontCodes.h"
+#include "updates/journal/JournalOperations.h"
 
 int main() {
     vx::plateforme::ReglerAllocateurMemoire();
     try {
         vx::DemarrerTraductions();
         vx::InscrireNomsGlyphesOrnafont();
+        // The common application makes its operations journal with it.
+        vx::DefinirFabriqueJournalOperations();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -56,7 +56,18 @@ std::string NomService(const TGUID& AGuid) {
 
 class TJournalOperationsEssai : public Implements<TObjetInterfacable, IAdminJournalEvenement> {
 public:
-    void Ecrire(StringView, std::int32_t, std::int32_t, StringView) override {}
+    void AjouterEvenement(const TypeCategoriesJournal&, std::int32_t, const String&) override {}
+    void AjouterEvenementJournal(const TypeCategoriesJournal&, std::int32_t,
+                                 IEvenementJournal*) override {}
+    void SetCompleteurEvenement(ICompleteurEvenementJournal*) override {}
+    void SetExtracteurJournal(IExtracteurJournalEvenement*) override {}
+    String GetNomFichier() override { return {}; }
+    String GetJournalXml(const TypeCategoriesJournal&, std::int32_t) override { return {}; }
+    String GetExtractionJournal(const String&) override { return {}; }
+    RefPtr<IDOMElement> GetJournal(const TypeCategoriesJournal&, std::int32_t) override {
+        return nullptr;
+    }
+    String MarquerValeur(const String& AValeur) override { return AValeur; }
 };
 
 class ApplicationPhasesTest : public tests::TestReglagesRestaures {

@@ -17,6 +17,10 @@ namespace vx {
 
 namespace {
 
+// A dead client is the network's doing; a read that fails is an error.
+constexpr std::int32_t kStatutLigneAvertissement = 1;
+constexpr std::int32_t kStatutLigneErreur = 2;
+
 using UtilitairesReseau::PortIpv4;
 using UtilitairesReseau::TexteIpv4;
 
@@ -145,7 +149,8 @@ void TCommunicationTcpServeur::Supprimer(std::uint32_t ANumero,
     FBuffers.erase(client.IdentConnexion);
     FTable->SupprimerArticle(ANumero);
     if (Journal && client.CompteurActivite <= 0)
-        Journal(Format(ChargerChaineRessource(CommunicationTcpServeur_RS_ClientMort_DS),
+        Journal(kStatutLigneAvertissement,
+                Format(ChargerChaineRessource(CommunicationTcpServeur_RS_ClientMort_DS),
                        {client.IdentConnexion, TexteIpv4(AdresseDe(client))}));
     for (std::uint32_t enfant : FTable->ListerEnfants(client.IdentConnexion))
         Supprimer(enfant, ASupprimes);
@@ -535,7 +540,8 @@ void TCommunicationTcpServeur::TraiterExceptionLecture(TSocketTcpBoucle& ASocket
     const String classe = dynamic_cast<const EMauvaisFormatEchangeDonneesException*>(&AErreur)
                               ? String(u"EMauvaisFormatEchangeDonneesException")
                               : String(u"Exception");
-    Journal(Format(ChargerChaineRessource(CommunicationTcpServeur_RS_JournalException_SS),
+    Journal(kStatutLigneErreur,
+            Format(ChargerChaineRessource(CommunicationTcpServeur_RS_JournalException_SS),
                    {classe, e ? e->Message() : String()}));
 }
 

@@ -53,9 +53,10 @@ public:
 
     TSurChangementsClientsConnectes SurChangementsClientsConnectes;
     TSurSuppressionInfosDistant SurSuppressionInfosDistant;
-    // The journal of administration events (dead clients, read errors);
-    // none: nothing is written.
-    std::function<void(const String&)> Journal;
+    // The journal of administration events (dead clients, read errors),
+    // each with its status (0 information, 1 warning, 2 error); none:
+    // nothing is written.
+    std::function<void(std::int32_t AStatut, const String& ATexte)> Journal;
     bool DeconnecterClientsMorts = false;
 
     TXiClientConnecte* TableClientConnecte() const { return FTable.get(); }

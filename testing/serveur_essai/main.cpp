@@ -34,6 +34,7 @@
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
 #include "testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h"
+#include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 #include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
@@ -116,6 +117,7 @@ RefPtr<IProxyServiceInvocable> ProxyServiceEssai(const RefPtr<IAttente>& AAttent
 struct TPointServi {
     RefPtr<TConnecteurServiceCommunication> Connecteur;
     RefPtr<TInterlocuteurServiceCommunication> Peer;
+    RefPtr<TServiceErreursSvcMajEssai> ErreursSvcMaj{Creer<TServiceErreursSvcMajEssai>()};
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
@@ -150,6 +152,7 @@ struct TPointServi {
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
         if (AServeurHttp) AServeurHttp->Servir(Peer->GetListeProxies());
+        ErreursSvcMaj->Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);
