@@ -1,11 +1,13 @@
 // The controller entity against the test server's order layer, over
 // loopback, the entity shown with its banner: from the connect action to
 // the login dialog, the login itself, the authentication refused without a
-// login, and the link lost while locked.
+// login, the user's name in the title once his base came down, and the
+// link lost while locked.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "console/tests/ClientControleurEssai.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -21,6 +24,7 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/onglets/ControleCollectionAffichage.h"
 #include "ui/window/controles/Fiche.h"
+#include "users/affichage/Type_ModeNomEtPrenom.h"
 #include "users/droits/QuiUTI.h"
 
 namespace vx::tests {
@@ -163,6 +167,34 @@ TEST_F(ClientControleurServeur, LeLoginOuvreLesPlanningsEtLeveLeVerrou) {
     EXPECT_NE(qui->GetIdentUtilisateur(), 0u);
     EXPECT_EQ(Utf16VersUtf8(Entite->GetLibelleApplication()),
               Utf16VersUtf8(Entite->InformationApplication()->GetLibelleVersion(0, 2)));
+}
+
+// The server serves its accounts' users in the base it sends: the console
+// reads the whole base (its enciphered records under the base's secret,
+// opened through the server) and names the user in the title.
+TEST_F(ClientControleurServeur, ApresLeLoginLeLibelleNommeLUtilisateur) {
+    TDossierTemporaire dossier;
+    const std::string comptes = (dossier / "comptes.xml").string();
+    {
+        std::ofstream f(comptes);
+        f << "<comptes><utilisateur ident=\"600\" login=\"Durand\" "
+             "motdepasse=\"Durand-mot-de-passe\" nom=\"Durand\" prenom=\"Hélène\" "
+             "fonctions=\"FU_UtilisateurBase FU_SuperAdministrateur\"/></comptes>";
+    }
+    Saisir("Durand", "Durand-mot-de-passe",
+           {"--comptes", comptes, "--utilisateurs-des-comptes", "1"});
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Avancer([&] {
+        return Entite->GetEtatConnexionControleur() == kEtatControleurLogue;
+    })) << static_cast<int>(Entite->Machine()->GetEtat())
+        << " " << DerniersMessages();
+    const TXiUtilisateur& table = *Entite->BaseUtilisateurs()->GetBaseUTI()->Utilisateur;
+    const std::uint32_t numero = table.GetNumeroDIdent(600);
+    ASSERT_NE(numero, 0u) << "the downloaded base lacks the user";
+    EXPECT_EQ(table.Contenu(numero)->SecretAuthentification.Login.EnClair(), u"Durand");
+    EXPECT_EQ(Utf16VersUtf8(Entite->GetLibelleApplication()),
+              Utf16VersUtf8(Entite->InformationApplication()->GetLibelleVersion(0, 2) + u" - " +
+                            ConstruireNomEtPrenom(u"Durand", {u"Hélène"}, u"Hélène", u"", 5)));
 }
 
 TEST_F(ClientControleurServeur, UneDeconnexionVerrouilleeLeveLeVerrou) {

@@ -30,6 +30,9 @@ protected:
         [this](const Octets& AFlux, const TGUID&) { Flux.push_back(AFlux); });
     std::unique_ptr<TBaseUtilisateursEssai> Copie = TBaseUtilisateursEssai::Copie();
 
+    // The copy reads the server's enciphered records under its secret.
+    BaseUtilisateursEssai() { Copie->AdopterSecret(Serveur->BlocSecret()); }
+
     TBaseXiUTI& S() { return Serveur->Base(); }
     TBaseXiUTI& C() { return Copie->Base(); }
     void Transmettre() {

@@ -27,23 +27,6 @@ constexpr int kTailleTitre = 18;
 constexpr int kTailleEtat = 14;
 }  // namespace
 
-// Hears the entity's state changes for the banner, which cannot be
-// counted itself; the banner detaches it before it goes.
-class TFrameBandeauClientControleurOV::TAbonne
-    : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre> {
-public:
-    explicit TAbonne(TFrameBandeauClientControleurOV* ABandeau) : FBandeau(ABandeau) {}
-    void SurSignalement(const RefPtr<IGestionServeurAdministre>&) override {}
-    void SurChangementEtat(const RefPtr<IGestionServeurAdministre>&) override {
-        if (FBandeau) FBandeau->SurChangementEtat();
-    }
-    void SurModificationLibelles(const RefPtr<IGestionServeurAdministre>&) override {}
-    void Detacher() { FBandeau = nullptr; }
-
-private:
-    TFrameBandeauClientControleurOV* FBandeau;
-};
-
 TFrameBandeauClientControleurOV::TFrameBandeauClientControleurOV(TComponent* AOwner,
                                                                  TVXSkinData* ASkinData)
     : TVXSkinFrame(AOwner, ASkinData) {
@@ -85,21 +68,12 @@ TFrameBandeauClientControleurOV::TFrameBandeauClientControleurOV(TComponent* AOw
                 RefPtr<IGestionBaseUtilisateurs>(FEntite->BaseUtilisateurs()));
     };
 
-    OnPostInitSkinData = [this](TVXSkinData* ADonnees) {
-        if (ADonnees) PanelSeparation->SetColor(ADonnees->JeuCouleurs().CouleurFoncee);
-    };
-    if (ASkinData) PanelSeparation->SetColor(ASkinData->JeuCouleurs().CouleurFoncee);
+    LierCouleurSeparationAuSkin(*this, *PanelSeparation, ASkinData);
     PlacerBouton();
 }
 
 TFrameBandeauClientControleurOV::~TFrameBandeauClientControleurOV() {
-    if (FEntite) {
-        FEntite->EnleverActualisable(this, false);
-        TInvocateurMultiple<IAbonneGestionServeurAdministre>(
-            FEntite->GetAbonnesGestionServeurAdministre())
-            .Desabonner(FAbonne.get());
-    }
-    if (FAbonne) FAbonne->Detacher();
+    FLien.reset();
     FLienBouton.reset();
     // The main window's lists may still hold the action.
     ActionModifierMotDePasse->OnUpdate = nullptr;
@@ -120,11 +94,9 @@ void TFrameBandeauClientControleurOV::Attacher(TEntiteAdministrable* AEntite,
     if (!entite) throw EArgumentException(u"TFrameBandeauClientControleurOV.Attacher");
     FEntite = entite;
     FMenuPrincipal = AMenuPrincipal;
-    FAbonne = Creer<TAbonne>(this);
-    TInvocateurMultiple<IAbonneGestionServeurAdministre>(
-        FEntite->GetAbonnesGestionServeurAdministre())
-        .Abonner(FAbonne.get());
-    FEntite->AjouterActualisable(this, false);
+    FLien = std::make_unique<TLienBandeauServeurAdministre>(
+        *FEntite, this,
+        TLienBandeauServeurAdministre::TypeReactions{nullptr, [this] { SurChangementEtat(); }});
     FLienBouton =
         std::make_unique<TLienBoutonAction>(BtnAction, RefPtr<TAction>(FEntite->ActionConnexion()));
     Actualiser();

@@ -16,6 +16,7 @@
 #include "console/controleur/entite/BoutonAction.h"
 #include "console/controleur/entite/GestionServeurAdministreClientControleur.h"
 #include "console/menus/InstanciateurFrameAdminServeur.h"
+#include "console/serveurs/LienBandeauServeurAdministre.h"
 #include "ui/controls/conteneurs/Cadre.h"
 
 namespace vx {
@@ -64,12 +65,11 @@ public:
     RefPtr<TAction> ActionAPropos;
 
 private:
-    class TAbonne;
     void PlacerBouton();
 
     TGestionServeurAdministreClientControleur* FEntite = nullptr;
     TMenuItem* FMenuPrincipal = nullptr;
-    RefPtr<TAbonne> FAbonne;
+    std::unique_ptr<TLienBandeauServeurAdministre> FLien;
     std::unique_ptr<TLienBoutonAction> FLienBouton;
 };
 

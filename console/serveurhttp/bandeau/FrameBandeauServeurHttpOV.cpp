@@ -9,6 +9,7 @@
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/publication/GestionASPublicationServeurHttp.h"
 #include "console/serveurs/GestionServeurAdministreSignaleOV.h"
+#include "console/serveurs/LienBandeauServeurAdministre.h"
 #include "foundation/core/Exception.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -57,25 +58,6 @@ TBoutonBouclier* CreerBouton(TComponent* AOwner, TWinControl* AParent, const Str
 }
 }  // namespace
 
-// Hears the entity's notices for the banner, which cannot be counted
-// itself; the banner detaches it before it goes.
-class TFrameBandeauServeurHttpOV::TAbonne
-    : public Implements<TObjetInterfacable, IAbonneGestionServeurAdministre> {
-public:
-    explicit TAbonne(TFrameBandeauServeurHttpOV* ABandeau) : FBandeau(ABandeau) {}
-    void SurSignalement(const RefPtr<IGestionServeurAdministre>&) override {
-        if (FBandeau) FBandeau->ActualiserBoutons();
-    }
-    void SurChangementEtat(const RefPtr<IGestionServeurAdministre>&) override {
-        if (FBandeau) FBandeau->SurChangementEtat();
-    }
-    void SurModificationLibelles(const RefPtr<IGestionServeurAdministre>&) override {}
-    void Detacher() { FBandeau = nullptr; }
-
-private:
-    TFrameBandeauServeurHttpOV* FBandeau;
-};
-
 TFrameBandeauServeurHttpOV::TFrameBandeauServeurHttpOV(TComponent* AOwner, TVXSkinData* ASkinData)
     : TVXSkinFrame(AOwner, ASkinData) {
     SetName(u"FrameBandeauServeurHttpOV");
@@ -110,21 +92,12 @@ TFrameBandeauServeurHttpOV::TFrameBandeauServeurHttpOV(TComponent* AOwner, TVXSk
     BtnActnServiceWindows->SetVisible(false);
     PanelEtat->OnPostResize = [this](TControl*) { PanelEtatPostResize(); };
 
-    OnPostInitSkinData = [this](TVXSkinData* ADonnees) {
-        if (ADonnees) PanelSeparation->SetColor(ADonnees->JeuCouleurs().CouleurFoncee);
-    };
-    if (ASkinData) PanelSeparation->SetColor(ASkinData->JeuCouleurs().CouleurFoncee);
+    LierCouleurSeparationAuSkin(*this, *PanelSeparation, ASkinData);
     PanelEtatPostResize();
 }
 
 TFrameBandeauServeurHttpOV::~TFrameBandeauServeurHttpOV() {
-    if (FEntite) {
-        FEntite->EnleverActualisable(this, false);
-        TInvocateurMultiple<IAbonneGestionServeurAdministre>(
-            FEntite->GetAbonnesGestionServeurAdministre())
-            .Desabonner(FAbonne.get());
-    }
-    if (FAbonne) FAbonne->Detacher();
+    FLien.reset();
     FLienAction.reset();
     FLienServiceWindows.reset();
     // The configuration menu outlives the banner: its about item must not
@@ -145,11 +118,10 @@ void TFrameBandeauServeurHttpOV::ConserverServices(RefPtr<IInterface> ASessionsH
 void TFrameBandeauServeurHttpOV::Attacher(TGestionServeurAdministreServeurHttpOV* AEntite) {
     if (!AEntite) throw EArgumentException(u"TFrameBandeauServeurHttpOV.Attacher");
     FEntite = AEntite;
-    FAbonne = Creer<TAbonne>(this);
-    TInvocateurMultiple<IAbonneGestionServeurAdministre>(
-        FEntite->GetAbonnesGestionServeurAdministre())
-        .Abonner(FAbonne.get());
-    FEntite->AjouterActualisable(this, false);
+    FLien = std::make_unique<TLienBandeauServeurAdministre>(
+        *FEntite, this,
+        TLienBandeauServeurAdministre::TypeReactions{[this] { ActualiserBoutons(); },
+                                                     [this] { SurChangementEtat(); }});
     ActualiserBoutons();
 }
 

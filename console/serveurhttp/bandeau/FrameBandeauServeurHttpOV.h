@@ -29,6 +29,7 @@ class TBoutonBouclier;
 class TGestionServeurAdministreServeurHttpOV;
 class TImageTuile;
 class TLienBoutonAction;
+class TLienBandeauServeurAdministre;
 class TVXLabel;
 class TVXSkinPanel;
 
@@ -89,7 +90,6 @@ public:
     TAction* ActionBoutonServiceWindows() const;
 
 private:
-    class TAbonne;
     void SurChangementEtat();
     TypeEtatBandeauServeurHttp LireEtat();
     String NomSystemeServeurDonnees();
@@ -100,7 +100,7 @@ private:
     TGestionServeurAdministreServeurHttpOV* FEntite = nullptr;
     RefPtr<IInterface> FSessionsHttp;
     RefPtr<IInterface> FAttente;
-    RefPtr<TAbonne> FAbonne;
+    std::unique_ptr<TLienBandeauServeurAdministre> FLien;
     std::unique_ptr<TLienBoutonAction> FLienAction;
     std::unique_ptr<TLienBoutonAction> FLienServiceWindows;
     RefPtr<TAction> FActionAPropos;

@@ -91,6 +91,13 @@ private:
         void SurNotificationCommandes(const Octets& AFlux, const TGUID& ASource) override {
             if (!FCopie) return;
             ++FCopie->FFluxRecus;
+            // The server's records come enciphered under its base's secret,
+            // asked at the first stream unless a whole base read gave it: a
+            // server that runs its calls in sessions answers nothing before
+            // one is open.
+            if (!FCopie->FCopie->ConnaitSecret())
+                FCopie->FCopie->AdopterSecret(
+                    FCopie->Service<IServiceSynchroBaseUtilisateursEssai>()->BlocSecret());
             FCopie->FRecepteur->SurNotificationCommandes(AFlux, ASource);
         }
         void Oublier() { FCopie = nullptr; }

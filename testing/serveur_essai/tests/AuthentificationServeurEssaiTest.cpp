@@ -254,13 +254,18 @@ TEST_F(AuthentificationServeurEssai, LaCleDAuthentificationDuServeurChiffreLeJet
     Octets opaques;
     const Octets reponse = AS->AuthentificationNecessaire(false, opaques);
     ASSERT_FALSE(reponse.empty());
-    Octets clair;
-    EXPECT_FALSE(CreerChiffreurAESAuthentificationFixe()->EssayerDechiffrer(reponse, clair));
+    Octets clairFixe;
+    const bool luFixe =
+        CreerChiffreurAESAuthentificationFixe()->EssayerDechiffrer(reponse, clairFixe);
     const Octets fixe = CleAuthentificationFixe();
     DefinirCleAuthentificationFixe(cle);
+    Octets clair;
     const bool lu = CreerChiffreurAESAuthentificationFixe()->EssayerDechiffrer(reponse, clair);
     DefinirCleAuthentificationFixe(fixe);
     EXPECT_TRUE(lu);
+    // A wrong key mostly fails on the padding; now and then the padding
+    // checks out by chance, and what it reads is then not the answer.
+    EXPECT_TRUE(!luFixe || clairFixe != clair) << "the built-in key read the answer";
 }
 
 TEST(ServeurEssaiAuthentification, UneCleDAuthentificationDeMauvaiseTailleArreteLeServeur) {

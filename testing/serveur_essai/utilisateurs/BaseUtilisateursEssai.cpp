@@ -2,52 +2,42 @@
 
 #include "database/fichier/LectureEcritureCommandesModifications.h"
 #include "database/transactions/AbonnesExecutionCommandes.h"
-#include "database/transactions/NetXiTrans.h"
-#include "invocation/automatique/SerialisationAuto.h"
+#include "testing/serveur_essai/utilisateurs/ServiceChiffrementAsymEssai.h"
+#include "transport/chiffrement/GestionChiffrementAsymSecretChiffrementSymetriqueClient.h"
+#include "transport/chiffrement/ImplGestionSecretChiffrementSymetriqueBaseProduit.h"
 #include "users/base/NetFichierParametresUtilisateurs.h"
 #include "users/base/NetFormatterBaseUtilisateurs.h"
 #include "users/base/PersonnalisationNetBaseNeutre.h"
-#include "users/fichier/NetXiBaseUtilisateurs.h"
+#include "users/fichier/InstanciateursNetTablesUTI.h"
 
 namespace vx::essai {
 
 namespace {
 
-// A table whose stored record is its article: what one side writes in a
-// command, the other reads into the same table. A table of the users
-// database, so that a whole base travels in a stream with the tables'
-// state blocks (FluxBaseUtilisateurs.h).
-class TNetXiEchangeUTI : public TNetXiBaseUtilisateurs {
+// The test server's asymmetric manager, in process: the secret exchange its
+// peers are served (ServiceChiffrementAsymEssai.h, the same fixed keys),
+// reached without a peer.
+class TConnexionSecretLocale
+    : public Implements<TObjetInterfacable, IConnexionServiceChiffrementAsym> {
 public:
-    TNetXiEchangeUTI(TNetBaseUTI* AMoteur, TXiClientServeur_* ATable,
-                     const TypeDescriptionNetTableUTI& ADescription)
-        : TNetXiBaseUtilisateurs(
-              {AMoteur, ATable, ADescription.Nom, {}, ADescription.TailleMoyenne}) {}
+    PServiceChiffrementAsym ServiceChiffrementAsym(std::int32_t) override { return FService; }
 
-    // The enciphered texts travel as their bytes, as the console holds
-    // them: the files' rule against plain enciphered fields (they store
-    // the bytes of the base's own ciphers) does not apply to an exchange.
-    RefPtr<ISerialisateurParametre> CreerSerialisateurArticle(const TypeInfosArticle&) override {
-        return CreerSerialisateurParametre(GetTable()->Description().TypeInfoContenu, {});
-    }
-    void ConvertirEnregistrementEnArticle(RefPtr<IResultat>& AResultat, const void* AEnregistrement,
-                                          void* AArticle, std::int32_t) override {
-        GetTable()->CopierContenu(AEnregistrement, AArticle);
-        AResultat = nullptr;
-    }
-    void ConvertirArticleEnEnregistrement(RefPtr<IResultat>& AResultat, const void* AArticle,
-                                          void* AEnregistrement, std::int32_t,
-                                          std::uint32_t) override {
-        GetTable()->CopierContenu(AArticle, AEnregistrement);
-        AResultat = nullptr;
-    }
+private:
+    PServiceChiffrementAsym FService{Creer<TServiceChiffrementAsymEssai>()};
 };
+
+PGestionChiffrementAsym GestionSecretLocale() {
+    return PGestionChiffrementAsym(Creer<TGestionChiffrementAsymSecretChiffrementSymetriqueClient>(
+        RefPtr<IConnexionServiceChiffrementAsym>(Creer<TConnexionSecretLocale>()), 0));
+}
 
 // What the engine asks of its maker: the users database's formatter list
 // (without it there is no command journal) and its ".profils" file object;
 // nothing of a session, a correction or a secondary peer.
-class TPersonnalisationEchangeUTI : public TPersonnalisationNetBaseNeutre {
+class TPersonnalisationBaseEssaiUTI : public TPersonnalisationNetBaseNeutre {
 public:
+    explicit TPersonnalisationBaseEssaiUTI(PGestionChiffrementAsym AGestionSecret)
+        : FListe(Creer<TListeNetFormatterClassBaseUtilisateurs>(std::move(AGestionSecret))) {}
     RefPtr<IFichierNetBase> CreerFichier(TNetBase* ABase) override {
         return RefPtr<IFichierNetBase>(
             Creer<TNetFichierParametresUtilisateurs>(&dynamic_cast<TNetBaseUTI&>(*ABase)));
@@ -58,7 +48,7 @@ public:
     RefPtr<IListeNetFormatterClass> GetListeFormatters() override { return FListe; }
 
 private:
-    RefPtr<IListeNetFormatterClass> FListe{Creer<TListeNetFormatterClassBaseUtilisateurs>(nullptr)};
+    RefPtr<IListeNetFormatterClass> FListe;
 };
 
 // The server's receivers: the diffusion one hands every committed array to
@@ -84,23 +74,23 @@ private:
 
 }  // namespace
 
-TFabriqueNetTableUTI FabriqueNetTablesEchangeUTI() {
-    return [](TNetBaseUTI* AMoteur, TXiClientServeur_* ATable,
-              const TypeDescriptionNetTableUTI& ADescription) -> TCustomNetDonnee* {
-        // The server profiles of old files have no table in memory.
-        if (!ATable) return nullptr;
-        return Creer<TNetXiEchangeUTI>(AMoteur, ATable, ADescription);
-    };
-}
-
 TBaseUtilisateursEssai::TBaseUtilisateursEssai(
-    RefPtr<IAccesseurLectureSessionCourante> ASessionConsole)
-    : FBase(CreerBaseXi<TBaseXiUTI>(0, std::move(ASessionConsole), nullptr, std::uint8_t{2})),
-      FMoteur(Creer<TNetBaseUTI>(
-          0, FBase.get(), RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationEchangeUTI>()),
-          nullptr)) {
+    RefPtr<IAccesseurLectureSessionCourante> ASessionConsole, bool ASecretPropre)
+    : FGestionSecret(GestionSecretLocale()),
+      FBase(CreerBaseXi<TBaseXiUTI>(0, std::move(ASessionConsole), nullptr, std::uint8_t{2})) {
+    // A server's base has a secret of its own from the start: its
+    // enciphered tables can be written before any file gave it one. A copy
+    // takes the secret of what it reads.
+    if (ASecretPropre)
+        FBase->GetChiffreurBase()->AffecterGestionSecret(
+            TGestionSecretChiffrementSymetrique::CreateNouveau(FGestionSecret,
+                                                               SCC_CertificatConfigure));
+    FMoteur = RefPtr<TNetBaseUTI>(Creer<TNetBaseUTI>(
+        0, FBase.get(),
+        RefPtr<IPersonnalisationNetBase>(Creer<TPersonnalisationBaseEssaiUTI>(FGestionSecret)),
+        nullptr));
     FMoteur->DefinirVersionEtProduits(kProduitBaseUtilisateursEssai, 0, 0);
-    FMoteur->SetFabriqueNetTables(FabriqueNetTablesEchangeUTI());
+    FMoteur->SetFabriqueNetTables(FabriqueNetTablesUTI());
     // Makes the sections of the current version, then the base is loaded
     // (empty): its tables may emit.
     FMoteur->SetVersion(FMoteur->GetVersionLogiciel(), true);
@@ -114,7 +104,7 @@ TBaseUtilisateursEssai::~TBaseUtilisateursEssai() {
 }
 
 std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Serveur(TEmetteur AEmetteur) {
-    std::unique_ptr<TBaseUtilisateursEssai> b(new TBaseUtilisateursEssai(nullptr));
+    std::unique_ptr<TBaseUtilisateursEssai> b(new TBaseUtilisateursEssai(nullptr, true));
     b->FDestinataire = RefPtr<IInterface>(static_cast<IDestinataireDiffusionCommandes*>(
         Creer<TDestinataireEmetteur>(std::move(AEmetteur))));
     b->FMoteur->DefinirDestinatairesCommandes(b->FDestinataire, b->FDestinataire);
@@ -125,7 +115,7 @@ std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Serveur(TEmetteu
 std::unique_ptr<TBaseUtilisateursEssai> TBaseUtilisateursEssai::Copie(
     RefPtr<IAccesseurLectureSessionCourante> ASessionConsole) {
     return std::unique_ptr<TBaseUtilisateursEssai>(
-        new TBaseUtilisateursEssai(std::move(ASessionConsole)));
+        new TBaseUtilisateursEssai(std::move(ASessionConsole), false));
 }
 
 void TBaseUtilisateursEssai::Executer(const std::function<void()>& AOperation) {
@@ -138,6 +128,20 @@ void TBaseUtilisateursEssai::Executer(const std::function<void()>& AOperation) {
         throw;
     }
     transaction->Valider();
+}
+
+Octets TBaseUtilisateursEssai::BlocSecret() const {
+    // The client block as it is: the block a file of this base holds.
+    return FBase->GetChiffreurBase()->GestionSecret()->SecretEnOctets(0.0, SCC_CertificatActuel, 0);
+}
+
+bool TBaseUtilisateursEssai::ConnaitSecret() const {
+    return FBase->GetChiffreurBase()->GestionSecret() != nullptr;
+}
+
+void TBaseUtilisateursEssai::AdopterSecret(const Octets& ABloc) {
+    FBase->GetChiffreurBase()->AffecterGestionSecret(
+        TGestionSecretChiffrementSymetrique::CreateDepuisBloc(FGestionSecret, ABloc, 0, nullptr));
 }
 
 void TBaseUtilisateursEssai::AppliquerCommandes(const Octets& AFlux) {

@@ -1,11 +1,13 @@
 #pragma once
 // A users database as the test server keeps it, and as a console keeps its
 // copy: the base and its engine at the current version, loaded, with a
-// command journal. Their persistent tables store each table's record as it
-// is in memory, so that a change made on one side travels as a
-// modification command ("CMD" block) that the other side's journal
-// applies to the same table; the file forms of the older versions have no
-// part in that exchange.
+// command journal. Their persistent tables are the users database's file
+// forms, the enciphered tables under the base's own secret, as a server
+// writes them: what the server sends (the whole base, a modification
+// command) is what a console's base reads. The secret's block opens with
+// the test server's asymmetric keys (ServiceChiffrementAsymEssai.h). A copy
+// starts without a secret: it takes the one of the whole base it reads, or
+// adopts the server's block.
 //
 // The server's side (TBaseUtilisateursEssai::Serveur) runs each service
 // call in a transaction and hands the commands of a committed one to its
@@ -17,6 +19,7 @@
 
 #include "database/base/SessionsUtilisateurs.h"
 #include "database/transactions/NetBaseTrans.h"
+#include "transport/chiffrement/Type_ChiffrementBase.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/base/NetBaseUTI.h"
 
@@ -24,10 +27,6 @@ namespace vx::essai {
 
 // The product of the test server's users database.
 inline constexpr std::uint8_t kProduitBaseUtilisateursEssai = 4;
-
-// The persistent tables of an exchange: every table of the users database,
-// its record stored as the table holds it.
-TFabriqueNetTableUTI FabriqueNetTablesEchangeUTI();
 
 class TBaseUtilisateursEssai {
 public:
@@ -55,6 +54,15 @@ public:
     // it raises (nothing goes out, the exception goes on).
     void Executer(const std::function<void()>& AOperation);
 
+    // The secret block of this base, as its file holds it.
+    Octets BlocSecret() const;
+    // Whether the base has a secret: a server's always, a copy's once it
+    // read a whole base or adopted a block.
+    bool ConnaitSecret() const;
+    // Takes the secret of another base's block (its enciphered records then
+    // read here).
+    void AdopterSecret(const Octets& ABloc);
+
     // Applies a stream of commands another process emitted.
     void AppliquerCommandes(const Octets& AFlux);
 
@@ -67,8 +75,10 @@ public:
     IAccesseurLectureSessionCourante* Sessions() const { return FSessions.get(); }
 
 private:
-    explicit TBaseUtilisateursEssai(RefPtr<IAccesseurLectureSessionCourante> ASessionConsole);
+    TBaseUtilisateursEssai(RefPtr<IAccesseurLectureSessionCourante> ASessionConsole,
+                           bool ASecretPropre);
 
+    PGestionChiffrementAsym FGestionSecret;
     std::unique_ptr<TBaseXiUTI> FBase;
     RefPtr<TNetBaseUTI> FMoteur;
     RefPtr<IInterface> FDestinataire;

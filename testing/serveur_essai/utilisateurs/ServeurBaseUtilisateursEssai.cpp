@@ -16,6 +16,7 @@ public:
     explicit TServiceSynchroEssai(const TServeurBaseUtilisateursEssai& AServeur)
         : FServeur(AServeur) {}
     std::uint32_t NombreFluxEmis() override { return FServeur.NombreFluxEmis(); }
+    Octets BlocSecret() override { return FServeur.Base().BlocSecret(); }
 
 private:
     const TServeurBaseUtilisateursEssai& FServeur;

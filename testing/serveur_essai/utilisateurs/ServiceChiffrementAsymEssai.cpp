@@ -31,8 +31,8 @@ std::size_t Taille(std::int32_t AValeur) {
 }  // namespace
 
 TServiceChiffrementAsymEssai::TServiceChiffrementAsymEssai()
-    : FCleClient(OctetsAleatoires(kTailleCleBloc)),
-      FCleSAV(OctetsAleatoires(kTailleCleBloc)),
+    : FCleClient(kTailleCleBloc, 0x61),
+      FCleSAV(kTailleCleBloc, 0x62),
       FChiffreurClient(CreerChiffreurAES(FCleClient, Octets(kTailleVecteurBloc, 0))),
       FChiffreurSAV(CreerChiffreurAES(FCleSAV, Octets(kTailleVecteurBloc, 0))) {}
 

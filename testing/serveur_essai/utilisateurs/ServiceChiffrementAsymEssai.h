@@ -1,7 +1,10 @@
 #pragma once
 // The test server's secret exchange: it stands for the server's asymmetric
 // keys with two AES keys of its own, one for the client block and one for
-// the support block, drawn when the double is made.
+// the support block. The keys are fixed, the same in every process, as a
+// server's certificate outlives its restarts: a users base written by one
+// test process opens in the test server, and a console's copy opens the
+// secret block of the base the server sent it.
 //
 // Clear content of a block: the normal-data key, the sensitive-data key
 // (their sizes as asked), then the initial vector; each block is that

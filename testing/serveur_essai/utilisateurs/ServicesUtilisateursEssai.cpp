@@ -27,6 +27,12 @@ RefPtr<IProxyServiceInvocable> ProxyServant(PTypeInfo AType, IInterface* AServic
 
 }  // namespace
 
+void EnregistrerServiceSecretEssai(TListeProxiesServicesInvocables& AProxies) {
+    RefPtr<TServiceChiffrementAsymEssai> secret = Creer<TServiceChiffrementAsymEssai>();
+    AProxies.AjouterProxy(ProxyServant(
+        TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique(), secret->CommeInterface()));
+}
+
 void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
                                           std::shared_ptr<TEtatAuthentificationEssai> AEtat,
                                           TInterlocuteur* APeer, bool AJetonsPermis,
@@ -43,9 +49,7 @@ void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProx
         ProxyServant(DescriptionServiceASAuthentification(), authentification->CommeInterface()));
     AProxies.AjouterProxy(ProxyServant(TypeInfo_IServiceASAuthentificationAsync(),
                                        authentification->CommeInterface()));
-    RefPtr<TServiceChiffrementAsymEssai> secret = Creer<TServiceChiffrementAsymEssai>();
-    AProxies.AjouterProxy(ProxyServant(
-        TypeInfo_IServiceChiffrementAsymSecretChiffrementSymetrique(), secret->CommeInterface()));
+    EnregistrerServiceSecretEssai(AProxies);
     RefPtr<TServiceSecuriteServeurTCPEssai> securite = Creer<TServiceSecuriteServeurTCPEssai>();
     AProxies.AjouterProxy(
         ProxyServant(TypeInfo_IServiceSecuriteServeurTCP(), securite->CommeInterface()));

@@ -22,6 +22,11 @@ void EnregistrerServicesUtilisateursEssai(TListeProxiesServicesInvocables& AProx
                                           std::shared_ptr<TEtatAuthentificationEssai> AEtat,
                                           TInterlocuteur* APeer, bool AJetonsPermis,
                                           TBaseUtilisateursEssai* ABase);
+// The secret exchange alone (TServiceChiffrementAsymEssai), for a peer that
+// sends users bases without the other users services: a console opens the
+// secret block of a base it downloaded through the peer that sent it.
+void EnregistrerServiceSecretEssai(TListeProxiesServicesInvocables& AProxies);
+
 // The same with the default accounts file's users, for a peer called in
 // this process only (raises as TComptesEssai when that file does not
 // read).
