@@ -27,6 +27,7 @@
 #include "serialisation/xml/XMLUtils.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/TickCountManuel.h"
+#include "testing/TubesBruts.h"
 
 namespace vx {
 namespace {
@@ -481,52 +482,58 @@ TEST(ThreadConfigClientsHttpProcessus, Enfant) {
     std::_Exit(egal ? 0 : 3);
 }
 
+// Reads from the child until its line AMot has come (or its output ended).
+bool AttendreLigne(int ADescripteur, const std::string& AMot) {
+    std::string lu;
+    char c = 0;
+    while (::read(ADescripteur, &c, 1) == 1) {
+        lu += c;
+        if (c == '\n') {
+            if (lu == AMot + "\n") return true;
+            lu.clear();
+        }
+    }
+    return false;
+}
+
 TEST(ThreadConfigClientsHttpProcessus, Huit) {
     tests::TDossierTemporaire dossier;
     const std::string commun = (dossier.Chemin() / "Commun").string();
     fs::create_directories(commun);
     struct Enfant {
-        pid_t Pid;
-        int VersEnfant;
-        FILE* DeLEnfant;
+        pid_t Pid = -1;
+        tests::TubeBrut VersEnfant;
+        tests::TubeBrut DeLEnfant;
     };
-    std::vector<Enfant> enfants;
+    std::vector<Enfant> enfants(kProcessus);
     for (int i = 0; i < kProcessus; ++i) {
-        int entree[2], sortie[2];
-        ASSERT_EQ(::pipe(entree), 0);
-        ASSERT_EQ(::pipe(sortie), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::dup2(entree[0], 0);
-            ::dup2(sortie[1], 1);
+        Enfant& e = enfants[i];
+        ASSERT_EQ(tests::CreerTubeBrut(e.VersEnfant), 0);
+        ASSERT_EQ(tests::CreerTubeBrut(e.DeLEnfant), 0);
+        e.Pid = ::fork();
+        ASSERT_GE(e.Pid, 0);
+        if (e.Pid == 0) {
+            ::dup2(e.VersEnfant.Lecture.Valeur(), 0);
+            ::dup2(e.DeLEnfant.Ecriture.Valeur(), 1);
             ::setenv(kVariableDossier, (commun + "/").c_str(), 1);
             ::setenv(kVariableRang, std::to_string(i).c_str(), 1);
             ::execl("/proc/self/exe", "http_tests",
                     "--gtest_filter=ThreadConfigClientsHttpProcessus.Enfant", nullptr);
             ::_exit(127);
         }
-        ::close(entree[0]);
-        ::close(sortie[1]);
-        enfants.push_back({pid, entree[1], ::fdopen(sortie[0], "r")});
+        (void)e.VersEnfant.Lecture.Fermer();
+        (void)e.DeLEnfant.Ecriture.Fermer();
     }
     // Every child's changes are made before any is asked to converge.
-    for (const Enfant& e : enfants) {
-        char ligne[256];
-        bool fini = false;
-        while (!fini && std::fgets(ligne, sizeof ligne, e.DeLEnfant))
-            fini = std::string(ligne) == "fini\n";
-        EXPECT_TRUE(fini);
-    }
-    for (const Enfant& e : enfants) {
-        EXPECT_EQ(::write(e.VersEnfant, "q\n", 2), 2);
-        ::close(e.VersEnfant);
+    for (Enfant& e : enfants) EXPECT_TRUE(AttendreLigne(e.DeLEnfant.Lecture.Valeur(), "fini"));
+    for (Enfant& e : enfants) {
+        EXPECT_EQ(::write(e.VersEnfant.Ecriture.Valeur(), "q\n", 2), 2);
+        (void)e.VersEnfant.Ecriture.Fermer();
     }
     for (const Enfant& e : enfants) {
         int statut = 0;
         ASSERT_EQ(::waitpid(e.Pid, &statut, 0), e.Pid);
         EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "child status " << statut;
-        std::fclose(e.DeLEnfant);
     }
     EXPECT_FALSE(fs::exists(fs::path(commun) / "ConfigClientsHttp.corrompu.xcfg"));
     const String dernier = ProxyDuFichier(fs::path(commun) / "ConfigClientsHttp.xcfg");
