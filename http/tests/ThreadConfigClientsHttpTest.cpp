@@ -180,6 +180,9 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
+    // The file's mutex in the test's own locks folder.
+    tests::TVariableEnvironnement FVerrous{"VELMONT_VERROUS_MACHINE",
+                                           (FDossier.Chemin() / "verrous").string()};
     TReveilsPrincipal FReveils;
     std::unique_ptr<TThreadConfigClientsHttp> FThread;
 };
@@ -498,6 +501,9 @@ bool AttendreLigne(int ADescripteur, const std::string& AMot) {
 
 TEST(ThreadConfigClientsHttpProcessus, Huit) {
     tests::TDossierTemporaire dossier;
+    // The children inherit it: one locks folder for all, the test's own.
+    const tests::TVariableEnvironnement verrous{"VELMONT_VERROUS_MACHINE",
+                                                (dossier.Chemin() / "verrous").string()};
     const std::string commun = (dossier.Chemin() / "Commun").string();
     fs::create_directories(commun);
     struct Enfant {
