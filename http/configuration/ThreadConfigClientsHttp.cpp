@@ -298,17 +298,25 @@ TypeConfigClientsHttp TThreadConfigClientsHttp::GetCopieConfig() {
 
 // --- Under the lock
 
-void TThreadConfigClientsHttp::LireSection(IPersistanceParametresApplicatifPartages* APersistance) {
+std::optional<String> TThreadConfigClientsHttp::LireSection(
+    IPersistanceParametresApplicatifPartages* APersistance) {
     // Read into a copy: a content refused leaves every value as it was.
     TypeConfigClientsHttp lue = FConfig;
     try {
         lue.LireXml(APersistance->GetNodeRoot().get());
     } catch (const Exception& e) {
-        if (auto* store = dynamic_cast<TPersistanceParametresApplicatif*>(APersistance))
-            store->MettreDeCoteContenuRefuse(e.Message());
-        return;
+        return e.Message();
     }
     FConfig = std::move(lue);
+    return std::nullopt;
+}
+
+void TThreadConfigClientsHttp::MettreDeCote(IPersistanceParametresApplicatifPartages* APersistance,
+                                            const std::optional<String>& ARefus) {
+    // Outside the lock: the store takes the file's mutex.
+    if (!ARefus) return;
+    if (auto* store = dynamic_cast<TPersistanceParametresApplicatif*>(APersistance))
+        store->MettreDeCoteContenuRefuse(*ARefus);
 }
 
 void TThreadConfigClientsHttp::RelireConfigSystemeParDefaut() {
@@ -335,14 +343,16 @@ void TThreadConfigClientsHttp::NettoyerListesConnues() {
 void TThreadConfigClientsHttp::SurModificationExterne(
     IPersistanceParametresApplicatifPartages* APersistance) {
     APersistance->LireFichier();
+    std::optional<String> refus;
     {
         std::lock_guard verrou(FSectionCritique);
-        LireSection(APersistance);
+        refus = LireSection(APersistance);
         RelireConfigSystemeParDefaut();
         // What was just read is not written back: the other program wins.
         FRevisionDerniereEcriture = FConfig.GetRevision();
         NettoyerListesConnues();
     }
+    MettreDeCote(APersistance, refus);
     ReveillerThreadControle();
 }
 
@@ -372,14 +382,16 @@ void TThreadConfigClientsHttp::Execute() {
         IPersistanceParametresApplicatifPartages* P;
         ~Detacher() { P->SetTraitementModifExterne(nullptr); }
     } detacher{partages};
+    std::optional<String> refus;
     {
         std::lock_guard verrou(FSectionCritique);
-        LireSection(partages);
+        refus = LireSection(partages);
         RelireConfigSystemeParDefaut();
         FProchaineVerifSysteme = VXTickCount::TickCount64() + kIntervalleConfigSystemeMs;
         FRevisionDerniereEcriture = FConfig.GetRevision();
         NettoyerListesConnues();
     }
+    MettreDeCote(partages, refus);
     SignalerFinInitialisation();
     Boucler(partages);
 }

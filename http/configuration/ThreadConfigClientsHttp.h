@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -134,8 +135,11 @@ private:
     bool Appliquer(TypeConfigClientsHttp& AConfig, bool ASansVerifRevision, F&& AChangement);
     static void VerifierNomServeur(StringView ANom);
     void Boucler(IPersistanceParametresApplicatifPartages* APersistance);
-    // Under the lock. A content refused is put aside by the store.
-    void LireSection(IPersistanceParametresApplicatifPartages* APersistance);
+    // Under the lock; the message of a content refused (nothing of it kept).
+    std::optional<String> LireSection(IPersistanceParametresApplicatifPartages* APersistance);
+    // Moves a refused file aside as the store does an unreadable one.
+    static void MettreDeCote(IPersistanceParametresApplicatifPartages* APersistance,
+                             const std::optional<String>& ARefus);
     void RelireConfigSystemeParDefaut();
     void NettoyerListesConnues();
     void SurModificationExterne(IPersistanceParametresApplicatifPartages* APersistance);

@@ -1,8 +1,8 @@
 #include "http/navigateurs/TraitementRechercheParamProxyNavigateurs.h"
 
 #include <cstdlib>
-#include <exception>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/streams/FluxTexte.h"
 #include "foundation/text/Utf.h"
 #include "http/navigateurs/PrefsFirefox.h"
@@ -29,11 +29,13 @@ void TTraitementRechercheParamProxyNavigateurs::Traiter(TypeConfigClientsHttp& A
         for (const String& proxy : bureau.Proxies)
             AConfig.AjouterProxyConnu(NettoyerAdresseProxy(proxy));
         for (const String& e : bureau.Exceptions) AConfig.AjouterExceptionProxiesConnue(e);
-    } catch (const std::exception&) {
+    } catch (...) {
+        AbandonnerErreur(u"TTraitementRechercheParamProxyNavigateurs.Bureau");
     }
     try {
         LireFirefox(AConfig);
-    } catch (const std::exception&) {
+    } catch (...) {
+        AbandonnerErreur(u"TTraitementRechercheParamProxyNavigateurs.Profils");
     }
     Achever();
 }
@@ -50,8 +52,9 @@ void TTraitementRechercheParamProxyNavigateurs::LireFirefox(TypeConfigClientsHtt
             AConfig.AjouterProxyConnu(prefs.ProxyHttp);
             for (const String& e : prefs.Exceptions) AConfig.AjouterExceptionProxiesConnue(e);
             AConfig.AjouterProxyConnu(prefs.ProxyHttps);
-        } catch (const std::exception&) {
+        } catch (...) {
             // A profile without prefs.js, or one that cannot be read: the next.
+            AbandonnerErreur(u"TTraitementRechercheParamProxyNavigateurs.Profil");
         }
     }
 }
