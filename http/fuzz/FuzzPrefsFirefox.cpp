@@ -1,5 +1,5 @@
 // Any text read as a browser profile's prefs.js: nothing raises, a text
-// value holds no quote, a proxy is a host with its port, and no exception
+// value holds no quote, a proxy is a host and its port, and no exception
 // holds the separator.
 
 #include <cstddef>
@@ -19,8 +19,9 @@ bool SansGuillemet(const vx::String& ATexte) {
     return ATexte.find(u'"') == vx::String::npos;
 }
 
+// Empty, or a host, ":" and a port (either may itself hold ":").
 bool ProxyValide(const vx::String& AProxy) {
-    return AProxy.empty() || (AProxy.find(u':') != vx::String::npos && AProxy[0] != u':');
+    return AProxy.empty() || AProxy.find(u':') != vx::String::npos;
 }
 
 }  // namespace
