@@ -107,7 +107,9 @@ public:
     TTraitementEssai(RefPtr<IReveilThread> AReveil, Action AAction)
         : TTraitementConfigClientsHttp(std::move(AReveil)), FAction(std::move(AAction)) {}
     void Traiter(TypeConfigClientsHttp& AConfig) override {
-        if (!GetAcheve() && FAction(AConfig, ++FAppels)) Achever();
+        // Counted even once ended: the thread must not call it then.
+        const int appel = ++FAppels;
+        if (!GetAcheve() && FAction(AConfig, appel)) Achever();
     }
     std::atomic<int> FAppels{0};
 
@@ -411,6 +413,22 @@ TEST_F(ThreadConfigClientsHttp, ArretAttendLeTraitementEnCours) {
     t.SignalerEvenement();
     t.WaitFor();
     EXPECT_TRUE(traitement->GetAcheve());
+}
+
+TEST_F(ThreadConfigClientsHttp, TraitementSansReveilTermineEtAbandonne) {
+    TThreadConfigClientsHttp& t = Demarrer();
+    const RefPtr<TTraitementEssai> traitement(
+        vx::Creer<TTraitementEssai>(nullptr, [](TypeConfigClientsHttp& AConfig, int) {
+            AConfig.AjouterProxyConnu(u"trouve:1");
+            return true;
+        }));
+    t.AjouterTraitement(traitement.get());
+    Synchroniser(t);
+    Synchroniser(t);
+    EXPECT_TRUE(traitement->GetAcheve());
+    EXPECT_EQ(traitement->FAppels, 1);  // dropped once ended: never called again
+    EXPECT_TRUE(ListeTriee::Contient(t.GetCopieConfig().GetTabProxiesConnus(), u"trouve:1"));
+    EXPECT_NE(LireFichier().find("<Proxy>trouve:1</Proxy>"), std::string::npos);
 }
 
 TEST_F(ThreadConfigClientsHttp, ThreadMortLesAttentesLevent) {
