@@ -432,6 +432,13 @@ RefPtr<IDOMNode> TPersistanceParametresApplicatif::AjouterNoeud(const String& aN
     return noeud;
 }
 
+bool TPersistanceParametresApplicatif::MettreDeCoteContenuRefuse(const String& AMessage) {
+    plateforme::GardeMutexNomme garde(FMutex, kDelaiVerrouMs);
+    if (!garde.EstPris() || DateFichier() != FDateFichier) return false;
+    MettreDeCote(AMessage);
+    return true;
+}
+
 void TPersistanceParametresApplicatif::EffacerCorruption() {
     plateforme::SupprimerFichier(Systeme(NomFichierCorrompu(FNomFichier)));
     FCorrompu = false;

@@ -123,6 +123,12 @@ public:
     // EPersistanceParametres.
     String ConserverCopieDatee() override;
     void EffacerCorruption() override;
+    // A content that parses but that its reader refuses: the file is moved
+    // aside as an unreadable one is (AMessage in the ".txt") and an empty
+    // document used. False, with nothing moved, when the file changed since
+    // it was read (the reader is then to try the new content), or when the
+    // mutex could not be had.
+    bool MettreDeCoteContenuRefuse(const String& AMessage);
     TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return FNiveau; }
     void ReserverAuProprietaire() override { FReserveAuProprietaire = true; }
 

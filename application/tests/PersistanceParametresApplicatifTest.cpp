@@ -76,6 +76,26 @@ TEST_F(PersistanceTest, RacineInvalideMiseDeCote) {
     EXPECT_FALSE(std::filesystem::exists(FDossier / "config.corrompu.xcfg"));
 }
 
+TEST_F(PersistanceTest, ContenuRefuseParSonLecteurMisDeCote) {
+    FDossier.Ecrire("config.xcfg", "<?xml version=\"1.0\"?><ROOT><A>x</A></ROOT>");
+    const Fichier f = Ouvrir();
+    ASSERT_FALSE(f->GetCorrompu());
+    EXPECT_TRUE(f->MettreDeCoteContenuRefuse(u"x n'est pas une valeur correcte"));
+    EXPECT_TRUE(f->GetCorrompu());
+    EXPECT_EQ(Lire(FDossier / "config.corrompu.xcfg"),
+              "<?xml version=\"1.0\"?><ROOT><A>x</A></ROOT>");
+    EXPECT_EQ(Lire(FDossier / "config.corrompu.xcfg.txt"), "x n'est pas une valeur correcte");
+    EXPECT_FALSE(f->GetNodeRoot()->HasChildNodes());
+    // A file rewritten since it was read is another content: it stays.
+    FDossier.Ecrire("config.xcfg", "<?xml version=\"1.0\"?><ROOT><B/></ROOT>");
+    const Fichier g = Ouvrir();
+    // Replaced whole, as the writers do: another file number, whatever the clock's grain.
+    FDossier.Ecrire("config.neuf", "<?xml version=\"1.0\"?><ROOT><C/></ROOT>");
+    std::filesystem::rename(FDossier / "config.neuf", FDossier / "config.xcfg");
+    EXPECT_FALSE(g->MettreDeCoteContenuRefuse(u"refus"));
+    EXPECT_EQ(Lire(FDossier / "config.xcfg"), "<?xml version=\"1.0\"?><ROOT><C/></ROOT>");
+}
+
 TEST_F(PersistanceTest, ContenusLusOuMisDeCote) {
     struct Cas {
         const char* Contenu;
