@@ -191,6 +191,7 @@ struct Essai {
     HINTERNET Session = nullptr;
     HINTERNET Connexion = nullptr;
     HINTERNET Requete = nullptr;
+    bool Possedee = true;
     Journal J;
 
     Essai(std::uint16_t APort, const char16_t* AVerbe = u"GET", const char16_t* AObjet = u"/x",
@@ -198,6 +199,15 @@ struct Essai {
           const char16_t* AProxy = nullptr, const char16_t* AServeur = u"127.0.0.1") {
         Session = WinHttpOpen(u"Essai/1.0", ATypeAcces, AProxy, nullptr, WINHTTP_FLAG_ASYNC);
         EXPECT_NE(Session, nullptr);
+        Ouvrir(APort, AVerbe, AObjet, AFlags, AServeur);
+    }
+    // On a session of the test's, which closes it.
+    Essai(HINTERNET ASession, std::uint16_t APort, const char16_t* AObjet)
+        : Session(ASession), Possedee(false) {
+        Ouvrir(APort, u"GET", AObjet, 0, u"127.0.0.1");
+    }
+    void Ouvrir(std::uint16_t APort, const char16_t* AVerbe, const char16_t* AObjet,
+                std::uint32_t AFlags, const char16_t* AServeur) {
         Connexion = WinHttpConnect(Session, AServeur, APort, 0);
         EXPECT_NE(Connexion, nullptr);
         Requete =
@@ -212,7 +222,7 @@ struct Essai {
     ~Essai() {
         if (Requete) Fermer();
         WinHttpCloseHandle(Connexion);
-        WinHttpCloseHandle(Session);
+        if (Possedee) WinHttpCloseHandle(Session);
     }
     // Closes the request and waits for its closing notification.
     void Fermer() {
@@ -483,6 +493,55 @@ TEST(Winhttp, Un407SurLeTunnelHttpsFinitNormalement) {
     EXPECT_EQ(supportes, WINHTTP_AUTH_SCHEME_BASIC);
     const std::string requete = proxy.Entetes().at(0);
     EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "CONNECT origine.essai:443 HTTP/1.1");
+}
+
+TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
+    TPairHttp pair([](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /pose", 0) == 0)
+            return Reponse("200 OK", "Set-Cookie: jeton=42; Path=/\r\n", "");
+        return Reponse("200 OK", "", "");
+    });
+    auto executer = [&](HINTERNET ASession, const char16_t* AObjet,
+                        std::uint32_t ADesactivees = 0) {
+        Essai e(ASession, pair.Port(), AObjet);
+        if (ADesactivees) {
+            EXPECT_TRUE(
+                WinHttpSetOption(e.Requete, WINHTTP_OPTION_DISABLE_FEATURE, &ADesactivees, 4));
+        }
+        EXPECT_EQ(e.Executer().Erreur, 0u);
+    };
+    const HINTERNET s1 =
+        WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    const HINTERNET s2 =
+        WinHttpOpen(u"b", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    executer(s1, u"/pose");
+    executer(s1, u"/lit");
+    executer(s2, u"/lit");
+    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES);
+    const std::vector<std::string> requetes = pair.Entetes();
+    ASSERT_EQ(requetes.size(), 4u);
+    EXPECT_NE(requetes[1].find("Cookie: jeton=42\r\n"), std::string::npos);
+    EXPECT_EQ(requetes[2].find("Cookie"), std::string::npos);
+    EXPECT_EQ(requetes[3].find("Cookie"), std::string::npos);
+    // The connection stays open from one request to the next.
+    EXPECT_EQ(pair.Connexions(), 1);
+    WinHttpCloseHandle(s1);
+    WinHttpCloseHandle(s2);
+}
+
+TEST(Winhttp, UneRedirectionEstSuivie) {
+    TPairHttp redirection([&](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /fin", 0) == 0) return Reponse("200 OK", "", "suivie");
+        return Reponse("302 Found", "Location: /fin\r\n", "");
+    });
+    {
+        // Within http, a redirection is followed and the final answer read.
+        Essai e(redirection.Port(), u"GET", u"/debut");
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "suivie");
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+    }
 }
 
 // Sets an environment variable for the test's length.
