@@ -474,6 +474,21 @@ TEST(Winhttp, Un407DuProxyFinitNormalementAvecSonCorpsEtSesSchemas) {
         EXPECT_EQ(issue.Corps, "origine");
         EXPECT_EQ(proxy.Entetes().size(), 2u);
     }
+    {
+        // Credentials given at the 407, then the same request sent again:
+        // the second answer alone is read.
+        Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
+                u"origine.essai");
+        ASSERT_EQ(e.Executer().Corps, "refus");
+        ASSERT_TRUE(WinHttpSetCredentials(e.Requete, WINHTTP_AUTH_TARGET_PROXY,
+                                          WINHTTP_AUTH_SCHEME_BASIC, u"u", u"p", nullptr));
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "origine");
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+        ASSERT_EQ(proxy.Entetes().size(), 4u);
+        EXPECT_EQ(proxy.Entetes()[2].find("Proxy-Authorization"), std::string::npos);
+    }
 }
 
 TEST(Winhttp, Un407SurLeTunnelHttpsFinitNormalement) {
