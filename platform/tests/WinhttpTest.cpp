@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/RequeteHttp.h"
 #include "platform/http/Winhttp.h"
 #include "testing/PairsBruts.h"
 #include "testing/ServeurHttpsEssai.h"
@@ -445,8 +446,8 @@ TEST(Winhttp, Un407DuProxyFinitNormalementAvecSonCorpsEtSesSchemas) {
                        "Proxy-Authenticate: Basic realm=\"p\"\r\n",
                        "refus");
     });
-    const std::u16string nom = u"127.0.0.1:" + std::u16string(std::to_string(proxy.Port()).begin(),
-                                                              std::to_string(proxy.Port()).end());
+    const std::string port = std::to_string(proxy.Port());
+    const std::u16string nom = u"127.0.0.1:" + std::u16string(port.begin(), port.end());
     {
         Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
                 u"origine.essai");
@@ -656,6 +657,40 @@ TEST(Winhttp, AppelsHorsDOrdreOuSurDesHandlesInvalides) {
                                        WINHTTP_AUTH_SCHEME_NTLM, u"u", u"p", nullptr));
     EXPECT_FALSE(WinHttpCloseHandle(reinterpret_cast<HINTERNET>(&erreur)));
     EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
+}
+
+TEST(ExecuterRequeteHttp, StatutTypeEtCorpsPuisAnnulation) {
+    TPairHttp pair([](const std::string& AEntete, const std::string& ACorps) {
+        if (AEntete.rfind("PUT /muet", 0) == 0) return std::string();
+        return Reponse("404 Not Found", "Content-Type: text/plain\r\n", "absent:" + ACorps);
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(pair.Port());
+    RequeteHttp requete;
+    requete.Url = base + "/a?b=1";
+    requete.Methode = "POST";
+    requete.Corps = {'x', 'y'};
+    requete.Entetes = {"X-Un: 1"};
+    ReponseHttp reponse;
+    ASSERT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_SUCCESS);
+    EXPECT_EQ(reponse.Statut, 404);
+    EXPECT_EQ(reponse.TypeContenu, "text/plain");
+    EXPECT_EQ(std::string(reponse.Corps.begin(), reponse.Corps.end()), "absent:xy");
+    EXPECT_EQ(pair.Entetes().at(0).substr(0, 22), "POST /a?b=1 HTTP/1.1\r\n");
+    EXPECT_NE(pair.Entetes().at(0).find("X-Un: 1\r\n"), std::string::npos);
+    requete.HttpsSeulement = true;
+    EXPECT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
+    // Another thread stops a request the peer never answers.
+    std::atomic<bool> annulation{false};
+    requete = {};
+    requete.Url = base + "/muet";
+    requete.Methode = "PUT";
+    requete.Annulation = &annulation;
+    std::thread arret([&] {
+        std::this_thread::sleep_for(200ms);
+        annulation = true;
+    });
+    EXPECT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_WINHTTP_OPERATION_CANCELLED);
+    arret.join();
 }
 
 // TLS against the test authority's server.
