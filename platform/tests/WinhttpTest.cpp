@@ -741,20 +741,97 @@ TEST_F(EssaiTls, CertificatEtNomVerifies) {
     EXPECT_EQ(envoyees, 1);
 }
 
-TEST_F(EssaiTls, LesVersionsDuMasqueSontCellesProposees) {
-    // The server speaks TLS 1.2 and 1.3: 1.3 alone is reached, the old
-    // versions alone are refused at the handshake.
-    Serveur.Servir("/x", {200, "v"});
-    {
-        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
-        EXPECT_EQ(Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3).Erreur, 0u);
+// A TLS peer that speaks one protocol version only, answering every
+// request with "ok"; notes the version of each handshake that succeeded.
+class TPairTlsUneVersion {
+public:
+    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion) {
+        FContexte = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_set_min_proto_version(FContexte, AVersion);
+        SSL_CTX_set_max_proto_version(FContexte, AVersion);
+        // The old versions' ciphers are below today's default level.
+        SSL_CTX_set_security_level(FContexte, 0);
+        SSL_CTX_use_certificate(FContexte, ACertificat.Natif());
+        SSL_CTX_use_PrivateKey(FContexte, ACertificat.CleNative());
+        FEcoute = tests::EcouteTcpBoucle(FPort);
+        FThread = std::thread([this] { Servir(); });
     }
-    {
-        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
-        EXPECT_EQ(
-            Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1)
-                .Erreur,
-            ERROR_WINHTTP_SECURE_FAILURE);
+    ~TPairTlsUneVersion() {
+        FArret = true;
+        FThread.join();
+        SSL_CTX_free(FContexte);
+    }
+    std::uint16_t Port() const { return FPort; }
+    int Reussies() const { return FReussies; }
+
+private:
+    void Servir() {
+        while (!FArret) {
+            pollfd p{FEcoute.Valeur(), POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            plateforme::DescripteurPossede client = tests::AccepterClient(FEcoute.Valeur());
+            if (!client) continue;
+            timeval delai{5, 0};
+            ::setsockopt(client.Valeur(), SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+            SSL* ssl = SSL_new(FContexte);
+            SSL_set_fd(ssl, client.Valeur());
+            if (SSL_accept(ssl) == 1) {
+                std::string requete;
+                char tampon[4096];
+                while (requete.find("\r\n\r\n") == std::string::npos) {
+                    const int n = SSL_read(ssl, tampon, sizeof tampon);
+                    if (n <= 0) break;
+                    requete.append(tampon, static_cast<std::size_t>(n));
+                }
+                if (!requete.empty()) {
+                    ++FReussies;
+                    const std::string r =
+                        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                    SSL_write(ssl, r.data(), static_cast<int>(r.size()));
+                    SSL_shutdown(ssl);
+                }
+            }
+            SSL_free(ssl);
+        }
+    }
+
+    SSL_CTX* FContexte = nullptr;
+    std::uint16_t FPort = 0;
+    plateforme::DescripteurPossede FEcoute;
+    std::atomic<bool> FArret{false};
+    std::atomic<int> FReussies{0};
+    std::thread FThread;
+};
+
+TEST_F(EssaiTls, LeMasqueChoisitLesVersionsProposees) {
+    constexpr std::uint32_t k12 = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
+    constexpr std::uint32_t k13 = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
+    constexpr std::uint32_t kAnciennes =
+        WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1;
+    struct Cas {
+        int VersionServeur;
+        std::uint32_t Masque;
+        bool Atteint;
+    } cas[] = {
+        {TLS1_3_VERSION, k12 | k13, true},
+        {TLS1_3_VERSION, k12, false},
+        {TLS1_2_VERSION, k12, true},
+        {TLS1_2_VERSION, k13, false},
+        {TLS1_1_VERSION, k12 | k13 | kAnciennes, true},
+        {TLS1_1_VERSION, k12 | k13, false},
+    };
+    for (const Cas& c : cas) {
+        TPairTlsUneVersion serveur(*Pki.Serveur, c.VersionServeur);
+        Essai e(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+        const Essai::Issue issue = Executer(e, c.Masque);
+        SCOPED_TRACE(testing::Message() << std::hex << c.VersionServeur << " " << c.Masque);
+        if (c.Atteint) {
+            EXPECT_EQ(issue.Erreur, 0u);
+            EXPECT_EQ(issue.Corps, "ok");
+        } else {
+            EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_SECURE_FAILURE);
+        }
+        EXPECT_EQ(serveur.Reussies(), c.Atteint ? 1 : 0);
     }
 }
 
