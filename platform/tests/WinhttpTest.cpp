@@ -558,6 +558,14 @@ TEST(Winhttp, UneRedirectionEstSuivie) {
         EXPECT_EQ(issue.Corps, "suivie");
         EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
     }
+    {
+        // A POST answered 302 goes on as a GET, without its body.
+        Essai e(redirection.Port(), u"POST", u"/debut");
+        const Essai::Issue issue = e.Executer("corps");
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "suivie");
+        EXPECT_EQ(redirection.Corps().back(), "");
+    }
 }
 
 // Sets an environment variable for the test's length.
@@ -745,8 +753,12 @@ TEST_F(EssaiTls, CertificatEtNomVerifies) {
 // request with "ok"; notes the version of each handshake that succeeded.
 class TPairTlsUneVersion {
 public:
-    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion) {
+    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion,
+                       bool ADemandeCertificat = false) {
         FContexte = SSL_CTX_new(TLS_server_method());
+        // Asks the client for a certificate, and takes the answer without one.
+        if (ADemandeCertificat)
+            SSL_CTX_set_verify(FContexte, SSL_VERIFY_PEER, [](int, X509_STORE_CTX*) { return 1; });
         SSL_CTX_set_min_proto_version(FContexte, AVersion);
         SSL_CTX_set_max_proto_version(FContexte, AVersion);
         // The old versions' ciphers are below today's default level.
@@ -763,6 +775,7 @@ public:
     }
     std::uint16_t Port() const { return FPort; }
     int Reussies() const { return FReussies; }
+    int CertificatsRecus() const { return FCertificats; }
 
 private:
     void Servir() {
@@ -785,6 +798,10 @@ private:
                 }
                 if (!requete.empty()) {
                     ++FReussies;
+                    if (X509* c = SSL_get1_peer_certificate(ssl)) {
+                        ++FCertificats;
+                        X509_free(c);
+                    }
                     const std::string r =
                         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
                     SSL_write(ssl, r.data(), static_cast<int>(r.size()));
@@ -800,6 +817,7 @@ private:
     plateforme::DescripteurPossede FEcoute;
     std::atomic<bool> FArret{false};
     std::atomic<int> FReussies{0};
+    std::atomic<int> FCertificats{0};
     std::thread FThread;
 };
 
@@ -833,6 +851,27 @@ TEST_F(EssaiTls, LeMasqueChoisitLesVersionsProposees) {
         }
         EXPECT_EQ(serveur.Reussies(), c.Atteint ? 1 : 0);
     }
+}
+
+TEST_F(EssaiTls, UnServeurQuiDemandeUnCertificatClientNEnRecoitAucun) {
+    TPairTlsUneVersion serveur(*Pki.Serveur, TLS1_3_VERSION, true);
+    Essai e(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+    // The option without a certificate: the request goes on with none.
+    ASSERT_TRUE(WinHttpSetOption(e.Requete, WINHTTP_OPTION_CLIENT_CERT_CONTEXT, nullptr, 0));
+    const Essai::Issue issue = Executer(e);
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(issue.Corps, "ok");
+    EXPECT_EQ(serveur.CertificatsRecus(), 0);
+    // One given by the option is presented.
+    Essai avec(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+    const std::string certificat = Pki.Serveur->PEM();
+    const std::string cle = Pki.Serveur->ClePEM();
+    const CERTIFICAT_CLIENT client{certificat.data(), static_cast<std::uint32_t>(certificat.size()),
+                                   cle.data(), static_cast<std::uint32_t>(cle.size())};
+    ASSERT_TRUE(
+        WinHttpSetOption(avec.Requete, WINHTTP_OPTION_CLIENT_CERT_CONTEXT, &client, sizeof client));
+    ASSERT_EQ(Executer(avec).Erreur, 0u);
+    EXPECT_EQ(serveur.CertificatsRecus(), 1);
 }
 
 }  // namespace
