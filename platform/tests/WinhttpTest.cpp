@@ -385,7 +385,7 @@ TEST(Winhttp, PostEnMorceauxEcritChaquePieceAvantDeRecevoir) {
 TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
     TPairHttp pair(
         [](const std::string&, const std::string&) { return Reponse("201 Created", "", ""); });
-    Essai e(pair.Port(), u"POST", u"/r?a=1");
+    Essai e(pair.Port(), u"POST", u"/r?a=1", WINHTTP_FLAG_REFRESH);
     const Essai::Issue issue = e.Executer("<x/>", {}, u"Content-Type: text/xml\r\nX-Essai: é");
     ASSERT_EQ(issue.Erreur, 0u);
     EXPECT_EQ(pair.Corps().at(0), "<x/>");
@@ -393,6 +393,7 @@ TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
     EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "POST /r?a=1 HTTP/1.1");
     EXPECT_NE(requete.find("Content-Type: text/xml\r\n"), std::string::npos);
     EXPECT_NE(requete.find("X-Essai: \xC3\xA9\r\n"), std::string::npos);
+    EXPECT_NE(requete.find("Pragma: no-cache\r\n"), std::string::npos);
 }
 
 TEST(Winhttp, EntetesLusSelonLaTailleDuTampon) {
@@ -533,14 +534,16 @@ TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
     executer(s1, u"/pose");
     executer(s1, u"/lit");
     executer(s2, u"/lit");
-    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES);
+    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_KEEP_ALIVE);
+    executer(s1, u"/apres");
     const std::vector<std::string> requetes = pair.Entetes();
-    ASSERT_EQ(requetes.size(), 4u);
+    ASSERT_EQ(requetes.size(), 5u);
     EXPECT_NE(requetes[1].find("Cookie: jeton=42\r\n"), std::string::npos);
     EXPECT_EQ(requetes[2].find("Cookie"), std::string::npos);
     EXPECT_EQ(requetes[3].find("Cookie"), std::string::npos);
-    // The connection stays open from one request to the next.
-    EXPECT_EQ(pair.Connexions(), 1);
+    // The connection stays open from one request to the next, until a
+    // request without keep-alive closes it.
+    EXPECT_EQ(pair.Connexions(), 2);
     WinHttpCloseHandle(s1);
     WinHttpCloseHandle(s2);
 }
