@@ -639,6 +639,19 @@ TEST(Winhttp, UnPairMuetDepasseLeDelaiDeReception) {
     EXPECT_GE(std::chrono::steady_clock::now() - debut, 300ms);
 }
 
+TEST(Winhttp, UnPairQuiNeLitPlusDepasseLeDelaiDEnvoi) {
+    // Takes the connection and never reads: the socket buffers fill up and
+    // the write stays silent.
+    std::uint16_t port = 0;
+    const plateforme::DescripteurPossede ecoute = tests::EcouteTcpBoucle(port);
+    ASSERT_TRUE(ecoute);
+    Essai e(port, u"POST", u"/gros");
+    ASSERT_TRUE(WinHttpSetTimeouts(e.Requete, 0, 5000, 300, 5000));
+    const Essai::Issue issue = e.Executer("", {std::string(64 * 1024 * 1024, 'g')});
+    EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_TIMEOUT);
+    EXPECT_EQ(issue.Api, API_WRITE_DATA);
+}
+
 TEST(Winhttp, UnPortSansServeurEchoueALEnvoi) {
     const std::uint16_t port = tests::PortTcpLibre();
     Essai e(port);
