@@ -1174,6 +1174,11 @@ bool WinHttpWriteData(HINTERNET ARequete, const void* ATampon, std::uint32_t AAE
             return;
         }
         Transfert& t = *AR.Etat;
+        // Nothing is left to send: the piece would wait for ever.
+        if (AAEcrire > 0 && t.Total <= std::max<std::uint64_t>(t.Fourni, t.Optionnel.size())) {
+            NotifierErreur(AR, API_WRITE_DATA, ERROR_INVALID_PARAMETER);
+            return;
+        }
         t.Piece = static_cast<const std::uint8_t*>(ATampon);
         t.LongueurPiece = AAEcrire;
         t.PositionPiece = 0;

@@ -382,6 +382,19 @@ TEST(Winhttp, PostEnMorceauxEcritChaquePieceAvantDeRecevoir) {
     EXPECT_EQ(requete.find("Expect"), std::string::npos);
 }
 
+TEST(Winhttp, UneEcritureAuDelaDuTotalEstRefusee) {
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", ""); });
+    Essai e(pair.Port(), u"POST", u"/envoi");
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, "abc", 3, 3, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpWriteData(e.Requete, "de", 2, nullptr));
+    const Notif n = e.J.Suivante();
+    EXPECT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_REQUEST_ERROR);
+    EXPECT_EQ(n.Valeur, ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(n.Api, API_WRITE_DATA);
+}
+
 TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
     TPairHttp pair(
         [](const std::string&, const std::string&) { return Reponse("201 Created", "", ""); });
