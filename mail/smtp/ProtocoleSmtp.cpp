@@ -1,0 +1,134 @@
+#include "mail/smtp/ProtocoleSmtp.h"
+
+#include <unicode/uidna.h>
+
+#include <memory>
+
+#include "foundation/core/Exception.h"
+
+namespace vx::ProtocoleSmtp {
+
+namespace {
+
+[[noreturn]] void AdresseMalFormee(StringView AAdresse) {
+    throw Exception(ClientSmtp_RS_AdresseMalFormee_S, {String(AAdresse)});
+}
+
+bool EstChiffre(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The methods of an AUTH line, each surrounded by blanks in ATexte.
+void LireMethodesAuth(String ATexte, TypeCapacitesSmtp& ACapacites) {
+    const std::size_t finLigne = ATexte.find(u"\r\n");
+    if (finLigne != String::npos) ATexte.replace(finLigne, 2, u" ");
+    if (!ATexte.empty() && ATexte[0] == u'=') ATexte[0] = u' ';  // "AUTH=PLAIN", the old form
+    static constexpr struct {
+        const char16_t* Nom;
+        TypeMethodeAuthSmtp Methode;
+    } kMethodes[] = {{u" PLAIN ", TypeMethodeAuthSmtp::masPlain},
+                     {u" LOGIN ", TypeMethodeAuthSmtp::masLogin},
+                     {u" OAUTHBEARER ", TypeMethodeAuthSmtp::masOauthBearer},
+                     {u" XOAUTH2 ", TypeMethodeAuthSmtp::masXOAuth2}};
+    for (const auto& m : kMethodes)
+        if (ATexte.find(m.Nom) != String::npos) ACapacites.MethodesAuth.Inclure(m.Methode);
+}
+
+}  // namespace
+
+bool EstLigneContinuation(StringView ALigne) {
+    const std::size_t tiret = ALigne.find(u'-');
+    if (tiret == StringView::npos || tiret == 0) return false;
+    std::size_t debut = ALigne[0] == u'+' || ALigne[0] == u'-' ? 1 : 0;
+    if (debut == tiret) return false;
+    for (std::size_t i = debut; i < tiret; ++i)
+        if (!EstChiffre(ALigne[i])) return false;
+    return true;
+}
+
+void LireCapacite(StringView ATexte, bool ALireAuth, TypeCapacitesSmtp& ACapacites) {
+    if (ATexte == u"PIPELINING\r\n")
+        ACapacites.PipeLining = true;
+    else if (ATexte == u"STARTTLS\r\n")
+        ACapacites.StartTLS = true;
+    else if (ATexte == u"SMTPUTF8\r\n")
+        ACapacites.SmtpUtf8 = true;
+    else if (ALireAuth && ATexte.starts_with(u"AUTH")) {
+        ACapacites.Auth = true;
+        LireMethodesAuth(String(ATexte.substr(4)), ACapacites);
+    }
+}
+
+String Base64(const Octets& AOctets) {
+    static constexpr char16_t kAlphabet[] =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    String resultat;
+    resultat.reserve((AOctets.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= AOctets.size(); i += 3) {
+        const std::uint32_t v = AOctets[i] << 16 | AOctets[i + 1] << 8 | AOctets[i + 2];
+        for (int decalage : {18, 12, 6, 0}) resultat += kAlphabet[(v >> decalage) & 63];
+    }
+    const std::size_t reste = AOctets.size() - i;
+    if (reste > 0) {
+        const std::uint32_t v = AOctets[i] << 16 | (reste == 2 ? AOctets[i + 1] << 8 : 0);
+        resultat += kAlphabet[(v >> 18) & 63];
+        resultat += kAlphabet[(v >> 12) & 63];
+        resultat += reste == 2 ? kAlphabet[(v >> 6) & 63] : u'=';
+        resultat += u'=';
+    }
+    return resultat;
+}
+
+String FormeVisible(StringView ATexte) {
+    String resultat;
+    resultat.reserve(ATexte.size() + 16);
+    for (char16_t c : ATexte) {
+        if (c == u'\r')
+            resultat += u"<cr>";
+        else if (c == u'\n')
+            resultat += u"<lf>\r\n";
+        else
+            resultat += c;
+    }
+    if (resultat.ends_with(u"\r\n")) resultat.resize(resultat.size() - 2);
+    return resultat;
+}
+
+bool ContientNonAscii(StringView ATexte) {
+    for (char16_t c : ATexte)
+        if (c >= 128) return true;
+    return false;
+}
+
+String DomaineEnAscii(StringView ADomaine, StringView AAdresse) {
+    UErrorCode statut = U_ZERO_ERROR;
+    const std::unique_ptr<UIDNA, decltype(&uidna_close)> idna(
+        uidna_openUTS46(UIDNA_NONTRANSITIONAL_TO_ASCII, &statut), &uidna_close);
+    if (U_FAILURE(statut)) AdresseMalFormee(AAdresse);
+    char16_t tampon[256];
+    UIDNAInfo info = UIDNA_INFO_INITIALIZER;
+    const int32_t longueur =
+        uidna_nameToASCII(idna.get(), ADomaine.data(), static_cast<int32_t>(ADomaine.size()),
+                          tampon, 256, &info, &statut);
+    if (U_FAILURE(statut) || info.errors != 0 || longueur <= 0 || longueur > 255)
+        AdresseMalFormee(AAdresse);
+    return String(tampon, static_cast<std::size_t>(longueur));
+}
+
+String Chemin(StringView AAdresse, bool ASmtpUtf8) {
+    // A line break or an angle bracket would end the path, or the command,
+    // where the address says so.
+    if (AAdresse.find_first_of(u"\r\n<>") != StringView::npos || AAdresse.empty())
+        AdresseMalFormee(AAdresse);
+    if (!ContientNonAscii(AAdresse) || ASmtpUtf8) return u"<" + String(AAdresse) + u">";
+    const std::size_t arobase = AAdresse.rfind(u'@');
+    if (arobase == StringView::npos) AdresseMalFormee(AAdresse);
+    const StringView locale = AAdresse.substr(0, arobase);
+    // Converting the local part would name another mailbox.
+    if (ContientNonAscii(locale)) AdresseMalFormee(AAdresse);
+    return u"<" + String(locale) + u"@" + DomaineEnAscii(AAdresse.substr(arobase + 1), AAdresse) +
+           u">";
+}
+
+}  // namespace vx::ProtocoleSmtp
