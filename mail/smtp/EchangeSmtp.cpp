@@ -259,7 +259,9 @@ void TEchangeSmtp::TraiterEnvoiDonnees() {
 }
 
 void TEchangeSmtp::TraiterErreurSequenceur(const String& AErreur) {
-    SignalerErreur(AErreur, true);
+    // A channel that failed to open is closed by the sequencer itself: asking
+    // it to stop would only report that channel as gone.
+    SignalerErreur(AErreur, FCanalOuvert);
     try {
         FTaches->Annuler(true);
     } catch (const std::exception&) {

@@ -336,6 +336,9 @@ class TTacheEnvoiCourriers : public TTacheClientSmtp {
 public:
     using TTacheClientSmtp::TTacheClientSmtp;
     bool GetTerminee() override {
+        // A mail that could not be prepared waits to be reported failed with
+        // the exchange it ends (Annuler).
+        if (FPreparationEchouee) return false;
         bool termine;
         if (FSousTaches) {
             termine = FSousTaches->GetTerminees();
@@ -350,6 +353,7 @@ public:
         if (termine && !FAnnulee && E.ProchainCourrier(FCourrier)) {
             FEnCours = true;
             FSignale = false;
+            FPreparationEchouee = true;
             if (FEchec) {
                 FSousTaches->Ajouter(
                     std::make_unique<TTacheSimpleClientSmtp>(E, u"RSET\r\n", u"250 "));
@@ -359,6 +363,7 @@ public:
             FSousTaches->Ajouter(std::make_unique<TTacheSimpleClientSmtp>(E, u"DATA\r\n", u"354 "));
             FSousTaches->Ajouter(std::make_unique<TTacheSimpleClientSmtp>(
                 E, TexteDonnees(FCourrier.Donnees), u"250 ", u"(données du courrier)\r\n"));
+            FPreparationEchouee = false;
             return false;
         }
         return termine;
@@ -400,6 +405,7 @@ private:
     bool FSignale = false;  // and reported, as sent or failed
     bool FAnnulee = false;
     bool FEchec = false;  // the last mail failed: the next starts with RSET
+    bool FPreparationEchouee = false;
 };
 
 class TTacheFinTLS : public TTacheClientSmtp {

@@ -2,8 +2,10 @@
 // the server's side of the exchange, and what it noted (commands, reads,
 // the end of TLS) is the client's side.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 
 #include "foundation/core/Exception.h"
@@ -251,6 +253,257 @@ TEST(ClientSmtp, LesMethodesDAuthentificationEnvoientLeursCommandes) {
             << k.Nom;
         EXPECT_FALSE(rappel->TraceContient(Base64("P\xe9"))) << k.Nom;
     }
+}
+
+const Etape kEhloStartTls{"EHLO ", "250-essai.local\r\n250-STARTTLS\r\n250 AUTH PLAIN\r\n"};
+
+TEST(ClientSmtp, UnCertificatNonReconnuEchoueAvantAuth) {
+    tests::TPkiHttpsEssai pki;
+    // An authority the client does not trust, and a name the certificate does not hold.
+    plateforme::DemandeCertificat demande;
+    demande.Sujet = "CN=Autre autorité";
+    demande.Autorite = true;
+    demande.Debut = std::time(nullptr) - 3600;
+    demande.Fin = std::time(nullptr) + 86400;
+    const auto autre = plateforme::FabriquerCertificat(demande, nullptr);
+    demande.Sujet = "CN=127.0.0.1";
+    demande.Autorite = false;
+    demande.AdressesIp = {"127.0.0.1"};
+    const auto inconnu = plateforme::FabriquerCertificat(demande, autre.get());
+    struct Cas {
+        const char* Nom;
+        std::shared_ptr<plateforme::CertificatX509> Certificat;
+        const char16_t* Serveur;
+    };
+    for (const Cas& k : {Cas{"autre autorité", inconnu, u"127.0.0.1"},
+                         Cas{"autre nom", pki.Serveur, u"localhost"}}) {
+        TPairSmtpScripte pair({kAccueil,
+                               kEhloStartTls,
+                               {"STARTTLS", "220 allez-y\r\n", Suite::TLS},
+                               {"EHLO ", "250 AUTH PLAIN\r\n"},
+                               {"AUTH", "235 ok\r\n"}},
+                              k.Certificat);
+        RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+        rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"})};
+        TypeConfigSmtp config = Config(pair.Port(), true);
+        config.NomServeur = k.Serveur;
+        AvecMotDePasse(config);
+        Envoyer(config, rappel, pair);
+        EXPECT_FALSE(pair.TlsEtabli()) << k.Nom;
+        EXPECT_EQ(pair.Commandes(), (Lignes{pair.Commandes()[0], "STARTTLS\r\n"})) << k.Nom;
+        ASSERT_EQ(rappel->Evenements.size(), 2u) << k.Nom;
+        EXPECT_EQ(
+            rappel->Evenements[0].rfind("erreur Impossible de sécuriser l'échange avec TLS", 0), 0u)
+            << k.Nom << ": " << rappel->Evenements[0];
+        EXPECT_EQ(rappel->Evenements[1], "echec m1") << k.Nom;
+    }
+}
+
+TEST(ClientSmtp, SansStartTlsProposeLeChiffrementDemandeArreteLEchange) {
+    TPairSmtpScripte pair(
+        {kAccueil, {"EHLO ", "250-essai.local\r\n250 AUTH PLAIN\r\n"}, {"AUTH", "235 ok\r\n"}});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"})};
+    TypeConfigSmtp config = Config(pair.Port(), true);
+    AvecMotDePasse(config);
+    Envoyer(config, rappel, pair);
+    EXPECT_EQ(pair.Commandes().size(), 1u);  // EHLO only
+    EXPECT_EQ(pair.OctetsBruts().find("AUTH"), std::string::npos);
+    EXPECT_EQ(rappel->Evenements,
+              (Lignes{"erreur Le serveur SMTP ne propose pas STARTTLS : l'échange ne peut pas être "
+                      "chiffré.",
+                      "echec m1"}));
+}
+
+TEST(ClientSmtp, UnServeurMuetApresMailFromDonneLeDelaiDepasse) {
+    TPairSmtpScripte pair(
+        {kAccueil, {"EHLO ", "250 essai.local\r\n"}, {"MAIL FROM:", "", Suite::Silence}});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"}), Courrier(u"m2", {u"b@exemple.fr"})};
+    TypeConfigSmtp config = Config(pair.Port());
+    config.TimeOut = 2000;
+    Envoyer(config, rappel, pair);
+    EXPECT_EQ(rappel->Evenements,
+              (Lignes{"erreur Délai d'attente dépassé, le serveur SMTP n'a pas répondu.",
+                      "echec m1", "echec m2"}));
+}
+
+TEST(ClientSmtp, UnServeurEncoreOuvertApresQuitEstQuitte) {
+    TPairSmtpScripte pair({kAccueil,
+                           {"EHLO ", "250 essai.local\r\n"},
+                           {"QUIT", "221 au revoir\r\n", Suite::ResterOuvert}});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    Envoyer(Config(pair.Port()), rappel, pair);
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_EQ(rappel->Evenements, Lignes{});
+    EXPECT_TRUE(rappel->Trace("Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
+}
+
+TEST(ClientSmtp, UnPortFermeFaitEchouerChaqueCourrierUneFois) {
+    std::uint16_t port;
+    ::close(tests::EcouteBoucleLocale(port));
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"}), Courrier(u"m2", {u"b@exemple.fr"})};
+    TClientSmtp client(Config(port), rappel);
+    client.EnvoyerTout();
+    ASSERT_EQ(rappel->Evenements.size(), 3u) << ::testing::PrintToString(rappel->Evenements);
+    EXPECT_EQ(rappel->Evenements[0].rfind("erreur Erreur de connexion", 0), 0u)
+        << rappel->Evenements[0];
+    EXPECT_EQ(rappel->Evenements[1], "echec m1");
+    EXPECT_EQ(rappel->Evenements[2], "echec m2");
+}
+
+TEST(ClientSmtp, UnCourrierSansDestinataireOuAAdresseIncorrecteArreteLEnvoi) {
+    struct Cas {
+        const char* Nom;
+        std::vector<const char16_t*> Destinataires;
+        std::string Erreur;
+    };
+    const Cas cas[] = {
+        {"sans destinataire",
+         {},
+         "Impossible d'envoyer un courrier électronique sans destinataire."},
+        {"saut de ligne",
+         {u"a@b.fr\r\nRCPT TO: <c@d.fr>"},
+         "Adresse e-mail incorrecte \"a@b.fr\r\nRCPT TO: <c@d.fr>\""},
+        {"partie locale accentuée",
+         {u"élodie@exemple.fr"},
+         "Adresse e-mail incorrecte \"élodie@exemple.fr\""},
+    };
+    for (const Cas& k : cas) {
+        TPairSmtpScripte pair({kAccueil, {"EHLO ", "250 essai.local\r\n"}});
+        RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+        rappel->AEnvoyer = {Courrier(u"m1", k.Destinataires), Courrier(u"m2", {u"b@exemple.fr"})};
+        Envoyer(Config(pair.Port()), rappel, pair);
+        EXPECT_EQ(rappel->Evenements, (Lignes{"erreur " + k.Erreur, "echec m1", "echec m2"}))
+            << k.Nom;
+        EXPECT_EQ(pair.Commandes().size(), 1u) << k.Nom;  // nothing of the mails left
+    }
+}
+
+TEST(ClientSmtp, UneInterruptionEnCoursDeLotEchoueLeResteEtDitQuit) {
+    TPairSmtpScripte pair({kAccueil,
+                           {"EHLO ", "250 essai.local\r\n"},
+                           {"MAIL FROM:", "250 ok\r\n"},
+                           {"RCPT TO:", "250 ok\r\n"},
+                           {"DATA", "354 envoyez\r\n"},
+                           {"Subject", "250 pris\r\n"},
+                           // The next mail had begun: its MAIL FROM is answered, its
+                           // RCPT TO never leaves.
+                           {"MAIL FROM:", "250 ok\r\n"},
+                           kQuit});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"}), Courrier(u"m2", {u"b@exemple.fr"}),
+                        Courrier(u"m3", {u"c@exemple.fr"})};
+    TClientSmtp client(Config(pair.Port()), rappel);
+    rappel->ApresSucces = [&] { client.DemanderInterruption(u"fermeture"); };
+    client.EnvoyerTout();
+    pair.Terminer();
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_EQ(pair.Commandes().back(), "QUIT\r\n");
+    EXPECT_EQ(rappel->Evenements,
+              (Lignes{"succes m1",
+                      "erreur L'envoi de courriers électroniques a été interrompu (fermeture)",
+                      "echec m2", "echec m3"}));
+}
+
+TEST(ClientSmtp, LAccueilChoisitEhloOuHeloEtPasseCeluiDUnProxy) {
+    struct Cas {
+        const char* Nom;
+        std::string Accueil;
+        bool Authentification;
+        std::string Commande;
+    };
+    const Cas cas[] = {
+        {"une ligne sans ESMTP", "220 essai.local prêt\r\n", false, "HELO "},
+        {"authentification voulue", "220 essai.local prêt\r\n", true, "EHLO "},
+        {"plusieurs lignes", "220-essai.local\r\n220 prêt\r\n", false, "EHLO "},
+        {"proxy puis serveur", "220 Proxy prêt\r\n220 essai.local ESMTP\r\n", false, "EHLO "},
+        // Nothing follows: the line is the server's own greeting.
+        {"nom qui contient proxy", "220 proxy.exemple.fr ESMTP\r\n", false, "EHLO "},
+    };
+    for (const Cas& k : cas) {
+        std::vector<Etape> script{{"", k.Accueil}, {k.Commande, "250 essai.local\r\n"}};
+        if (k.Authentification) script.push_back({"AUTH PLAIN ", "235 ok\r\n"});
+        script.push_back(kQuit);
+        TPairSmtpScripte pair(script);
+        RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+        TypeConfigSmtp config = Config(pair.Port());
+        if (k.Authentification) AvecMotDePasse(config);
+        Envoyer(config, rappel, pair);
+        EXPECT_EQ(pair.Ecart(), "") << k.Nom;
+        EXPECT_EQ(rappel->Evenements, Lignes{}) << k.Nom;
+    }
+}
+
+TEST(ClientSmtp, SmtpUtf8VaSurMailFromQuandUneAdresseLeDemande) {
+    TPairSmtpScripte pair({kAccueil,
+                           {"EHLO ", "250-essai.local\r\n250 SMTPUTF8\r\n"},
+                           {"MAIL FROM: <de@exemple.fr> SMTPUTF8\r\n", "250 ok\r\n"},
+                           {"RCPT TO: <a@exemple.fr>\r\n", "250 ok\r\n"},
+                           {"RCPT TO: <\xc3\xa9lodie@exemple.fr>\r\n", "250 ok\r\n"},
+                           {"DATA", "354 envoyez\r\n"},
+                           {"Subject", "250 pris\r\n"},
+                           // No address of this one needs the extension.
+                           {"MAIL FROM: <de@exemple.fr>\r\n", "250 ok\r\n"},
+                           {"RCPT TO: <b@exemple.fr>\r\n", "250 ok\r\n"},
+                           {"DATA", "354 envoyez\r\n"},
+                           {"Subject", "250 pris\r\n"},
+                           kQuit});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"élodie@exemple.fr", u"a@exemple.fr"}),
+                        Courrier(u"m2", {u"b@exemple.fr"})};
+    Envoyer(Config(pair.Port()), rappel, pair);
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_EQ(rappel->Evenements, (Lignes{"succes m1", "succes m2"}));
+}
+
+TEST(ClientSmtp, LaDecouverteForceLeChiffrementSelonLePort) {
+    struct Cas {
+        std::uint16_t Port;
+        bool SansChiffrement, TLSImplicite;  // as configured
+        bool SansChiffrementTrouve, TLSImpliciteTrouve;
+    };
+    const Cas cas[] = {{465, true, false, false, true},
+                       {587, true, true, false, false},
+                       {25, true, false, true, false},
+                       {25, false, true, false, true}};
+    for (const Cas& k : cas) {
+        TypeConfigSmtp config = Config(k.Port);
+        config.Confirmes = false;  // discovery needs no complete settings
+        config.SansChiffrement = k.SansChiffrement;
+        config.TLSImplicite = k.TLSImplicite;
+        RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+        const TClientSmtp client(config, rappel, true);
+        EXPECT_EQ(client.ConfigSmtp().SansChiffrement, k.SansChiffrementTrouve) << k.Port;
+        EXPECT_EQ(client.ConfigSmtp().TLSImplicite, k.TLSImpliciteTrouve) << k.Port;
+    }
+    TypeConfigSmtp nonConfirmee = Config(25);
+    nonConfirmee.Confirmes = false;
+    EXPECT_THROW(TClientSmtp(nonConfirmee, Creer<TRappelEssai>(), false).ConfigSmtp(), Exception)
+        << "complete settings are needed to send";
+}
+
+TEST(ClientSmtp, LaDecouverteEnTlsImpliciteNoteCeQueLeServeurPropose) {
+    tests::TPkiHttpsEssai pki;
+    TPairSmtpScripte pair({kAccueil, {"EHLO ", "250-essai.local\r\n250 AUTH LOGIN\r\n"}, kQuit},
+                          pki.Serveur, true);
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    TypeConfigSmtp config = Config(pair.Port());
+    config.SansChiffrement = false;
+    config.TLSImplicite = true;
+    config.GenreAuthentification = gasOAuth;
+    config.AccepterAnciennesVersionsTLS = true;
+    TClientSmtp client(config, rappel, true);
+    client.EnvoyerTout();
+    pair.Terminer();
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_TRUE(pair.TlsEtabli());
+    EXPECT_TRUE(pair.FinTlsRecue());
+    EXPECT_EQ(rappel->Evenements, Lignes{});
+    EXPECT_TRUE(client.ConfigSmtp().AvecAuthentification);
+    EXPECT_EQ(client.ConfigSmtp().GenreAuthentification, gasIdentifiantMotDePasse);
+    EXPECT_FALSE(client.ConfigSmtp().AccepterAnciennesVersionsTLS);  // TLS 1.3 was agreed
 }
 
 }  // namespace
