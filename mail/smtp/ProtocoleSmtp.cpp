@@ -2,6 +2,7 @@
 
 #include <unicode/uidna.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/core/Exception.h"
@@ -64,18 +65,17 @@ String Base64(const Octets& AOctets) {
         u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     String resultat;
     resultat.reserve((AOctets.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= AOctets.size(); i += 3) {
-        const std::uint32_t v = AOctets[i] << 16 | AOctets[i + 1] << 8 | AOctets[i + 2];
-        for (int decalage : {18, 12, 6, 0}) resultat += kAlphabet[(v >> decalage) & 63];
-    }
-    const std::size_t reste = AOctets.size() - i;
-    if (reste > 0) {
-        const std::uint32_t v = AOctets[i] << 16 | (reste == 2 ? AOctets[i + 1] << 8 : 0);
-        resultat += kAlphabet[(v >> 18) & 63];
-        resultat += kAlphabet[(v >> 12) & 63];
-        resultat += reste == 2 ? kAlphabet[(v >> 6) & 63] : u'=';
-        resultat += u'=';
+    // Each group of 3 bytes gives 4 characters of 6 bits; a last group of 1
+    // or 2 bytes is completed with zero bits and "=".
+    for (std::size_t i = 0; i < AOctets.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, AOctets.size() - i);
+        const Octet b0 = AOctets[i];
+        const Octet b1 = n > 1 ? AOctets[i + 1] : 0;
+        const Octet b2 = n > 2 ? AOctets[i + 2] : 0;
+        resultat += kAlphabet[b0 >> 2];
+        resultat += kAlphabet[((b0 & 3) << 4) | (b1 >> 4)];
+        resultat += n > 1 ? kAlphabet[((b1 & 15) << 2) | (b2 >> 6)] : u'=';
+        resultat += n > 2 ? kAlphabet[b2 & 63] : u'=';
     }
     return resultat;
 }

@@ -2,7 +2,6 @@
 // the server's side of the exchange, and what it noted (commands, reads,
 // the end of TLS) is the client's side.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -13,6 +12,7 @@
 #include "foundation/text/Utf.h"
 #include "mail/smtp/ClientSmtp.h"
 #include "mail/smtp/ProtocoleSmtp.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "testing/PairSmtpScripte.h"
 
 namespace vx {
@@ -341,7 +341,10 @@ TEST(ClientSmtp, UnServeurEncoreOuvertApresQuitEstQuitte) {
 
 TEST(ClientSmtp, UnPortFermeFaitEchouerChaqueCourrierUneFois) {
     std::uint16_t port;
-    ::close(tests::EcouteBoucleLocale(port));
+    {
+        // Nobody listens there once it is closed.
+        const plateforme::DescripteurPossede ecoute(tests::EcouteBoucleLocale(port));
+    }
     RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
     rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"}), Courrier(u"m2", {u"b@exemple.fr"})};
     TClientSmtp client(Config(port), rappel);
