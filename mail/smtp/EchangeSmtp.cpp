@@ -164,16 +164,8 @@ bool TEchangeSmtp::ProchainCourrier(TypeCourrierSmtp& ACourrier) {
     return true;
 }
 
-std::size_t TEchangeSmtp::FinLigne(std::size_t ADebut) const {
-    static constexpr Octet kFinLigne[] = {'\r', '\n'};
-    const auto fin = std::search(FDonneesRecues.begin() + static_cast<std::ptrdiff_t>(ADebut),
-                                 FDonneesRecues.end(), std::begin(kFinLigne), std::end(kFinLigne));
-    return fin == FDonneesRecues.end() ? 0
-                                       : static_cast<std::size_t>(fin - FDonneesRecues.begin()) + 2;
-}
-
 bool TEchangeSmtp::AutreLigneRecue() const {
-    return FinLigne(FPositionLecture) != 0;
+    return FLecteur.LigneEnAttente();
 }
 
 void TEchangeSmtp::AttendreAnnonceApresProxy(TTacheAnnonceServeur* ATache, const String& ALigne) {
@@ -211,9 +203,9 @@ void TEchangeSmtp::TraiterReceptionDonnees(Octets& ADonnees) {
     try {
         if (Contexte) {
             Contexte->TraiterDonneesRecues(ADonnees);
-            Ajouter(FDonneesRecues, Contexte->ExtraireDonneesRecues());
+            FLecteur.Ajouter(Contexte->ExtraireDonneesRecues());
         } else {
-            Ajouter(FDonneesRecues, ADonnees);
+            FLecteur.Ajouter(ADonnees);
         }
         ADonnees.clear();
     } catch (const std::exception&) {
@@ -227,18 +219,11 @@ void TEchangeSmtp::TraiterReceptionDonnees(Octets& ADonnees) {
 }
 
 void TEchangeSmtp::CouperLignes() {
-    // The lines are taken from the front; what remains is kept once they are.
-    FPositionLecture = 0;
-    TGardeSortie garde([&] {
-        FDonneesRecues.erase(
-            FDonneesRecues.begin(),
-            FDonneesRecues.begin() + static_cast<std::ptrdiff_t>(FPositionLecture));
-        FPositionLecture = 0;
-    });
-    for (std::size_t fin; (fin = FinLigne(FPositionLecture)) != 0;) {
-        const String ligne =
-            Encodage->GetString(FDonneesRecues.data() + FPositionLecture, fin - FPositionLecture);
-        FPositionLecture = fin;
+    TGardeSortie garde([&] { FLecteur.Compacter(); });
+    const Octet* debut;
+    std::size_t taille;
+    while (FLecteur.LigneSuivante(debut, taille)) {
+        const String ligne = Encodage->GetString(debut, taille);
         Tracer(u"<< " + ProtocoleSmtp::FormeVisible(ligne));
         FAnnonceEnAttente = nullptr;
         try {

@@ -106,8 +106,6 @@ private:
     void Pomper();
     void Vider();
     void CouperLignes();
-    // The end (after CR LF) of the first line received from ADebut; 0 for none.
-    std::size_t FinLigne(std::size_t ADebut) const;
     // After QUIT only traced; a fatal error also stops the sequencer.
     void SignalerErreur(const String& AErreur, bool AFatale);
     void Arreter();
@@ -123,8 +121,7 @@ private:
     bool FInterrompu = false;
     std::atomic<int> FInterruptionDemandee{0};
     String FMessageInterruption;
-    Octets FDonneesRecues;
-    std::size_t FPositionLecture = 0;  // of the line being handed to the tasks
+    TLecteurLignesSmtp FLecteur;  // the received clear bytes
     String FLigneAnnonce;
     Octets FDonneesAEnvoyer;
     class TTacheAnnonceServeur* FAnnonceEnAttente = nullptr;

@@ -7,6 +7,30 @@
 
 #include "foundation/core/Exception.h"
 
+namespace vx {
+
+std::size_t TLecteurLignesSmtp::FinLigne(std::size_t ADebut) const {
+    for (std::size_t i = ADebut; i + 1 < FOctets.size(); ++i)
+        if (FOctets[i] == '\r' && FOctets[i + 1] == '\n') return i + 2;
+    return 0;
+}
+
+bool TLecteurLignesSmtp::LigneSuivante(const Octet*& ADebut, std::size_t& ATaille) {
+    const std::size_t fin = FinLigne(FPosition);
+    if (fin == 0) return false;
+    ADebut = FOctets.data() + FPosition;
+    ATaille = fin - FPosition;
+    FPosition = fin;
+    return true;
+}
+
+void TLecteurLignesSmtp::Compacter() {
+    FOctets.erase(FOctets.begin(), FOctets.begin() + static_cast<std::ptrdiff_t>(FPosition));
+    FPosition = 0;
+}
+
+}  // namespace vx
+
 namespace vx::ProtocoleSmtp {
 
 namespace {

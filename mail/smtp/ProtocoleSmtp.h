@@ -26,6 +26,28 @@ struct TypeCapacitesSmtp {
     TypeMethodesAuthSmtp MethodesAuth;
 };
 
+// The server's bytes cut into reply lines: each line is taken with its
+// CR LF; bytes after the last CR LF wait for the next ones. The buffer is
+// compacted once per batch of lines, never per line.
+class TLecteurLignesSmtp {
+public:
+    void Ajouter(const Octets& AOctets) {
+        FOctets.insert(FOctets.end(), AOctets.begin(), AOctets.end());
+    }
+    // The next whole line (CR LF included) as bytes; false when none is whole.
+    bool LigneSuivante(const Octet*& ADebut, std::size_t& ATaille);
+    // A whole line waits after the one taken last.
+    bool LigneEnAttente() const { return FinLigne(FPosition) != 0; }
+    // Drops the lines taken (the bytes of an unfinished line stay).
+    void Compacter();
+    std::size_t OctetsEnAttente() const { return FOctets.size() - FPosition; }
+
+private:
+    std::size_t FinLigne(std::size_t ADebut) const;
+    Octets FOctets;
+    std::size_t FPosition = 0;
+};
+
 namespace ProtocoleSmtp {
 
 // A reply line that another follows: a hyphen whose preceding text is a
