@@ -7,6 +7,11 @@
 // counts as one command. It listens on 127.0.0.1 (a port of the system's
 // choice) and serves one connection.
 //
+// In accept-all mode (ToutAccepter) it has no script: it offers
+// PIPELINING, STARTTLS and AUTH PLAIN, accepts every command and mail,
+// notes nothing and serves one connection after the other until destroyed
+// (the benchmark's peer).
+//
 // It notes every command as received and every read as it came (a read
 // holding several commands shows they left in one write), the first
 // difference from the script, and whether the client ended TLS with a
@@ -49,11 +54,30 @@ public:
         Suite Apres = Suite::Rien;
     };
 
+    struct ToutAccepter {};
+
     // ACertificat: the server's certificate with its key, for TLS steps.
     TPairSmtpScripte(std::vector<Etape> AScript,
                      std::shared_ptr<plateforme::CertificatX509> ACertificat = nullptr,
                      bool ATlsImplicite = false)
         : FScript(std::move(AScript)), FTlsImplicite(ATlsImplicite) {
+        Demarrer(ACertificat);
+    }
+    TPairSmtpScripte(ToutAccepter, std::shared_ptr<plateforme::CertificatX509> ACertificat)
+        : FTlsImplicite(false), FToutAccepter(true) {
+        Demarrer(ACertificat);
+    }
+    ~TPairSmtpScripte() {
+        FArret = true;
+        if (FThread.joinable()) FThread.join();
+        ::close(FEcoute);
+        if (FContexte) SSL_CTX_free(FContexte);
+    }
+    TPairSmtpScripte(const TPairSmtpScripte&) = delete;
+    TPairSmtpScripte& operator=(const TPairSmtpScripte&) = delete;
+
+private:
+    void Demarrer(const std::shared_ptr<plateforme::CertificatX509>& ACertificat) {
         if (ACertificat) {
             FContexte = SSL_CTX_new(TLS_server_method());
             if (!FContexte || SSL_CTX_use_certificate(FContexte, ACertificat->Natif()) != 1 ||
@@ -65,15 +89,8 @@ public:
         FEcoute = EcouteBoucleLocale(FPort);
         FThread = std::thread([this] { Servir(); });
     }
-    ~TPairSmtpScripte() {
-        FArret = true;
-        if (FThread.joinable()) FThread.join();
-        ::close(FEcoute);
-        if (FContexte) SSL_CTX_free(FContexte);
-    }
-    TPairSmtpScripte(const TPairSmtpScripte&) = delete;
-    TPairSmtpScripte& operator=(const TPairSmtpScripte&) = delete;
 
+public:
     std::uint16_t Port() const { return FPort; }
     // Waits for the connection to end (the tests call it after the exchange).
     void Terminer() {
@@ -112,14 +129,18 @@ private:
             if (FClient < 0) continue;
             timeval delai{20, 0};
             ::setsockopt(FClient, SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
-            Echanger();
+            if (FToutAccepter)
+                EchangerToutAccepte();
+            else
+                Echanger();
             if (FSsl) {
                 SSL_free(FSsl);
                 FSsl = nullptr;
             }
             ::close(FClient);
+            FTampon.clear();
             ERR_clear_error();
-            return;
+            if (!FToutAccepter) return;
         }
     }
 
@@ -172,6 +193,45 @@ private:
         }
     }
 
+    // Every reply to the lines already received leaves in one write.
+    void EchangerToutAccepte() {
+        std::string reponses = "220 essai.local ESMTP\r\n";
+        for (;;) {
+            if (FTampon.find("\r\n") == std::string::npos) {
+                if (!reponses.empty() && !Ecrire(std::exchange(reponses, {}))) return;
+                if (!LireBloc()) return;
+                continue;
+            }
+            std::string ligne;
+            LireLigne(ligne);
+            if (ligne.rfind("EHLO", 0) == 0) {
+                reponses += FSsl ? "250-essai.local\r\n250-PIPELINING\r\n250 AUTH PLAIN\r\n"
+                                 : "250-essai.local\r\n250-PIPELINING\r\n250-STARTTLS\r\n"
+                                   "250 AUTH PLAIN\r\n";
+            } else if (ligne.rfind("STARTTLS", 0) == 0) {
+                if (!Ecrire(reponses + "220 allez-y\r\n") || !DemarrerTls()) return;
+                reponses.clear();
+            } else if (ligne.rfind("AUTH", 0) == 0) {
+                reponses += "235 ok\r\n";
+            } else if (ligne.rfind("DATA", 0) == 0) {
+                if (!Ecrire(reponses + "354 envoyez\r\n")) return;
+                reponses.clear();
+                std::string texte;
+                if (!LireDonnees(texte)) return;
+                reponses += "250 pris\r\n";
+            } else if (ligne.rfind("QUIT", 0) == 0) {
+                Ecrire(reponses + "221 au revoir\r\n");
+                if (FSsl) {
+                    char c;
+                    if (SSL_read(FSsl, &c, 1) <= 0) SSL_shutdown(FSsl);
+                }
+                return;
+            } else {
+                reponses += "250 ok\r\n";
+            }
+        }
+    }
+
     bool DemarrerTls() {
         if (!FContexte) return false;
         FSsl = SSL_new(FContexte);
@@ -194,10 +254,11 @@ private:
             n = static_cast<int>(::recv(FClient, tampon, sizeof tampon, 0));
         }
         if (n <= 0) return false;
+        FTampon.append(tampon, static_cast<std::size_t>(n));
+        if (FToutAccepter) return true;
         std::lock_guard verrou(FVerrou);
         FLectures.emplace_back(tampon, static_cast<std::size_t>(n));
         if (!FSsl) FBruts.append(tampon, static_cast<std::size_t>(n));
-        FTampon.append(tampon, static_cast<std::size_t>(n));
         return true;
     }
 
@@ -237,6 +298,7 @@ private:
 
     std::vector<Etape> FScript;
     bool FTlsImplicite;
+    bool FToutAccepter = false;
     SSL_CTX* FContexte = nullptr;
     SSL* FSsl = nullptr;
     int FEcoute = -1;
