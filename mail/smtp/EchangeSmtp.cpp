@@ -146,6 +146,9 @@ void TEchangeSmtp::EnvoyerTout() {
 }
 
 void TEchangeSmtp::DemanderInterruption(StringView ARaison) {
+    // The first call writes the message; the sending thread reads it only
+    // once it sees the flag.
+    if (FMessageEcrit.exchange(true)) return;
     FMessageInterruption =
         Format(ChargerChaineRessource(ClientSmtp_RS_InterruptionDemandee_S), {String(ARaison)});
     FInterruptionDemandee.store(-1, std::memory_order_release);

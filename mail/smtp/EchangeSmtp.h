@@ -120,6 +120,7 @@ private:
     bool FFermetureCanalDemandee = false;
     bool FInterrompu = false;
     std::atomic<int> FInterruptionDemandee{0};
+    std::atomic<bool> FMessageEcrit{false};
     String FMessageInterruption;
     TLecteurLignesSmtp FLecteur;  // the received clear bytes
     String FLigneAnnonce;

@@ -5,6 +5,7 @@
 #include "foundation/text/CasseLocale.h"
 #include "foundation/text/Utf.h"
 #include "mail/smtp/EchangeSmtp.h"
+#include "platform/memoire/OctetsSecrets.h"
 
 namespace vx {
 
@@ -170,10 +171,16 @@ TypeMethodesAuthSmtp MethodesDuGenre(TypeGenreAuthentificationSmtp AGenre) {
                : TypeMethodesAuthSmtp{TMethode::masOauthBearer, TMethode::masXOAuth2};
 }
 
-Octets EnUtf8(StringView ATexte) {
+// The base64 of a secret's bytes; the clear bytes are wiped once encoded.
+String Base64Secret(Octets&& AOctets) {
+    const plateforme::OctetsSecrets clair(std::move(AOctets));
+    return ProtocoleSmtp::Base64(clair.Valeur());
+}
+
+String Base64Utf8(StringView ATexte) {
     Octets octets;
     AjouterUtf8(ATexte, octets);
-    return octets;
+    return Base64Secret(std::move(octets));
 }
 
 class TTacheAuth : public TTacheClientSmtp {
@@ -244,7 +251,7 @@ private:
             case TMethode::masPlain: {
                 const String texte =
                     String(1, u'\0') + login + String(1, u'\0') + ClairOuVide(E.Config.MotDePasse);
-                Commande(u"AUTH PLAIN " + ProtocoleSmtp::Base64(EnUtf8(texte)) + u"\r\n", u"235 ",
+                Commande(u"AUTH PLAIN " + Base64Utf8(texte) + u"\r\n", u"235 ",
                          u"AUTH PLAIN " + String(kMasque) + u"\r\n");
                 break;
             }
@@ -252,9 +259,8 @@ private:
                 const TEncodage& ansi = TEncodage::Default();
                 const String masque = String(kMasque) + u"\r\n";
                 Commande(u"AUTH LOGIN\r\n", u"334 ", {});
-                Commande(ProtocoleSmtp::Base64(ansi.GetBytes(login)) + u"\r\n", u"334 ", masque);
-                Commande(ProtocoleSmtp::Base64(ansi.GetBytes(ClairOuVide(E.Config.MotDePasse))) +
-                             u"\r\n",
+                Commande(Base64Secret(ansi.GetBytes(login)) + u"\r\n", u"334 ", masque);
+                Commande(Base64Secret(ansi.GetBytes(ClairOuVide(E.Config.MotDePasse))) + u"\r\n",
                          u"235 ", masque);
                 break;
             }
@@ -262,13 +268,13 @@ private:
                 const String texte = u"n,a=" + login + u"," + u1 + u"host=" + E.Config.NomServeur +
                                      u1 + u"port=" + Decimal(E.Config.PortTcpServeur) + u1 +
                                      u"auth=Bearer " + Jeton() + u1 + u1;
-                Commande(u"AUTH OAUTHBEARER " + ProtocoleSmtp::Base64(EnUtf8(texte)) + u"\r\n",
-                         u"235 ", u"AUTH OAUTHBEARER " + String(kMasque) + u"\r\n");
+                Commande(u"AUTH OAUTHBEARER " + Base64Utf8(texte) + u"\r\n", u"235 ",
+                         u"AUTH OAUTHBEARER " + String(kMasque) + u"\r\n");
                 break;
             }
             case TMethode::masXOAuth2: {
                 const String texte = u"user=" + login + u1 + u"auth=Bearer " + Jeton() + u1 + u1;
-                Commande(u"AUTH XOAUTH2 " + ProtocoleSmtp::Base64(EnUtf8(texte)) + u"\r\n", u"235 ",
+                Commande(u"AUTH XOAUTH2 " + Base64Utf8(texte) + u"\r\n", u"235 ",
                          u"AUTH XOAUTH2 " + String(kMasque) + u"\r\n");
                 break;
             }
