@@ -47,6 +47,7 @@ public:
         TLS,           // after the answer, a TLS handshake as the server
         Silence,       // answer nothing more; read until the client leaves
         ResterOuvert,  // after the last step, never close first
+        Fermer,        // after the answer, close at once
     };
     struct Etape {
         std::string Commande;  // start of the expected command; empty: none awaited
@@ -173,6 +174,7 @@ private:
                 LireJusquALaFin();
                 return;
             }
+            if (etape.Apres == Suite::Fermer) return;
             if (etape.Apres == Suite::ResterOuvert) {
                 LireJusquALaFin();
                 return;

@@ -42,6 +42,8 @@ VX_RESOURCESTRING(ClientSmtp_RS_StartTlsAbsent,
 VX_RESOURCESTRING(ClientSmtp_RS_AuthentificationSansTLS,
                   u"L'authentification auprès du serveur SMTP est refusée hors d'une connexion "
                   u"chiffrée.");
+VX_RESOURCESTRING(ClientSmtp_RS_ConnexionFermee,
+                  u"Le serveur SMTP a fermé la connexion avant la fin de l'échange.");
 VX_RESOURCESTRING(ClientSmtp_RS_NomMachineIncorrect_S,
                   u"Le nom de la machine \"%s\" ne peut pas être présenté au serveur SMTP.");
 

@@ -190,6 +190,10 @@ void TEchangeSmtp::TraiterOuvertureCanal(TCanal ACanal) {
 }
 
 void TEchangeSmtp::TraiterFermetureCanal() {
+    // The server left on its own before QUIT: without this the mails would
+    // only be reported failed, with no reason given.
+    if (FCanalOuvert && !ApresQuit && !FFermetureCanalDemandee)
+        CallBack->TraiterErreur(ChargerChaineRessource(ClientSmtp_RS_ConnexionFermee));
     FCanalOuvert = false;
     FDebutAttenteReponse.reset();
     FAnnonceEnAttente = nullptr;

@@ -368,7 +368,7 @@ public:
             FSousTaches->Ajouter(std::make_unique<TTacheMailFromRcptTo>(E, FCourrier));
             FSousTaches->Ajouter(std::make_unique<TTacheSimpleClientSmtp>(E, u"DATA\r\n", u"354 "));
             FSousTaches->Ajouter(std::make_unique<TTacheSimpleClientSmtp>(
-                E, TexteDonnees(FCourrier.Donnees), u"250 ", u"(données du courrier)\r\n"));
+                E, TexteDonnees(FCourrier.Donnees), u"250 "));
             FPreparationEchouee = false;
             return false;
         }

@@ -339,6 +339,19 @@ TEST(ClientSmtp, UnServeurEncoreOuvertApresQuitEstQuitte) {
     EXPECT_TRUE(rappel->Trace("Délai d'attente dépassé, le serveur SMTP n'a pas répondu."));
 }
 
+TEST(ClientSmtp, UnServeurQuiFermeAvantQuitEstSignale) {
+    TPairSmtpScripte pair({kAccueil,
+                           {"EHLO ", "250 essai.local\r\n"},
+                           {"MAIL FROM:", "421 4.3.2 arrêt\r\n", Suite::Fermer}});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    rappel->AEnvoyer = {Courrier(u"m1", {u"a@exemple.fr"}), Courrier(u"m2", {u"b@exemple.fr"})};
+    Envoyer(Config(pair.Port()), rappel, pair);
+    EXPECT_EQ(rappel->Evenements,
+              (Lignes{"echec m1 " + kRefus + "421 4.3.2 arr??t\r\n",
+                      "erreur Le serveur SMTP a fermé la connexion avant la fin de l'échange.",
+                      "echec m2"}));
+}
+
 TEST(ClientSmtp, UnPortFermeFaitEchouerChaqueCourrierUneFois) {
     std::uint16_t port;
     {
