@@ -211,6 +211,7 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
 
 int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
+    Banc();  // the keys and the peer are made before anything is timed
     benchmark::RegisterBenchmark("moteur_smtp", Moteur)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

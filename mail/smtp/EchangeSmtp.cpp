@@ -1,5 +1,6 @@
 #include "mail/smtp/EchangeSmtp.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/core/Exception.h"
@@ -298,7 +299,7 @@ void TEchangeSmtp::Pomper() {
         const String texte = FTaches->GetMessageAEnvoyer(trace);
         if (!texte.empty()) {
             Tracer(u">> " + ProtocoleSmtp::FormeVisible(trace));
-            const Octets octets = Encodage->GetBytes(texte);
+            const Octets octets = Encoder(texte);
             if (Contexte)
                 Contexte->EmettreDonnees(octets);
             else
@@ -309,6 +310,14 @@ void TEchangeSmtp::Pomper() {
         SignalerErreur(MessageDException(std::current_exception()), true);
         FTaches->Annuler(true);
     }
+}
+
+Octets TEchangeSmtp::Encoder(const String& ATexte) const {
+    // A mail's text is 7-bit: its bytes are its code units, which the
+    // general converter would reach the long way.
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) { return c < 0x80; }))
+        return Octets(ATexte.begin(), ATexte.end());
+    return Encodage->GetBytes(ATexte);
 }
 
 void TEchangeSmtp::Vider() {

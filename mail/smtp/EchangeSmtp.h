@@ -104,6 +104,7 @@ public:
 
 private:
     void Pomper();
+    Octets Encoder(const String& ATexte) const;
     void Vider();
     void CouperLignes();
     // After QUIT only traced; a fatal error also stops the sequencer.

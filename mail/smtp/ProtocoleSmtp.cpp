@@ -106,14 +106,14 @@ String Base64(const Octets& AOctets) {
 
 String FormeVisible(StringView ATexte) {
     String resultat;
-    resultat.reserve(ATexte.size() + 16);
-    for (char16_t c : ATexte) {
-        if (c == u'\r')
-            resultat += u"<cr>";
-        else if (c == u'\n')
-            resultat += u"<lf>\r\n";
-        else
-            resultat += c;
+    resultat.reserve(ATexte.size() + ATexte.size() / 8 + 16);
+    // The runs between line ends are copied whole.
+    for (std::size_t debut = 0; debut < ATexte.size();) {
+        const std::size_t fin = std::min(ATexte.find_first_of(u"\r\n", debut), ATexte.size());
+        resultat.append(ATexte.substr(debut, fin - debut));
+        if (fin == ATexte.size()) break;
+        resultat += ATexte[fin] == u'\r' ? u"<cr>" : u"<lf>\r\n";
+        debut = fin + 1;
     }
     if (resultat.ends_with(u"\r\n")) resultat.resize(resultat.size() - 2);
     return resultat;
