@@ -474,8 +474,9 @@ TEST(ClientSmtp, SmtpUtf8VaSurMailFromQuandUneAdresseLeDemande) {
     EXPECT_EQ(rappel->Evenements, (Lignes{"succes m1", "succes m2"}));
     // Without PIPELINING each command waits for the reply to the one before.
     const Lignes lectures = pair.Lectures();
-    EXPECT_NE(std::find(lectures.begin(), lectures.end(), "MAIL FROM: <de@exemple.fr> SMTPUTF8\r\n"),
-              lectures.end());
+    EXPECT_NE(
+        std::find(lectures.begin(), lectures.end(), "MAIL FROM: <de@exemple.fr> SMTPUTF8\r\n"),
+        lectures.end());
 }
 
 TEST(ClientSmtp, LaDecouverteForceLeChiffrementSelonLePort) {
