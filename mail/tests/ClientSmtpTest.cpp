@@ -505,6 +505,21 @@ TEST(ClientSmtp, LaDecouverteForceLeChiffrementSelonLePort) {
         << "complete settings are needed to send";
 }
 
+TEST(ClientSmtp, LaDecouverteDUnServeurSansStartTlsNiAuthDitQuit) {
+    // Discovery asks and never sends a secret: a server without STARTTLS is
+    // noted, not refused.
+    TPairSmtpScripte pair({kAccueil, {"EHLO ", "250 essai.local\r\n"}, kQuit});
+    RefPtr<TRappelEssai> rappel(Creer<TRappelEssai>());
+    TypeConfigSmtp config = Config(pair.Port(), true);
+    config.AvecAuthentification = true;
+    TClientSmtp client(config, rappel, true);
+    client.EnvoyerTout();
+    pair.Terminer();
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_EQ(rappel->Evenements, Lignes{});
+    EXPECT_FALSE(client.ConfigSmtp().AvecAuthentification);
+}
+
 TEST(ClientSmtp, LaDecouverteEnTlsImpliciteNoteCeQueLeServeurPropose) {
     tests::TPkiHttpsEssai pki;
     TPairSmtpScripte pair({kAccueil, {"EHLO ", "250-essai.local\r\n250 AUTH LOGIN\r\n"}, kQuit},
