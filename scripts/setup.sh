@@ -33,6 +33,7 @@ packages=(
   # that merges them with the project's own.
   fonts-font-awesome fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   python3-fontforge
+  python3-aiosmtpd  # a real SMTP server for the SMTP client's tests (testing/smtp/)
 )
 
 missing=()

@@ -45,7 +45,7 @@ def regle(nom):
 # foundation, and every subsystem's tests may include it. Under ui/ each
 # folder is a library of its own.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
-         "database", "application", "users", "updates", "http", "ui/window", "ui/drawing", "ui/icones", "ui/html",
+         "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "ui/lists", "ui/grid", "ui/listviews",
          "ui/selection", "console",
          "tools", "app"]
