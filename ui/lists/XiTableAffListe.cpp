@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "database/tables/MarquesNumerosXi.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 
@@ -139,6 +140,7 @@ std::vector<TClesArticle> TInterfaceurListe::GetClesDeLignes(
 // --- THookXiModification -----------------------------------------------------------------
 
 void THookXiModification::Signaler(std::span<const std::uint32_t> ANumeros, std::int32_t AGenre) {
+    if (FSurChangement) FSurChangement();
     if (!FInterfaceur) return;
     // Read at each notice: the grid may bind or unbind itself at any time.
     TSurModificationInterfaceur evenement = FInterfaceur->GetSurModification();
@@ -218,6 +220,7 @@ TXiTableAffListe_::TXiTableAffListe_(TProcDecrireArticle ADecrireArticle)
         [this](const std::vector<String>& c) { SurChangementColonnesAffichees(c); });
     FHook = static_cast<THookXiModification*>(
         AjouterHook(Possede<THookXi>(Creer<THookXiModification>(this, FInterfaceur.get()))));
+    FHook->SetSurChangement([this] { FMontreFils.clear(); });
 }
 
 TXiTableAffListe_::~TXiTableAffListe_() = default;
@@ -294,7 +297,14 @@ RefPtr<IChampTri> TXiTableAffListe_::GetIndexCourant() const {
 
 RefPtr<IMajChampBool> TXiTableAffListe_::GetFiltreLignesVisibles() {
     if (!FFiltre && FChampVisibilite) {
-        TCalculBool calcul = [this](std::uint32_t n, const void*) { return EstLigneAffichable(n); };
+        TCalculBool calcul = [this](std::uint32_t n, const void* AContenu) {
+            const bool visible = EstLigneAffichable(n);
+            // The pass hands each article its own record.
+            const std::size_t place = n - GetDecalage() - 1;
+            if (place < FMontreFils.size())
+                FMontreFils[place] = visible && EstDeploye(AContenu) ? 2 : 1;
+            return visible;
+        };
         FFiltre = FChampParent ? CreerCalculChampBoolAvecParente(this, FChampVisibilite,
                                                                  FChampParent, calcul)
                                : CreerCalculChampBool(this, FChampVisibilite, calcul);
@@ -332,6 +342,12 @@ void TXiTableAffListe_::RecalculerFiltre() {
     // without a sort; parents come first in it in tree mode, should the
     // storage order not have them first.
     const RefPtr<IChampTri> tri = GetIndexCourant();
+    // The parents are computed before their children: what each shows is
+    // kept for them, in a table as small as the slots, rather than read
+    // again from a record anywhere in memory.
+    if (FChampParent && FInterfaceur->EstModeArborescent())
+        FMontreFils.assign(EtendueUtilisee(), 0);
+    TGardeSortie fin([this] { FMontreFils.clear(); });
     filtre->MettreAJourSelon(tri ? tri->NumerosParRang() : std::span<const std::uint32_t>{});
 }
 
@@ -349,6 +365,8 @@ bool TXiTableAffListe_::EstLigneAffichable(std::uint32_t ANumero) {
     const std::uint32_t pere =
         FChampParent ? XiObj::LireCardinal(contenu, FChampParent->FOffset) : 0;
     if (pere == 0 || !FInterfaceur->EstModeArborescent()) return true;
+    const std::size_t place = pere - GetDecalage() - 1;
+    if (place < FMontreFils.size() && FMontreFils[place] != 0) return FMontreFils[place] == 2;
     const void* contenuPere = ContenuSiExiste(pere);
     return contenuPere && EstDeploye(contenuPere) && EstVisible(contenuPere);
 }

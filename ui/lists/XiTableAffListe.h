@@ -147,11 +147,16 @@ public:
 
     // No more notices (the table is going).
     void Detacher() { FInterfaceur = nullptr; }
+    // Called at every change of the table, before its notice.
+    void SetSurChangement(std::function<void()> ASurChangement) {
+        FSurChangement = std::move(ASurChangement);
+    }
 
 private:
     void Signaler(std::span<const std::uint32_t> ANumeros, std::int32_t AGenre);
 
     TInterfaceurListe* FInterfaceur;
+    std::function<void()> FSurChangement;
 };
 
 class TXiTableAffListe_ : public TCustomXi {
@@ -278,6 +283,13 @@ private:
     const void* ContenuSiExiste(std::uint32_t ANumero) const {
         return ArticleExiste(ANumero) ? GetContenuDirect(ANumero) : nullptr;
     }
+
+    // While the visibility is computed in tree mode: for each article
+    // computed so far in that pass, by slot, whether it shows its children
+    // (2: visible and expanded, 1: not, 0: not computed yet), so that its
+    // children do not read its record again. Any change the table is told
+    // of meanwhile empties it (the records then say more).
+    std::vector<std::uint8_t> FMontreFils;
 
     RefPtr<TInterfaceurListe> FInterfaceur;
     THookXiModification* FHook = nullptr;

@@ -669,6 +669,37 @@ TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
     EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"P", "C"}));
 }
 
+// Written one by one, each article's visibility is told before the next
+// is computed: a grid that folds an article when told it appears hides its
+// children, which are computed after it from what its record says then.
+TEST(TableAffListeLots, UnArticleReplieQuandIlApparaitCacheSesFils) {
+    TTableNoeuds* table = Creer<TTableNoeuds>(false);
+    table->AjouterHook(Possede<THookXi>(Creer<THookSansLot>(table)));
+    const std::uint32_t p = table->Noeud(u"P", 1);
+    const std::uint32_t a = table->Noeud(u"A", 1, p);
+    const std::uint32_t a1 = table->Noeud(u"A1", 1, a);
+    table->Noeud(u"B", 2, p);
+    table->RecalculerLignes();
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(table->ModifierDeploiement(p, false, etat, numeros));
+    TGrilleFactice grille;
+    grille.Lier(table->GetInterfaceur());
+    grille.Source()->SetSurModification([&](std::span<const std::uint32_t> ANumeros, std::int32_t) {
+        for (std::uint32_t n : ANumeros) {
+            T t = table->Lu(n);
+            if (n != a || !t.Visible || !t.Deploye) continue;
+            t.Deploye = false;
+            ASSERT_TRUE(table->Modifier(n, &t));
+        }
+    });
+    ASSERT_TRUE(table->ModifierDeploiement(p, true, etat, numeros));
+    EXPECT_FALSE(table->Lu(a).Deploye);
+    EXPECT_FALSE(table->Lu(a1).Visible);
+    EXPECT_EQ(grille.Lignes(*table), (std::vector<std::string>{"P", "A", "B"}));
+    table->Detruire();
+}
+
 TEST(InterfaceurListe, SansRappelsToutRepondNeutre) {
     RefPtr<TInterfaceurListe> i = Creer<TInterfaceurListe>(nullptr);
     EXPECT_EQ(i->GetSensTri(), (TSensTri{1, 1}));
