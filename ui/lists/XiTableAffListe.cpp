@@ -140,7 +140,7 @@ std::vector<TClesArticle> TInterfaceurListe::GetClesDeLignes(
 // --- THookXiModification -----------------------------------------------------------------
 
 void THookXiModification::Signaler(std::span<const std::uint32_t> ANumeros, std::int32_t AGenre) {
-    if (FSurChangement) FSurChangement();
+    if (FSurChangement) FSurChangement(nullptr);
     if (!FInterfaceur) return;
     // Read at each notice: the grid may bind or unbind itself at any time.
     TSurModificationInterfaceur evenement = FInterfaceur->GetSurModification();
@@ -164,7 +164,10 @@ void THookXiModification::AvantVidage() {
 }
 
 void THookXiModification::ApresLot(const TLotModificationsXi& ALot) {
-    if (!ALot.Modifies().empty()) Signaler(ALot.Modifies(), cGenreArticlesModifies);
+    if (FSurChangement) FSurChangement(&ALot);
+    if (!FInterfaceur || ALot.Modifies().empty()) return;
+    TSurModificationInterfaceur evenement = FInterfaceur->GetSurModification();
+    if (evenement) evenement(ALot.Modifies(), cGenreArticlesModifies);
 }
 
 // --- TXiTableAffListe_ -------------------------------------------------------------------
@@ -220,7 +223,11 @@ TXiTableAffListe_::TXiTableAffListe_(TProcDecrireArticle ADecrireArticle)
         [this](const std::vector<String>& c) { SurChangementColonnesAffichees(c); });
     FHook = static_cast<THookXiModification*>(
         AjouterHook(Possede<THookXi>(Creer<THookXiModification>(this, FInterfaceur.get()))));
-    FHook->SetSurChangement([this] { FMontreFils.clear(); });
+    FHook->SetSurChangement([this](const TLotModificationsXi* ALot) {
+        FMontreFils.clear();
+        ++FChangements;
+        FDernierLot = ALot;
+    });
 }
 
 TXiTableAffListe_::~TXiTableAffListe_() = default;
@@ -458,14 +465,25 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
     }
     if (candidats.empty()) return true;
     TLotModificationsXi lot({{FChampDeploiement->FOffset, 1}}, std::move(candidats));
+    const std::uint64_t avant = FChangements;
     if (!ModifierEnLot(lot, [this, ADeployer](std::uint32_t, void* AContenu) {
             SetDeploye(AContenu, ADeployer);
         }))
         return false;
     AChange = true;
+    // Told of this lot alone since it began, every candidate changed: while
+    // nothing else is told of, each still holds the flag the lot wrote, and
+    // its record need not be read again to know it.
+    const bool intacts = FDernierLot == &lot && FChangements == avant + 1 &&
+                         lot.Modifies().size() == lot.Candidats().size();
+    const std::uint64_t apres = FChangements;
     // Told in order; one told before may have deleted a later one, or
     // changed it back, and its number may since be a new article's.
     for (std::uint32_t n : lot.Candidats()) {
+        if (intacts && FChangements == apres) {
+            SurDeploiementArticle(n, GetContenuDirect(n), ADeployer);
+            continue;
+        }
         const void* contenu = ContenuSiExiste(n);
         if (contenu && EstDeploye(contenu) == ADeployer)
             SurDeploiementArticle(n, contenu, ADeployer);

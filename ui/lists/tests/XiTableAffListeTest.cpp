@@ -652,6 +652,43 @@ TEST_F(TableAffListe, UnArticleRemplaceOuRedeployePendantLesAvisNEstPasAnnonce) 
               (std::vector<std::string>{std::to_string(P) + "-", std::to_string(A1) + "-"}));
 }
 
+// A hook that takes the lots and, told of the first, expands A back.
+class THookRedeploie : public THookXi {
+public:
+    THookRedeploie(TTableNoeuds* ATable, std::uint32_t AArticle)
+        : THookXi(ATable), FTable(ATable), FArticle(AArticle) {}
+    bool AccepterLot(const TLotModificationsXi&) override { return true; }
+    void ApresLot(const TLotModificationsXi&) override {
+        if (FFait) return;
+        FFait = true;
+        T t = FTable->Lu(FArticle);
+        t.Deploye = true;
+        FTable->Modifier(FArticle, &t);
+    }
+    std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
+    void RestaurerEtat(TObject*) override {}
+    void ValiderEtat(TObject*) override {}
+
+private:
+    TTableNoeuds* FTable;
+    std::uint32_t FArticle;
+    bool FFait = false;
+};
+
+// Another hook may change an article back once the lot is written, before
+// the table is told of each: the table is told only of those still folded.
+TEST_F(TableAffListe, UnArticleRedeployeApresLeLotNEstPasAnnonce) {
+    Arbre();
+    Table->AjouterHook(Possede<THookXi>(Creer<THookRedeploie>(Table, A)));
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(false, etat, numeros));
+    EXPECT_TRUE(Table->Lu(A).Deploye);
+    EXPECT_EQ(Table->Deploiements,
+              (std::vector<std::string>{std::to_string(P) + "-", std::to_string(A1) + "-",
+                                        std::to_string(B) + "-"}));
+}
+
 TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
     Arbre();
     Table->Noeud(u"C", 3, 0, false);  // cannot expand
