@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "database/tables/CustomXi.h"
@@ -169,7 +170,8 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
         const void* Contenu;
         std::uint32_t Numero, Debut, Fin;
     };
-    std::vector<TEnfant> enfants(nombre);
+    // Every place is written below exactly once: not cleared first.
+    const std::unique_ptr<TEnfant[]> enfants(new TEnfant[nombre]);
     {
         std::vector<std::uint32_t> curseurs(debuts.begin(), debuts.end() - 1);
         for (std::size_t place = 1; place <= nombre; ++place) {
@@ -188,8 +190,7 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
     for (std::size_t g = 0; g + 1 < debuts.size(); ++g)
         if (debuts[g + 1] - debuts[g] > 1)
             TMergeSort<TEnfant>::Sort(
-                std::span<TEnfant>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
-                comparer);
+                std::span<TEnfant>(enfants.get() + debuts[g], debuts[g + 1] - debuts[g]), comparer);
 
     // Depth first from the roots, without recursion. An article is reached
     // only through its one parent, so each is placed once; those never
