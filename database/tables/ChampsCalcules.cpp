@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "database/tables/CustomXi.h"
@@ -120,63 +121,81 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
     TNumerosXi ordre;
     if (numeros.empty()) return ordre;
     const std::uint32_t decalage = FXi->GetDecalage();
-    // Group 0 holds the roots, group n - offset the children of article n.
-    const std::size_t groupes = numeros.back() - decalage + 1;
-    auto groupe = [decalage](std::uint32_t APere) -> std::size_t {
-        return APere == 0 ? 0 : APere - decalage;
-    };
-    std::vector<std::uint32_t> peres(numeros.size());
-    std::vector<std::uint32_t> debuts(groupes + 1, 0);
-    if (ARangsActuels) ARangsActuels->assign(groupes, 0);
-    for (std::size_t i = 0; i < numeros.size(); ++i) {
-        const std::uint32_t n = numeros[i];
+    const std::size_t nombre = numeros.size();
+    // Slot n - offset - 1 of every article up to the last live one.
+    const std::size_t slots = numeros.back() - decalage;
+    auto slot = [decalage](std::uint32_t n) -> std::size_t { return n - decalage - 1; };
+
+    // Each live article gets a place 1 .. N: the order last made first,
+    // then the newcomers by number. Group 0 holds the roots, group p the
+    // children of the article at place p. Laid out so, an order that
+    // barely changed is walked below through memory one group after the
+    // other, and each group comes to its sort almost sorted.
+    std::vector<std::uint32_t> places(slots, 0);
+    TNumerosXi disposition;
+    disposition.reserve(nombre);
+    for (std::uint32_t n : FNumeros) {
+        if (!FXi->ArticleExiste(n) || places[slot(n)] != 0) continue;
+        disposition.push_back(n);
+        places[slot(n)] = static_cast<std::uint32_t>(disposition.size());
+    }
+    if (disposition.size() < nombre)
+        for (std::uint32_t n : numeros)
+            if (places[slot(n)] == 0) {
+                disposition.push_back(n);
+                places[slot(n)] = static_cast<std::uint32_t>(disposition.size());
+            }
+
+    // The parents' groups, in one pass over the records in storage order.
+    std::vector<std::uint32_t> groupes(slots, 0);
+    std::vector<std::uint32_t> debuts(nombre + 2, 0);
+    if (ARangsActuels) ARangsActuels->assign(slots, 0);
+    for (std::uint32_t n : numeros) {
         const void* contenu = FXi->GetContenuDirect(n);
-        // The ranks as they stand, read in the same pass (storage order):
-        // the check and the writes then read no record again.
+        // The ranks as they stand, read in the same pass: the check and
+        // the writes then read no record again.
         if (ARangsActuels)
-            std::memcpy(&(*ARangsActuels)[n - decalage - 1],
+            std::memcpy(&(*ARangsActuels)[slot(n)],
                         static_cast<const std::byte*>(contenu) + FChampRang->FOffset,
                         sizeof(std::int32_t));
-        std::uint32_t p = Parent(contenu);
-        if (p == n || !FXi->ArticleExiste(p)) p = 0;
-        peres[i] = p;
-        ++debuts[groupe(p) + 1];
+        const std::uint32_t p = Parent(contenu);
+        const std::uint32_t g = p == n || !FXi->ArticleExiste(p) ? 0 : places[slot(p)];
+        groupes[slot(n)] = g;
+        ++debuts[g + 1];
     }
-    for (std::size_t g = 1; g <= groupes; ++g) debuts[g] += debuts[g - 1];
-    // Each child with its record and its own children's place, so that the
-    // sort and the walk below read neither the slot list nor the group
-    // bounds at random.
+    for (std::size_t g = 1; g < debuts.size(); ++g) debuts[g] += debuts[g - 1];
+    // Each child with its record and its own children's bounds, so that the
+    // sort and the walk read neither the places nor the bounds at random.
     struct TEnfant {
         const void* Contenu;
         std::uint32_t Numero, Debut, Fin;
     };
-    // Filled by ascending number, so equal siblings stay in number order.
-    std::vector<TEnfant> enfants(numeros.size());
+    // Every place is written below exactly once: not cleared first.
+    const std::unique_ptr<TEnfant[]> enfants(new TEnfant[nombre]);
     {
         std::vector<std::uint32_t> curseurs(debuts.begin(), debuts.end() - 1);
-        for (std::size_t i = 0; i < numeros.size(); ++i) {
-            const std::uint32_t n = numeros[i];
-            const std::size_t g = n - decalage;
-            enfants[curseurs[groupe(peres[i])]++] = {FXi->GetContenuDirect(n), n, debuts[g],
-                                                     debuts[g + 1]};
+        for (std::size_t place = 1; place <= nombre; ++place) {
+            const std::uint32_t n = disposition[place - 1];
+            enfants[curseurs[groupes[slot(n)]]++] = {FXi->GetContenuDirect(n), n, debuts[place],
+                                                     debuts[place + 1]};
         }
     }
+    // Siblings by the caller's comparison, then by number: a total order,
+    // so the result does not depend on the order the groups were filled in.
     auto comparer = [this](const TEnfant& A, const TEnfant& B) {
         if (A.Numero == B.Numero) return 0;
         if (const int c = FComparateurFreres(A.Contenu, B.Contenu)) return c;
         return A.Numero < B.Numero ? -1 : 1;
     };
-    for (std::size_t g = 0; g < groupes; ++g)
+    for (std::size_t g = 0; g + 1 < debuts.size(); ++g)
         if (debuts[g + 1] - debuts[g] > 1)
             TMergeSort<TEnfant>::Sort(
-                std::span<TEnfant>(enfants.data() + debuts[g], debuts[g + 1] - debuts[g]),
-                comparer);
+                std::span<TEnfant>(enfants.get() + debuts[g], debuts[g + 1] - debuts[g]), comparer);
 
     // Depth first from the roots, without recursion. An article is reached
     // only through its one parent, so each is placed once; those never
     // reached hang below a cycle.
-    ordre.reserve(numeros.size());
-    std::vector<std::uint8_t> places(groupes, 0);
+    ordre.reserve(nombre);
     struct TFreres {
         std::uint32_t Position, Fin;
     };
@@ -189,21 +208,22 @@ TNumerosXi TChampTriAvecParente::OrdreArbre(std::vector<std::int32_t>* ARangsAct
         }
         const TEnfant& enfant = enfants[freres.Position++];
         ordre.push_back(enfant.Numero);
-        places[enfant.Numero - decalage] = 1;
         if (enfant.Fin != enfant.Debut) pile.push_back({enfant.Debut, enfant.Fin});
     }
-    if (ordre.size() == numeros.size()) return ordre;
+    if (ordre.size() == nombre) return ordre;
 
     // From an article left out, the parents stay among those left out (a
     // placed parent would have placed it): the first one met twice is on
     // the cycle.
-    for (std::size_t i = 0; i < numeros.size(); ++i) {
-        if (places[numeros[i] - decalage]) continue;
-        std::uint32_t n = numeros[i];
-        while (places[n - decalage] != 2) {
-            places[n - decalage] = 2;
-            n = peres[static_cast<std::size_t>(std::lower_bound(numeros.begin(), numeros.end(), n) -
-                                               numeros.begin())];
+    std::vector<std::uint8_t> etats(slots, 0);
+    for (std::uint32_t n : ordre) etats[slot(n)] = 1;
+    for (std::uint32_t depart : numeros) {
+        if (etats[slot(depart)]) continue;
+        std::uint32_t n = depart;
+        while (etats[slot(n)] != 2) {
+            etats[slot(n)] = 2;
+            // Left out, so not a root: its group is its parent's place.
+            n = disposition[groupes[slot(n)] - 1];
         }
         throw EExceptionCycleParente(n);
     }

@@ -91,7 +91,9 @@ protected:
 // caller's comparison, then by number. An article whose parent is 0, itself
 // or gone is a root. The order is made in one pass over the parent links
 // (children grouped by parent, each group sorted, then walked), never by
-// comparing ancestor chains pair by pair.
+// comparing ancestor chains pair by pair. The groups are laid out and
+// filled in the order made last time, which only makes the next one
+// cheaper when little changed: the result is the same either way.
 class TChampTriAvecParente : public TChampTri {
 public:
     TChampTriAvecParente(TCustomXi* AXi, const TInfoChamp* AChampRang,

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+
 #include "database/tests/OutilsTables.h"
 #include "testing/VerificationExceptions.h"
 
@@ -179,6 +184,81 @@ TEST(ChampTriAvecParente, UnCycleSousDesArticlesSainsEstSignale) {
         EXPECT_TRUE(e.Numero() >= 4 && e.Numero() <= 6) << e.Numero();
     }
     EXPECT_EQ(Rangs(xi), (std::vector<std::int32_t>{0, 0, 0, 0, 0, 0}));
+}
+
+// The order made again after changes of values, of parents, deletions
+// and additions (numbers given again included) is the order made from
+// nothing: the order made last time leaves no trace in the next one.
+// Ranks of distinct articles are distinct, so sorting by them is exact.
+TEST(ChampTriAvecParente, LOrdreApresDesChangementsEstCeluiDUnArbreNeuf) {
+    TTableTest xi;
+    std::mt19937 alea(3);
+    for (int i = 0; i < 60; ++i)
+        xi->Ajouter(Fiche(u"x", static_cast<std::int32_t>(alea() % 7), false, 0,
+                          i < 6 ? 0 : static_cast<std::uint32_t>(1 + alea() % i)));
+    RefPtr<IChampTri> tri = xi->CreerChampTriAvecParente(u"Rang", u"Parent", ParValeur);
+    // Depth first by recursion, siblings by value then number; a parent
+    // that is 0, the article itself or gone makes a root.
+    auto reference = [&] {
+        const TNumerosXi numeros = xi->GetNumerosArticles();
+        std::map<std::uint32_t, std::vector<std::uint32_t>> fils;
+        for (std::uint32_t n : numeros) {
+            const std::uint32_t p = xi->Contenu(n)->Parent;
+            fils[p == n || !xi->ArticleExiste(p) ? 0 : p].push_back(n);
+        }
+        std::vector<std::uint32_t> ordre;
+        std::function<void(std::uint32_t)> descendre = [&](std::uint32_t APere) {
+            std::vector<std::uint32_t> freres = fils[APere];
+            std::sort(freres.begin(), freres.end(), [&](std::uint32_t a, std::uint32_t b) {
+                const std::int32_t va = xi->Contenu(a)->Valeur, vb = xi->Contenu(b)->Valeur;
+                return va != vb ? va < vb : a < b;
+            });
+            for (std::uint32_t n : freres) {
+                ordre.push_back(n);
+                descendre(n);
+            }
+        };
+        descendre(0);
+        return ordre;
+    };
+    // The articles by the ranks written (a deleted article may leave a gap:
+    // ranks that still increase along the order are not written again).
+    auto parRang = [&] {
+        std::vector<std::uint32_t> numeros = xi->GetNumerosArticles();
+        std::sort(numeros.begin(), numeros.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return xi->Contenu(a)->Rang < xi->Contenu(b)->Rang;
+        });
+        return numeros;
+    };
+    tri->MettreAJour();
+    ASSERT_EQ(parRang(), reference());
+    for (int tour = 0; tour < 40; ++tour) {
+        const TNumerosXi numeros = xi->GetNumerosArticles();
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t n = numeros[alea() % numeros.size()];
+            TypeFicheTest f = *xi->Contenu(n);
+            f.Valeur = static_cast<std::int32_t>(alea() % 7);
+            // A new parent only among the smaller numbers: no cycle.
+            if (tour % 3 == 0) f.Parent = n > 1 ? static_cast<std::uint32_t>(alea() % n) : 0;
+            ASSERT_TRUE(xi->Modifier(n, f));
+        }
+        if (tour % 4 == 1) {
+            ASSERT_TRUE(xi->SupprimerArticle(numeros[alea() % numeros.size()]));
+        }
+        if (tour % 4 == 2) {
+            // Perhaps in a slot given up: its parent is still a smaller number.
+            const std::uint32_t n = xi->Ajouter(Fiche(u"y", static_cast<std::int32_t>(alea() % 7)));
+            TypeFicheTest f = *xi->Contenu(n);
+            f.Parent = static_cast<std::uint32_t>(alea() % n);
+            ASSERT_TRUE(xi->Modifier(n, f));
+        }
+        tri->MettreAJour();
+        const std::vector<std::uint32_t> attendu = reference();
+        ASSERT_EQ(parRang(), attendu) << "round " << tour;
+        const auto dernier = tri->NumerosParRang();
+        ASSERT_EQ(std::vector<std::uint32_t>(dernier.begin(), dernier.end()), attendu)
+            << "round " << tour;
+    }
 }
 
 TEST(CalculChampBool, SeulsLesArticlesQuiChangentSontEcrits) {

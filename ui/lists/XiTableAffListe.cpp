@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "database/tables/MarquesNumerosXi.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/objects/Possede.h"
 #include "foundation/types/TypeInfo.h"
 
@@ -139,6 +140,7 @@ std::vector<TClesArticle> TInterfaceurListe::GetClesDeLignes(
 // --- THookXiModification -----------------------------------------------------------------
 
 void THookXiModification::Signaler(std::span<const std::uint32_t> ANumeros, std::int32_t AGenre) {
+    if (FSurChangement) FSurChangement(nullptr);
     if (!FInterfaceur) return;
     // Read at each notice: the grid may bind or unbind itself at any time.
     TSurModificationInterfaceur evenement = FInterfaceur->GetSurModification();
@@ -162,7 +164,10 @@ void THookXiModification::AvantVidage() {
 }
 
 void THookXiModification::ApresLot(const TLotModificationsXi& ALot) {
-    if (!ALot.Modifies().empty()) Signaler(ALot.Modifies(), cGenreArticlesModifies);
+    if (FSurChangement) FSurChangement(&ALot);
+    if (!FInterfaceur || ALot.Modifies().empty()) return;
+    TSurModificationInterfaceur evenement = FInterfaceur->GetSurModification();
+    if (evenement) evenement(ALot.Modifies(), cGenreArticlesModifies);
 }
 
 // --- TXiTableAffListe_ -------------------------------------------------------------------
@@ -218,6 +223,11 @@ TXiTableAffListe_::TXiTableAffListe_(TProcDecrireArticle ADecrireArticle)
         [this](const std::vector<String>& c) { SurChangementColonnesAffichees(c); });
     FHook = static_cast<THookXiModification*>(
         AjouterHook(Possede<THookXi>(Creer<THookXiModification>(this, FInterfaceur.get()))));
+    FHook->SetSurChangement([this](const TLotModificationsXi* ALot) {
+        FMontreFils.clear();
+        ++FChangements;
+        FDernierLot = ALot;
+    });
 }
 
 TXiTableAffListe_::~TXiTableAffListe_() = default;
@@ -294,7 +304,14 @@ RefPtr<IChampTri> TXiTableAffListe_::GetIndexCourant() const {
 
 RefPtr<IMajChampBool> TXiTableAffListe_::GetFiltreLignesVisibles() {
     if (!FFiltre && FChampVisibilite) {
-        TCalculBool calcul = [this](std::uint32_t n, const void*) { return EstLigneAffichable(n); };
+        TCalculBool calcul = [this](std::uint32_t n, const void* AContenu) {
+            const bool visible = EstLigneAffichable(n);
+            // The pass hands each article its own record.
+            const std::size_t place = n - GetDecalage() - 1;
+            if (place < FMontreFils.size())
+                FMontreFils[place] = visible && EstDeploye(AContenu) ? 2 : 1;
+            return visible;
+        };
         FFiltre = FChampParent ? CreerCalculChampBoolAvecParente(this, FChampVisibilite,
                                                                  FChampParent, calcul)
                                : CreerCalculChampBool(this, FChampVisibilite, calcul);
@@ -332,6 +349,12 @@ void TXiTableAffListe_::RecalculerFiltre() {
     // without a sort; parents come first in it in tree mode, should the
     // storage order not have them first.
     const RefPtr<IChampTri> tri = GetIndexCourant();
+    // The parents are computed before their children: what each shows is
+    // kept for them, in a table as small as the slots, rather than read
+    // again from a record anywhere in memory.
+    if (FChampParent && FInterfaceur->EstModeArborescent())
+        FMontreFils.assign(EtendueUtilisee(), 0);
+    TGardeSortie fin([this] { FMontreFils.clear(); });
     filtre->MettreAJourSelon(tri ? tri->NumerosParRang() : std::span<const std::uint32_t>{});
 }
 
@@ -349,6 +372,8 @@ bool TXiTableAffListe_::EstLigneAffichable(std::uint32_t ANumero) {
     const std::uint32_t pere =
         FChampParent ? XiObj::LireCardinal(contenu, FChampParent->FOffset) : 0;
     if (pere == 0 || !FInterfaceur->EstModeArborescent()) return true;
+    const std::size_t place = pere - GetDecalage() - 1;
+    if (place < FMontreFils.size() && FMontreFils[place] != 0) return FMontreFils[place] == 2;
     const void* contenuPere = ContenuSiExiste(pere);
     return contenuPere && EstDeploye(contenuPere) && EstVisible(contenuPere);
 }
@@ -440,14 +465,25 @@ bool TXiTableAffListe_::ChangerDeploiementEnLot(std::span<const std::uint32_t> A
     }
     if (candidats.empty()) return true;
     TLotModificationsXi lot({{FChampDeploiement->FOffset, 1}}, std::move(candidats));
+    const std::uint64_t avant = FChangements;
     if (!ModifierEnLot(lot, [this, ADeployer](std::uint32_t, void* AContenu) {
             SetDeploye(AContenu, ADeployer);
         }))
         return false;
     AChange = true;
+    // Told of this lot alone since it began, every candidate changed: while
+    // nothing else is told of, each still holds the flag the lot wrote, and
+    // its record need not be read again to know it.
+    const bool intacts = FDernierLot == &lot && FChangements == avant + 1 &&
+                         lot.Modifies().size() == lot.Candidats().size();
+    const std::uint64_t apres = FChangements;
     // Told in order; one told before may have deleted a later one, or
     // changed it back, and its number may since be a new article's.
     for (std::uint32_t n : lot.Candidats()) {
+        if (intacts && FChangements == apres) {
+            SurDeploiementArticle(n, GetContenuDirect(n), ADeployer);
+            continue;
+        }
         const void* contenu = ContenuSiExiste(n);
         if (contenu && EstDeploye(contenu) == ADeployer)
             SurDeploiementArticle(n, contenu, ADeployer);

@@ -142,16 +142,25 @@ public:
     bool AccepterLot(const TLotModificationsXi&) override { return true; }
     void ApresLot(const TLotModificationsXi& ALot) override;
     std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
-    void RestaurerEtat(TObject*) override {}
+    // A rollback changes the records as well.
+    void RestaurerEtat(TObject*) override {
+        if (FSurChangement) FSurChangement(nullptr);
+    }
     void ValiderEtat(TObject*) override {}
 
     // No more notices (the table is going).
     void Detacher() { FInterfaceur = nullptr; }
+    // Called at every change of the table, before its notice: with the lot
+    // after a lot (whatever it changed), nil otherwise.
+    void SetSurChangement(std::function<void(const TLotModificationsXi*)> ASurChangement) {
+        FSurChangement = std::move(ASurChangement);
+    }
 
 private:
     void Signaler(std::span<const std::uint32_t> ANumeros, std::int32_t AGenre);
 
     TInterfaceurListe* FInterfaceur;
+    std::function<void(const TLotModificationsXi*)> FSurChangement;
 };
 
 class TXiTableAffListe_ : public TCustomXi {
@@ -278,6 +287,18 @@ private:
     const void* ContenuSiExiste(std::uint32_t ANumero) const {
         return ArticleExiste(ANumero) ? GetContenuDirect(ANumero) : nullptr;
     }
+
+    // While the visibility is computed in tree mode: for each article
+    // computed so far in that pass, by slot, whether it shows its children
+    // (2: visible and expanded, 1: not, 0: not computed yet), so that its
+    // children do not read its record again. Any change the table is told
+    // of meanwhile empties it (the records then say more).
+    std::vector<std::uint8_t> FMontreFils;
+    // The changes the table told of so far, and the lot told last (nil when
+    // the last change was not a lot): nothing changed since a lot when the
+    // count moved by that lot's notice alone.
+    std::uint64_t FChangements = 0;
+    const TLotModificationsXi* FDernierLot = nullptr;
 
     RefPtr<TInterfaceurListe> FInterfaceur;
     THookXiModification* FHook = nullptr;

@@ -652,6 +652,43 @@ TEST_F(TableAffListe, UnArticleRemplaceOuRedeployePendantLesAvisNEstPasAnnonce) 
               (std::vector<std::string>{std::to_string(P) + "-", std::to_string(A1) + "-"}));
 }
 
+// A hook that takes the lots and, told of the first, expands A back.
+class THookRedeploie : public THookXi {
+public:
+    THookRedeploie(TTableNoeuds* ATable, std::uint32_t AArticle)
+        : THookXi(ATable), FTable(ATable), FArticle(AArticle) {}
+    bool AccepterLot(const TLotModificationsXi&) override { return true; }
+    void ApresLot(const TLotModificationsXi&) override {
+        if (FFait) return;
+        FFait = true;
+        T t = FTable->Lu(FArticle);
+        t.Deploye = true;
+        FTable->Modifier(FArticle, &t);
+    }
+    std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
+    void RestaurerEtat(TObject*) override {}
+    void ValiderEtat(TObject*) override {}
+
+private:
+    TTableNoeuds* FTable;
+    std::uint32_t FArticle;
+    bool FFait = false;
+};
+
+// Another hook may change an article back once the lot is written, before
+// the table is told of each: the table is told only of those still folded.
+TEST_F(TableAffListe, UnArticleRedeployeApresLeLotNEstPasAnnonce) {
+    Arbre();
+    Table->AjouterHook(Possede<THookXi>(Creer<THookRedeploie>(Table, A)));
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(Grille.Source()->ModifierDeploiementTous(false, etat, numeros));
+    EXPECT_TRUE(Table->Lu(A).Deploye);
+    EXPECT_EQ(Table->Deploiements,
+              (std::vector<std::string>{std::to_string(P) + "-", std::to_string(A1) + "-",
+                                        std::to_string(B) + "-"}));
+}
+
 TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
     Arbre();
     Table->Noeud(u"C", 3, 0, false);  // cannot expand
@@ -667,6 +704,37 @@ TEST_F(TableAffListe, ToutReplierEnLotsFaitDeuxNoticesDesArticlesChanges) {
     EXPECT_EQ(Grille.Notices, (std::vector<N>{{1, {P, A, A1, B}}, {1, {A, A1, B}}}));
     EXPECT_EQ(Grille.LignesALaNotice, (std::vector<std::int32_t>{1, 0}));
     EXPECT_EQ(Grille.Lignes(*Table), (Lignes{"P", "C"}));
+}
+
+// Written one by one, each article's visibility is told before the next
+// is computed: a grid that folds an article when told it appears hides its
+// children, which are computed after it from what its record says then.
+TEST(TableAffListeLots, UnArticleReplieQuandIlApparaitCacheSesFils) {
+    TTableNoeuds* table = Creer<TTableNoeuds>(false);
+    table->AjouterHook(Possede<THookXi>(Creer<THookSansLot>(table)));
+    const std::uint32_t p = table->Noeud(u"P", 1);
+    const std::uint32_t a = table->Noeud(u"A", 1, p);
+    const std::uint32_t a1 = table->Noeud(u"A1", 1, a);
+    table->Noeud(u"B", 2, p);
+    table->RecalculerLignes();
+    bool etat = false;
+    TNumerosXi numeros;
+    ASSERT_TRUE(table->ModifierDeploiement(p, false, etat, numeros));
+    TGrilleFactice grille;
+    grille.Lier(table->GetInterfaceur());
+    grille.Source()->SetSurModification([&](std::span<const std::uint32_t> ANumeros, std::int32_t) {
+        for (std::uint32_t n : ANumeros) {
+            T t = table->Lu(n);
+            if (n != a || !t.Visible || !t.Deploye) continue;
+            t.Deploye = false;
+            ASSERT_TRUE(table->Modifier(n, &t));
+        }
+    });
+    ASSERT_TRUE(table->ModifierDeploiement(p, true, etat, numeros));
+    EXPECT_FALSE(table->Lu(a).Deploye);
+    EXPECT_FALSE(table->Lu(a1).Visible);
+    EXPECT_EQ(grille.Lignes(*table), (std::vector<std::string>{"P", "A", "B"}));
+    table->Detruire();
 }
 
 TEST(InterfaceurListe, SansRappelsToutRepondNeutre) {
