@@ -1,6 +1,7 @@
 #include "http/client/SessionClientsHttp.h"
 
 #include "http/erreurs/AppelsWinhttpVerifies.h"
+#include "transport/tls/ContexteSecuriteTLS.h"
 
 namespace vx {
 
@@ -9,6 +10,14 @@ namespace {
 // The service reads "no text" as absent, not as an empty list.
 const char16_t* TexteOuRien(const String& ATexte) {
     return ATexte.empty() ? nullptr : ATexte.c_str();
+}
+
+// The authorities the system trusts (its "ROOT" stores), which servers'
+// certificates are checked against.
+std::string AutoritesDeConfiancePem() {
+    std::string pem;
+    for (const PCertificat& c : CertificatsDesMagasins("ROOT")) pem += c->PEM();
+    return pem;
 }
 
 }  // namespace
@@ -22,6 +31,11 @@ TSessionClientsHttp::TSessionClientsHttp(const TypeInfoCreationSessionClientsHtt
                      winhttp::WINHTTP_FLAG_ASYNC),
         u"WinHttpOpen");
     try {
+        const std::string autorites = AutoritesDeConfiancePem();
+        AppelsWinhttp::Verifier(
+            FCouche.SetOption(FHandle, winhttp::WINHTTP_OPTION_AUTORITES_PEM, autorites.data(),
+                              static_cast<std::uint32_t>(autorites.size())),
+            AppelsWinhttp::NomAppelSetOption(winhttp::WINHTTP_OPTION_AUTORITES_PEM));
         AppliquerVersionsTls(FInfoCreation.AnciennesVersionsTLS);
     } catch (...) {
         FCouche.CloseHandle(FHandle);

@@ -39,8 +39,10 @@ struct TypeInfoCreationSessionClientsHttp {
 
 class TSessionClientsHttp {
 public:
-    // Opens the session (WinHttpOpen, asynchronous) and applies the TLS
-    // versions; raises EExceptionWinhttp naming the call that failed.
+    // Opens the session (WinHttpOpen, asynchronous), gives it the
+    // authorities of the system's "ROOT" stores as they are now (servers'
+    // certificates are checked against them) and applies the TLS versions;
+    // raises EExceptionWinhttp naming the call that failed.
     explicit TSessionClientsHttp(const TypeInfoCreationSessionClientsHttp& AInfoCreation);
     virtual ~TSessionClientsHttp();
     TSessionClientsHttp(const TSessionClientsHttp&) = delete;
