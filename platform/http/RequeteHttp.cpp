@@ -3,155 +3,220 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
+
+#include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/Winhttp.h"
 
 namespace vx::plateforme {
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+using namespace winhttp;
 
-void InitialiserCurl() {
-    static std::once_flag fait;
-    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+std::u16string Utf16(const std::string& ATexte) {
+    // What goes through here is a URL or header lines: ASCII but for what a
+    // caller may have put in a header value.
+    std::u16string r;
+    for (std::size_t i = 0; i < ATexte.size();) {
+        const auto o = static_cast<unsigned char>(ATexte[i]);
+        char32_t c = o;
+        std::size_t n = 1;
+        if (o >= 0xF0) {
+            c = o & 0x07;
+            n = 4;
+        } else if (o >= 0xE0) {
+            c = o & 0x0F;
+            n = 3;
+        } else if (o >= 0xC0) {
+            c = o & 0x1F;
+            n = 2;
+        }
+        if (i + n > ATexte.size()) n = 1, c = 0xFFFD;
+        for (std::size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(ATexte[i + k]) & 0x3F);
+        i += n;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            r += static_cast<char16_t>(0xD800 + (c >> 10));
+            r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            r += static_cast<char16_t>(c);
+        }
+    }
+    return r;
 }
 
-struct EtatTransfert {
-    const RequeteHttp* Requete = nullptr;
-    CURL* Curl = nullptr;
-    ReponseHttp* Reponse = nullptr;
-    curl_off_t DernierCompte = -1;
-    Horloge::time_point DernierMouvement = Horloge::now();
-    bool DelaiDepasse = false;
+struct Notification {
+    std::uint32_t Statut;
+    std::uint32_t Valeur;  // a count, or the error's code
 };
 
-std::size_t RecevoirCorps(char* AOctets, std::size_t ATaille, std::size_t ANombre, void* AEtat) {
-    auto& corps = static_cast<EtatTransfert*>(AEtat)->Reponse->Corps;
-    corps.insert(corps.end(), AOctets, AOctets + ATaille * ANombre);
-    return ATaille * ANombre;
-}
-
-// Cancellation, and the silence limits once the connection is made.
-int Progression(void* AEtat, curl_off_t, curl_off_t ARecus, curl_off_t ATotalEnvoi,
-                curl_off_t AEnvoyes) {
-    auto& etat = *static_cast<EtatTransfert*>(AEtat);
-    if (etat.Requete->Annulation && etat.Requete->Annulation->load()) return 1;
-    const auto maintenant = Horloge::now();
-    curl_off_t connecte = 0;
-    curl_easy_getinfo(etat.Curl, CURLINFO_PRETRANSFER_TIME_T, &connecte);
-    if (connecte == 0 || ARecus + AEnvoyes != etat.DernierCompte) {
-        etat.DernierCompte = ARecus + AEnvoyes;
-        etat.DernierMouvement = maintenant;
-        return 0;
-    }
-    const std::uint32_t limite =
-        AEnvoyes < ATotalEnvoi ? etat.Requete->DelaiEnvoiMs : etat.Requete->DelaiReceptionMs;
-    if (limite != 0 && maintenant - etat.DernierMouvement > std::chrono::milliseconds(limite)) {
-        etat.DelaiDepasse = true;
-        return 1;
-    }
-    return 0;
-}
-
-CodeErreur CodeDe(CURLcode ACode, const EtatTransfert& AEtat) {
-    switch (ACode) {
-        case CURLE_OK:
-            return ERROR_SUCCESS;
-        case CURLE_OPERATION_TIMEDOUT:
-            return ERROR_WINHTTP_TIMEOUT;
-        case CURLE_ABORTED_BY_CALLBACK:
-            return AEtat.DelaiDepasse ? ERROR_WINHTTP_TIMEOUT : ERROR_WINHTTP_OPERATION_CANCELLED;
-        case CURLE_COULDNT_RESOLVE_HOST:
-            return ERROR_WINHTTP_NAME_NOT_RESOLVED;
-        case CURLE_COULDNT_CONNECT:
-            return ERROR_WINHTTP_CANNOT_CONNECT;
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return ERROR_WINHTTP_UNRECOGNIZED_SCHEME;
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-            return ERROR_WINHTTP_SECURE_FAILURE;
-        default:
-            return ERROR_WINHTTP_CONNECTION_ERROR;
-    }
-}
-
-struct LibererCurl {
-    void operator()(CURL* ACurl) const { curl_easy_cleanup(ACurl); }
+// The notifications of one request, waited for by the calling thread.
+struct Attente {
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    std::deque<Notification> File;
+    std::vector<std::uint8_t> Lus;
 };
-struct LibererListe {
-    void operator()(curl_slist* AListe) const { curl_slist_free_all(AListe); }
+
+void Rappel(HINTERNET, std::uintptr_t AContexte, std::uint32_t AStatut, void* AInfo,
+            std::uint32_t ALongueur) {
+    auto* attente = reinterpret_cast<Attente*>(AContexte);
+    if (!attente) return;
+    Notification n{AStatut, 0};
+    if (AStatut == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR)
+        n.Valeur = static_cast<const WINHTTP_ASYNC_RESULT*>(AInfo)->dwError;
+    else if (AStatut == WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE ||
+             AStatut == WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE)
+        std::memcpy(&n.Valeur, AInfo, sizeof n.Valeur);
+    else if (AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE)
+        n.Valeur = ALongueur;
+    {
+        std::lock_guard verrou(attente->Verrou);
+        attente->File.push_back(n);
+    }
+    attente->Signal.notify_one();
+}
+
+struct Poignee {
+    HINTERNET H = nullptr;
+    Attente* Att = nullptr;  // when set, closing waits for the handle's last notification
+    ~Poignee() {
+        if (!H) return;
+        WinHttpCloseHandle(H);
+        if (!Att) return;
+        std::unique_lock verrou(Att->Verrou);
+        for (;;) {
+            Att->Signal.wait(verrou, [&] { return !Att->File.empty(); });
+            const Notification n = Att->File.front();
+            Att->File.pop_front();
+            if (n.Statut == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) return;
+        }
+    }
+};
+
+std::string Partie(CURLU* AUrl, CURLUPart APartie, unsigned AFlags = 0) {
+    char* texte = nullptr;
+    std::string r;
+    if (curl_url_get(AUrl, APartie, &texte, AFlags) == CURLUE_OK && texte) r = texte;
+    curl_free(texte);
+    return r;
+}
+
+struct LibererUrl {
+    void operator()(CURLU* AUrl) const { curl_url_cleanup(AUrl); }
 };
 
 }  // namespace
 
-CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& AReponse,
-                               std::string& ADetail) {
-    InitialiserCurl();
+CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& AReponse) {
     AReponse = {};
-    ADetail.clear();
-    std::unique_ptr<CURL, LibererCurl> curl(curl_easy_init());
-    if (!curl) return ERROR_NOT_ENOUGH_MEMORY;
-    CURL* c = curl.get();
-    EtatTransfert etat{&ARequete, c, &AReponse};
-    std::unique_ptr<curl_slist, LibererListe> entetes;
-    for (const std::string& e : ARequete.Entetes) {
-        curl_slist* liste = curl_slist_append(entetes.get(), e.c_str());
-        if (!liste) return ERROR_NOT_ENOUGH_MEMORY;
-        entetes.release();
-        entetes.reset(liste);
+    std::unique_ptr<CURLU, LibererUrl> url(curl_url());
+    if (!url) return ERROR_NOT_ENOUGH_MEMORY;
+    if (curl_url_set(url.get(), CURLUPART_URL, ARequete.Url.c_str(), 0) != CURLUE_OK)
+        return ERROR_WINHTTP_INVALID_URL;
+    const std::string schema = Partie(url.get(), CURLUPART_SCHEME);
+    if (schema != "https" && (schema != "http" || ARequete.HttpsSeulement))
+        return ERROR_WINHTTP_UNRECOGNIZED_SCHEME;
+    std::string hote = Partie(url.get(), CURLUPART_HOST);
+    if (hote.size() > 2 && hote.front() == '[') hote = hote.substr(1, hote.size() - 2);
+    const std::string port = Partie(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    std::string objet = Partie(url.get(), CURLUPART_PATH);
+    const std::string requeteUrl = Partie(url.get(), CURLUPART_QUERY);
+    if (!requeteUrl.empty()) objet += "?" + requeteUrl;
+
+    Poignee session;
+    session.H =
+        WinHttpOpen(Utf16(ARequete.AgentUtilisateur).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                    nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    if (!session.H) return DerniereErreur();
+    Poignee connexion;
+    connexion.H = WinHttpConnect(session.H, Utf16(hote).c_str(),
+                                 static_cast<std::uint16_t>(std::stoul(port)), 0);
+    if (!connexion.H) return DerniereErreur();
+    Attente attente;
+    Poignee requete;
+    requete.H = WinHttpOpenRequest(connexion.H, Utf16(ARequete.Methode).c_str(),
+                                   Utf16(objet).c_str(), u"HTTP/1.1", nullptr, nullptr,
+                                   schema == "https" ? WINHTTP_FLAG_SECURE : 0);
+    if (!requete.H) return DerniereErreur();
+    const auto contexte = reinterpret_cast<std::uintptr_t>(&attente);
+    if (!WinHttpSetOption(requete.H, WINHTTP_OPTION_CONTEXT_VALUE, &contexte, sizeof contexte))
+        return DerniereErreur();
+    if (WinHttpSetStatusCallback(requete.H, Rappel, WINHTTP_CALLBACK_FLAG_ALL_NOTIFICATIONS, 0) ==
+        WINHTTP_INVALID_STATUS_CALLBACK)
+        return DerniereErreur();
+    requete.Att = &attente;
+    auto limite = [](std::uint32_t AMs) { return AMs == 0 ? -1 : static_cast<int>(AMs); };
+    if (!WinHttpSetTimeouts(requete.H, limite(ARequete.DelaiResolutionMs),
+                            limite(ARequete.DelaiConnexionMs), limite(ARequete.DelaiEnvoiMs),
+                            limite(ARequete.DelaiReceptionMs)))
+        return DerniereErreur();
+    if (!ARequete.AutoritesPem.empty() &&
+        !WinHttpSetOption(requete.H, WINHTTP_OPTION_AUTORITES_PEM, ARequete.AutoritesPem.data(),
+                          static_cast<std::uint32_t>(ARequete.AutoritesPem.size())))
+        return DerniereErreur();
+    std::u16string entetes;
+    for (const std::string& e : ARequete.Entetes) entetes += Utf16(e) + u"\r\n";
+    const auto taille = static_cast<std::uint32_t>(ARequete.Corps.size());
+    if (!WinHttpSendRequest(requete.H, entetes.c_str(), static_cast<std::uint32_t>(entetes.size()),
+                            ARequete.Corps.data(), taille, taille, 0))
+        return DerniereErreur();
+
+    std::uint8_t tampon[8192];
+    for (;;) {
+        Notification n;
+        {
+            std::unique_lock verrou(attente.Verrou);
+            while (attente.File.empty()) {
+                attente.Signal.wait_for(verrou, std::chrono::milliseconds(50));
+                if (attente.File.empty() && ARequete.Annulation && ARequete.Annulation->load())
+                    return ERROR_WINHTTP_OPERATION_CANCELLED;
+            }
+            n = attente.File.front();
+            attente.File.pop_front();
+        }
+        bool appel = true;
+        switch (n.Statut) {
+            case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+                appel = WinHttpReceiveResponse(requete.H, nullptr);
+                break;
+            case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
+            case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
+                appel = WinHttpReadData(requete.H, tampon, sizeof tampon, nullptr);
+                break;
+            case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
+                if (n.Valeur == 0) {
+                    char16_t texte[512];
+                    std::uint32_t octets = sizeof texte;
+                    if (WinHttpQueryHeaders(requete.H, WINHTTP_QUERY_STATUS_CODE, nullptr, texte,
+                                            &octets, nullptr))
+                        for (std::uint32_t i = 0;
+                             i < octets / 2 && texte[i] >= u'0' && texte[i] <= u'9'; ++i)
+                            AReponse.Statut = AReponse.Statut * 10 + (texte[i] - u'0');
+                    octets = sizeof texte;
+                    if (WinHttpQueryHeaders(requete.H, WINHTTP_QUERY_CONTENT_TYPE, nullptr, texte,
+                                            &octets, nullptr))
+                        for (std::uint32_t i = 0; i < octets / 2; ++i)
+                            AReponse.TypeContenu +=
+                                static_cast<char>(texte[i] < 0x80 ? texte[i] : '?');
+                    return ERROR_SUCCESS;
+                }
+                AReponse.Corps.insert(AReponse.Corps.end(), tampon, tampon + n.Valeur);
+                appel = WinHttpReadData(requete.H, tampon, sizeof tampon, nullptr);
+                break;
+            case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+                return n.Valeur;
+            default:
+                break;
+        }
+        if (!appel) return DerniereErreur();
     }
-    char erreur[CURL_ERROR_SIZE] = {};
-    const char* protocoles = ARequete.HttpsSeulement ? "https" : "http,https";
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erreur);
-    curl_easy_setopt(c, CURLOPT_URL, ARequete.Url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocoles);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocoles);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, ARequete.Methode.c_str());
-    if (ARequete.Methode == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    if (!ARequete.Corps.empty() || ARequete.Methode == "POST" || ARequete.Methode == "PUT") {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, ARequete.Corps.data());
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(ARequete.Corps.size()));
-    }
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes.get());
-    if (!ARequete.AgentUtilisateur.empty())
-        curl_easy_setopt(c, CURLOPT_USERAGENT, ARequete.AgentUtilisateur.c_str());
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_blob autorites{const_cast<char*>(ARequete.AutoritesPem.data()),
-                        ARequete.AutoritesPem.size(), CURL_BLOB_COPY};
-    if (!ARequete.AutoritesPem.empty()) curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &autorites);
-    // The library has one limit for resolving and connecting: their sum (an
-    // unlimited resolution adds nothing), none when connecting has none.
-    const std::uint32_t connexion =
-        ARequete.DelaiConnexionMs == 0 ? 0 : ARequete.DelaiResolutionMs + ARequete.DelaiConnexionMs;
-    // libcurl's 0 is its own default (300 s): "no limit" is the largest value.
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                     connexion ? static_cast<long>(connexion) : 0x7FFFFFFFL);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, RecevoirCorps);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &etat);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progression);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &etat);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    const CURLcode resultat = curl_easy_perform(c);
-    if (resultat != CURLE_OK) {
-        ADetail = erreur[0] ? erreur : curl_easy_strerror(resultat);
-        return CodeDe(resultat, etat);
-    }
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &AReponse.Statut);
-    const char* type = nullptr;
-    if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
-        AReponse.TypeContenu = type;
-    return ERROR_SUCCESS;
 }
 
 }  // namespace vx::plateforme

@@ -1,8 +1,8 @@
 #pragma once
-// One HTTP request over libcurl, shaped like what the HTTP client's callers
-// expect of the system's HTTP service: a method, a URL, extra headers and a
-// body go out; a status, a body and a content type come back, or an error
-// code of the HTTP service's family (ERROR_WINHTTP_*).
+// One HTTP request run to its end over the asynchronous HTTP layer
+// (Winhttp.h), for callers that only need a method, a URL, extra headers
+// and a body to go out and a status, a body and a content type to come
+// back, or an error code of the HTTP service's family (ERROR_WINHTTP_*).
 //
 // The server's certificate is always checked, against the authorities
 // given (or the library's own bundle when none are), with its name. The
@@ -47,10 +47,8 @@ struct ReponseHttp {
 };
 
 // 0 (ERROR_SUCCESS) with the answer, whatever its status; otherwise the
-// code of the failure, and ADetail the library's own words for it (they may
-// name the host). Callers put no user or password in the URL: the URL
-// reaches the library's messages, credentials go in a header.
-CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& AReponse,
-                               std::string& ADetail);
+// code of the failure. Callers put no user or password in the URL:
+// credentials go in a header. The proxy is the machine's default one.
+CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& AReponse);
 
 }  // namespace vx::plateforme

@@ -1,72 +1,1361 @@
 #include "platform/http/Winhttp.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/ProxyParDefaut.h"
+#include "platform/http/WinhttpEntetes.h"
 
 namespace vx::plateforme::winhttp {
 
 namespace {
 
-bool Echec() {
-    DefinirDerniereErreur(ERROR_WINHTTP_INTERNAL_ERROR);
+using Horloge = std::chrono::steady_clock;
+
+enum class Genre { Session, Connexion, Requete };
+
+// Received bytes the caller has not read yet, past which the transfer is
+// held until the caller reads.
+constexpr std::size_t kTamponReceptionMaximum = 256 * 1024;
+
+struct Delais {
+    int Resolution = 0;  // milliseconds, 0: no limit
+    int Connexion = 60000;
+    int Envoi = 30000;
+    int Reception = 30000;
+};
+
+struct ConfigProxy {
+    std::uint32_t TypeAcces = WINHTTP_ACCESS_TYPE_NO_PROXY;
+    std::string Liste;
+    std::string Exceptions;
+};
+
+struct Identification {
+    bool Donnee = false;
+    std::uint32_t Schema = 0;
+    std::string Nom;
+    std::string MotDePasse;
+};
+
+enum class Operation { Aucune, Envoi, Ecriture, Reception, Disponible, Lecture };
+
+std::uintptr_t ApiDe(Operation AOperation) {
+    switch (AOperation) {
+        case Operation::Envoi:
+            return API_SEND_REQUEST;
+        case Operation::Ecriture:
+            return API_WRITE_DATA;
+        case Operation::Reception:
+            return API_RECEIVE_RESPONSE;
+        case Operation::Disponible:
+            return API_QUERY_DATA_AVAILABLE;
+        case Operation::Lecture:
+            return API_READ_DATA;
+        case Operation::Aucune:
+            break;
+    }
+    return 0;
+}
+
+// What the I/O thread keeps of a request's exchange; only it touches it.
+struct Transfert {
+    CURL* Easy = nullptr;
+    curl_slist* Entetes = nullptr;
+    bool DansMulti = false;
+    std::string Url;
+    std::string Optionnel;
+    std::uint64_t Total = 0;
+    std::uint64_t Fourni = 0;
+    // The piece of WinHttpWriteData being sent.
+    const std::uint8_t* Piece = nullptr;
+    std::uint32_t LongueurPiece = 0;
+    std::uint32_t PositionPiece = 0;
+    bool LecturePausee = false;  // the body reader waits for a piece
+    bool Connecte = false;
+    BlocEntetes Bloc;
+    bool EntetesFinales = false;
+    std::string Recu;
+    bool ReceptionPausee = false;
+    bool Fini = false;
+    CodeErreur ErreurFin = ERROR_SUCCESS;
+    Operation Pendante = Operation::Aucune;
+    Horloge::time_point DebutOperation;
+    Horloge::time_point DernierMouvement;
+    void* TamponLecture = nullptr;
+    std::uint32_t ALire = 0;
+    char Erreur[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace
+
+struct PoigneeWinhttp {
+    Genre Type = Genre::Session;
+    std::shared_ptr<PoigneeWinhttp> Parent;
+
+    // Guards what callers set and read from their own threads.
+    std::mutex Verrou;
+    WINHTTP_STATUS_CALLBACK Callback = nullptr;
+    std::uint32_t Masque = 0;
+    std::uintptr_t Contexte = 0;
+    Delais Limites;
+    std::uint32_t Protocoles = 0;  // 0: the library's choice
+    bool AutoritesDonnees = false;
+    std::string AutoritesPem;
+    std::string Agent;
+    // Session: its proxy settings; request: its own, when given.
+    bool ProxyDonne = false;
+    ConfigProxy Proxy;
+    // Request.
+    std::string Serveur;
+    std::uint16_t Port = 0;
+    std::string Verbe;
+    std::string Objet;
+    std::uint32_t Drapeaux = 0;
+    std::uint32_t Desactivees = 0;
+    Identification AuthProxy;
+    Identification AuthServeur;
+    std::string CertificatPem;
+    std::string ClePem;
+    bool Envoyee = false;
+    BlocEntetes Reponse;  // published once the final headers came
+    bool ReponsePubliee = false;
+
+    // Session: the cookies of its requests.
+    CURLSH* Partage = nullptr;
+    // Request, on the I/O thread.
+    std::unique_ptr<Transfert> Etat;
+    bool Close = false;  // on the I/O thread: no callback after closing
+
+    ~PoigneeWinhttp() {
+        if (Partage) curl_share_cleanup(Partage);
+    }
+};
+
+namespace {
+
+using PPoignee = std::shared_ptr<PoigneeWinhttp>;
+
+bool Echec(CodeErreur ACode) {
+    DefinirDerniereErreur(ACode);
     return false;
+}
+
+std::string Utf8(const char16_t* ATexte, std::size_t ALongueur) {
+    std::string r;
+    if (!ATexte) return r;
+    for (std::size_t i = 0; i < ALongueur; ++i) {
+        char32_t c = ATexte[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < ALongueur && ATexte[i + 1] >= 0xDC00 &&
+            ATexte[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (ATexte[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            r += static_cast<char>(c);
+        } else if (c < 0x800) {
+            r += static_cast<char>(0xC0 | (c >> 6));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            r += static_cast<char>(0xE0 | (c >> 12));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            r += static_cast<char>(0xF0 | (c >> 18));
+            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            r += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return r;
+}
+
+std::string Utf8(const char16_t* ATexte) {
+    if (!ATexte) return {};
+    return Utf8(ATexte, std::char_traits<char16_t>::length(ATexte));
+}
+
+// Header bytes as text: UTF-8 when they are, otherwise one character per
+// byte (what older peers send is Latin-1).
+std::u16string TexteEntete(const std::string& AOctets) {
+    std::u16string r;
+    bool utf8 = true;
+    for (std::size_t i = 0; i < AOctets.size() && utf8;) {
+        const auto o = static_cast<unsigned char>(AOctets[i]);
+        const std::size_t n = o < 0x80         ? 1
+                              : (o >> 5) == 6  ? 2
+                              : (o >> 4) == 14 ? 3
+                              : (o >> 3) == 30 ? 4
+                                               : 0;
+        if (n == 0 || i + n > AOctets.size()) utf8 = false;
+        for (std::size_t k = 1; utf8 && k < n; ++k)
+            if ((static_cast<unsigned char>(AOctets[i + k]) >> 6) != 2) utf8 = false;
+        i += n == 0 ? 1 : n;
+    }
+    if (!utf8) {
+        for (const char c : AOctets) r += static_cast<char16_t>(static_cast<unsigned char>(c));
+        return r;
+    }
+    for (std::size_t i = 0; i < AOctets.size();) {
+        const auto o = static_cast<unsigned char>(AOctets[i]);
+        char32_t c = o;
+        std::size_t n = 1;
+        if (o >= 0xF0) {
+            c = o & 0x07;
+            n = 4;
+        } else if (o >= 0xE0) {
+            c = o & 0x0F;
+            n = 3;
+        } else if (o >= 0xC0) {
+            c = o & 0x1F;
+            n = 2;
+        }
+        for (std::size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(AOctets[i + k]) & 0x3F);
+        i += n;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            r += static_cast<char16_t>(0xD800 + (c >> 10));
+            r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            r += static_cast<char16_t>(c);
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- handles
+
+std::mutex gVerrouPoignees;
+std::unordered_map<PoigneeWinhttp*, PPoignee>& Poignees() {
+    static auto* poignees = new std::unordered_map<PoigneeWinhttp*, PPoignee>;
+    return *poignees;
+}
+
+PPoignee Trouver(HINTERNET AHandle) {
+    std::lock_guard verrou(gVerrouPoignees);
+    const auto it = Poignees().find(AHandle);
+    if (it == Poignees().end()) {
+        DefinirDerniereErreur(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    return it->second;
+}
+
+PPoignee Trouver(HINTERNET AHandle, Genre AGenre) {
+    PPoignee p = Trouver(AHandle);
+    if (p && p->Type != AGenre) {
+        DefinirDerniereErreur(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+        return nullptr;
+    }
+    return p;
+}
+
+HINTERNET Enregistrer(PPoignee APoignee) {
+    std::lock_guard verrou(gVerrouPoignees);
+    HINTERNET h = APoignee.get();
+    Poignees().emplace(h, std::move(APoignee));
+    return h;
+}
+
+// ---------------------------------------------------------------- I/O thread
+
+void InitialiserCurl() {
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+class Moteur {
+public:
+    static Moteur& Instance() {
+        // Never destroyed: handles may be closed while the process ends.
+        static Moteur* moteur = new Moteur;
+        return *moteur;
+    }
+
+    void Poster(std::function<void()> ACommande) {
+        {
+            std::lock_guard verrou(FVerrou);
+            FCommandes.push_back(std::move(ACommande));
+        }
+        curl_multi_wakeup(FMulti);
+    }
+
+    CURLM* Multi() const { return FMulti; }
+    std::unordered_set<PoigneeWinhttp*>& Actives() { return FActives; }
+
+private:
+    Moteur() {
+        InitialiserCurl();
+        FMulti = curl_multi_init();
+        FThread = std::thread([this] { Boucler(); });
+        FThread.detach();
+    }
+
+    void Boucler();
+
+    CURLM* FMulti = nullptr;
+    std::mutex FVerrou;
+    std::deque<std::function<void()>> FCommandes;
+    std::thread FThread;
+    std::unordered_set<PoigneeWinhttp*> FActives;  // requests with a transfer
+};
+
+// Calls the handle's callback when its mask asks for this notification.
+void Notifier(PoigneeWinhttp& AHandle, std::uint32_t AStatut, void* AInfo,
+              std::uint32_t ALongueur) {
+    if (AHandle.Close && AStatut != WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) return;
+    WINHTTP_STATUS_CALLBACK callback;
+    std::uintptr_t contexte;
+    {
+        std::lock_guard verrou(AHandle.Verrou);
+        callback = AHandle.Callback;
+        contexte = AHandle.Contexte;
+        if (!(AHandle.Masque & AStatut)) callback = nullptr;
+    }
+    if (callback) callback(&AHandle, contexte, AStatut, AInfo, ALongueur);
+}
+
+void NotifierErreur(PoigneeWinhttp& AHandle, std::uintptr_t AApi, CodeErreur ACode) {
+    WINHTTP_ASYNC_RESULT resultat{AApi, ACode};
+    Notifier(AHandle, WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, &resultat, sizeof resultat);
+}
+
+CodeErreur CodeDe(CURLcode ACode) {
+    switch (ACode) {
+        case CURLE_OK:
+            return ERROR_SUCCESS;
+        case CURLE_OPERATION_TIMEDOUT:
+            return ERROR_WINHTTP_TIMEOUT;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return ERROR_WINHTTP_OPERATION_CANCELLED;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return ERROR_WINHTTP_NAME_NOT_RESOLVED;
+        case CURLE_COULDNT_CONNECT:
+            return ERROR_WINHTTP_CANNOT_CONNECT;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_TOO_MANY_REDIRECTS:
+            return ERROR_WINHTTP_REDIRECT_FAILED;
+        // A body given in pieces cannot be sent twice by the library (an
+        // authentication or a redirection wanting it again): the caller sends
+        // the request again.
+        case CURLE_SEND_FAIL_REWIND:
+            return ERROR_WINHTTP_RESEND_REQUEST;
+        case CURLE_URL_MALFORMAT:
+            return ERROR_WINHTTP_INVALID_URL;
+        case CURLE_WEIRD_SERVER_REPLY:
+            return ERROR_WINHTTP_INVALID_SERVER_RESPONSE;
+        case CURLE_OUT_OF_MEMORY:
+            return ERROR_NOT_ENOUGH_MEMORY;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_ENGINE_INITFAILED:
+            return ERROR_WINHTTP_SECURE_FAILURE;
+        default:
+            return ERROR_WINHTTP_CONNECTION_ERROR;
+    }
+}
+
+void Publier(PoigneeWinhttp& ARequete) {
+    Transfert& t = *ARequete.Etat;
+    if (t.EntetesFinales) return;
+    t.EntetesFinales = true;
+    std::lock_guard verrou(ARequete.Verrou);
+    ARequete.Reponse = t.Bloc;
+    ARequete.ReponsePubliee = true;
+}
+
+void Reprendre(PoigneeWinhttp& ARequete) {
+    Transfert& t = *ARequete.Etat;
+    if (t.ReceptionPausee && t.Recu.size() < kTamponReceptionMaximum && t.DansMulti) {
+        t.ReceptionPausee = false;
+        curl_easy_pause(t.Easy, t.LecturePausee ? CURLPAUSE_SEND : CURLPAUSE_CONT);
+    }
+}
+
+// Completes the pending operation when what it waits for has come.
+void Avancer(PoigneeWinhttp& ARequete) {
+    if (!ARequete.Etat || ARequete.Close) return;
+    Transfert& t = *ARequete.Etat;
+    const Operation op = t.Pendante;
+    const bool echec = t.Fini && t.ErreurFin != ERROR_SUCCESS;
+    switch (op) {
+        case Operation::Aucune:
+            return;
+        case Operation::Envoi:
+            if (!(t.Connecte || t.Fini)) return;
+            t.Pendante = Operation::Aucune;
+            if (echec && !t.Connecte)
+                NotifierErreur(ARequete, API_SEND_REQUEST, t.ErreurFin);
+            else
+                Notifier(ARequete, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE, nullptr, 0);
+            return;
+        case Operation::Ecriture: {
+            if (t.PositionPiece < t.LongueurPiece && !t.Fini) return;
+            t.Pendante = Operation::Aucune;
+            if (t.PositionPiece < t.LongueurPiece && echec) {
+                NotifierErreur(ARequete, API_WRITE_DATA, t.ErreurFin);
+                return;
+            }
+            std::uint32_t ecrits = t.LongueurPiece;
+            t.Piece = nullptr;
+            t.LongueurPiece = t.PositionPiece = 0;
+            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE, &ecrits, sizeof ecrits);
+            return;
+        }
+        case Operation::Reception:
+            if (!t.EntetesFinales && !t.Fini) return;
+            t.Pendante = Operation::Aucune;
+            if (!t.EntetesFinales) {
+                NotifierErreur(ARequete, API_RECEIVE_RESPONSE, t.ErreurFin);
+                return;
+            }
+            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE, nullptr, 0);
+            return;
+        case Operation::Disponible: {
+            if (t.Recu.empty() && !t.Fini) return;
+            t.Pendante = Operation::Aucune;
+            if (t.Recu.empty() && echec) {
+                NotifierErreur(ARequete, API_QUERY_DATA_AVAILABLE, t.ErreurFin);
+                return;
+            }
+            std::uint32_t nombre =
+                static_cast<std::uint32_t>(std::min<std::size_t>(t.Recu.size(), 0xFFFFFFFF));
+            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE, &nombre, sizeof nombre);
+            return;
+        }
+        case Operation::Lecture: {
+            if (t.Recu.empty() && !t.Fini) return;
+            t.Pendante = Operation::Aucune;
+            if (t.Recu.empty() && echec) {
+                NotifierErreur(ARequete, API_READ_DATA, t.ErreurFin);
+                return;
+            }
+            const std::uint32_t n =
+                static_cast<std::uint32_t>(std::min<std::size_t>(t.Recu.size(), t.ALire));
+            if (n) std::memcpy(t.TamponLecture, t.Recu.data(), n);
+            t.Recu.erase(0, n);
+            Reprendre(ARequete);
+            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_READ_COMPLETE, t.TamponLecture, n);
+            return;
+        }
+    }
+}
+
+void Commencer(PoigneeWinhttp& ARequete, Operation AOperation) {
+    Transfert& t = *ARequete.Etat;
+    t.Pendante = AOperation;
+    t.DebutOperation = Horloge::now();
+}
+
+void Retirer(PoigneeWinhttp& ARequete) {
+    Transfert& t = *ARequete.Etat;
+    if (t.DansMulti) {
+        curl_multi_remove_handle(Moteur::Instance().Multi(), t.Easy);
+        t.DansMulti = false;
+    }
+}
+
+void Terminer(PoigneeWinhttp& ARequete, CURLcode AResultat) {
+    Transfert& t = *ARequete.Etat;
+    Retirer(ARequete);
+    t.Fini = true;
+    long tunnel = 0;
+    curl_easy_getinfo(t.Easy, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+    if (AResultat != CURLE_OK && tunnel == 407 && t.Bloc.Statut == "407") {
+        // The proxy refused the tunnel: its answer is the response.
+        t.ErreurFin = ERROR_SUCCESS;
+        t.Connecte = true;
+    } else {
+        t.ErreurFin = CodeDe(AResultat);
+    }
+    if (t.ErreurFin == ERROR_SUCCESS) {
+        t.Connecte = true;
+        Publier(ARequete);
+    }
+}
+
+// The silence limits: an operation that waits for the peer fails when
+// nothing came or went for longer than its limit.
+void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
+    Transfert& t = *ARequete.Etat;
+    if (t.Fini || !t.Connecte || t.Pendante == Operation::Aucune) return;
+    Delais limites;
+    {
+        std::lock_guard verrou(ARequete.Verrou);
+        limites = ARequete.Limites;
+    }
+    const bool envoi = t.Pendante == Operation::Ecriture;
+    if ((t.Pendante == Operation::Disponible || t.Pendante == Operation::Lecture) &&
+        !t.Recu.empty())
+        return;
+    const int limite = envoi ? limites.Envoi : limites.Reception;
+    if (limite <= 0) return;
+    const auto depuis = std::max(t.DebutOperation, t.DernierMouvement);
+    if (AMaintenant - depuis > std::chrono::milliseconds(limite)) {
+        Retirer(ARequete);
+        t.Fini = true;
+        t.ErreurFin = ERROR_WINHTTP_TIMEOUT;
+        Avancer(ARequete);
+    }
+}
+
+void Moteur::Boucler() {
+    for (;;) {
+        std::deque<std::function<void()>> commandes;
+        {
+            std::lock_guard verrou(FVerrou);
+            commandes.swap(FCommandes);
+        }
+        for (auto& c : commandes) c();
+        int actifs = 0;
+        curl_multi_perform(FMulti, &actifs);
+        int restants = 0;
+        while (CURLMsg* m = curl_multi_info_read(FMulti, &restants)) {
+            if (m->msg != CURLMSG_DONE) continue;
+            PoigneeWinhttp* requete = nullptr;
+            curl_easy_getinfo(m->easy_handle, CURLINFO_PRIVATE, &requete);
+            const CURLcode resultat = m->data.result;
+            if (!requete || !requete->Etat) continue;
+            Terminer(*requete, resultat);
+            Avancer(*requete);
+        }
+        const auto maintenant = Horloge::now();
+        std::vector<PoigneeWinhttp*> actives(FActives.begin(), FActives.end());
+        for (PoigneeWinhttp* r : actives) {
+            VerifierDelais(*r, maintenant);
+            Avancer(*r);
+        }
+        {
+            std::lock_guard verrou(FVerrou);
+            if (!FCommandes.empty()) continue;
+        }
+        curl_multi_poll(FMulti, nullptr, 0, FActives.empty() ? 1000 : 100, nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- libcurl callbacks
+
+std::size_t RecevoirEntete(char* AOctets, std::size_t ATaille, std::size_t ANombre,
+                           void* ARequete) {
+    auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
+    Transfert& t = *r.Etat;
+    const std::size_t n = ATaille * ANombre;
+    t.DernierMouvement = Horloge::now();
+    t.Connecte = true;
+    AjouterLigneEntete(t.Bloc, std::string_view(AOctets, n));
+    return n;
+}
+
+std::size_t RecevoirCorps(char* AOctets, std::size_t ATaille, std::size_t ANombre, void* ARequete) {
+    auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
+    Transfert& t = *r.Etat;
+    const std::size_t n = ATaille * ANombre;
+    t.DernierMouvement = Horloge::now();
+    if (t.Recu.size() >= kTamponReceptionMaximum) {
+        t.ReceptionPausee = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    Publier(r);
+    t.Recu.append(AOctets, n);
+    return n;
+}
+
+std::size_t FournirCorps(char* ATampon, std::size_t ATaille, std::size_t ANombre, void* ARequete) {
+    auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
+    Transfert& t = *r.Etat;
+    const std::size_t place = ATaille * ANombre;
+    t.DernierMouvement = Horloge::now();
+    t.Connecte = true;
+    if (t.Fourni < t.Optionnel.size()) {
+        const std::size_t n = std::min<std::size_t>(place, t.Optionnel.size() - t.Fourni);
+        std::memcpy(ATampon, t.Optionnel.data() + t.Fourni, n);
+        t.Fourni += n;
+        return n;
+    }
+    if (t.Fourni >= t.Total) return 0;
+    if (t.Piece && t.PositionPiece < t.LongueurPiece) {
+        std::size_t n = std::min<std::size_t>(place, t.LongueurPiece - t.PositionPiece);
+        n = static_cast<std::size_t>(std::min<std::uint64_t>(n, t.Total - t.Fourni));
+        std::memcpy(ATampon, t.Piece + t.PositionPiece, n);
+        t.PositionPiece += static_cast<std::uint32_t>(n);
+        t.Fourni += n;
+        // A piece past the announced total is cut there: the rest counts as sent.
+        if (t.Fourni >= t.Total) t.PositionPiece = t.LongueurPiece;
+        return n;
+    }
+    t.LecturePausee = true;
+    return CURL_READFUNC_PAUSE;
+}
+
+// The library sends the body again after a challenge or a redirection:
+// possible as long as only the part given with the request was sent.
+int RembobinerCorps(void* ARequete, curl_off_t APosition, int AOrigine) {
+    auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
+    Transfert& t = *r.Etat;
+    if (AOrigine != SEEK_SET || APosition < 0 ||
+        static_cast<std::uint64_t>(APosition) > t.Optionnel.size() || t.Fourni > t.Optionnel.size())
+        return CURL_SEEKFUNC_CANTSEEK;
+    t.Fourni = static_cast<std::uint64_t>(APosition);
+    return CURL_SEEKFUNC_OK;
+}
+
+int AvantRequete(void* ARequete, char*, char*, int, int) {
+    auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
+    r.Etat->Connecte = true;
+    r.Etat->DernierMouvement = Horloge::now();
+    return CURL_PREREQFUNC_OK;
+}
+
+// ---------------------------------------------------------------- building a transfer
+
+bool Correspond(std::string_view AMotif, std::string_view AHote) {
+    // '*' stands for any run of characters; case-insensitive.
+    std::size_t m = 0, h = 0, etoile = std::string_view::npos, reprise = 0;
+    auto egal = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    while (h < AHote.size()) {
+        if (m < AMotif.size() && AMotif[m] == '*') {
+            etoile = m++;
+            reprise = h;
+        } else if (m < AMotif.size() && egal(AMotif[m], AHote[h])) {
+            ++m;
+            ++h;
+        } else if (etoile != std::string_view::npos) {
+            m = etoile + 1;
+            h = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < AMotif.size() && AMotif[m] == '*') ++m;
+    return m == AMotif.size();
+}
+
+std::vector<std::string_view> Elements(std::string_view ATexte) {
+    std::vector<std::string_view> r;
+    std::size_t i = 0;
+    while (i < ATexte.size()) {
+        const std::size_t fin = ATexte.find_first_of("; \t\r\n,", i);
+        const std::size_t f = fin == std::string_view::npos ? ATexte.size() : fin;
+        if (f > i) r.push_back(ATexte.substr(i, f - i));
+        i = f + 1;
+    }
+    return r;
+}
+
+// The proxy for a request to AHote: "" for none.
+std::string ProxyPour(const ConfigProxy& AConfig, std::string_view AHote, bool AHttps) {
+    if (AConfig.TypeAcces != WINHTTP_ACCESS_TYPE_NAMED_PROXY) return {};
+    for (std::string_view e : Elements(AConfig.Exceptions)) {
+        if (e == "<local>" ? AHote.find('.') == std::string_view::npos : Correspond(e, AHote))
+            return {};
+    }
+    std::string_view commun;
+    for (std::string_view e : Elements(AConfig.Liste)) {
+        const std::size_t egal = e.find('=');
+        if (egal == std::string_view::npos) {
+            if (commun.empty()) commun = e;
+            continue;
+        }
+        const std::string_view schema = e.substr(0, egal);
+        if ((AHttps && schema == "https") || (!AHttps && schema == "http"))
+            return std::string(e.substr(egal + 1));
+    }
+    return std::string(commun);
+}
+
+ConfigProxy ProxyDeLaSession(const PoigneeWinhttp& ASession) {
+    if (ASession.Proxy.TypeAcces == WINHTTP_ACCESS_TYPE_DEFAULT_PROXY ||
+        ASession.Proxy.TypeAcces == WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY) {
+        ConfigProxyParDefaut defaut;
+        if (!LireConfigProxyParDefaut(defaut)) return {};
+        return {defaut.TypeAcces, defaut.Proxy, defaut.Exceptions};
+    }
+    return ASession.Proxy;
+}
+
+long VersionsTls(std::uint32_t AMasque) {
+    long min = 0, max = 0;
+    if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1)
+        min = CURL_SSLVERSION_TLSv1_0;
+    else if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1)
+        min = CURL_SSLVERSION_TLSv1_1;
+    else if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2)
+        min = CURL_SSLVERSION_TLSv1_2;
+    else
+        min = CURL_SSLVERSION_TLSv1_3;
+    if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3)
+        max = CURL_SSLVERSION_MAX_TLSv1_3;
+    else if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2)
+        max = CURL_SSLVERSION_MAX_TLSv1_2;
+    else if (AMasque & WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1)
+        max = CURL_SSLVERSION_MAX_TLSv1_1;
+    else
+        max = CURL_SSLVERSION_MAX_TLSv1_0;
+    return min | max;
+}
+
+long SchemaCurl(std::uint32_t ASchema) {
+    return ASchema == WINHTTP_AUTH_SCHEME_DIGEST ? CURLAUTH_DIGEST : CURLAUTH_BASIC;
+}
+
+// Sets the transfer up from what the request, its connection and its
+// session hold; on the I/O thread. False with the code of the failure.
+CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AEntetes) {
+    Transfert& t = *ARequete.Etat;
+    PoigneeWinhttp& connexion = *ARequete.Parent;
+    PoigneeWinhttp& session = *connexion.Parent;
+    CURL* c = t.Easy = curl_easy_init();
+    if (!c) return ERROR_NOT_ENOUGH_MEMORY;
+    std::lock_guard verrouS(session.Verrou);
+    std::lock_guard verrou(ARequete.Verrou);
+    const bool https = ARequete.Drapeaux & WINHTTP_FLAG_SECURE;
+    std::string hote = connexion.Serveur;
+    if (hote.find(':') != std::string::npos && hote.front() != '[') hote = "[" + hote + "]";
+    const std::uint16_t port = connexion.Port ? connexion.Port : (https ? 443 : 80);
+    std::string objet = ARequete.Objet.empty() ? "/" : ARequete.Objet;
+    if (objet.front() != '/') objet.insert(0, "/");
+    t.Url = std::string(https ? "https://" : "http://") + hote + ":" + std::to_string(port) + objet;
+    curl_easy_setopt(c, CURLOPT_PRIVATE, &ARequete);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t.Erreur);
+    curl_easy_setopt(c, CURLOPT_URL, t.Url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A redirection never leaves https for http.
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
+    const bool redirections = !(ARequete.Desactivees & WINHTTP_DISABLE_REDIRECTS);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, redirections ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    if (ARequete.Desactivees & WINHTTP_DISABLE_KEEP_ALIVE)
+        curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    if (!(ARequete.Desactivees & WINHTTP_DISABLE_COOKIES)) {
+        curl_easy_setopt(c, CURLOPT_SHARE, session.Partage);
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+    }
+    // The proxy is always named, "" for none, so that the environment's
+    // variables never choose one.
+    const ConfigProxy proxy = ARequete.ProxyDonne ? ARequete.Proxy : ProxyDeLaSession(session);
+    std::string nomProxy = ProxyPour(proxy, connexion.Serveur, https);
+    if (!nomProxy.empty() && nomProxy.find("://") == std::string::npos)
+        nomProxy = "http://" + nomProxy;
+    curl_easy_setopt(c, CURLOPT_PROXY, nomProxy.c_str());
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "");
+    curl_easy_setopt(c, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    if (ARequete.AuthProxy.Donnee && !nomProxy.empty()) {
+        curl_easy_setopt(c, CURLOPT_PROXYAUTH, SchemaCurl(ARequete.AuthProxy.Schema));
+        curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, ARequete.AuthProxy.Nom.c_str());
+        curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, ARequete.AuthProxy.MotDePasse.c_str());
+    }
+    if (ARequete.AuthServeur.Donnee && !(ARequete.Desactivees & WINHTTP_DISABLE_AUTHENTICATION)) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, SchemaCurl(ARequete.AuthServeur.Schema));
+        curl_easy_setopt(c, CURLOPT_USERNAME, ARequete.AuthServeur.Nom.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, ARequete.AuthServeur.MotDePasse.c_str());
+    }
+    // TLS: the certificate and the name are always checked.
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const std::string& autorites =
+        ARequete.AutoritesDonnees ? ARequete.AutoritesPem : session.AutoritesPem;
+    if (ARequete.AutoritesDonnees || session.AutoritesDonnees) {
+        curl_blob blob{const_cast<char*>(autorites.data()), autorites.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    const std::uint32_t protocoles = ARequete.Protocoles ? ARequete.Protocoles : session.Protocoles;
+    if (protocoles) {
+        curl_easy_setopt(c, CURLOPT_SSLVERSION, VersionsTls(protocoles));
+        // Today's default security level refuses the old versions' ciphers.
+        if (protocoles & (WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1))
+            curl_easy_setopt(c, CURLOPT_SSL_CIPHER_LIST, "DEFAULT:@SECLEVEL=0");
+    }
+    if (!ARequete.CertificatPem.empty()) {
+        curl_blob cert{ARequete.CertificatPem.data(), ARequete.CertificatPem.size(),
+                       CURL_BLOB_COPY};
+        curl_blob cle{ARequete.ClePem.data(), ARequete.ClePem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &cle);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
+    }
+    // Resolving and connecting share one limit in the library: their sum,
+    // none when connecting has none (its 0 would be its own 300 s).
+    const Delais& d = ARequete.Limites;
+    const long connexionMs =
+        d.Connexion <= 0 ? 0x7FFFFFFFL : static_cast<long>(std::max(d.Resolution, 0)) + d.Connexion;
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connexionMs);
+    // Method and body; no header the caller did not ask for beyond the
+    // protocol's own (no form type, no 100-continue).
+    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, ARequete.Verbe.c_str());
+    if (ARequete.Verbe == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    if (t.Total > 0 || ARequete.Verbe == "POST" || ARequete.Verbe == "PUT") {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.Total));
+        curl_easy_setopt(c, CURLOPT_READFUNCTION, FournirCorps);
+        curl_easy_setopt(c, CURLOPT_READDATA, &ARequete);
+        curl_easy_setopt(c, CURLOPT_SEEKFUNCTION, RembobinerCorps);
+        curl_easy_setopt(c, CURLOPT_SEEKDATA, &ARequete);
+    }
+    bool typeDonne = false;
+    for (const std::string& e : AEntetes) {
+        if (e.size() > 13 && strncasecmp(e.c_str(), "Content-Type:", 13) == 0) typeDonne = true;
+        t.Entetes = curl_slist_append(t.Entetes, e.c_str());
+    }
+    if (!typeDonne) t.Entetes = curl_slist_append(t.Entetes, "Content-Type:");
+    t.Entetes = curl_slist_append(t.Entetes, "Expect:");
+    if (ARequete.Drapeaux & WINHTTP_FLAG_REFRESH)
+        t.Entetes = curl_slist_append(t.Entetes, "Pragma: no-cache");
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, t.Entetes);
+    if (!session.Agent.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, session.Agent.c_str());
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RecevoirEntete);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &ARequete);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, RecevoirCorps);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &ARequete);
+    curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, AvantRequete);
+    curl_easy_setopt(c, CURLOPT_PREREQDATA, &ARequete);
+    return ERROR_SUCCESS;
+}
+
+void LibererTransfert(PoigneeWinhttp& ARequete) {
+    if (!ARequete.Etat) return;
+    Retirer(ARequete);
+    if (ARequete.Etat->Easy) curl_easy_cleanup(ARequete.Etat->Easy);
+    curl_slist_free_all(ARequete.Etat->Entetes);
+    ARequete.Etat.reset();
+    Moteur::Instance().Actives().erase(&ARequete);
+}
+
+// Runs an operation's start on the I/O thread; the call itself answers
+// True at once, the outcome comes as a notification.
+bool Lancer(const PPoignee& ARequete, std::function<void(PoigneeWinhttp&)> AAction) {
+    Moteur::Instance().Poster([r = ARequete, action = std::move(AAction)] {
+        if (r->Close) return;
+        action(*r);
+        Avancer(*r);
+    });
+    return true;
+}
+
+PPoignee RequeteEnvoyee(HINTERNET AHandle) {
+    PPoignee r = Trouver(AHandle, Genre::Requete);
+    if (!r) return nullptr;
+    std::lock_guard verrou(r->Verrou);
+    if (!r->Envoyee) {
+        DefinirDerniereErreur(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+        return nullptr;
+    }
+    return r;
+}
+
+PPoignee Creer(Genre AGenre, PPoignee AParent) {
+    auto p = std::make_shared<PoigneeWinhttp>();
+    p->Type = AGenre;
+    if (AParent) {
+        std::lock_guard verrou(AParent->Verrou);
+        p->Callback = AParent->Callback;
+        p->Masque = AParent->Masque;
+        p->Contexte = AParent->Contexte;
+        p->Limites = AParent->Limites;
+        p->Parent = std::move(AParent);
+    }
+    return p;
+}
+
+void NotifierCreation(HINTERNET AHandle) {
+    // Inside the creating call: the handle is not the caller's yet.
+    PPoignee p = Trouver(AHandle);
+    if (!p) return;
+    HINTERNET h = AHandle;
+    Notifier(*p, WINHTTP_CALLBACK_STATUS_HANDLE_CREATED, &h, sizeof h);
+}
+
+int Milli(int AValeur) {
+    return AValeur == -1 ? 0 : AValeur;
 }
 
 }  // namespace
 
-HINTERNET WinHttpOpen(const char16_t*, std::uint32_t, const char16_t*, const char16_t*,
-                      std::uint32_t) {
-    Echec();
-    return nullptr;
+HINTERNET WinHttpOpen(const char16_t* AAgent, std::uint32_t ATypeAcces, const char16_t* AProxy,
+                      const char16_t* AExceptions, std::uint32_t AFlags) {
+    // Every caller drives its requests asynchronously: the blocking mode is
+    // not offered.
+    if (!(AFlags & WINHTTP_FLAG_ASYNC)) {
+        DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (ATypeAcces != WINHTTP_ACCESS_TYPE_DEFAULT_PROXY &&
+        ATypeAcces != WINHTTP_ACCESS_TYPE_NO_PROXY &&
+        ATypeAcces != WINHTTP_ACCESS_TYPE_NAMED_PROXY &&
+        ATypeAcces != WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY) {
+        DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (ATypeAcces == WINHTTP_ACCESS_TYPE_NAMED_PROXY && (!AProxy || !*AProxy)) {
+        DefinirDerniereErreur(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    InitialiserCurl();
+    PPoignee s = Creer(Genre::Session, nullptr);
+    s->Agent = Utf8(AAgent);
+    s->Proxy = {ATypeAcces, Utf8(AProxy), Utf8(AExceptions)};
+    s->Partage = curl_share_init();
+    if (!s->Partage) {
+        DefinirDerniereErreur(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    curl_share_setopt(s->Partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    return Enregistrer(std::move(s));
 }
-HINTERNET WinHttpConnect(HINTERNET, const char16_t*, std::uint16_t, std::uint32_t) {
-    Echec();
-    return nullptr;
+
+HINTERNET WinHttpConnect(HINTERNET ASession, const char16_t* AServeur, std::uint16_t APort,
+                         std::uint32_t) {
+    PPoignee s = Trouver(ASession, Genre::Session);
+    if (!s) return nullptr;
+    if (!AServeur || !*AServeur) {
+        DefinirDerniereErreur(ERROR_WINHTTP_INVALID_URL);
+        return nullptr;
+    }
+    PPoignee c = Creer(Genre::Connexion, s);
+    c->Serveur = Utf8(AServeur);
+    c->Port = APort;
+    HINTERNET h = Enregistrer(std::move(c));
+    NotifierCreation(h);
+    return h;
 }
-HINTERNET WinHttpOpenRequest(HINTERNET, const char16_t*, const char16_t*, const char16_t*,
-                             const char16_t*, const char16_t* const*, std::uint32_t) {
-    Echec();
-    return nullptr;
+
+HINTERNET WinHttpOpenRequest(HINTERNET AConnexion, const char16_t* AVerbe, const char16_t* AObjet,
+                             const char16_t* AVersion, const char16_t*, const char16_t* const*,
+                             std::uint32_t AFlags) {
+    PPoignee c = Trouver(AConnexion, Genre::Connexion);
+    if (!c) return nullptr;
+    // Only HTTP/1.1 is spoken, whatever version is asked for.
+    (void)AVersion;
+    PPoignee r = Creer(Genre::Requete, c);
+    r->Verbe = AVerbe && *AVerbe ? Utf8(AVerbe) : "GET";
+    r->Objet = Utf8(AObjet);
+    r->Drapeaux = AFlags;
+    r->Serveur = c->Serveur;
+    r->Port = c->Port;
+    HINTERNET h = Enregistrer(std::move(r));
+    NotifierCreation(h);
+    return h;
 }
-bool WinHttpSetOption(HINTERNET, std::uint32_t, const void*, std::uint32_t) {
-    return Echec();
+
+bool WinHttpSetOption(HINTERNET AHandle, std::uint32_t AOption, const void* ATampon,
+                      std::uint32_t ALongueur) {
+    PPoignee p = Trouver(AHandle);
+    if (!p) return false;
+    auto entier = [&](std::uint32_t& AValeur) {
+        if (!ATampon || ALongueur != sizeof(std::uint32_t)) return Echec(ERROR_INVALID_PARAMETER);
+        std::memcpy(&AValeur, ATampon, sizeof AValeur);
+        return true;
+    };
+    std::lock_guard verrou(p->Verrou);
+    switch (AOption) {
+        case WINHTTP_OPTION_CONTEXT_VALUE:
+            if (!ATampon || ALongueur != sizeof(std::uintptr_t))
+                return Echec(ERROR_INVALID_PARAMETER);
+            std::memcpy(&p->Contexte, ATampon, sizeof p->Contexte);
+            return true;
+        case WINHTTP_OPTION_PROXY: {
+            if (p->Type == Genre::Connexion) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+            if (!ATampon || ALongueur < sizeof(WINHTTP_PROXY_INFO))
+                return Echec(ERROR_INVALID_PARAMETER);
+            const auto& info = *static_cast<const WINHTTP_PROXY_INFO*>(ATampon);
+            if (info.dwAccessType != WINHTTP_ACCESS_TYPE_NO_PROXY &&
+                info.dwAccessType != WINHTTP_ACCESS_TYPE_NAMED_PROXY &&
+                info.dwAccessType != WINHTTP_ACCESS_TYPE_DEFAULT_PROXY)
+                return Echec(ERROR_INVALID_PARAMETER);
+            p->Proxy = {info.dwAccessType, Utf8(info.lpszProxy), Utf8(info.lpszProxyBypass)};
+            p->ProxyDonne = p->Type == Genre::Requete;
+            return true;
+        }
+        case WINHTTP_OPTION_SECURE_PROTOCOLS: {
+            std::uint32_t masque = 0;
+            if (!entier(masque)) return false;
+            constexpr std::uint32_t tls =
+                WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1 |
+                WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
+            // SSL 2 and 3 are never spoken; a mask of them only is refused.
+            if (!(masque & tls)) return Echec(ERROR_INVALID_PARAMETER);
+            p->Protocoles = masque & tls;
+            return true;
+        }
+        case WINHTTP_OPTION_DISABLE_FEATURE: {
+            if (p->Type != Genre::Requete) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+            std::uint32_t drapeaux = 0;
+            if (!entier(drapeaux)) return false;
+            p->Desactivees |= drapeaux;
+            return true;
+        }
+        case WINHTTP_OPTION_CLIENT_CERT_CONTEXT: {
+            if (p->Type != Genre::Requete) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+            if (!ATampon || ALongueur == 0) {
+                p->CertificatPem.clear();
+                p->ClePem.clear();
+                return true;
+            }
+            if (ALongueur < sizeof(CERTIFICAT_CLIENT)) return Echec(ERROR_INVALID_PARAMETER);
+            const auto& cert = *static_cast<const CERTIFICAT_CLIENT*>(ATampon);
+            if (!cert.Certificat || !cert.Cle) return Echec(ERROR_INVALID_PARAMETER);
+            p->CertificatPem.assign(cert.Certificat, cert.LongueurCertificat);
+            p->ClePem.assign(cert.Cle, cert.LongueurCle);
+            return true;
+        }
+        case WINHTTP_OPTION_AUTORITES_PEM:
+            p->AutoritesDonnees = ALongueur != 0;
+            p->AutoritesPem.assign(static_cast<const char*>(ATampon), ATampon ? ALongueur : 0);
+            return true;
+        case WINHTTP_OPTION_USER_AGENT:
+            if (p->Type != Genre::Session) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+            p->Agent = Utf8(static_cast<const char16_t*>(ATampon), ATampon ? ALongueur : 0);
+            return true;
+        case WINHTTP_OPTION_RESOLVE_TIMEOUT:
+        case WINHTTP_OPTION_CONNECT_TIMEOUT:
+        case WINHTTP_OPTION_SEND_TIMEOUT:
+        case WINHTTP_OPTION_RECEIVE_TIMEOUT: {
+            std::uint32_t ms = 0;
+            if (!entier(ms)) return false;
+            const int v = Milli(static_cast<int>(ms));
+            if (AOption == WINHTTP_OPTION_RESOLVE_TIMEOUT) p->Limites.Resolution = v;
+            if (AOption == WINHTTP_OPTION_CONNECT_TIMEOUT) p->Limites.Connexion = v;
+            if (AOption == WINHTTP_OPTION_SEND_TIMEOUT) p->Limites.Envoi = v;
+            if (AOption == WINHTTP_OPTION_RECEIVE_TIMEOUT) p->Limites.Reception = v;
+            return true;
+        }
+        default:
+            return Echec(ERROR_WINHTTP_INVALID_OPTION);
+    }
 }
-WINHTTP_STATUS_CALLBACK WinHttpSetStatusCallback(HINTERNET, WINHTTP_STATUS_CALLBACK, std::uint32_t,
-                                                 std::uintptr_t) {
-    Echec();
-    return WINHTTP_INVALID_STATUS_CALLBACK;
+
+WINHTTP_STATUS_CALLBACK WinHttpSetStatusCallback(HINTERNET AHandle,
+                                                 WINHTTP_STATUS_CALLBACK ACallback,
+                                                 std::uint32_t AMasque, std::uintptr_t) {
+    PPoignee p = Trouver(AHandle);
+    if (!p) return WINHTTP_INVALID_STATUS_CALLBACK;
+    std::lock_guard verrou(p->Verrou);
+    WINHTTP_STATUS_CALLBACK avant = p->Callback;
+    p->Callback = ACallback;
+    p->Masque = ACallback ? AMasque : 0;
+    return avant;
 }
-bool WinHttpSendRequest(HINTERNET, const char16_t*, std::uint32_t, const void*, std::uint32_t,
-                        std::uint32_t, std::uintptr_t) {
-    return Echec();
+
+bool WinHttpSendRequest(HINTERNET ARequete, const char16_t* AEntetes,
+                        std::uint32_t ALongueurEntetes, const void* AOptionnel,
+                        std::uint32_t ALongueurOptionnelle, std::uint32_t ALongueurTotale,
+                        std::uintptr_t AContexte) {
+    PPoignee r = Trouver(ARequete, Genre::Requete);
+    if (!r) return false;
+    if (ALongueurOptionnelle && !AOptionnel) return Echec(ERROR_INVALID_PARAMETER);
+    const std::uint64_t total = std::max(ALongueurTotale, ALongueurOptionnelle);
+    std::string entetes;
+    if (AEntetes) {
+        const std::size_t n = ALongueurEntetes == LONGUEUR_ENTETES_TERMINEE_PAR_NUL
+                                  ? std::char_traits<char16_t>::length(AEntetes)
+                                  : ALongueurEntetes;
+        entetes = Utf8(AEntetes, n);
+    }
+    std::vector<std::string> lignes;
+    for (std::size_t i = 0; i < entetes.size();) {
+        std::size_t fin = entetes.find_first_of("\r\n", i);
+        if (fin == std::string::npos) fin = entetes.size();
+        if (fin > i) lignes.push_back(entetes.substr(i, fin - i));
+        i = fin + 1;
+    }
+    std::string optionnel(static_cast<const char*>(AOptionnel),
+                          AOptionnel ? ALongueurOptionnelle : 0);
+    {
+        std::lock_guard verrou(r->Verrou);
+        if (AContexte) r->Contexte = AContexte;
+        r->Envoyee = true;
+        r->ReponsePubliee = false;
+        r->Reponse = {};
+    }
+    return Lancer(r, [lignes = std::move(lignes), optionnel = std::move(optionnel),
+                      total](PoigneeWinhttp& AR) {
+        // Sending again starts the exchange over.
+        LibererTransfert(AR);
+        AR.Etat = std::make_unique<Transfert>();
+        Transfert& t = *AR.Etat;
+        t.Optionnel = optionnel;
+        t.Total = total;
+        t.DernierMouvement = Horloge::now();
+        Commencer(AR, Operation::Envoi);
+        const CodeErreur code = Preparer(AR, lignes);
+        if (code != ERROR_SUCCESS) {
+            t.Fini = true;
+            t.ErreurFin = code;
+            return;
+        }
+        Moteur::Instance().Actives().insert(&AR);
+        if (curl_multi_add_handle(Moteur::Instance().Multi(), t.Easy) != CURLM_OK) {
+            t.Fini = true;
+            t.ErreurFin = ERROR_WINHTTP_INTERNAL_ERROR;
+            return;
+        }
+        t.DansMulti = true;
+    });
 }
-bool WinHttpReceiveResponse(HINTERNET, void*) {
-    return Echec();
+
+bool WinHttpReceiveResponse(HINTERNET ARequete, void*) {
+    PPoignee r = RequeteEnvoyee(ARequete);
+    if (!r) return false;
+    return Lancer(r, [](PoigneeWinhttp& AR) {
+        if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune) {
+            NotifierErreur(AR, API_RECEIVE_RESPONSE, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+            return;
+        }
+        Commencer(AR, Operation::Reception);
+    });
 }
-bool WinHttpQueryDataAvailable(HINTERNET, std::uint32_t*) {
-    return Echec();
+
+bool WinHttpQueryDataAvailable(HINTERNET ARequete, std::uint32_t*) {
+    PPoignee r = RequeteEnvoyee(ARequete);
+    if (!r) return false;
+    return Lancer(r, [](PoigneeWinhttp& AR) {
+        if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune || !AR.Etat->EntetesFinales) {
+            NotifierErreur(AR, API_QUERY_DATA_AVAILABLE, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+            return;
+        }
+        Commencer(AR, Operation::Disponible);
+    });
 }
-bool WinHttpReadData(HINTERNET, void*, std::uint32_t, std::uint32_t*) {
-    return Echec();
+
+bool WinHttpReadData(HINTERNET ARequete, void* ATampon, std::uint32_t AALire, std::uint32_t*) {
+    PPoignee r = RequeteEnvoyee(ARequete);
+    if (!r) return false;
+    if (!ATampon && AALire) return Echec(ERROR_INVALID_PARAMETER);
+    return Lancer(r, [ATampon, AALire](PoigneeWinhttp& AR) {
+        if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune || !AR.Etat->EntetesFinales) {
+            NotifierErreur(AR, API_READ_DATA, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+            return;
+        }
+        AR.Etat->TamponLecture = ATampon;
+        AR.Etat->ALire = AALire;
+        Commencer(AR, Operation::Lecture);
+    });
 }
-bool WinHttpWriteData(HINTERNET, const void*, std::uint32_t, std::uint32_t*) {
-    return Echec();
+
+bool WinHttpWriteData(HINTERNET ARequete, const void* ATampon, std::uint32_t AAEcrire,
+                      std::uint32_t*) {
+    PPoignee r = RequeteEnvoyee(ARequete);
+    if (!r) return false;
+    if (!ATampon && AAEcrire) return Echec(ERROR_INVALID_PARAMETER);
+    return Lancer(r, [ATampon, AAEcrire](PoigneeWinhttp& AR) {
+        if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune) {
+            NotifierErreur(AR, API_WRITE_DATA, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+            return;
+        }
+        Transfert& t = *AR.Etat;
+        t.Piece = static_cast<const std::uint8_t*>(ATampon);
+        t.LongueurPiece = AAEcrire;
+        t.PositionPiece = 0;
+        Commencer(AR, Operation::Ecriture);
+        if (t.LecturePausee && t.DansMulti) {
+            t.LecturePausee = false;
+            curl_easy_pause(t.Easy, t.ReceptionPausee ? CURLPAUSE_RECV : CURLPAUSE_CONT);
+        }
+    });
 }
-bool WinHttpQueryHeaders(HINTERNET, std::uint32_t, const char16_t*, void*, std::uint32_t*,
-                         std::uint32_t*) {
-    return Echec();
+
+bool WinHttpQueryHeaders(HINTERNET ARequete, std::uint32_t ANiveau, const char16_t* ANom,
+                         void* ATampon, std::uint32_t* ALongueurOctets, std::uint32_t* AIndex) {
+    PPoignee r = Trouver(ARequete, Genre::Requete);
+    if (!r) return false;
+    if (!ALongueurOctets) return Echec(ERROR_INVALID_PARAMETER);
+    if (ANiveau & WINHTTP_QUERY_FLAG_REQUEST_HEADERS) return Echec(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    const std::uint32_t code = ANiveau & 0xFFFF;
+    const bool nombre = ANiveau & WINHTTP_QUERY_FLAG_NUMBER;
+    std::string valeur;
+    {
+        std::lock_guard verrou(r->Verrou);
+        if (!r->ReponsePubliee) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+        const BlocEntetes& b = r->Reponse;
+        const std::uint32_t index = AIndex ? *AIndex : 0;
+        auto parNom = [&](std::string_view ANomEntete) {
+            const std::string* v = ValeurEntete(b, ANomEntete, index);
+            if (!v) return false;
+            valeur = *v;
+            return true;
+        };
+        bool trouve = true;
+        switch (code) {
+            case WINHTTP_QUERY_VERSION:
+                valeur = b.Version;
+                break;
+            case WINHTTP_QUERY_STATUS_CODE:
+                valeur = b.Statut;
+                break;
+            case WINHTTP_QUERY_STATUS_TEXT:
+                valeur = b.TexteStatut;
+                break;
+            case WINHTTP_QUERY_RAW_HEADERS_CRLF:
+                valeur = b.Brut;
+                break;
+            case WINHTTP_QUERY_RAW_HEADERS:
+                // One line after the other, each ending with a nul.
+                for (std::size_t i = 0; i + 2 <= b.Brut.size();) {
+                    const std::size_t fin = b.Brut.find("\r\n", i);
+                    if (fin == std::string::npos || fin == i) break;
+                    valeur.append(b.Brut, i, fin - i);
+                    valeur += '\0';
+                    i = fin + 2;
+                }
+                break;
+            case WINHTTP_QUERY_CONTENT_TYPE:
+                trouve = parNom("Content-Type");
+                break;
+            case WINHTTP_QUERY_CONTENT_LENGTH:
+                trouve = parNom("Content-Length");
+                break;
+            case WINHTTP_QUERY_CONTENT_ENCODING:
+                trouve = parNom("Content-Encoding");
+                break;
+            case WINHTTP_QUERY_LOCATION:
+                trouve = parNom("Location");
+                break;
+            case WINHTTP_QUERY_PROXY_AUTHENTICATE:
+                trouve = parNom("Proxy-Authenticate");
+                break;
+            case WINHTTP_QUERY_SET_COOKIE:
+                trouve = parNom("Set-Cookie");
+                break;
+            case WINHTTP_QUERY_CONTENT_RANGE:
+                trouve = parNom("Content-Range");
+                break;
+            case WINHTTP_QUERY_RANGE:
+                trouve = parNom("Range");
+                break;
+            case WINHTTP_QUERY_CUSTOM:
+                if (!ANom) return Echec(ERROR_INVALID_PARAMETER);
+                trouve = parNom(Utf8(ANom));
+                break;
+            default:
+                return Echec(ERROR_WINHTTP_INVALID_OPTION);
+        }
+        if (!trouve || (valeur.empty() && code == WINHTTP_QUERY_STATUS_CODE))
+            return Echec(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    }
+    if (nombre) {
+        std::uint32_t n = 0;
+        for (const char c : valeur) {
+            if (c < '0' || c > '9') return Echec(ERROR_WINHTTP_INVALID_HEADER);
+            n = n * 10 + static_cast<std::uint32_t>(c - '0');
+        }
+        if (valeur.empty()) return Echec(ERROR_WINHTTP_INVALID_HEADER);
+        if (!ATampon || *ALongueurOctets < sizeof n) {
+            *ALongueurOctets = sizeof n;
+            return Echec(ERROR_INSUFFICIENT_BUFFER);
+        }
+        std::memcpy(ATampon, &n, sizeof n);
+        *ALongueurOctets = sizeof n;
+    } else {
+        const std::u16string texte = TexteEntete(valeur);
+        const std::uint32_t besoin =
+            static_cast<std::uint32_t>((texte.size() + 1) * sizeof(char16_t));
+        if (!ATampon || *ALongueurOctets < besoin) {
+            *ALongueurOctets = besoin;
+            return Echec(ERROR_INSUFFICIENT_BUFFER);
+        }
+        std::memcpy(ATampon, texte.c_str(), besoin);
+        *ALongueurOctets = besoin - sizeof(char16_t);
+    }
+    if (AIndex) ++*AIndex;
+    return true;
 }
-bool WinHttpQueryAuthSchemes(HINTERNET, std::uint32_t*, std::uint32_t*, std::uint32_t*) {
-    return Echec();
+
+bool WinHttpQueryAuthSchemes(HINTERNET ARequete, std::uint32_t* ASupportes, std::uint32_t* APremier,
+                             std::uint32_t* ACible) {
+    PPoignee r = Trouver(ARequete, Genre::Requete);
+    if (!r) return false;
+    if (!ASupportes || !APremier || !ACible) return Echec(ERROR_INVALID_PARAMETER);
+    std::lock_guard verrou(r->Verrou);
+    if (!r->ReponsePubliee) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    const bool proxy = r->Reponse.Statut == "407";
+    if (!proxy && r->Reponse.Statut != "401") return Echec(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    const SchemasAuth s =
+        LireSchemasAuth(r->Reponse, proxy ? "Proxy-Authenticate" : "WWW-Authenticate");
+    if (s.Supportes == 0) return Echec(ERROR_WINHTTP_HEADER_NOT_FOUND);
+    *ASupportes = s.Supportes;
+    *APremier = s.Premier;
+    *ACible = proxy ? WINHTTP_AUTH_TARGET_PROXY : WINHTTP_AUTH_TARGET_SERVER;
+    return true;
 }
-bool WinHttpSetCredentials(HINTERNET, std::uint32_t, std::uint32_t, const char16_t*,
-                           const char16_t*, void*) {
-    return Echec();
+
+bool WinHttpSetCredentials(HINTERNET ARequete, std::uint32_t ACible, std::uint32_t ASchema,
+                           const char16_t* ANom, const char16_t* AMotDePasse, void*) {
+    PPoignee r = Trouver(ARequete, Genre::Requete);
+    if (!r) return false;
+    if (ACible != WINHTTP_AUTH_TARGET_PROXY && ACible != WINHTTP_AUTH_TARGET_SERVER)
+        return Echec(ERROR_INVALID_PARAMETER);
+    // Only the schemes that need no system login are spoken.
+    if (ASchema != WINHTTP_AUTH_SCHEME_BASIC && ASchema != WINHTTP_AUTH_SCHEME_DIGEST)
+        return Echec(ERROR_INVALID_PARAMETER);
+    std::lock_guard verrou(r->Verrou);
+    Identification& id = ACible == WINHTTP_AUTH_TARGET_PROXY ? r->AuthProxy : r->AuthServeur;
+    id = {true, ASchema, Utf8(ANom), Utf8(AMotDePasse)};
+    return true;
 }
-bool WinHttpSetTimeouts(HINTERNET, int, int, int, int) {
-    return Echec();
+
+bool WinHttpSetTimeouts(HINTERNET AHandle, int AResolution, int AConnexion, int AEnvoi,
+                        int AReception) {
+    PPoignee p = Trouver(AHandle);
+    if (!p) return false;
+    if (AResolution < -1 || AConnexion < -1 || AEnvoi < -1 || AReception < -1)
+        return Echec(ERROR_INVALID_PARAMETER);
+    std::lock_guard verrou(p->Verrou);
+    p->Limites = {Milli(AResolution), Milli(AConnexion), Milli(AEnvoi), Milli(AReception)};
+    return true;
 }
-bool WinHttpCloseHandle(HINTERNET) {
-    return Echec();
+
+bool WinHttpCloseHandle(HINTERNET AHandle) {
+    PPoignee p;
+    {
+        std::lock_guard verrou(gVerrouPoignees);
+        const auto it = Poignees().find(AHandle);
+        if (it == Poignees().end()) return Echec(ERROR_INVALID_HANDLE);
+        p = std::move(it->second);
+        Poignees().erase(it);
+    }
+    Moteur::Instance().Poster([p] {
+        if (p->Etat) {
+            Transfert& t = *p->Etat;
+            Retirer(*p);
+            if (t.Pendante != Operation::Aucune) {
+                const std::uintptr_t api = ApiDe(t.Pendante);
+                t.Pendante = Operation::Aucune;
+                NotifierErreur(*p, api, ERROR_WINHTTP_OPERATION_CANCELLED);
+            }
+        }
+        p->Close = true;
+        LibererTransfert(*p);
+        HINTERNET h = p.get();
+        Notifier(*p, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING, &h, sizeof h);
+    });
+    return true;
 }
 
 }  // namespace vx::plateforme::winhttp

@@ -56,8 +56,7 @@ void TThreadRequeteHttp::Execute() {
     requete.DelaiReceptionMs = FRequete.Delais.Reception;
     requete.Annulation = &FAnnulation;
     plateforme::ReponseHttp reponse;
-    std::string detail;
-    const auto code = plateforme::ExecuterRequeteHttp(requete, reponse, detail);
+    const auto code = plateforme::ExecuterRequeteHttp(requete, reponse);
     if (code != plateforme::ERROR_SUCCESS) throw EExceptionWinhttp(code, u"WinHttpSendRequest");
     FStatut = IntToStr(reponse.Statut);
     FReponse = std::move(reponse.Corps);

@@ -1,0 +1,653 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/Winhttp.h"
+#include "testing/PairsBruts.h"
+#include "testing/ServeurHttpsEssai.h"
+
+namespace vx::plateforme::winhttp {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A raw HTTP peer on loopback: reads each request (head and body as long
+// as its Content-Length says) on each connection, keeps it, and answers
+// with what the test's handler gives; an empty answer means silence
+// until the connection is closed by the client.
+class TPairHttp {
+public:
+    using Gestion =
+        std::function<std::string(const std::string& AEntete, const std::string& ACorps)>;
+
+    explicit TPairHttp(Gestion AGestion) : FGestion(std::move(AGestion)) {
+        FEcoute = tests::EcouteTcpBoucle(FPort);
+        FThread = std::thread([this] { Servir(); });
+    }
+    ~TPairHttp() {
+        FArret = true;
+        FThread.join();
+    }
+    std::uint16_t Port() const { return FPort; }
+    std::vector<std::string> Entetes() const {
+        std::lock_guard verrou(FVerrou);
+        return FEntetes;
+    }
+    std::vector<std::string> Corps() const {
+        std::lock_guard verrou(FVerrou);
+        return FCorps;
+    }
+    int Connexions() const { return FConnexions; }
+
+private:
+    void Servir() {
+        std::vector<std::thread> clients;
+        while (!FArret) {
+            pollfd p{FEcoute.Valeur(), POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            plateforme::DescripteurPossede client = tests::AccepterClient(FEcoute.Valeur());
+            if (!client) continue;
+            ++FConnexions;
+            clients.emplace_back(
+                [this, c = std::move(client)]() mutable { Converser(c.Valeur()); });
+        }
+        for (std::thread& t : clients) t.join();
+    }
+
+    bool Lire(int ASocket, std::string& ATampon) {
+        char octets[4096];
+        while (!FArret) {
+            pollfd p{ASocket, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            const ssize_t n = ::recv(ASocket, octets, sizeof octets, 0);
+            if (n <= 0) return false;
+            ATampon.append(octets, static_cast<std::size_t>(n));
+            return true;
+        }
+        return false;
+    }
+
+    void Converser(int ASocket) {
+        std::string tampon;
+        for (;;) {
+            std::size_t fin;
+            while ((fin = tampon.find("\r\n\r\n")) == std::string::npos)
+                if (!Lire(ASocket, tampon)) return;
+            const std::string entete = tampon.substr(0, fin + 4);
+            tampon.erase(0, fin + 4);
+            std::size_t longueur = 0;
+            std::string minuscules = entete;
+            for (char& c : minuscules)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (const std::size_t l = minuscules.find("\r\ncontent-length:");
+                l != std::string::npos)
+                longueur = std::strtoul(entete.c_str() + l + 17, nullptr, 10);
+            while (tampon.size() < longueur)
+                if (!Lire(ASocket, tampon)) return;
+            const std::string corps = tampon.substr(0, longueur);
+            tampon.erase(0, longueur);
+            {
+                std::lock_guard verrou(FVerrou);
+                FEntetes.push_back(entete);
+                FCorps.push_back(corps);
+            }
+            const std::string reponse = FGestion(entete, corps);
+            if (reponse.empty()) {
+                while (Lire(ASocket, tampon)) {
+                }
+                return;
+            }
+            if (!tests::EcrireTout(ASocket, Octets(reponse.begin(), reponse.end()))) return;
+        }
+    }
+
+    Gestion FGestion;
+    std::uint16_t FPort = 0;
+    plateforme::DescripteurPossede FEcoute;
+    std::atomic<bool> FArret{false};
+    std::atomic<int> FConnexions{0};
+    mutable std::mutex FVerrou;
+    std::vector<std::string> FEntetes;
+    std::vector<std::string> FCorps;
+    std::thread FThread;
+};
+
+std::string Reponse(const std::string& AStatut, const std::string& AEntetes,
+                    const std::string& ACorps) {
+    return "HTTP/1.1 " + AStatut + "\r\n" + AEntetes +
+           "Content-Length: " + std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps;
+}
+
+struct Notif {
+    std::uint32_t Statut;
+    std::uint32_t Longueur;
+    std::uint32_t Valeur;  // a count, or a request error's code
+    std::uintptr_t Api;
+    HINTERNET Handle;
+    std::uintptr_t Contexte;
+};
+
+// The notifications of the handles whose context is this journal.
+struct Journal {
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    std::deque<Notif> File;
+    std::vector<Notif> Toutes;
+
+    // The next notification; a status 0 when none came in time.
+    Notif Suivante(std::chrono::milliseconds ADelai = 10s) {
+        std::unique_lock verrou(Verrou);
+        if (!Signal.wait_for(verrou, ADelai, [&] { return !File.empty(); })) return {};
+        Notif n = File.front();
+        File.pop_front();
+        return n;
+    }
+    std::vector<std::uint32_t> Statuts() {
+        std::lock_guard verrou(Verrou);
+        std::vector<std::uint32_t> r;
+        for (const Notif& n : Toutes) r.push_back(n.Statut);
+        return r;
+    }
+};
+
+void Rappel(HINTERNET AHandle, std::uintptr_t AContexte, std::uint32_t AStatut, void* AInfo,
+            std::uint32_t ALongueur) {
+    auto* journal = reinterpret_cast<Journal*>(AContexte);
+    Notif n{AStatut, ALongueur, 0, 0, AHandle, AContexte};
+    if (AStatut == WINHTTP_CALLBACK_STATUS_REQUEST_ERROR) {
+        const auto* r = static_cast<const WINHTTP_ASYNC_RESULT*>(AInfo);
+        n.Valeur = r->dwError;
+        n.Api = r->dwResult;
+    } else if (AStatut == WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE ||
+               AStatut == WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE) {
+        EXPECT_EQ(ALongueur, 4u);
+        std::memcpy(&n.Valeur, AInfo, 4);
+    }
+    std::lock_guard verrou(journal->Verrou);
+    journal->File.push_back(n);
+    journal->Toutes.push_back(n);
+    journal->Signal.notify_all();
+}
+
+constexpr std::uint32_t kMasque = 0x007E0C00;
+
+// A session, a connection and a request on it, closed in that order's
+// reverse, the request's closing waited for.
+struct Essai {
+    HINTERNET Session = nullptr;
+    HINTERNET Connexion = nullptr;
+    HINTERNET Requete = nullptr;
+    Journal J;
+
+    Essai(std::uint16_t APort, const char16_t* AVerbe = u"GET", const char16_t* AObjet = u"/x",
+          std::uint32_t AFlags = 0, std::uint32_t ATypeAcces = WINHTTP_ACCESS_TYPE_NO_PROXY,
+          const char16_t* AProxy = nullptr, const char16_t* AServeur = u"127.0.0.1") {
+        Session = WinHttpOpen(u"Essai/1.0", ATypeAcces, AProxy, nullptr, WINHTTP_FLAG_ASYNC);
+        EXPECT_NE(Session, nullptr);
+        Connexion = WinHttpConnect(Session, AServeur, APort, 0);
+        EXPECT_NE(Connexion, nullptr);
+        Requete =
+            WinHttpOpenRequest(Connexion, AVerbe, AObjet, u"HTTP/1.1", nullptr, nullptr, AFlags);
+        EXPECT_NE(Requete, nullptr);
+        const auto contexte = reinterpret_cast<std::uintptr_t>(&J);
+        EXPECT_TRUE(
+            WinHttpSetOption(Requete, WINHTTP_OPTION_CONTEXT_VALUE, &contexte, sizeof contexte));
+        EXPECT_NE(WinHttpSetStatusCallback(Requete, Rappel, kMasque, 0),
+                  WINHTTP_INVALID_STATUS_CALLBACK);
+    }
+    ~Essai() {
+        if (Requete) Fermer();
+        WinHttpCloseHandle(Connexion);
+        WinHttpCloseHandle(Session);
+    }
+    // Closes the request and waits for its closing notification.
+    void Fermer() {
+        EXPECT_TRUE(WinHttpCloseHandle(Requete));
+        for (;;) {
+            const Notif n = J.Suivante();
+            ASSERT_NE(n.Statut, 0u) << "no closing notification";
+            if (n.Statut == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) break;
+        }
+        Requete = nullptr;
+    }
+
+    struct Issue {
+        std::uint32_t Erreur = 0;
+        std::uintptr_t Api = 0;
+        std::string Corps;
+        std::vector<std::uint32_t> Lectures;
+        std::vector<std::uint32_t> Ecritures;
+    };
+
+    // Sends and reads the whole answer as the request engine does: the
+    // body in the pieces given after the optional part, reads of 8192 bytes.
+    Issue Executer(const std::string& AOptionnel = {}, std::vector<std::string> APieces = {},
+                   const char16_t* AEntetes = nullptr) {
+        Issue issue;
+        std::uint32_t total = static_cast<std::uint32_t>(AOptionnel.size());
+        for (const std::string& p : APieces) total += static_cast<std::uint32_t>(p.size());
+        std::size_t piece = 0;
+        std::vector<std::uint8_t> tampon(8192);
+        EXPECT_TRUE(WinHttpSendRequest(
+            Requete, AEntetes, AEntetes ? LONGUEUR_ENTETES_TERMINEE_PAR_NUL : 0, AOptionnel.data(),
+            static_cast<std::uint32_t>(AOptionnel.size()), total, 0));
+        auto ecrireOuRecevoir = [&] {
+            if (piece < APieces.size()) {
+                EXPECT_TRUE(WinHttpWriteData(Requete, APieces[piece].data(),
+                                             static_cast<std::uint32_t>(APieces[piece].size()),
+                                             nullptr));
+                ++piece;
+            } else {
+                EXPECT_TRUE(WinHttpReceiveResponse(Requete, nullptr));
+            }
+        };
+        for (;;) {
+            const Notif n = J.Suivante();
+            EXPECT_EQ(n.Handle, Requete);
+            EXPECT_EQ(n.Contexte, reinterpret_cast<std::uintptr_t>(&J));
+            switch (n.Statut) {
+                case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+                    ecrireOuRecevoir();
+                    break;
+                case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
+                    issue.Ecritures.push_back(n.Valeur);
+                    ecrireOuRecevoir();
+                    break;
+                case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
+                    EXPECT_TRUE(WinHttpQueryDataAvailable(Requete, nullptr));
+                    break;
+                case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
+                    EXPECT_TRUE(WinHttpReadData(Requete, tampon.data(), 8192, nullptr));
+                    break;
+                case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
+                    issue.Lectures.push_back(n.Longueur);
+                    if (n.Longueur == 0) return issue;
+                    issue.Corps.append(reinterpret_cast<const char*>(tampon.data()), n.Longueur);
+                    EXPECT_TRUE(WinHttpReadData(Requete, tampon.data(), 8192, nullptr));
+                    break;
+                case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+                    issue.Erreur = n.Valeur;
+                    issue.Api = n.Api;
+                    return issue;
+                case 0:
+                    ADD_FAILURE() << "the request stopped notifying";
+                    issue.Erreur = 0xFFFFFFFF;
+                    return issue;
+                default:
+                    break;
+            }
+        }
+    }
+
+    // A response header as text; the code of the failure in AErreur.
+    std::u16string Entete(std::uint32_t ANiveau, std::uint32_t AOctets = 1000,
+                          std::uint32_t* AErreur = nullptr, std::uint32_t* AIndex = nullptr,
+                          const char16_t* ANom = nullptr) {
+        std::vector<char16_t> tampon(AOctets / 2 + 1);
+        std::uint32_t octets = AOctets;
+        const bool ok = WinHttpQueryHeaders(Requete, ANiveau, ANom, tampon.data(), &octets, AIndex);
+        if (AErreur) *AErreur = ok ? 0 : DerniereErreur();
+        if (!ok) return {};
+        return std::u16string(tampon.data(), octets / 2);
+    }
+};
+
+TEST(Winhttp, GetNotifieDansLOrdreEtLitLeCorpsParMorceauxDe8192) {
+    const std::string corps = [] {
+        std::string c(20000, ' ');
+        for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<char>('a' + i % 26);
+        return c;
+    }();
+    TPairHttp pair([&](const std::string&, const std::string&) {
+        return Reponse("200 OK", "Content-Type: text/plain\r\n", corps);
+    });
+    Essai e(pair.Port());
+    const Essai::Issue issue = e.Executer();
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(issue.Corps, corps);
+    for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
+    EXPECT_GE(issue.Lectures.size(), 4u);  // 20000 bytes need three reads and the end
+    const std::vector<std::uint32_t> statuts = e.J.Statuts();
+    ASSERT_GE(statuts.size(), 4u);
+    EXPECT_EQ(statuts[0], WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    EXPECT_EQ(statuts[1], WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+    EXPECT_EQ(statuts[2], WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_VERSION), u"HTTP/1.1");
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_TEXT), u"OK");
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_CONTENT_TYPE), u"text/plain");
+    const std::string requete = pair.Entetes().at(0);
+    EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "GET /x HTTP/1.1");
+    EXPECT_NE(requete.find("User-Agent: Essai/1.0\r\n"), std::string::npos);
+    // The body comes as sent: no decompression asked for.
+    EXPECT_EQ(requete.find("Accept-Encoding"), std::string::npos);
+}
+
+TEST(Winhttp, UnCorpsVideFinitParUneLectureDeZero) {
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("204 No Content", "", ""); });
+    Essai e(pair.Port());
+    const Essai::Issue issue = e.Executer();
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(issue.Lectures, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"204");
+}
+
+TEST(Winhttp, PostEnMorceauxEcritChaquePieceAvantDeRecevoir) {
+    TPairHttp pair([](const std::string&, const std::string& ACorps) {
+        return Reponse("200 OK", "", std::to_string(ACorps.size()));
+    });
+    Essai e(pair.Port(), u"POST", u"/envoi");
+    const std::string a(4000, 'a'), b(4000, 'b'), c(2000, 'c');
+    const Essai::Issue issue = e.Executer("", {a, b, c});
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(issue.Ecritures, (std::vector<std::uint32_t>{4000, 4000, 2000}));
+    EXPECT_EQ(issue.Corps, "10000");
+    EXPECT_EQ(pair.Corps().at(0), a + b + c);
+    const std::vector<std::uint32_t> statuts = e.J.Statuts();
+    // Send, three writes, then the headers.
+    ASSERT_GE(statuts.size(), 5u);
+    EXPECT_EQ(statuts[0], WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    EXPECT_EQ(statuts[3], WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE);
+    EXPECT_EQ(statuts[4], WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+    const std::string requete = pair.Entetes().at(0);
+    EXPECT_NE(requete.find("Content-Length: 10000\r\n"), std::string::npos);
+    // Only what the caller asked for: no form type, no 100-continue.
+    EXPECT_EQ(requete.find("Content-Type"), std::string::npos);
+    EXPECT_EQ(requete.find("Expect"), std::string::npos);
+}
+
+TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("201 Created", "", ""); });
+    Essai e(pair.Port(), u"POST", u"/r?a=1");
+    const Essai::Issue issue = e.Executer("<x/>", {}, u"Content-Type: text/xml\r\nX-Essai: é");
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(pair.Corps().at(0), "<x/>");
+    const std::string requete = pair.Entetes().at(0);
+    EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "POST /r?a=1 HTTP/1.1");
+    EXPECT_NE(requete.find("Content-Type: text/xml\r\n"), std::string::npos);
+    EXPECT_NE(requete.find("X-Essai: \xC3\xA9\r\n"), std::string::npos);
+}
+
+TEST(Winhttp, EntetesLusSelonLaTailleDuTampon) {
+    const std::string type499 = "t/" + std::string(497, 'x');
+    const std::string cookieLong(3000, 'c');
+    TPairHttp pair([&](const std::string&, const std::string&) {
+        return Reponse("200 OK",
+                       "Content-Type: " + type499 + "\r\nSet-Cookie: a=1\r\nSet-Cookie: " +
+                           cookieLong + "\r\nX-Long: " + std::string(500, 'y') + "\r\n",
+                       "");
+    });
+    Essai e(pair.Port());
+    ASSERT_EQ(e.Executer().Erreur, 0u);
+    std::uint32_t erreur = 0;
+    // 499 characters and the nul fill 1000 bytes exactly.
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_CONTENT_TYPE, 1000, &erreur),
+              std::u16string(type499.begin(), type499.end()));
+    // 500 do not: the size needed comes back.
+    std::vector<char16_t> tampon(500);
+    std::uint32_t octets = 1000;
+    EXPECT_FALSE(WinHttpQueryHeaders(e.Requete, WINHTTP_QUERY_CUSTOM, u"x-long", tampon.data(),
+                                     &octets, nullptr));
+    EXPECT_EQ(DerniereErreur(), ERROR_INSUFFICIENT_BUFFER);
+    EXPECT_EQ(octets, 1002u);
+    // A big enough buffer reads a repeated header whole, occurrence by occurrence.
+    std::uint32_t index = 0;
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_SET_COOKIE, 8000, &erreur, &index), u"a=1");
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_SET_COOKIE, 8000, &erreur, &index).size(), cookieLong.size());
+    EXPECT_EQ(index, 2u);
+    e.Entete(WINHTTP_QUERY_SET_COOKIE, 8000, &erreur, &index);
+    EXPECT_EQ(erreur, ERROR_WINHTTP_HEADER_NOT_FOUND);
+    e.Entete(WINHTTP_QUERY_LOCATION, 1000, &erreur);
+    EXPECT_EQ(erreur, ERROR_WINHTTP_HEADER_NOT_FOUND);
+    const std::u16string brut = e.Entete(WINHTTP_QUERY_RAW_HEADERS_CRLF, 20000, &erreur);
+    EXPECT_EQ(brut.substr(0, 17), u"HTTP/1.1 200 OK\r\n");
+    EXPECT_EQ(brut.substr(brut.size() - 4), u"\r\n\r\n");
+    std::uint32_t statut = 0;
+    octets = sizeof statut;
+    ASSERT_TRUE(WinHttpQueryHeaders(e.Requete,
+                                    WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, nullptr,
+                                    &statut, &octets, nullptr));
+    EXPECT_EQ(statut, 200u);
+}
+
+TEST(Winhttp, Un407DuProxyFinitNormalementAvecSonCorpsEtSesSchemas) {
+    TPairHttp proxy([](const std::string& AEntete, const std::string&) {
+        if (AEntete.find("Proxy-Authorization: Basic dTpw\r\n") != std::string::npos)
+            return Reponse("200 OK", "", "origine");
+        return Reponse("407 Proxy Authentication Required",
+                       "Proxy-Authenticate: Digest realm=\"a, b\", nonce=\"n\"\r\n"
+                       "Proxy-Authenticate: Basic realm=\"p\"\r\n",
+                       "refus");
+    });
+    const std::u16string nom = u"127.0.0.1:" + std::u16string(std::to_string(proxy.Port()).begin(),
+                                                              std::to_string(proxy.Port()).end());
+    {
+        Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
+                u"origine.essai");
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "refus");
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"407");
+        std::uint32_t supportes = 0, premier = 0, cible = 9;
+        ASSERT_TRUE(WinHttpQueryAuthSchemes(e.Requete, &supportes, &premier, &cible));
+        EXPECT_EQ(supportes, WINHTTP_AUTH_SCHEME_DIGEST | WINHTTP_AUTH_SCHEME_BASIC);
+        EXPECT_EQ(premier, WINHTTP_AUTH_SCHEME_DIGEST);
+        EXPECT_EQ(cible, WINHTTP_AUTH_TARGET_PROXY);
+        const std::string requete = proxy.Entetes().at(0);
+        EXPECT_EQ(requete.substr(0, requete.find("\r\n")),
+                  "GET http://origine.essai:81/x HTTP/1.1");
+    }
+    {
+        // Credentials set before sending go with the first attempt.
+        Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
+                u"origine.essai");
+        ASSERT_TRUE(WinHttpSetCredentials(e.Requete, WINHTTP_AUTH_TARGET_PROXY,
+                                          WINHTTP_AUTH_SCHEME_BASIC, u"u", u"p", nullptr));
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "origine");
+        EXPECT_EQ(proxy.Entetes().size(), 2u);
+    }
+}
+
+TEST(Winhttp, Un407SurLeTunnelHttpsFinitNormalement) {
+    TPairHttp proxy([](const std::string&, const std::string&) {
+        return Reponse("407 Proxy Authentication Required",
+                       "Proxy-Authenticate: Basic realm=\"p\"\r\n", "refus");
+    });
+    const std::string port = std::to_string(proxy.Port());
+    const std::u16string nom = u"127.0.0.1:" + std::u16string(port.begin(), port.end());
+    Essai e(443, u"GET", u"/x", WINHTTP_FLAG_SECURE, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
+            u"origine.essai");
+    const Essai::Issue issue = e.Executer();
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"407");
+    std::uint32_t supportes = 0, premier = 0, cible = 9;
+    ASSERT_TRUE(WinHttpQueryAuthSchemes(e.Requete, &supportes, &premier, &cible));
+    EXPECT_EQ(supportes, WINHTTP_AUTH_SCHEME_BASIC);
+    const std::string requete = proxy.Entetes().at(0);
+    EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "CONNECT origine.essai:443 HTTP/1.1");
+}
+
+// Sets an environment variable for the test's length.
+struct Environnement {
+    std::string Nom;
+    Environnement(const char* ANom, const std::string& AValeur) : Nom(ANom) {
+        ::setenv(ANom, AValeur.c_str(), 1);
+    }
+    ~Environnement() { ::unsetenv(Nom.c_str()); }
+};
+
+TEST(Winhttp, LesProxysDeLEnvironnementSontIgnores) {
+    TPairHttp proxyEnvironnement(
+        [](const std::string&, const std::string&) { return Reponse("502 Non", "", ""); });
+    TPairHttp origine(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", "direct"); });
+    const std::string url = "http://127.0.0.1:" + std::to_string(proxyEnvironnement.Port());
+    Environnement a("http_proxy", url), b("HTTP_PROXY", url), c("https_proxy", url),
+        d("ALL_PROXY", url);
+    Environnement n("NO_PROXY", "");
+    {
+        Essai e(origine.Port());
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "direct");
+    }
+    {
+        // A named proxy bypassed for this host also goes direct.
+        const std::u16string proxy = u"http=10.255.255.1:3128";
+        Essai e(origine.Port(), u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, proxy.c_str());
+        const WINHTTP_PROXY_INFO info{WINHTTP_ACCESS_TYPE_NAMED_PROXY, u"10.255.255.1:3128",
+                                      u"127.0.0.*"};
+        ASSERT_TRUE(WinHttpSetOption(e.Requete, WINHTTP_OPTION_PROXY, &info, sizeof info));
+        EXPECT_EQ(e.Executer().Corps, "direct");
+    }
+    EXPECT_EQ(proxyEnvironnement.Connexions(), 0);
+}
+
+TEST(Winhttp, FermerAnnuleLOperationEnCoursPuisNotifieLaFermetureEnDernier) {
+    TPairHttp muet([](const std::string&, const std::string&) { return std::string(); });
+    Essai e(muet.Port());
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
+    std::this_thread::sleep_for(100ms);
+    const HINTERNET requete = e.Requete;
+    e.Fermer();
+    std::this_thread::sleep_for(200ms);
+    const std::vector<Notif> toutes = e.J.Toutes;
+    ASSERT_GE(toutes.size(), 3u);
+    EXPECT_EQ(toutes[toutes.size() - 2].Statut, WINHTTP_CALLBACK_STATUS_REQUEST_ERROR);
+    EXPECT_EQ(toutes[toutes.size() - 2].Valeur, ERROR_WINHTTP_OPERATION_CANCELLED);
+    EXPECT_EQ(toutes[toutes.size() - 2].Api, API_RECEIVE_RESPONSE);
+    EXPECT_EQ(toutes.back().Statut, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING);
+    // The handle is gone: calls on it fail.
+    EXPECT_FALSE(WinHttpReceiveResponse(requete, nullptr));
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
+}
+
+TEST(Winhttp, UnPairMuetDepasseLeDelaiDeReception) {
+    TPairHttp muet([](const std::string&, const std::string&) { return std::string(); });
+    Essai e(muet.Port());
+    ASSERT_TRUE(WinHttpSetTimeouts(e.Requete, 0, 5000, 5000, 300));
+    const auto debut = std::chrono::steady_clock::now();
+    const Essai::Issue issue = e.Executer();
+    EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_TIMEOUT);
+    EXPECT_EQ(issue.Api, API_RECEIVE_RESPONSE);
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, 300ms);
+}
+
+TEST(Winhttp, UnPortSansServeurEchoueALEnvoi) {
+    const std::uint16_t port = tests::PortTcpLibre();
+    Essai e(port);
+    const Essai::Issue issue = e.Executer();
+    EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_CANNOT_CONNECT);
+    EXPECT_EQ(issue.Api, API_SEND_REQUEST);
+}
+
+TEST(Winhttp, AppelsHorsDOrdreOuSurDesHandlesInvalides) {
+    EXPECT_EQ(WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, 0), nullptr);
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_PARAMETER);
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", ""); });
+    Essai e(pair.Port());
+    std::uint32_t erreur = 0;
+    e.Entete(WINHTTP_QUERY_STATUS_CODE, 1000, &erreur);
+    EXPECT_EQ(erreur, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    EXPECT_FALSE(WinHttpReadData(e.Requete, nullptr, 0, nullptr));
+    EXPECT_EQ(DerniereErreur(), ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
+    EXPECT_FALSE(WinHttpSendRequest(e.Connexion, nullptr, 0, nullptr, 0, 0, 0));
+    EXPECT_EQ(DerniereErreur(), ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
+    EXPECT_FALSE(WinHttpSetOption(e.Requete, 9999, nullptr, 0));
+    EXPECT_EQ(DerniereErreur(), ERROR_WINHTTP_INVALID_OPTION);
+    const std::uint32_t ssl3 = WINHTTP_FLAG_SECURE_PROTOCOL_SSL3;
+    EXPECT_FALSE(WinHttpSetOption(e.Session, WINHTTP_OPTION_SECURE_PROTOCOLS, &ssl3, 4));
+    EXPECT_FALSE(WinHttpSetCredentials(e.Requete, WINHTTP_AUTH_TARGET_PROXY,
+                                       WINHTTP_AUTH_SCHEME_NTLM, u"u", u"p", nullptr));
+    EXPECT_FALSE(WinHttpCloseHandle(reinterpret_cast<HINTERNET>(&erreur)));
+    EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
+}
+
+// TLS against the test authority's server.
+struct EssaiTls : ::testing::Test {
+    tests::TPkiHttpsEssai Pki;
+    tests::TServeurHttpsEssai Serveur{Pki.Serveur};
+    std::string Autorite = Pki.Autorite->PEM();
+
+    Essai::Issue Executer(Essai& AEssai, std::uint32_t AProtocoles = 0, bool AAutorite = true) {
+        if (AAutorite) {
+            EXPECT_TRUE(WinHttpSetOption(AEssai.Session, WINHTTP_OPTION_AUTORITES_PEM,
+                                         Autorite.data(),
+                                         static_cast<std::uint32_t>(Autorite.size())));
+        }
+        if (AProtocoles) {
+            EXPECT_TRUE(
+                WinHttpSetOption(AEssai.Session, WINHTTP_OPTION_SECURE_PROTOCOLS, &AProtocoles, 4));
+        }
+        return AEssai.Executer();
+    }
+};
+
+TEST_F(EssaiTls, CertificatEtNomVerifies) {
+    Serveur.Servir("/x", {200, "sur"});
+    {
+        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
+        const Essai::Issue issue = Executer(e);
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "sur");
+    }
+    struct Cas {
+        const char16_t* Serveur;
+        bool Autorite;
+    } cas[] = {
+        {u"localhost", true},   // a name the certificate does not carry
+        {u"127.0.0.1", false},  // an authority nobody trusts
+    };
+    for (const Cas& c : cas) {
+        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE, WINHTTP_ACCESS_TYPE_NO_PROXY,
+                nullptr, c.Serveur);
+        const Essai::Issue issue = Executer(e, 0, c.Autorite);
+        EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_SECURE_FAILURE) << c.Autorite;
+        EXPECT_EQ(issue.Api, API_SEND_REQUEST);
+    }
+    // The failed handshakes carried no request (the server notes an empty one).
+    int envoyees = 0;
+    for (const std::string& r : Serveur.Requetes()) envoyees += r.empty() ? 0 : 1;
+    EXPECT_EQ(envoyees, 1);
+}
+
+TEST_F(EssaiTls, LesVersionsDuMasqueSontCellesProposees) {
+    // The server speaks TLS 1.2 and 1.3: 1.3 alone is reached, the old
+    // versions alone are refused at the handshake.
+    Serveur.Servir("/x", {200, "v"});
+    {
+        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
+        EXPECT_EQ(Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3).Erreur, 0u);
+    }
+    {
+        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
+        EXPECT_EQ(
+            Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1)
+                .Erreur,
+            ERROR_WINHTTP_SECURE_FAILURE);
+    }
+}
+
+}  // namespace
+}  // namespace vx::plateforme::winhttp
