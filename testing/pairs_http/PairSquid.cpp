@@ -51,8 +51,8 @@ TPairSquid::TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin,
     c << "http_port 127.0.0.1:" << FPort << "\n"
       << "pid_filename " << d << "/squid.pid\n"
       << "cache_log " << d << "/cache.log\n"
-      << "access_log stdio:" << d << "/access.log squid\n"
-      << "logformat squid %ts.%03tu %>Hs %rm %ru %un\n"
+      << "logformat essai %ts.%03tu %>Hs %rm %ru %un\n"
+      << "access_log stdio:" << d << "/access.log essai\n"
       << "cache_store_log none\n"
       << "coredump_dir " << d << "\n"
       << "cache deny all\n"
@@ -81,7 +81,9 @@ std::vector<TPairSquid::Acces> TPairSquid::Journal() const {
         std::istringstream champs(ligne);
         std::string date;
         Acces a;
-        if (champs >> date >> a.Statut >> a.Methode >> a.Url >> a.Utilisateur) acces.push_back(a);
+        // Status 0: a connection that sent no request (the start-up probe).
+        if (champs >> date >> a.Statut >> a.Methode >> a.Url >> a.Utilisateur && a.Statut != 0)
+            acces.push_back(a);
     }
     return acces;
 }

@@ -40,7 +40,8 @@ public:
     std::uint16_t Port() const { return FPort; }
     // "127.0.0.1:<port>", the proxy as a session names it.
     std::string Adresse() const { return "127.0.0.1:" + std::to_string(FPort); }
-    // Every request answered so far, in order. The log is written when a
+    // Every request answered so far, in order (connections that sent none
+    // are left out). The log is written when a
     // request ends, so a test reads it after its request came back.
     std::vector<Acces> Journal() const;
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,9 @@ TProcessusPair::TProcessusPair(const std::string& AProgramme,
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, FJournal.c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // The peer's helpers that outlive it come back to us rather than to a
+    // process that may never reap them (the first process of a container).
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     posix_spawnattr_t attributs;
     posix_spawnattr_init(&attributs);
     // Its own group, so that its helpers go with it; the signals the test
@@ -158,8 +162,12 @@ void TProcessusPair::Arreter(int ASignal, std::chrono::milliseconds ADelai) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    // Helpers that outlived the program (a proxy's authenticators) go too.
+    // Helpers that outlived the program (a proxy's authenticators) go too,
+    // and are reaped.
     ::kill(-pid, SIGKILL);
+    int statut = 0;
+    while (::waitpid(-pid, &statut, 0) > 0) {
+    }
 }
 
 }  // namespace vx::tests
