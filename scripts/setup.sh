@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
+  nginx-light squid apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
   libpcre2-dev  # 16-bit regular expressions (users/)
   python3
   netbase  # the services database (/etc/services) that service names are looked up in
