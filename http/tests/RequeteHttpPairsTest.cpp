@@ -246,6 +246,33 @@ TEST_P(ProxyAuthentifiant, HttpsParUnTunnel) {
     EXPECT_EQ(journal.back().Utilisateur, "alice");
 }
 
+// A body in pieces cannot be replayed by the service: a re-send asks for
+// it again from its start.
+TEST_P(ProxyAuthentifiant, EnvoiParMorceauxAuTraversDuProxy) {
+    const std::string contenu = Motif(10000);
+    auto envoyer = [&](const std::string& ANom, std::vector<std::uint32_t>& APositions) {
+        Echange e(*FSession, u"127.0.0.1", FOrigine.Port(), Utf8VersUtf16("/depot/" + ANom), false,
+                  u"PUT");
+        e.Requete.Executer({}, u"", true, 10000, [&](std::uint32_t AEcrits) {
+            APositions.push_back(AEcrits);
+            const std::size_t n = std::min<std::size_t>(4000, 10000 - AEcrits);
+            return Octets(contenu.begin() + AEcrits, contenu.begin() + AEcrits + n);
+        });
+        return e.Requete.StatutReponse();
+    };
+    std::vector<std::uint32_t> auRefus;
+    FSession->AjouterPourRefus("alice", "secret", GetParam().Drapeau);
+    EXPECT_EQ(envoyer("refus.bin", auRefus), u"201");
+    EXPECT_EQ(FOrigine.Depose("refus.bin"), contenu);
+    ASSERT_GE(auRefus.size(), 3u);
+    EXPECT_EQ(std::vector<std::uint32_t>(auRefus.end() - 3, auRefus.end()),
+              (std::vector<std::uint32_t>{0, 4000, 8000}));
+    std::vector<std::uint32_t> stockes;
+    FSession->Stocker("alice", "secret", GetParam().Drapeau);
+    EXPECT_EQ(envoyer("stockes.bin", stockes), u"201");
+    EXPECT_EQ(FOrigine.Depose("stockes.bin"), contenu);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Schemas, ProxyAuthentifiant,
     ::testing::Values(CasSchema{tests::SchemaPairSquid::Basique, wh::WINHTTP_AUTH_SCHEME_BASIC},
