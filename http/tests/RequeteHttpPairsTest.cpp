@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/services/AttenteBloquante.h"
+#include "foundation/services/AttenteBouclePrincipale.h"
+#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "http/client/ClientHttp.h"
 #include "http/client/RequeteHttp.h"
 #include "http/tests/SessionClientsHttpEssai.h"
@@ -144,6 +146,24 @@ TEST(RequeteHttpReseau, InterrompreAvantExecuterAvecUnServeurMuet) {
     Echange e(session, u"127.0.0.1", port, u"/");
     e.Requete.Interrompre();
     tests::AttendreErreur<EAbort>([&] { e.Executer(); }, u"La requête HTTP a été interrompue.");
+}
+
+TEST(RequeteHttpReseau, ArretDeLApplicationPendantLAttenteDeLaBouclePrincipale) {
+    std::uint16_t port = 0;
+    const auto ecoute = tests::EcouteTcpBoucle(port);
+    ASSERT_TRUE(ecoute);
+    RefPtr<IBouclePrincipale> boucle = Creer<TBouclePrincipaleAutonome>();
+    TSessionClientsHttpEssai session;
+    TClientHttp client(session, u"127.0.0.1", port);
+    auto requete = std::make_unique<TRequeteHttp>(client, Creer<TAttenteBouclePrincipale>(boucle),
+                                                  u"GET", u"/", false, false, u"HTTP/1.1");
+    // The stop comes while the request waits, as a task of the loop.
+    boucle->Poster([&] { boucle->Terminer(); });
+    tests::AttendreErreur<EAbort>([&] { requete->Executer({}, u"", true, 0, nullptr); },
+                                  u"Arrêt de l'application en cours...");
+    // Closing still waits for the service to let the request go.
+    requete.reset();
+    EXPECT_EQ(session.Fins, 1);
 }
 
 // --- Proxy -------------------------------------------------------------
