@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/RequeteHttp.h"
 #include "platform/http/Winhttp.h"
 #include "testing/PairsBruts.h"
 #include "testing/ServeurHttpsEssai.h"
@@ -191,6 +192,7 @@ struct Essai {
     HINTERNET Session = nullptr;
     HINTERNET Connexion = nullptr;
     HINTERNET Requete = nullptr;
+    bool Possedee = true;
     Journal J;
 
     Essai(std::uint16_t APort, const char16_t* AVerbe = u"GET", const char16_t* AObjet = u"/x",
@@ -198,6 +200,15 @@ struct Essai {
           const char16_t* AProxy = nullptr, const char16_t* AServeur = u"127.0.0.1") {
         Session = WinHttpOpen(u"Essai/1.0", ATypeAcces, AProxy, nullptr, WINHTTP_FLAG_ASYNC);
         EXPECT_NE(Session, nullptr);
+        Ouvrir(APort, AVerbe, AObjet, AFlags, AServeur);
+    }
+    // On a session of the test's, which closes it.
+    Essai(HINTERNET ASession, std::uint16_t APort, const char16_t* AObjet)
+        : Session(ASession), Possedee(false) {
+        Ouvrir(APort, u"GET", AObjet, 0, u"127.0.0.1");
+    }
+    void Ouvrir(std::uint16_t APort, const char16_t* AVerbe, const char16_t* AObjet,
+                std::uint32_t AFlags, const char16_t* AServeur) {
         Connexion = WinHttpConnect(Session, AServeur, APort, 0);
         EXPECT_NE(Connexion, nullptr);
         Requete =
@@ -212,7 +223,7 @@ struct Essai {
     ~Essai() {
         if (Requete) Fermer();
         WinHttpCloseHandle(Connexion);
-        WinHttpCloseHandle(Session);
+        if (Possedee) WinHttpCloseHandle(Session);
     }
     // Closes the request and waits for its closing notification.
     void Fermer() {
@@ -435,8 +446,8 @@ TEST(Winhttp, Un407DuProxyFinitNormalementAvecSonCorpsEtSesSchemas) {
                        "Proxy-Authenticate: Basic realm=\"p\"\r\n",
                        "refus");
     });
-    const std::u16string nom = u"127.0.0.1:" + std::u16string(std::to_string(proxy.Port()).begin(),
-                                                              std::to_string(proxy.Port()).end());
+    const std::string port = std::to_string(proxy.Port());
+    const std::u16string nom = u"127.0.0.1:" + std::u16string(port.begin(), port.end());
     {
         Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
                 u"origine.essai");
@@ -464,6 +475,21 @@ TEST(Winhttp, Un407DuProxyFinitNormalementAvecSonCorpsEtSesSchemas) {
         EXPECT_EQ(issue.Corps, "origine");
         EXPECT_EQ(proxy.Entetes().size(), 2u);
     }
+    {
+        // Credentials given at the 407, then the same request sent again:
+        // the second answer alone is read.
+        Essai e(81, u"GET", u"/x", 0, WINHTTP_ACCESS_TYPE_NAMED_PROXY, nom.c_str(),
+                u"origine.essai");
+        ASSERT_EQ(e.Executer().Corps, "refus");
+        ASSERT_TRUE(WinHttpSetCredentials(e.Requete, WINHTTP_AUTH_TARGET_PROXY,
+                                          WINHTTP_AUTH_SCHEME_BASIC, u"u", u"p", nullptr));
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "origine");
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+        ASSERT_EQ(proxy.Entetes().size(), 4u);
+        EXPECT_EQ(proxy.Entetes()[2].find("Proxy-Authorization"), std::string::npos);
+    }
 }
 
 TEST(Winhttp, Un407SurLeTunnelHttpsFinitNormalement) {
@@ -483,6 +509,55 @@ TEST(Winhttp, Un407SurLeTunnelHttpsFinitNormalement) {
     EXPECT_EQ(supportes, WINHTTP_AUTH_SCHEME_BASIC);
     const std::string requete = proxy.Entetes().at(0);
     EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "CONNECT origine.essai:443 HTTP/1.1");
+}
+
+TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
+    TPairHttp pair([](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /pose", 0) == 0)
+            return Reponse("200 OK", "Set-Cookie: jeton=42; Path=/\r\n", "");
+        return Reponse("200 OK", "", "");
+    });
+    auto executer = [&](HINTERNET ASession, const char16_t* AObjet,
+                        std::uint32_t ADesactivees = 0) {
+        Essai e(ASession, pair.Port(), AObjet);
+        if (ADesactivees) {
+            EXPECT_TRUE(
+                WinHttpSetOption(e.Requete, WINHTTP_OPTION_DISABLE_FEATURE, &ADesactivees, 4));
+        }
+        EXPECT_EQ(e.Executer().Erreur, 0u);
+    };
+    const HINTERNET s1 =
+        WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    const HINTERNET s2 =
+        WinHttpOpen(u"b", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    executer(s1, u"/pose");
+    executer(s1, u"/lit");
+    executer(s2, u"/lit");
+    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES);
+    const std::vector<std::string> requetes = pair.Entetes();
+    ASSERT_EQ(requetes.size(), 4u);
+    EXPECT_NE(requetes[1].find("Cookie: jeton=42\r\n"), std::string::npos);
+    EXPECT_EQ(requetes[2].find("Cookie"), std::string::npos);
+    EXPECT_EQ(requetes[3].find("Cookie"), std::string::npos);
+    // The connection stays open from one request to the next.
+    EXPECT_EQ(pair.Connexions(), 1);
+    WinHttpCloseHandle(s1);
+    WinHttpCloseHandle(s2);
+}
+
+TEST(Winhttp, UneRedirectionEstSuivie) {
+    TPairHttp redirection([&](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /fin", 0) == 0) return Reponse("200 OK", "", "suivie");
+        return Reponse("302 Found", "Location: /fin\r\n", "");
+    });
+    {
+        // Within http, a redirection is followed and the final answer read.
+        Essai e(redirection.Port(), u"GET", u"/debut");
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "suivie");
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+    }
 }
 
 // Sets an environment variable for the test's length.
@@ -584,6 +659,40 @@ TEST(Winhttp, AppelsHorsDOrdreOuSurDesHandlesInvalides) {
     EXPECT_EQ(DerniereErreur(), ERROR_INVALID_HANDLE);
 }
 
+TEST(ExecuterRequeteHttp, StatutTypeEtCorpsPuisAnnulation) {
+    TPairHttp pair([](const std::string& AEntete, const std::string& ACorps) {
+        if (AEntete.rfind("PUT /muet", 0) == 0) return std::string();
+        return Reponse("404 Not Found", "Content-Type: text/plain\r\n", "absent:" + ACorps);
+    });
+    const std::string base = "http://127.0.0.1:" + std::to_string(pair.Port());
+    RequeteHttp requete;
+    requete.Url = base + "/a?b=1";
+    requete.Methode = "POST";
+    requete.Corps = {'x', 'y'};
+    requete.Entetes = {"X-Un: 1"};
+    ReponseHttp reponse;
+    ASSERT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_SUCCESS);
+    EXPECT_EQ(reponse.Statut, 404);
+    EXPECT_EQ(reponse.TypeContenu, "text/plain");
+    EXPECT_EQ(std::string(reponse.Corps.begin(), reponse.Corps.end()), "absent:xy");
+    EXPECT_EQ(pair.Entetes().at(0).substr(0, 22), "POST /a?b=1 HTTP/1.1\r\n");
+    EXPECT_NE(pair.Entetes().at(0).find("X-Un: 1\r\n"), std::string::npos);
+    requete.HttpsSeulement = true;
+    EXPECT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_WINHTTP_UNRECOGNIZED_SCHEME);
+    // Another thread stops a request the peer never answers.
+    std::atomic<bool> annulation{false};
+    requete = {};
+    requete.Url = base + "/muet";
+    requete.Methode = "PUT";
+    requete.Annulation = &annulation;
+    std::thread arret([&] {
+        std::this_thread::sleep_for(200ms);
+        annulation = true;
+    });
+    EXPECT_EQ(ExecuterRequeteHttp(requete, reponse), ERROR_WINHTTP_OPERATION_CANCELLED);
+    arret.join();
+}
+
 // TLS against the test authority's server.
 struct EssaiTls : ::testing::Test {
     tests::TPkiHttpsEssai Pki;
@@ -632,20 +741,97 @@ TEST_F(EssaiTls, CertificatEtNomVerifies) {
     EXPECT_EQ(envoyees, 1);
 }
 
-TEST_F(EssaiTls, LesVersionsDuMasqueSontCellesProposees) {
-    // The server speaks TLS 1.2 and 1.3: 1.3 alone is reached, the old
-    // versions alone are refused at the handshake.
-    Serveur.Servir("/x", {200, "v"});
-    {
-        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
-        EXPECT_EQ(Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3).Erreur, 0u);
+// A TLS peer that speaks one protocol version only, answering every
+// request with "ok"; notes the version of each handshake that succeeded.
+class TPairTlsUneVersion {
+public:
+    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion) {
+        FContexte = SSL_CTX_new(TLS_server_method());
+        SSL_CTX_set_min_proto_version(FContexte, AVersion);
+        SSL_CTX_set_max_proto_version(FContexte, AVersion);
+        // The old versions' ciphers are below today's default level.
+        SSL_CTX_set_security_level(FContexte, 0);
+        SSL_CTX_use_certificate(FContexte, ACertificat.Natif());
+        SSL_CTX_use_PrivateKey(FContexte, ACertificat.CleNative());
+        FEcoute = tests::EcouteTcpBoucle(FPort);
+        FThread = std::thread([this] { Servir(); });
     }
-    {
-        Essai e(Serveur.Port(), u"GET", u"/x", WINHTTP_FLAG_SECURE);
-        EXPECT_EQ(
-            Executer(e, WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1)
-                .Erreur,
-            ERROR_WINHTTP_SECURE_FAILURE);
+    ~TPairTlsUneVersion() {
+        FArret = true;
+        FThread.join();
+        SSL_CTX_free(FContexte);
+    }
+    std::uint16_t Port() const { return FPort; }
+    int Reussies() const { return FReussies; }
+
+private:
+    void Servir() {
+        while (!FArret) {
+            pollfd p{FEcoute.Valeur(), POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0) continue;
+            plateforme::DescripteurPossede client = tests::AccepterClient(FEcoute.Valeur());
+            if (!client) continue;
+            timeval delai{5, 0};
+            ::setsockopt(client.Valeur(), SOL_SOCKET, SO_RCVTIMEO, &delai, sizeof delai);
+            SSL* ssl = SSL_new(FContexte);
+            SSL_set_fd(ssl, client.Valeur());
+            if (SSL_accept(ssl) == 1) {
+                std::string requete;
+                char tampon[4096];
+                while (requete.find("\r\n\r\n") == std::string::npos) {
+                    const int n = SSL_read(ssl, tampon, sizeof tampon);
+                    if (n <= 0) break;
+                    requete.append(tampon, static_cast<std::size_t>(n));
+                }
+                if (!requete.empty()) {
+                    ++FReussies;
+                    const std::string r =
+                        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                    SSL_write(ssl, r.data(), static_cast<int>(r.size()));
+                    SSL_shutdown(ssl);
+                }
+            }
+            SSL_free(ssl);
+        }
+    }
+
+    SSL_CTX* FContexte = nullptr;
+    std::uint16_t FPort = 0;
+    plateforme::DescripteurPossede FEcoute;
+    std::atomic<bool> FArret{false};
+    std::atomic<int> FReussies{0};
+    std::thread FThread;
+};
+
+TEST_F(EssaiTls, LeMasqueChoisitLesVersionsProposees) {
+    constexpr std::uint32_t k12 = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_2;
+    constexpr std::uint32_t k13 = WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_3;
+    constexpr std::uint32_t kAnciennes =
+        WINHTTP_FLAG_SECURE_PROTOCOL_TLS1 | WINHTTP_FLAG_SECURE_PROTOCOL_TLS1_1;
+    struct Cas {
+        int VersionServeur;
+        std::uint32_t Masque;
+        bool Atteint;
+    } cas[] = {
+        {TLS1_3_VERSION, k12 | k13, true},
+        {TLS1_3_VERSION, k12, false},
+        {TLS1_2_VERSION, k12, true},
+        {TLS1_2_VERSION, k13, false},
+        {TLS1_1_VERSION, k12 | k13 | kAnciennes, true},
+        {TLS1_1_VERSION, k12 | k13, false},
+    };
+    for (const Cas& c : cas) {
+        TPairTlsUneVersion serveur(*Pki.Serveur, c.VersionServeur);
+        Essai e(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+        const Essai::Issue issue = Executer(e, c.Masque);
+        SCOPED_TRACE(testing::Message() << std::hex << c.VersionServeur << " " << c.Masque);
+        if (c.Atteint) {
+            EXPECT_EQ(issue.Erreur, 0u);
+            EXPECT_EQ(issue.Corps, "ok");
+        } else {
+            EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_SECURE_FAILURE);
+        }
+        EXPECT_EQ(serveur.Reussies(), c.Atteint ? 1 : 0);
     }
 }
 
