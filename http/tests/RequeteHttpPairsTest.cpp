@@ -199,7 +199,7 @@ TEST_P(ProxyAuthentifiant, IdentifiantsStockesEnvoyesDesLePremierEnvoi) {
     // Asked only before the first send: no 407 reached the request.
     ASSERT_EQ(FSession->Questions.size(), 1u);
     EXPECT_EQ(FSession->Questions[0].Schemas, 0u);
-    const auto journal = FProxy->Journal();
+    const auto journal = FProxy->Journal(200);
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back().Statut, 200);
     EXPECT_EQ(journal.back().Utilisateur, "alice");
@@ -220,7 +220,7 @@ TEST_P(ProxyAuthentifiant, IdentifiantsDonnesAu407UnSeulRenvoi) {
     EXPECT_TRUE(FSession->Questions[1].Schemas & GetParam().Drapeau);
     EXPECT_EQ(FSession->Questions[1].PremierSchema, GetParam().Drapeau);
     EXPECT_EQ(FSession->Questions[1].Proxy, Utf8VersUtf16(FProxy->Adresse()));
-    const auto journal = FProxy->Journal();
+    const auto journal = FProxy->Journal(200);
     ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal.front().Statut, 407);
     EXPECT_EQ(journal.back().Statut, 200);
@@ -260,7 +260,7 @@ TEST_P(ProxyAuthentifiant, HttpsParUnTunnel) {
     e.Executer();
     EXPECT_EQ(e.Requete.StatutReponse(), u"200");
     EXPECT_EQ(Corps(e.Requete), "corps https");
-    const auto journal = FProxy->Journal();
+    const auto journal = FProxy->Journal(200);
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.back().Methode, "CONNECT");
     EXPECT_EQ(journal.back().Utilisateur, "alice");

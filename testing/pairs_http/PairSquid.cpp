@@ -74,7 +74,17 @@ TPairSquid::~TPairSquid() {
     if (FProcessus) FProcessus->Arreter(SIGTERM);
 }
 
-std::vector<TPairSquid::Acces> TPairSquid::Journal() const {
+std::vector<TPairSquid::Acces> TPairSquid::Journal(int AStatutAttendu) const {
+    for (int essai = 0; AStatutAttendu != 0 && essai < 250; ++essai) {
+        const auto acces = Lire();
+        for (const Acces& a : acces)
+            if (a.Statut == AStatutAttendu) return acces;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Lire();
+}
+
+std::vector<TPairSquid::Acces> TPairSquid::Lire() const {
     std::vector<Acces> acces;
     std::istringstream lignes(FinFichier(FDossier / "access.log", 1 << 20));
     for (std::string ligne; std::getline(lignes, ligne);) {

@@ -7,7 +7,7 @@
 // folder; nothing is cached. As root it drops to the "nobody" user, which
 // is why that folder is opened to every user.
 //
-// Acces() reads its access log: one line per request it answered, with the
+// Journal() reads its access log: one line per request it answered, with the
 // status it gave (407 for a request without valid credentials) and the user
 // it authenticated ("-" for none).
 
@@ -41,11 +41,15 @@ public:
     // "127.0.0.1:<port>", the proxy as a session names it.
     std::string Adresse() const { return "127.0.0.1:" + std::to_string(FPort); }
     // Every request answered so far, in order (connections that sent none
-    // are left out). The log is written when a
-    // request ends, so a test reads it after its request came back.
-    std::vector<Acces> Journal() const;
+    // are left out). The proxy writes a line once it is done with a
+    // request, which may be a moment after the client got its answer (a
+    // tunnel: when it closes): with AStatutAttendu, waits until a line with
+    // that status is there (at most 5 s, then gives what there is).
+    std::vector<Acces> Journal(int AStatutAttendu = 0) const;
 
 private:
+    std::vector<Acces> Lire() const;
+
     TDossierTemporaire FDossier;
     std::uint16_t FPort = 0;
     std::unique_ptr<TProcessusPair> FProcessus;
