@@ -230,7 +230,7 @@ TEST_F(RequeteHttpScriptee, CertificatClientDemandeRenvoieSansCertificat) {
     EXPECT_EQ(FCouche.Nombre("SendRequest"), 11u);
 }
 
-TEST_F(RequeteHttpScriptee, Proxy407IdentifiantsDonnesAuRefusUnRenvoi) {
+TEST_F(RequeteHttpScriptee, Proxy407IdentifiantsDonnesAChaqueRefus) {
     auto& session = Session(u"p:3128");
     session.AjouterPourRefus("alice", "faux", wh::WINHTTP_AUTH_SCHEME_BASIC);
     session.AjouterPourRefus("alice", "secret", wh::WINHTTP_AUTH_SCHEME_BASIC);
