@@ -76,10 +76,10 @@ void Rappel(HINTERNET, std::uintptr_t AContexte, std::uint32_t AStatut, void* AI
         std::memcpy(&n.Valeur, AInfo, sizeof n.Valeur);
     else if (AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE)
         n.Valeur = ALongueur;
-    {
-        std::lock_guard verrou(attente->Verrou);
-        attente->File.push_back(n);
-    }
+    // Woken under the lock: once the closing notification is taken, the
+    // waiter frees what this reaches.
+    std::lock_guard verrou(attente->Verrou);
+    attente->File.push_back(n);
     attente->Signal.notify_one();
 }
 

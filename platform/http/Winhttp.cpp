@@ -809,7 +809,11 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, connexionMs);
     // Method and body; no header the caller did not ask for beyond the
     // protocol's own (no form type, no 100-continue).
-    curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, ARequete.Verbe.c_str());
+    // GET, POST and HEAD are the library's own, so that a redirection that
+    // turns a POST into a GET really sends a GET.
+    const bool propre =
+        ARequete.Verbe == "GET" || ARequete.Verbe == "POST" || ARequete.Verbe == "HEAD";
+    if (!propre) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, ARequete.Verbe.c_str());
     if (ARequete.Verbe == "HEAD") curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
     if (t.Total > 0 || ARequete.Verbe == "POST" || ARequete.Verbe == "PUT") {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -1170,6 +1174,11 @@ bool WinHttpWriteData(HINTERNET ARequete, const void* ATampon, std::uint32_t AAE
             return;
         }
         Transfert& t = *AR.Etat;
+        // Nothing is left to send: the piece would wait for ever.
+        if (AAEcrire > 0 && t.Total <= std::max<std::uint64_t>(t.Fourni, t.Optionnel.size())) {
+            NotifierErreur(AR, API_WRITE_DATA, ERROR_INVALID_PARAMETER);
+            return;
+        }
         t.Piece = static_cast<const std::uint8_t*>(ATampon);
         t.LongueurPiece = AAEcrire;
         t.PositionPiece = 0;

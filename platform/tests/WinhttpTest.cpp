@@ -382,10 +382,23 @@ TEST(Winhttp, PostEnMorceauxEcritChaquePieceAvantDeRecevoir) {
     EXPECT_EQ(requete.find("Expect"), std::string::npos);
 }
 
+TEST(Winhttp, UneEcritureAuDelaDuTotalEstRefusee) {
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", ""); });
+    Essai e(pair.Port(), u"POST", u"/envoi");
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, "abc", 3, 3, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpWriteData(e.Requete, "de", 2, nullptr));
+    const Notif n = e.J.Suivante();
+    EXPECT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_REQUEST_ERROR);
+    EXPECT_EQ(n.Valeur, ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(n.Api, API_WRITE_DATA);
+}
+
 TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
     TPairHttp pair(
         [](const std::string&, const std::string&) { return Reponse("201 Created", "", ""); });
-    Essai e(pair.Port(), u"POST", u"/r?a=1");
+    Essai e(pair.Port(), u"POST", u"/r?a=1", WINHTTP_FLAG_REFRESH);
     const Essai::Issue issue = e.Executer("<x/>", {}, u"Content-Type: text/xml\r\nX-Essai: é");
     ASSERT_EQ(issue.Erreur, 0u);
     EXPECT_EQ(pair.Corps().at(0), "<x/>");
@@ -393,6 +406,7 @@ TEST(Winhttp, PostAvecCorpsEtEntetesDonnesALEnvoi) {
     EXPECT_EQ(requete.substr(0, requete.find("\r\n")), "POST /r?a=1 HTTP/1.1");
     EXPECT_NE(requete.find("Content-Type: text/xml\r\n"), std::string::npos);
     EXPECT_NE(requete.find("X-Essai: \xC3\xA9\r\n"), std::string::npos);
+    EXPECT_NE(requete.find("Pragma: no-cache\r\n"), std::string::npos);
 }
 
 TEST(Winhttp, EntetesLusSelonLaTailleDuTampon) {
@@ -533,14 +547,16 @@ TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
     executer(s1, u"/pose");
     executer(s1, u"/lit");
     executer(s2, u"/lit");
-    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES);
+    executer(s1, u"/sans", WINHTTP_DISABLE_COOKIES | WINHTTP_DISABLE_KEEP_ALIVE);
+    executer(s1, u"/apres");
     const std::vector<std::string> requetes = pair.Entetes();
-    ASSERT_EQ(requetes.size(), 4u);
+    ASSERT_EQ(requetes.size(), 5u);
     EXPECT_NE(requetes[1].find("Cookie: jeton=42\r\n"), std::string::npos);
     EXPECT_EQ(requetes[2].find("Cookie"), std::string::npos);
     EXPECT_EQ(requetes[3].find("Cookie"), std::string::npos);
-    // The connection stays open from one request to the next.
-    EXPECT_EQ(pair.Connexions(), 1);
+    // The connection stays open from one request to the next, until a
+    // request without keep-alive closes it.
+    EXPECT_EQ(pair.Connexions(), 2);
     WinHttpCloseHandle(s1);
     WinHttpCloseHandle(s2);
 }
@@ -557,6 +573,14 @@ TEST(Winhttp, UneRedirectionEstSuivie) {
         ASSERT_EQ(issue.Erreur, 0u);
         EXPECT_EQ(issue.Corps, "suivie");
         EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+    }
+    {
+        // A POST answered 302 goes on as a GET, without its body.
+        Essai e(redirection.Port(), u"POST", u"/debut");
+        const Essai::Issue issue = e.Executer("corps");
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "suivie");
+        EXPECT_EQ(redirection.Corps().back(), "");
     }
 }
 
@@ -626,6 +650,19 @@ TEST(Winhttp, UnPairMuetDepasseLeDelaiDeReception) {
     EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_TIMEOUT);
     EXPECT_EQ(issue.Api, API_RECEIVE_RESPONSE);
     EXPECT_GE(std::chrono::steady_clock::now() - debut, 300ms);
+}
+
+TEST(Winhttp, UnPairQuiNeLitPlusDepasseLeDelaiDEnvoi) {
+    // Takes the connection and never reads: the socket buffers fill up and
+    // the write stays silent.
+    std::uint16_t port = 0;
+    const plateforme::DescripteurPossede ecoute = tests::EcouteTcpBoucle(port);
+    ASSERT_TRUE(ecoute);
+    Essai e(port, u"POST", u"/gros");
+    ASSERT_TRUE(WinHttpSetTimeouts(e.Requete, 0, 5000, 300, 5000));
+    const Essai::Issue issue = e.Executer("", {std::string(64 * 1024 * 1024, 'g')});
+    EXPECT_EQ(issue.Erreur, ERROR_WINHTTP_TIMEOUT);
+    EXPECT_EQ(issue.Api, API_WRITE_DATA);
 }
 
 TEST(Winhttp, UnPortSansServeurEchoueALEnvoi) {
@@ -745,8 +782,12 @@ TEST_F(EssaiTls, CertificatEtNomVerifies) {
 // request with "ok"; notes the version of each handshake that succeeded.
 class TPairTlsUneVersion {
 public:
-    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion) {
+    TPairTlsUneVersion(const plateforme::CertificatX509& ACertificat, int AVersion,
+                       bool ADemandeCertificat = false) {
         FContexte = SSL_CTX_new(TLS_server_method());
+        // Asks the client for a certificate, and takes the answer without one.
+        if (ADemandeCertificat)
+            SSL_CTX_set_verify(FContexte, SSL_VERIFY_PEER, [](int, X509_STORE_CTX*) { return 1; });
         SSL_CTX_set_min_proto_version(FContexte, AVersion);
         SSL_CTX_set_max_proto_version(FContexte, AVersion);
         // The old versions' ciphers are below today's default level.
@@ -763,6 +804,7 @@ public:
     }
     std::uint16_t Port() const { return FPort; }
     int Reussies() const { return FReussies; }
+    int CertificatsRecus() const { return FCertificats; }
 
 private:
     void Servir() {
@@ -785,6 +827,10 @@ private:
                 }
                 if (!requete.empty()) {
                     ++FReussies;
+                    if (X509* c = SSL_get1_peer_certificate(ssl)) {
+                        ++FCertificats;
+                        X509_free(c);
+                    }
                     const std::string r =
                         "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
                     SSL_write(ssl, r.data(), static_cast<int>(r.size()));
@@ -800,6 +846,7 @@ private:
     plateforme::DescripteurPossede FEcoute;
     std::atomic<bool> FArret{false};
     std::atomic<int> FReussies{0};
+    std::atomic<int> FCertificats{0};
     std::thread FThread;
 };
 
@@ -833,6 +880,27 @@ TEST_F(EssaiTls, LeMasqueChoisitLesVersionsProposees) {
         }
         EXPECT_EQ(serveur.Reussies(), c.Atteint ? 1 : 0);
     }
+}
+
+TEST_F(EssaiTls, UnServeurQuiDemandeUnCertificatClientNEnRecoitAucun) {
+    TPairTlsUneVersion serveur(*Pki.Serveur, TLS1_3_VERSION, true);
+    Essai e(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+    // The option without a certificate: the request goes on with none.
+    ASSERT_TRUE(WinHttpSetOption(e.Requete, WINHTTP_OPTION_CLIENT_CERT_CONTEXT, nullptr, 0));
+    const Essai::Issue issue = Executer(e);
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_EQ(issue.Corps, "ok");
+    EXPECT_EQ(serveur.CertificatsRecus(), 0);
+    // One given by the option is presented.
+    Essai avec(serveur.Port(), u"GET", u"/", WINHTTP_FLAG_SECURE);
+    const std::string certificat = Pki.Serveur->PEM();
+    const std::string cle = Pki.Serveur->ClePEM();
+    const CERTIFICAT_CLIENT client{certificat.data(), static_cast<std::uint32_t>(certificat.size()),
+                                   cle.data(), static_cast<std::uint32_t>(cle.size())};
+    ASSERT_TRUE(
+        WinHttpSetOption(avec.Requete, WINHTTP_OPTION_CLIENT_CERT_CONTEXT, &client, sizeof client));
+    ASSERT_EQ(Executer(avec).Erreur, 0u);
+    EXPECT_EQ(serveur.CertificatsRecus(), 1);
 }
 
 }  // namespace
