@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/Format.h"
 #include "http/client/ConditionFinDAttenteRequeteHttp.h"
 #include "http/erreurs/AppelsWinhttpVerifies.h"
@@ -138,18 +139,25 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
                             void* AInfo, std::uint32_t ALongueur) {
     auto* requete = reinterpret_cast<TRequeteHttp*>(AContexte);
     if (!requete || AHandle != requete->FRequete) return;
-    TypeNotificationCallbackWinHttp notification{AStatut, {}};
-    if (AInfo && ALongueur > 0) {
-        const auto* octets = static_cast<const Octet*>(AInfo);
-        notification.Parametre.assign(octets, octets + ALongueur);
-    }
     // Once the closing notification is queued the request may go at any
     // moment: nothing of it is touched after the lock is let go but the
     // waiter, which this reference keeps alive.
     RefPtr<IAttente> attente;
     {
         std::lock_guard verrou(requete->FSectionCritique);
-        requete->FNotifications.push_back(std::move(notification));
+        // The service's thread must get no exception back. A notification
+        // that cannot be queued still wakes the waiter, whose wait then
+        // ends (as an abandon) instead of lasting for ever.
+        try {
+            TypeNotificationCallbackWinHttp notification{AStatut, {}};
+            if (AInfo && ALongueur > 0) {
+                const auto* octets = static_cast<const Octet*>(AInfo);
+                notification.Parametre.assign(octets, octets + ALongueur);
+            }
+            requete->FNotifications.push_back(std::move(notification));
+        } catch (...) {
+            AbandonnerErreur(u"TRequeteHttp.Callback");
+        }
         requete->FNotificationEnAttente = true;
         attente = requete->FAttente;
     }
