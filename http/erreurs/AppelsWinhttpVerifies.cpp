@@ -15,10 +15,19 @@ String NomAppelSetOption(std::uint32_t AOption) {
 
 void EnvoyerRequeteVerifiee(const std::function<bool()>& AEnvoi, std::uint32_t ALongueurEntetes,
                             std::uint32_t ALongueurOptionnelle, std::uint32_t ALongueurTotale) {
-    for (int renvois = 0;; ++renvois) {
+    int renvois = 0;
+    EnvoyerRequeteVerifiee(AEnvoi, ALongueurEntetes, ALongueurOptionnelle, ALongueurTotale,
+                           renvois);
+}
+
+void EnvoyerRequeteVerifiee(const std::function<bool()>& AEnvoi, std::uint32_t ALongueurEntetes,
+                            std::uint32_t ALongueurOptionnelle, std::uint32_t ALongueurTotale,
+                            int& ARenvois) {
+    for (;; ++ARenvois) {
         if (AEnvoi()) return;
         const std::uint32_t code = plateforme::DerniereErreur();
-        if (code == plateforme::ERROR_WINHTTP_RESEND_REQUEST && renvois < kRenvoisMaximum) continue;
+        if (code == plateforme::ERROR_WINHTTP_RESEND_REQUEST && ARenvois < kRenvoisMaximum)
+            continue;
         if (code == plateforme::SEC_E_BUFFER_TOO_SMALL)
             throw EExceptionWinhttp(
                 code, Format(u"SEC_E_BUFFER_TOO_SMALL - WinHttpSendRequest dwHeadersLength=%0:d, "

@@ -37,5 +37,11 @@ inline constexpr int kRenvoisMaximum = 10;
 // other failure raises naming "WinHttpSendRequest".
 void EnvoyerRequeteVerifiee(const std::function<bool()>& AEnvoi, std::uint32_t ALongueurEntetes,
                             std::uint32_t ALongueurOptionnelle, std::uint32_t ALongueurTotale);
+// The same, counting its re-sends in ARenvois, which the caller shares with
+// the re-sends it makes itself (a re-send notified later): the limit holds
+// for all of them together.
+void EnvoyerRequeteVerifiee(const std::function<bool()>& AEnvoi, std::uint32_t ALongueurEntetes,
+                            std::uint32_t ALongueurOptionnelle, std::uint32_t ALongueurTotale,
+                            int& ARenvois);
 
 }  // namespace vx::AppelsWinhttp

@@ -1,0 +1,131 @@
+// The HTTP request engine against the library under it: N keep-alive GETs
+// of 1 KiB and of 1 MiB from a local web server (nginx, started here),
+// through TRequeteHttp (one session and one client, a request object per
+// GET, as callers make them), through bare libcurl on one handle (one
+// connection kept), and through the curl program fetching the same URLs in
+// one run. Every body's length is checked. Prints requests per second and
+// the ratios of the engine's time to each of the other two (the aim: at
+// most 1.3 times bare libcurl).
+//
+//   build/default/bench/vx_bench_requete_http [--requetes 5000]
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "foundation/services/AttenteBloquante.h"
+#include "foundation/text/Utf.h"
+#include "http/client/ClientHttp.h"
+#include "http/client/RequeteHttp.h"
+#include "http/client/SessionClientsHttp.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/pairs_http/PairNginx.h"
+#include "testing/pairs_http/ProcessusPair.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double Secondes(Horloge::time_point ADebut) {
+    return std::chrono::duration<double>(Horloge::now() - ADebut).count();
+}
+
+[[noreturn]] void Echouer(const std::string& AMessage) {
+    std::fprintf(stderr, "vx_bench_requete_http: %s\n", AMessage.c_str());
+    std::exit(1);
+}
+
+double ParMoteur(std::uint16_t APort, const std::string& AChemin, std::size_t ATaille, int AN) {
+    using namespace vx;
+    TSessionClientsHttp session(TypeInfoCreationSessionClientsHttp{u"vx-bench", {}, true});
+    TClientHttp client(session, u"127.0.0.1", APort);
+    RefPtr<IAttente> attente = Creer<TAttenteBloquante>();
+    const String chemin = Utf8VersUtf16(AChemin);
+    const auto debut = Horloge::now();
+    for (int i = 0; i < AN; ++i) {
+        TRequeteHttp requete(client, attente, u"GET", chemin, false, false, u"HTTP/1.1");
+        requete.Executer({}, u"", true, 0, nullptr);
+        if (requete.Reponse().size() != ATaille || requete.StatutReponse() != u"200")
+            Echouer("réponse inattendue du moteur");
+    }
+    return Secondes(debut);
+}
+
+std::size_t CompterOctets(char*, std::size_t ATaille, std::size_t ANombre, void* ATotal) {
+    *static_cast<std::size_t*>(ATotal) += ATaille * ANombre;
+    return ATaille * ANombre;
+}
+
+double ParLibcurl(const std::string& AUrl, std::size_t ATaille, int AN) {
+    CURL* c = curl_easy_init();
+    std::size_t recus = 0;
+    curl_easy_setopt(c, CURLOPT_URL, AUrl.c_str());
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &CompterOctets);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recus);
+    const auto debut = Horloge::now();
+    for (int i = 0; i < AN; ++i) {
+        recus = 0;
+        long statut = 0;
+        if (curl_easy_perform(c) != CURLE_OK ||
+            curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut) != CURLE_OK || statut != 200 ||
+            recus != ATaille)
+            Echouer("réponse inattendue de libcurl");
+    }
+    const double duree = Secondes(debut);
+    curl_easy_cleanup(c);
+    return duree;
+}
+
+// The curl program with every URL in one configuration file: one process,
+// one connection kept from URL to URL.
+double ParCurl(const std::string& AUrl, int AN) {
+    vx::tests::TDossierTemporaire dossier;
+    std::string config;
+    for (int i = 0; i < AN; ++i) config += "url = \"" + AUrl + "\"\noutput = \"/dev/null\"\n";
+    const auto fichier = dossier.Ecrire("urls.txt", config);
+    const std::string programme = vx::tests::CheminProgramme("curl", "curl");
+    const auto debut = Horloge::now();
+    const int statut = vx::tests::ExecuterProgramme(
+        programme,
+        {"--silent", "--fail", "--noproxy", "*", "--http1.1", "--config", fichier.string()},
+        dossier / "curl.log");
+    const double duree = Secondes(debut);
+    if (statut != 0) Echouer("le programme curl a échoué (" + std::to_string(statut) + ")");
+    return duree;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int n = 5000;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--requetes") == 0) n = std::max(1, std::atoi(argv[i + 1]));
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    vx::tests::TPairNginx serveur;
+    const std::size_t tailles[] = {1024, 1024 * 1024};
+    for (std::size_t taille : tailles)
+        serveur.Servir("/corps-" + std::to_string(taille), std::string(taille, 'c'));
+    serveur.Demarrer();
+    std::printf("%d GET keep-alive par moyen, serveur nginx local\n", n);
+    std::printf("%-10s %14s %14s %14s %12s %12s\n", "taille", "moteur req/s", "libcurl req/s",
+                "curl req/s", "moteur/lib", "moteur/curl");
+    for (std::size_t taille : tailles) {
+        const std::string chemin = "/corps-" + std::to_string(taille);
+        const std::string url = serveur.Url(chemin);
+        const double moteur = ParMoteur(serveur.Port(), chemin, taille, n);
+        const double libcurl = ParLibcurl(url, taille, n);
+        const double outil = ParCurl(url, n);
+        std::printf("%-10s %14.0f %14.0f %14.0f %12.2f %12.2f\n",
+                    taille == 1024 ? "1 Kio" : "1 Mio", n / moteur, n / libcurl, n / outil,
+                    moteur / libcurl, moteur / outil);
+    }
+    curl_global_cleanup();
+    return 0;
+}
