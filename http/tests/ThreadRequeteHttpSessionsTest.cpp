@@ -1,0 +1,178 @@
+// The request thread on its own sessions, and how its service turns the
+// outcome into one answer: against a scripted peer on 127.0.0.1.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/core/Exception.h"
+#include "foundation/text/Utf.h"
+#include "http/tests/SessionsClientsHttpEssai.h"
+#include "http/thread/ThreadRequeteHttpSessions.h"
+#include "testing/pairs_http/PairHttpScripte.h"
+#include "transport/url/UrlDecomposee.h"
+
+namespace vx {
+namespace {
+
+using http::TServiceRequeteHttpThreadSecondaire;
+using http::TThreadRequeteHttp;
+
+// Keeps what SurReponse received.
+class TServiceEssai : public TServiceRequeteHttpThreadSecondaire {
+public:
+    void Confier(std::unique_ptr<TThreadRequeteHttp> AThread) {
+        AThread->Start();
+        AThread->WaitFor();
+        SetThread(std::move(AThread));
+        TraitementTermine();
+    }
+    // The outcome of an exchange that the HTTP layer handed back whole.
+    void Finir(const char16_t* AStatut, const char16_t* AStrStatut, std::exception_ptr AErreur) {
+        SurFinRequete(Octets{'c'}, AStatut, AStrStatut, u"text/plain", AErreur);
+        Restante = AErreur;
+    }
+    Octets Reponse;
+    String TypeMime;
+    std::exception_ptr Restante;
+    std::exception_ptr Erreur;
+    int Appels = 0;
+
+protected:
+    void SurReponse(const Octets& AReponse, const String& ATypeMime,
+                    std::exception_ptr AErreur) override {
+        ++Appels;
+        Reponse = AReponse;
+        TypeMime = ATypeMime;
+        Erreur = std::move(AErreur);
+    }
+};
+
+std::string Message(const std::exception_ptr& AErreur) {
+    try {
+        std::rethrow_exception(AErreur);
+    } catch (const Exception& e) {
+        return Utf16VersUtf8(e.Message());
+    } catch (...) {
+        return "?";
+    }
+}
+
+class ThreadRequeteHttpSessions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FSessions = RefPtr<ISessionsClientsHttp>(
+            Creer<TSessionsClientsHttp>(FEnv.DossierCommun(), String(u"Essai/1.0")));
+        FService = RefPtr<TServiceEssai>(Creer<TServiceEssai>());
+    }
+    std::unique_ptr<TThreadRequeteHttp> Thread(const std::string& AUrl,
+                                               const String& AEntetes = u"") {
+        return std::make_unique<TThreadRequeteHttp>(FSessions.get(), Utf8VersUtf16(AUrl), u"POST",
+                                                    AEntetes, Octets{'a', 'b'}, 0, 5000, 5000,
+                                                    5000);
+    }
+
+    tests::TEnvironnementSessionsHttp FEnv;
+    RefPtr<ISessionsClientsHttp> FSessions;
+    RefPtr<TServiceEssai> FService;
+};
+
+TEST(EstStatutSucces, TroisCaracteresCommencantPar2) {
+    const std::pair<const char16_t*, bool> cas[] = {
+        {u"200", true},  {u"204", true}, {u"299", true},   {u"302", false},
+        {u"404", false}, {u"20", false}, {u"2000", false}, {u"", false}};
+    for (const auto& [statut, attendu] : cas)
+        EXPECT_EQ(http::EstStatutSucces(statut), attendu) << Utf16VersUtf8(statut);
+}
+
+TEST(ServiceRequeteHttpThreadSecondaire, ErreurSelonLeStatut) {
+    // A redirection the layer did not follow: an error with its status text,
+    // the body kept.
+    RefPtr<TServiceEssai> service(Creer<TServiceEssai>());
+    service->Finir(u"302", u"Found", nullptr);
+    EXPECT_EQ(Message(service->Erreur), "Found");
+    EXPECT_EQ(service->Reponse, (Octets{'c'}));
+    EXPECT_EQ(Utf16VersUtf8(service->TypeMime), "text/plain");
+    // A failure of the thread wins over the status, and is handed on.
+    service->Finir(u"", u"", std::make_exception_ptr(Exception(String(u"coupure"))));
+    EXPECT_EQ(Message(service->Erreur), "coupure");
+    EXPECT_FALSE(service->Restante);
+    service->Finir(u"201", u"Created", nullptr);
+    EXPECT_FALSE(service->Erreur);
+}
+
+TEST_F(ThreadRequeteHttpSessions, StatutsEtTexteDErreur) {
+    struct Cas {
+        const char* Reponse;
+        const char* Erreur;  // nullptr: none
+        const char* Corps;
+    } cas[] = {
+        {"HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n", nullptr, ""},
+        {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n"
+         "Connection: close\r\n\r\nok",
+         nullptr, "ok"},
+        {"HTTP/1.1 404 Introuvable\r\nContent-Length: 3\r\nConnection: close\r\n\r\nnon",
+         "Introuvable", "non"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Reponse);
+        tests::TPairHttpScripte pair({c.Reponse});
+        RefPtr<TServiceEssai> service(Creer<TServiceEssai>());
+        service->Confier(Thread("http://" + pair.Adresse() + "/rapport?x=1"));
+        ASSERT_EQ(service->Appels, 1);
+        if (c.Erreur == nullptr)
+            EXPECT_FALSE(service->Erreur) << Message(service->Erreur);
+        else
+            EXPECT_EQ(Message(service->Erreur), c.Erreur);
+        EXPECT_EQ(std::string(service->Reponse.begin(), service->Reponse.end()), c.Corps);
+        ASSERT_EQ(pair.Requetes().size(), 1u);
+        EXPECT_EQ(pair.Requetes()[0].rfind("POST /rapport?x=1 HTTP/1.1", 0), 0u);
+    }
+}
+
+TEST_F(ThreadRequeteHttpSessions, IdentifiantDeLUrlEnBasiqueApresLesEntetes) {
+    tests::TPairHttpScripte pair({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+    FService->Confier(
+        Thread("http://jean:secret@" + pair.Adresse() + "/", u"X-Premier: 1\r\nX-Second: 2"));
+    EXPECT_FALSE(FService->Erreur) << Message(FService->Erreur);
+    ASSERT_EQ(pair.Requetes().size(), 1u);
+    const std::string requete = pair.Requetes()[0];
+    // "jean:secret" in Base64.
+    EXPECT_NE(requete.find("X-Second: 2\r\nAuthorization: Basic amVhbjpzZWNyZXQ="),
+              std::string::npos)
+        << requete;
+    EXPECT_NE(requete.find("X-Premier: 1\r\n"), std::string::npos);
+}
+
+TEST_F(ThreadRequeteHttpSessions, ServeurInjoignableEtUrlInvalide) {
+    int port;
+    {
+        // A port that was just free: nothing listens there any more.
+        tests::TPairHttpScripte pair({"HTTP/1.1 200 OK\r\n\r\n"});
+        port = pair.Port();
+    }
+    FService->Confier(Thread("http://127.0.0.1:" + std::to_string(port) + "/"));
+    ASSERT_TRUE(FService->Erreur);
+    EXPECT_THROW(std::rethrow_exception(FService->Erreur), EExceptionWinhttp);
+    EXPECT_TRUE(FService->Reponse.empty());
+
+    RefPtr<TServiceEssai> service(Creer<TServiceEssai>());
+    service->Confier(Thread("pas une url"));
+    ASSERT_TRUE(service->Erreur);
+    EXPECT_NE(Message(service->Erreur).find("WinHttpCrackUrl"), std::string::npos)
+        << Message(service->Erreur);
+}
+
+TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
+    tests::TPairHttpScripte proxy(
+        {"HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+         "realm=\"p\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
+    ASSERT_TRUE(FSessions->SetProxyHttpVelmont(Utf8VersUtf16(proxy.Adresse())));
+    ASSERT_TRUE(FSessions->SetGenreConfigProxy(gcpConfigVelmont));
+    FService->Confier(Thread("http://serveur.essai/rapport"));
+    EXPECT_EQ(Message(FService->Erreur), "Proxy Authentication Required");
+    EXPECT_TRUE(FSessions->GetTabProxiesAvecInfoAuth().empty());
+}
+
+}  // namespace
+}  // namespace vx
