@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "application/identite/InformationApplication.h"
 #include "foundation/core/Exception.h"
 #include "foundation/services/AttenteBloquante.h"
 #include "foundation/text/Utf.h"
+#include "http/sessions/SessionsApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "http/tests/SessionsClientsHttpEssai.h"
+#include "transport/reseau/UtilitairesIpHlpApi.h"
 
 namespace vx {
 namespace {
@@ -146,6 +149,20 @@ TEST(UserAgentSessions, ArgumentsFacultatifs) {
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Utf16VersUtf8(ConstruireUserAgent(c.Donnees)), Utf16VersUtf8(c.Attendu));
+}
+
+TEST(UserAgentSessions, DeLApplication) {
+    RefPtr<IInformationApplication> info(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+        TypePlateforme::linux64, FRANCE, 0));
+    const std::string sans = Utf16VersUtf8(UserAgentApplication(*info, false));
+    EXPECT_EQ(sans.rfind("ORVANNE_ADMINSERVEURHTTP/2024.1.0.5 (64bit; FR; Windows ", 0), 0u)
+        << sans;
+    const std::string avec = Utf16VersUtf8(UserAgentApplication(*info, true));
+    const std::string fin = "; " + Utf16VersUtf8(UtilitairesIpHlpApi::GetNomCompletMachine()) + ")";
+    ASSERT_GT(avec.size(), fin.size());
+    EXPECT_EQ(avec.substr(avec.size() - fin.size()), fin);
+    EXPECT_EQ(avec.substr(0, sans.size() - 1), sans.substr(0, sans.size() - 1));
 }
 
 TEST_F(SessionsClientsHttp, RenommerTextesIdentiquesNAppellePasLeThread) {
