@@ -105,11 +105,36 @@ public:
         }
         return t;
     }
+    struct Recherche : ITraitementRechercheAutresConfigClientsHttp {
+        RefPtr<TTraitementImmediat> T;
+        TypeTabDemandesAuthProxy Demandes;
+        String Proxy;
+        RefPtr<ITraitementConfigClientsHttp> Traitement() override {
+            return RefPtr<ITraitementConfigClientsHttp>(T.get());
+        }
+        TypeTabDemandesAuthProxy GetTabDemandesAuthProxy() override { return Demandes; }
+        TypeTabPropositionsModifConfigClientsHttp GetTabPropositions() override {
+            TypePropositionModifConfigClientsHttp p;
+            p.GenreConfigProxy = gcpConfigVelmont;
+            p.ProxyHttpVelmont = Proxy;
+            return {p};
+        }
+    };
     std::unique_ptr<ITraitementRechercheAutresConfigClientsHttp> CreerRecherche(
-        RefPtr<IAttente>, TThreadConfigClientsHttp*, winhttp::HINTERNET,
-        const TypeConfigClientsHttp&) override {
-        return nullptr;
+        RefPtr<IAttente> AAttente, TThreadConfigClientsHttp*, winhttp::HINTERNET ASession,
+        const TypeConfigClientsHttp& AConfig) override {
+        ConfigsTestees.push_back(AConfig.Dupliquer());
+        SessionsRecherche.push_back(ASession);
+        auto r = std::make_unique<Recherche>();
+        r->T = RefPtr<TTraitementImmediat>(Creer<TTraitementImmediat>(AAttente));
+        r->Proxy = u"propose" + Utf8VersUtf16(std::to_string(ConfigsTestees.size()));
+        if (!DemandesParTour.empty()) {
+            r->Demandes = DemandesParTour.front();
+            DemandesParTour.erase(DemandesParTour.begin());
+        }
+        return r;
     }
+    std::vector<winhttp::HINTERNET> SessionsRecherche;
 
     std::vector<TypeTabDemandesAuthProxy> DemandesParTour;
     std::vector<TypeConfigClientsHttp> ConfigsTestees;
@@ -304,6 +329,34 @@ TEST_F(SessionsClientsHttp, ToursDeTestTantQueLUtilisateurRepond) {
     ASSERT_EQ(fabrique.ConfigsTestees.size(), 1u);
     EXPECT_EQ(fabrique.ConfigsTestees[0].GetGenreConfigProxy(), gcpUrlConfig);
     EXPECT_EQ(Utf16VersUtf8(fabrique.ConfigsTestees[0].GetUrlConfigProxies()), "http://pac/x.pac");
+}
+
+TEST_F(SessionsClientsHttp, RechercheParToursSurLaCopie) {
+    TFabriqueEssai fabrique;
+    SetFabriqueTraitementsSessions(&fabrique);
+    RefPtr<IAttente> attente(vx::Creer<TAttenteBloquante>());
+    TSessionsQuiDemandent& s = Creer<TSessionsQuiDemandent>();
+    ASSERT_TRUE(s.SetProxyHttpVelmont(u"mien:1"));
+    fabrique.DemandesParTour = {{TypeDemandeAuthProxy::Create(u"a:1", 1)}};
+    TypeTabPropositionsModifConfigClientsHttp p = s.RechercherAutresConfig(attente.get());
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(Utf16VersUtf8(p[0].ProxyHttpVelmont), "propose2");
+    ASSERT_EQ(fabrique.ConfigsTestees.size(), 2u);
+    // Each round searches from this object's copy, and credentials given
+    // between rounds are stored.
+    EXPECT_EQ(s.GetTabProxiesAvecInfoAuth(), TypeListeNoms{u"a:1"});
+    EXPECT_EQ(Utf16VersUtf8(fabrique.ConfigsTestees[1].GetProxyHttpVelmont()), "mien:1");
+    EXPECT_EQ(fabrique.SessionsRecherche[0], s.GetSessionClientsHttp()->Handle());
+}
+
+TEST_F(SessionsClientsHttp, RefusDuThreadSansEffet) {
+    TSessionsClientsHttp& s = Creer();
+    auto abonne = RefPtr<TAbonneEssai>(vx::Creer<TAbonneEssai>());
+    s.AjouterAbonne(abonne.get());
+    const TypeListeNoms avant = s.GetTabProxiesConnus();
+    EXPECT_THROW(s.AjouterProxyConnu(u"a/b:80"), Exception);
+    EXPECT_EQ(s.GetTabProxiesConnus(), avant);
+    EXPECT_EQ(abonne->Appels, 0);
 }
 
 TEST_F(SessionsClientsHttp, SansFabriqueLesTestsEchouentClairement) {
