@@ -10,6 +10,7 @@
 #include "http/tests/SessionsClientsHttpEssai.h"
 #include "http/thread/ThreadRequeteHttpSessions.h"
 #include "testing/pairs_http/PairHttpScripte.h"
+#include "testing/pairs_http/PairNginx.h"
 #include "transport/url/UrlDecomposee.h"
 
 namespace vx {
@@ -172,6 +173,32 @@ TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
     FService->Confier(Thread("http://serveur.essai/rapport"));
     EXPECT_EQ(Message(FService->Erreur), "Proxy Authentication Required");
     EXPECT_TRUE(FSessions->GetTabProxiesAvecInfoAuth().empty());
+}
+
+// Many threads at once, each on its own sessions, while the configuration
+// keeps changing: every request ends with its answer.
+TEST_F(ThreadRequeteHttpSessions, ThreadsSimultanesPendantDesChangements) {
+    tests::TPairNginx nginx;
+    nginx.Servir("/page", std::string(4096, 'x'), "text/plain");
+    nginx.Demarrer();
+    constexpr int kThreads = 16;
+    std::vector<std::unique_ptr<TThreadRequeteHttp>> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.push_back(
+            std::make_unique<TThreadRequeteHttp>(FSessions.get(), Utf8VersUtf16(nginx.Url("/page")),
+                                                 u"GET", u"", Octets{}, 0, 5000, 5000, 5000));
+        threads.back()->Start();
+    }
+    for (int i = 0; i < 20; ++i)
+        FSessions->AjouterUrlTest(Utf8VersUtf16("https://essai" + std::to_string(i) + ".test/"));
+    for (auto& t : threads) {
+        t->WaitFor();
+        std::exception_ptr e = t->GetExceptionNonGeree(true, false);
+        EXPECT_FALSE(e) << Message(e);
+        EXPECT_EQ(Utf16VersUtf8(t->StatutReponse()), "200");
+        EXPECT_EQ(t->Reponse().size(), 4096u);
+        EXPECT_EQ(Utf16VersUtf8(t->TypeMimeReponse()), "text/plain");
+    }
 }
 
 }  // namespace
