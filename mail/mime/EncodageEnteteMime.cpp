@@ -12,8 +12,8 @@ constexpr char kOuverture[] = "=?utf-8?Q?";
 constexpr char kFermeture[] = "?=";
 constexpr std::int32_t kCoutOuverture = 10;
 constexpr std::int32_t kCoutFermeture = 2;
-// Beyond this many gaps the exhaustive search is replaced by its
-// left-first rule (see Ameliorer).
+// Beyond this many gaps that can drag quotes in, the exhaustive search is
+// replaced by its left-first rule (see Ameliorer).
 constexpr std::size_t kMaxLacunesRechercheExhaustive = 10;
 
 bool EstSur(Octet AOctet) {
@@ -103,14 +103,16 @@ public:
     }
 
     // Tries every gap encoded whole, left to right, each candidate improved
-    // the same way, and keeps one only when strictly cheaper. Searched
-    // exhaustively (once per choice) for a few gaps; for more, the same
-    // outcome as long as gaps are independent: encode, left to right, the
-    // first gap that costs nothing more, while some gap still saves.
+    // the same way, and keeps one only when strictly cheaper. While no gap
+    // can drag quotes in, gaps are independent and that search comes to a
+    // closed form (FormeFermee). Otherwise it is run exhaustively (once per
+    // choice) for a few gaps; for more, by its left-first rule one gap at a
+    // time.
     Choix Ameliorer(const Choix& AChoix) {
+        if (!ForcagePossible(AChoix)) return FormeFermee(AChoix);
         if (Lacunes(AChoix).size() <= kMaxLacunesRechercheExhaustive) return Exhaustif(AChoix);
         Choix courant = AChoix;
-        for (;;) {
+        while (ForcagePossible(courant)) {
             const std::int32_t cout = Cout(courant);
             bool economie = false;
             std::vector<std::pair<Choix, std::int32_t>> candidats;
@@ -128,9 +130,42 @@ public:
                     break;
                 }
         }
+        return FormeFermee(courant);
     }
 
 private:
+    // A gap holding a quote not yet encoded would encode other pieces than
+    // its own, when quotes must stay paired.
+    bool ForcagePossible(const Choix& AChoix) const {
+        if (!FApparies) return false;
+        for (const Lacune& l : Lacunes(AChoix))
+            for (std::size_t i = l.Debut; i < l.Fin; ++i)
+                if (FMorceaux[i].ContientUnGuillemet) return true;
+        return false;
+    }
+
+    // With independent gaps, encoding one changes the cost by its own
+    // difference (encoded minus plain lengths, less the 12 of closing and
+    // reopening). The search keeps every gap that saves and, as the first
+    // of equal costs wins from the left, every gap that costs nothing more
+    // and lies before the last one that saves.
+    Choix FormeFermee(const Choix& AChoix) const {
+        const std::vector<Lacune> lacunes = Lacunes(AChoix);
+        std::vector<std::int32_t> ecarts;
+        std::size_t apresDerniereEconomie = 0;
+        for (const Lacune& l : lacunes) {
+            std::int32_t ecart = -(kCoutOuverture + kCoutFermeture);
+            for (std::size_t i = l.Debut; i < l.Fin; ++i)
+                ecart += FMorceaux[i].TailleValeurEncodee - FMorceaux[i].TailleValeur;
+            ecarts.push_back(ecart);
+            if (ecart < 0) apresDerniereEconomie = ecarts.size();
+        }
+        Choix r = AChoix;
+        for (std::size_t n = 0; n < apresDerniereEconomie; ++n)
+            if (ecarts[n] <= 0) Encoder(r, lacunes[n].Debut, lacunes[n].Fin);
+        return r;
+    }
+
     Choix Exhaustif(const Choix& AChoix) {
         if (auto it = FMemo.find(AChoix); it != FMemo.end()) return it->second;
         Choix meilleur = AChoix;

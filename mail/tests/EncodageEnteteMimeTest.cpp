@@ -123,6 +123,29 @@ TEST(EncodageEnteteMime, LeDepartageAGaucheTientAvecBeaucoupDeLacunes) {
     EXPECT_EQ(fin.find("?= x"), std::string::npos) << fin;
 }
 
+// A quote in one of many gaps, quotes paired: encoding that gap would drag
+// the trailing parenthesis in and cost more than it saves, so it stays
+// plain; the zero-cost gap before the last saving one is encoded.
+TEST(EncodageEnteteMime, UnGuillemetDansUneLacuneParmiBeaucoup) {
+    std::string entete = "To: \xC3\xA9";
+    for (int i = 0; i < 6; ++i) entete += " x \xC3\xA8";
+    entete += " \"q\" \xC3\xA8 a.b.c.d. \xC3\xA8";
+    for (int i = 0; i < 6; ++i) entete += " y \xC3\xA8";
+    entete += " (z) w";
+    const std::string encode = Utf16VersUtf8(Encoder(entete, true));
+    EXPECT_EQ(Decoder(U8(encode)), entete);
+    // Outside the encoded-words: the header's name, the folds between the
+    // words of a long run, the quoted gap and the tail.
+    std::string dehors;
+    for (std::size_t i = 0; i < encode.size();) {
+        const std::size_t debut = encode.find("=?utf-8?Q?", i);
+        dehors += encode.substr(i, debut == std::string::npos ? std::string::npos : debut - i);
+        if (debut == std::string::npos) break;
+        i = encode.find("?=", debut + 10) + 2;
+    }
+    EXPECT_EQ(dehors, "To: \r\n  \"q\" \r\n  (z) w") << encode;
+}
+
 TEST(EncodageEnteteMime, UnEnteteAsciiResteTelQuel) {
     const std::string long300 = "Subject: " + std::string(150, 'a') + " " + std::string(140, 'b');
     EXPECT_EQ(Utf16VersUtf8(Encoder(long300)), long300);
