@@ -11,45 +11,13 @@
 
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/http/Winhttp.h"
+#include "platform/octets/Utf8.h"
 
 namespace vx::plateforme {
 
 namespace {
 
 using namespace winhttp;
-
-std::u16string Utf16(const std::string& ATexte) {
-    // What goes through here is a URL or header lines: ASCII but for what a
-    // caller may have put in a header value.
-    std::u16string r;
-    for (std::size_t i = 0; i < ATexte.size();) {
-        const auto o = static_cast<unsigned char>(ATexte[i]);
-        char32_t c = o;
-        std::size_t n = 1;
-        if (o >= 0xF0) {
-            c = o & 0x07;
-            n = 4;
-        } else if (o >= 0xE0) {
-            c = o & 0x0F;
-            n = 3;
-        } else if (o >= 0xC0) {
-            c = o & 0x1F;
-            n = 2;
-        }
-        if (i + n > ATexte.size()) n = 1, c = 0xFFFD;
-        for (std::size_t k = 1; k < n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(ATexte[i + k]) & 0x3F);
-        i += n;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            r += static_cast<char16_t>(0xD800 + (c >> 10));
-            r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            r += static_cast<char16_t>(c);
-        }
-    }
-    return r;
-}
 
 struct Notification {
     std::uint32_t Statut;
@@ -132,18 +100,18 @@ CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& ARepons
 
     Poignee session;
     session.H =
-        WinHttpOpen(Utf16(ARequete.AgentUtilisateur).c_str(), WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                    nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+        WinHttpOpen(Utf8OuLatin1VersUtf16(ARequete.AgentUtilisateur).c_str(),
+                    WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
     if (!session.H) return DerniereErreur();
     Poignee connexion;
-    connexion.H = WinHttpConnect(session.H, Utf16(hote).c_str(),
+    connexion.H = WinHttpConnect(session.H, Utf8OuLatin1VersUtf16(hote).c_str(),
                                  static_cast<std::uint16_t>(std::stoul(port)), 0);
     if (!connexion.H) return DerniereErreur();
     Attente attente;
     Poignee requete;
-    requete.H = WinHttpOpenRequest(connexion.H, Utf16(ARequete.Methode).c_str(),
-                                   Utf16(objet).c_str(), u"HTTP/1.1", nullptr, nullptr,
-                                   schema == "https" ? WINHTTP_FLAG_SECURE : 0);
+    requete.H = WinHttpOpenRequest(connexion.H, Utf8OuLatin1VersUtf16(ARequete.Methode).c_str(),
+                                   Utf8OuLatin1VersUtf16(objet).c_str(), u"HTTP/1.1", nullptr,
+                                   nullptr, schema == "https" ? WINHTTP_FLAG_SECURE : 0);
     if (!requete.H) return DerniereErreur();
     const auto contexte = reinterpret_cast<std::uintptr_t>(&attente);
     if (!WinHttpSetOption(requete.H, WINHTTP_OPTION_CONTEXT_VALUE, &contexte, sizeof contexte))
@@ -162,7 +130,7 @@ CodeErreur ExecuterRequeteHttp(const RequeteHttp& ARequete, ReponseHttp& ARepons
                           static_cast<std::uint32_t>(ARequete.AutoritesPem.size())))
         return DerniereErreur();
     std::u16string entetes;
-    for (const std::string& e : ARequete.Entetes) entetes += Utf16(e) + u"\r\n";
+    for (const std::string& e : ARequete.Entetes) entetes += Utf8OuLatin1VersUtf16(e) + u"\r\n";
     const auto taille = static_cast<std::uint32_t>(ARequete.Corps.size());
     if (!WinHttpSendRequest(requete.H, entetes.c_str(), static_cast<std::uint32_t>(entetes.size()),
                             ARequete.Corps.data(), taille, taille, 0))

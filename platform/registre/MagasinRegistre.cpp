@@ -6,99 +6,13 @@
 
 #include "platform/octets/PetitBoutiste.h"
 #include "platform/octets/UnitesUtf16.h"
+#include "platform/octets/Utf8.h"
 
 namespace vx::plateforme {
 
 namespace {
 
 constexpr std::string_view kEntete = "VXREGISTRE 1";
-
-// --- UTF-8 <-> UTF-16 code units, strict -----------------------------------
-
-void AjouterUtf8(std::string& AOut, char32_t c) {
-    if (c < 0x80) {
-        AOut += static_cast<char>(c);
-    } else if (c < 0x800) {
-        AOut += static_cast<char>(0xC0 | (c >> 6));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        AOut += static_cast<char>(0xE0 | (c >> 12));
-        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        AOut += static_cast<char>(0xF0 | (c >> 18));
-        AOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        AOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        AOut += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// One code point from well-formed UTF-8 at APos; false for anything else.
-bool LireCaractereUtf8(std::string_view ATexte, std::size_t& APos, char32_t& ACar) {
-    const auto o = [&](std::size_t i) { return static_cast<unsigned char>(ATexte[i]); };
-    const unsigned char b = o(APos);
-    int suite;
-    char32_t c;
-    char32_t min;
-    if (b < 0x80) {
-        ACar = b;
-        ++APos;
-        return true;
-    } else if ((b & 0xE0) == 0xC0) {
-        suite = 1, c = b & 0x1F, min = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-        suite = 2, c = b & 0x0F, min = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-        suite = 3, c = b & 0x07, min = 0x10000;
-    } else {
-        return false;
-    }
-    for (int i = 1; i <= suite; ++i) {
-        if (APos + i >= ATexte.size() || (o(APos + i) & 0xC0) != 0x80) return false;
-        c = (c << 6) | (o(APos + i) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    APos += suite + 1;
-    ACar = c;
-    return true;
-}
-
-void AjouterUnites(std::u16string& AOut, char32_t c) {
-    if (c < 0x10000) {
-        AOut += static_cast<char16_t>(c);
-    } else {
-        c -= 0x10000;
-        AOut += static_cast<char16_t>(0xD800 + (c >> 10));
-        AOut += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
-}
-
-std::optional<std::u16string> Utf8VersUnites(std::string_view ATexte) {
-    std::u16string r;
-    for (std::size_t p = 0; p < ATexte.size();) {
-        char32_t c;
-        if (!LireCaractereUtf8(ATexte, p, c)) return std::nullopt;
-        AjouterUnites(r, c);
-    }
-    return r;
-}
-
-// Lone surrogates become U+FFFD.
-std::string UnitesVersUtf8(std::u16string_view AUnites) {
-    std::string r;
-    for (std::size_t i = 0; i < AUnites.size(); ++i) {
-        char32_t c = AUnites[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < AUnites.size() && AUnites[i + 1] >= 0xDC00 &&
-            AUnites[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (AUnites[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        AjouterUtf8(r, c);
-    }
-    return r;
-}
 
 // --- quoted texts -----------------------------------------------------------
 
@@ -171,7 +85,7 @@ bool LireGuillemets(std::string_view ALigne, std::size_t& APos, std::u16string& 
         if (c != '\\') {
             char32_t car;
             if (!LireCaractereUtf8(ALigne, APos, car)) return false;
-            AjouterUnites(AUnites, car);
+            AjouterUnitesUtf16(AUnites, car);
             continue;
         }
         if (++APos >= ALigne.size()) return false;
@@ -293,14 +207,14 @@ std::string TexteDonnees(const ValeurRegistre& AValeur) {
 }  // namespace
 
 ValeurRegistre ValeurTexte(std::string_view AUtf8) {
-    const std::u16string unites = Utf8VersUnites(AUtf8).value_or(u"\uFFFD");
+    const std::u16string unites = Utf8VersUtf16(AUtf8).value_or(u"\uFFFD");
     return {REG_SZ, PetitBoutiste::OctetsDesUnites(unites)};
 }
 
 ValeurRegistre ValeurMultiTexte(const std::vector<std::string>& ATextes) {
     std::u16string unites;
     for (const std::string& t : ATextes) {
-        unites += Utf8VersUnites(t).value_or(u"\uFFFD");
+        unites += Utf8VersUtf16(t).value_or(u"\uFFFD");
         unites += u'\0';
     }
     unites += u'\0';
@@ -317,7 +231,7 @@ std::optional<std::string> TexteDeValeur(const ValeurRegistre& AValeur) {
     if (AValeur.Type != REG_SZ && AValeur.Type != REG_EXPAND_SZ) return std::nullopt;
     std::u16string unites = PetitBoutiste::UnitesDesOctets(AValeur.Donnees);
     while (!unites.empty() && unites.back() == u'\0') unites.pop_back();
-    return UnitesVersUtf8(unites);
+    return Utf16VersUtf8(unites);
 }
 
 std::optional<std::vector<std::string>> MultiTexteDeValeur(const ValeurRegistre& AValeur) {
@@ -329,7 +243,7 @@ std::optional<std::vector<std::string>> MultiTexteDeValeur(const ValeurRegistre&
         if (unites[i] != u'\0') continue;
         // An empty text ends the list.
         if (i == debut) break;
-        r.push_back(UnitesVersUtf8(std::u16string_view(unites).substr(debut, i - debut)));
+        r.push_back(Utf16VersUtf8(std::u16string_view(unites).substr(debut, i - debut)));
         debut = i + 1;
     }
     return r;
@@ -361,7 +275,7 @@ std::optional<std::string> MagasinRegistre::NormaliserChemin(std::string_view AC
 }
 
 bool MagasinRegistre::NomValide(std::string_view ANom) {
-    return Utf8VersUnites(ANom).has_value();
+    return Utf8VersUtf16(ANom).has_value();
 }
 
 bool MagasinRegistre::MemeNom(std::string_view A, std::string_view B) {
@@ -452,7 +366,7 @@ std::string MagasinRegistre::Texte() const {
         r += "\n[" + c.Chemin + "]\n";
         for (const auto& v : c.Valeurs) {
             // Names are valid UTF-8: Registre checks them, Lire makes them.
-            r += Guillemets(Utf8VersUnites(v.Nom).value_or(u"\uFFFD"));
+            r += Guillemets(Utf8VersUtf16(v.Nom).value_or(u"\uFFFD"));
             r += '=';
             r += TexteDonnees(v.Valeur);
             r += '\n';
@@ -494,7 +408,7 @@ bool MagasinRegistre::Lire(std::string_view ATexte) {
             ligne[pos] != '=' || !LireDonnees(ligne, pos + 1, valeur))
             return false;
         const std::string chemin = courante->Chemin;
-        lu.Ecrire(chemin, UnitesVersUtf8(nom), std::move(valeur));
+        lu.Ecrire(chemin, Utf16VersUtf8(nom), std::move(valeur));
         courante = lu.TrouverModifiable(chemin);
     }
     if (entete) return false;
