@@ -140,6 +140,7 @@ struct Notif {
     std::uintptr_t Api;
     HINTERNET Handle;
     std::uintptr_t Contexte;
+    std::thread::id Fil = std::this_thread::get_id();  // where it was delivered
 };
 
 // The notifications of the handles whose context is this journal.
@@ -346,6 +347,68 @@ TEST(Winhttp, GetNotifieDansLOrdreEtLitLeCorpsParMorceauxDe8192) {
     EXPECT_NE(requete.find("User-Agent: Essai/1.0\r\n"), std::string::npos);
     // The body comes as sent: no decompression asked for.
     EXPECT_EQ(requete.find("Accept-Encoding"), std::string::npos);
+}
+
+std::string CorpsVarie(std::size_t ATaille) {
+    std::string c(ATaille, ' ');
+    // No period of 8192 or of a power of two: a piece read twice or skipped
+    // shows.
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<char>((i * 7 + i / 1000) % 251);
+    return c;
+}
+
+TEST(Winhttp, UnCorpsPlusGrandQueLeTamponArriveEntier) {
+    // Several times what is held before the transfer waits for the reader.
+    const std::string corps = CorpsVarie(3 * 1024 * 1024 + 123);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    const Essai::Issue issue = e.Executer();
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_TRUE(issue.Corps == corps) << issue.Corps.size() << " bytes instead of " << corps.size();
+    for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
+}
+
+TEST(Winhttp, LireDesOctetsDejaRecusSeFaitDansLAppel) {
+    const std::string corps = CorpsVarie(100000);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
+    const Notif disponible = e.J.Suivante();
+    ASSERT_EQ(disponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    ASSERT_GT(disponible.Valeur, 0u);
+    std::vector<std::uint8_t> tampon(8192);
+    std::string lu;
+    // Bytes announced available are here: each read of them completes
+    // before its call returns, on the caller's thread.
+    for (std::uint32_t restants = disponible.Valeur; restants > 0;) {
+        ASSERT_TRUE(WinHttpReadData(e.Requete, tampon.data(), 8192, nullptr));
+        const Notif n = e.J.Suivante(0ms);
+        ASSERT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_READ_COMPLETE);
+        EXPECT_EQ(n.Fil, std::this_thread::get_id());
+        ASSERT_EQ(n.Longueur, std::min<std::uint32_t>(restants, 8192));
+        lu.append(reinterpret_cast<const char*>(tampon.data()), n.Longueur);
+        restants -= n.Longueur;
+    }
+    // The rest, however it comes, follows on without a gap.
+    for (;;) {
+        ASSERT_TRUE(WinHttpReadData(e.Requete, tampon.data(), 8192, nullptr));
+        const Notif n = e.J.Suivante();
+        ASSERT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_READ_COMPLETE);
+        if (n.Longueur == 0) break;
+        lu.append(reinterpret_cast<const char*>(tampon.data()), n.Longueur);
+    }
+    EXPECT_TRUE(lu == corps);
+    // Once the body has ended its end is known at once as well.
+    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
+    const Notif fin = e.J.Suivante(0ms);
+    EXPECT_EQ(fin.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    EXPECT_EQ(fin.Valeur, 0u);
 }
 
 TEST(Winhttp, UnCorpsVideFinitParUneLectureDeZero) {
