@@ -962,9 +962,11 @@ bool Lancer(const PPoignee& ARequete, std::function<void(PoigneeWinhttp&)> AActi
 // Completes at once, inside the caller's call, a wait for the response or
 // for data, or a read, whose outcome is already known (bytes buffered, the
 // body ended): no hop through the I/O thread and no wake-up for each
-// piece. Never on the I/O thread, whose callbacks would then nest, nor
-// inside such a completion, so that a callback reading again nests once
-// at most. False: the operation takes the queue.
+// piece. One that waits for the peer is left pending from here: the I/O
+// thread, which completes it, is woken by the peer anyway. Never on the
+// I/O thread, whose callbacks would then nest, nor inside such a
+// completion, so that a callback reading again nests once at most.
+// False: the operation takes the queue.
 bool CompleterDansLAppel(const PPoignee& ARequete, Operation AOperation, void* ATampon = nullptr,
                          std::uint32_t AALire = 0) {
     if (tSurThreadES || tDansCompletionSynchrone) return false;
@@ -974,15 +976,25 @@ bool CompleterDansLAppel(const PPoignee& ARequete, Operation AOperation, void* A
         std::lock_guard verrou(r.VerrouEtat);
         if (r.CommandesEnAttente > 0 || r.Close || !r.Etat) return false;
         Transfert& t = *r.Etat;
-        if (t.Pendante != Operation::Aucune || !t.EntetesFinales) return false;
-        if (AOperation == Operation::Reception) {
+        if (t.Pendante != Operation::Aucune) return false;
+        if (AOperation == Operation::Reception && t.EntetesFinales) {
             c.Statut = WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE;
+        } else if (AOperation != Operation::Reception && !t.EntetesFinales) {
+            return false;
         } else {
             if (AOperation == Operation::Lecture) {
                 t.TamponLecture = ATampon;
                 t.ALire = AALire;
             }
-            if (!CompleterLecture(t, AOperation, c)) return false;
+            if (AOperation == Operation::Reception || !CompleterLecture(t, AOperation, c)) {
+                // A failure is told by the I/O thread, as from the queue.
+                if (t.Fini) return false;
+                // Still waiting for the peer: the operation is left pending
+                // here, and the I/O thread, woken by what comes, completes it.
+                t.Pendante = AOperation;
+                t.DebutOperation = Horloge::now();
+                return true;
+            }
         }
     }
     if (c.Reprendre)
