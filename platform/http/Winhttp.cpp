@@ -579,29 +579,27 @@ void Terminer(PoigneeWinhttp& ARequete, CURLcode AResultat) {
 // nothing came or went for longer than its limit.
 void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
     Transfert& t = *ARequete.Etat;
-    if (t.Fini || !t.Connecte || t.Pendante == Operation::Aucune) return;
     Delais limites;
     {
         std::lock_guard verrou(ARequete.Verrou);
         limites = ARequete.Limites;
     }
-    const bool envoi = t.Pendante == Operation::Ecriture;
-    if (t.Pendante == Operation::Disponible || t.Pendante == Operation::Lecture) {
+    {
+        // The caller's thread may have started the operation.
         std::lock_guard verrou(ARequete.VerrouEtat);
-        if (t.EnAttente() > 0) return;
+        if (t.Fini || !t.Connecte || t.Pendante == Operation::Aucune) return;
+        if ((t.Pendante == Operation::Disponible || t.Pendante == Operation::Lecture) &&
+            t.EnAttente() > 0)
+            return;
+        const int limite = t.Pendante == Operation::Ecriture ? limites.Envoi : limites.Reception;
+        if (limite <= 0) return;
+        const auto depuis = std::max(t.DebutOperation, t.DernierMouvement);
+        if (AMaintenant - depuis <= std::chrono::milliseconds(limite)) return;
+        t.Fini = true;
+        t.ErreurFin = ERROR_WINHTTP_TIMEOUT;
     }
-    const int limite = envoi ? limites.Envoi : limites.Reception;
-    if (limite <= 0) return;
-    const auto depuis = std::max(t.DebutOperation, t.DernierMouvement);
-    if (AMaintenant - depuis > std::chrono::milliseconds(limite)) {
-        Retirer(ARequete);
-        {
-            std::lock_guard verrou(ARequete.VerrouEtat);
-            t.Fini = true;
-            t.ErreurFin = ERROR_WINHTTP_TIMEOUT;
-        }
-        Avancer(ARequete);
-    }
+    Retirer(ARequete);
+    Avancer(ARequete);
 }
 
 void Moteur::Boucler() {
