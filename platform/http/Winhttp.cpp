@@ -98,6 +98,7 @@ struct Transfert {
     std::string Recu;
     std::size_t DebutRecu = 0;
     bool ReceptionPausee = false;
+    bool RepriseDemandee = false;  // a resume is queued for the I/O thread
     bool Fini = false;
     CodeErreur ErreurFin = ERROR_SUCCESS;
     Operation Pendante = Operation::Aucune;
@@ -431,6 +432,7 @@ void Reprendre(PoigneeWinhttp& ARequete) {
     Transfert& t = *ARequete.Etat;
     {
         std::lock_guard verrou(ARequete.VerrouEtat);
+        t.RepriseDemandee = false;
         if (!(t.ReceptionPausee && t.EnAttente() < kTamponReceptionMaximum && t.DansMulti)) return;
         t.ReceptionPausee = false;
     }
@@ -488,7 +490,10 @@ bool CompleterLecture(Transfert& t, Operation AOperation, Completion& AC) {
     AC.Statut = WINHTTP_CALLBACK_STATUS_READ_COMPLETE;
     AC.Info = t.TamponLecture;
     AC.Nombre = n;
-    AC.Reprendre = t.ReceptionPausee && t.EnAttente() < kTamponReceptionMaximum;
+    // One resume is enough however many reads follow before it runs.
+    AC.Reprendre =
+        t.ReceptionPausee && !t.RepriseDemandee && t.EnAttente() < kTamponReceptionMaximum;
+    if (AC.Reprendre) t.RepriseDemandee = true;
     return true;
 }
 
