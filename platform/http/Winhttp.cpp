@@ -107,6 +107,7 @@ struct Transfert {
     void* TamponLecture = nullptr;
     std::uint32_t ALire = 0;
     char Erreur[CURL_ERROR_SIZE] = {};
+    std::shared_ptr<const std::string> Autorites;  // kept while the library may read it
 
     std::size_t EnAttente() const { return Recu.size() - DebutRecu; }
     const char* Lisibles() const { return Recu.data() + DebutRecu; }
@@ -142,7 +143,9 @@ struct PoigneeWinhttp {
     Delais Limites;
     std::uint32_t Protocoles = 0;  // 0: the library's choice
     bool AutoritesDonnees = false;
-    std::string AutoritesPem;
+    // Shared with the transfers that use it: the library reads it in place
+    // instead of copying the whole set for every request.
+    std::shared_ptr<const std::string> AutoritesPem = std::make_shared<const std::string>();
     std::string Agent;
     // Session: its proxy settings; request: its own, when given.
     bool ProxyDonne = false;
@@ -867,10 +870,10 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     // TLS: the certificate and the name are always checked.
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string& autorites =
-        ARequete.AutoritesDonnees ? ARequete.AutoritesPem : session.AutoritesPem;
     if (ARequete.AutoritesDonnees || session.AutoritesDonnees) {
-        curl_blob blob{const_cast<char*>(autorites.data()), autorites.size(), CURL_BLOB_COPY};
+        t.Autorites = ARequete.AutoritesDonnees ? ARequete.AutoritesPem : session.AutoritesPem;
+        curl_blob blob{const_cast<char*>(t.Autorites->data()), t.Autorites->size(),
+                       CURL_BLOB_NOCOPY};
         curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
     }
     const std::uint32_t protocoles = ARequete.Protocoles ? ARequete.Protocoles : session.Protocoles;
@@ -1178,7 +1181,8 @@ bool WinHttpSetOption(HINTERNET AHandle, std::uint32_t AOption, const void* ATam
         }
         case WINHTTP_OPTION_AUTORITES_PEM:
             p->AutoritesDonnees = ALongueur != 0;
-            p->AutoritesPem.assign(static_cast<const char*>(ATampon), ATampon ? ALongueur : 0);
+            p->AutoritesPem = std::make_shared<const std::string>(static_cast<const char*>(ATampon),
+                                                                  ATampon ? ALongueur : 0);
             return true;
         case WINHTTP_OPTION_USER_AGENT:
             if (p->Type != Genre::Session) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
