@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -31,6 +32,9 @@ enum class Genre { Session, Connexion, Requete };
 // Received bytes the caller has not read yet, past which the transfer is
 // held until the caller reads.
 constexpr std::size_t kTamponReceptionMaximum = 256 * 1024;
+// What the library hands over per write callback: large enough that a big
+// body crosses in few calls.
+constexpr long kTamponLibrairie = 128 * 1024;
 
 struct Delais {
     int Resolution = 0;  // milliseconds, 0: no limit
@@ -89,8 +93,12 @@ struct Transfert {
     bool Connecte = false;
     BlocEntetes Bloc;
     bool EntetesFinales = false;
+    // Received bytes; those before DebutRecu were read already. Reading
+    // moves the start instead of shifting what remains.
     std::string Recu;
+    std::size_t DebutRecu = 0;
     bool ReceptionPausee = false;
+    bool RepriseDemandee = false;  // a resume is queued for the I/O thread
     bool Fini = false;
     CodeErreur ErreurFin = ERROR_SUCCESS;
     Operation Pendante = Operation::Aucune;
@@ -99,6 +107,26 @@ struct Transfert {
     void* TamponLecture = nullptr;
     std::uint32_t ALire = 0;
     char Erreur[CURL_ERROR_SIZE] = {};
+    std::shared_ptr<const std::string> Autorites;  // kept while the library may read it
+
+    std::size_t EnAttente() const { return Recu.size() - DebutRecu; }
+    const char* Lisibles() const { return Recu.data() + DebutRecu; }
+    void Consommer(std::size_t ANombre) {
+        DebutRecu += ANombre;
+        if (DebutRecu == Recu.size()) {
+            Recu.clear();
+            DebutRecu = 0;
+        }
+    }
+    void Ajouter(const char* AOctets, std::size_t ANombre) {
+        // The read part goes once it outweighs the rest: each byte moves
+        // at most once.
+        if (DebutRecu > 0 && DebutRecu >= Recu.size() - DebutRecu) {
+            Recu.erase(0, DebutRecu);
+            DebutRecu = 0;
+        }
+        Recu.append(AOctets, ANombre);
+    }
 };
 
 }  // namespace
@@ -115,7 +143,9 @@ struct PoigneeWinhttp {
     Delais Limites;
     std::uint32_t Protocoles = 0;  // 0: the library's choice
     bool AutoritesDonnees = false;
-    std::string AutoritesPem;
+    // Shared with the transfers that use it: the library reads it in place
+    // instead of copying the whole set for every request.
+    std::shared_ptr<const std::string> AutoritesPem = std::make_shared<const std::string>();
     std::string Agent;
     // Session: its proxy settings; request: its own, when given.
     bool ProxyDonne = false;
@@ -139,7 +169,14 @@ struct PoigneeWinhttp {
     CURLSH* Partage = nullptr;
     // Request, on the I/O thread.
     std::unique_ptr<Transfert> Etat;
-    bool Close = false;  // on the I/O thread: no callback after closing
+    std::atomic<bool> Close{false};  // no callback after closing
+    // A read whose bytes are buffered completes inside the caller's call.
+    // This lock guards what that call looks at (Etat's pointer, its
+    // reception state, Close) against the I/O thread outside commands;
+    // commands of the request still queued or running make the call take
+    // the queue, so that operations keep their order.
+    std::mutex VerrouEtat;
+    int CommandesEnAttente = 0;
 
     ~PoigneeWinhttp() {
         if (Partage) curl_share_cleanup(Partage);
@@ -281,6 +318,11 @@ void InitialiserCurl() {
     std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Whether this thread is the I/O thread, and whether it is delivering a
+// completion inside a caller's call.
+thread_local bool tSurThreadES = false;
+thread_local bool tDansCompletionSynchrone = false;
+
 class Moteur {
 public:
     static Moteur& Instance() {
@@ -377,6 +419,7 @@ CodeErreur CodeDe(CURLcode ACode) {
     }
 }
 
+// The caller holds VerrouEtat.
 void Publier(PoigneeWinhttp& ARequete) {
     Transfert& t = *ARequete.Etat;
     if (t.EntetesFinales) return;
@@ -386,85 +429,128 @@ void Publier(PoigneeWinhttp& ARequete) {
     ARequete.ReponsePubliee = true;
 }
 
+// On the I/O thread. Resuming may hand buffered bytes to the write
+// callback at once, so the lock is let go first.
 void Reprendre(PoigneeWinhttp& ARequete) {
     Transfert& t = *ARequete.Etat;
-    if (t.ReceptionPausee && t.Recu.size() < kTamponReceptionMaximum && t.DansMulti) {
+    {
+        std::lock_guard verrou(ARequete.VerrouEtat);
+        t.RepriseDemandee = false;
+        if (!(t.ReceptionPausee && t.EnAttente() < kTamponReceptionMaximum && t.DansMulti)) return;
         t.ReceptionPausee = false;
-        curl_easy_pause(t.Easy, t.LecturePausee ? CURLPAUSE_SEND : CURLPAUSE_CONT);
     }
+    curl_easy_pause(t.Easy, t.LecturePausee ? CURLPAUSE_SEND : CURLPAUSE_CONT);
+}
+
+// A completion to deliver once the state lock is let go.
+struct Completion {
+    std::uint32_t Statut = 0;
+    std::uintptr_t Api = 0;  // REQUEST_ERROR: the failed operation
+    CodeErreur Code = ERROR_SUCCESS;
+    void* Info = nullptr;
+    std::uint32_t Nombre = 0;  // DATA_AVAILABLE, READ_COMPLETE, WRITE_COMPLETE
+    bool Reprendre = false;    // reading made room: the reception resumes
+};
+
+void Livrer(PoigneeWinhttp& ARequete, Completion& AC) {
+    switch (AC.Statut) {
+        case 0:
+            return;
+        case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+            NotifierErreur(ARequete, AC.Api, AC.Code);
+            return;
+        case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
+            Notifier(ARequete, AC.Statut, AC.Info, AC.Nombre);
+            return;
+        case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
+        case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
+            Notifier(ARequete, AC.Statut, &AC.Nombre, sizeof AC.Nombre);
+            return;
+        default:
+            Notifier(ARequete, AC.Statut, nullptr, 0);
+            return;
+    }
+}
+
+// The completion of a pending data-available or read when what it waits
+// for has come; the caller holds VerrouEtat.
+bool CompleterLecture(Transfert& t, Operation AOperation, Completion& AC) {
+    const bool echec = t.Fini && t.ErreurFin != ERROR_SUCCESS;
+    const std::size_t enAttente = t.EnAttente();
+    if (enAttente == 0 && !t.Fini) return false;
+    if (enAttente == 0 && echec) {
+        AC = {WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, ApiDe(AOperation), t.ErreurFin};
+        return true;
+    }
+    if (AOperation == Operation::Disponible) {
+        AC.Statut = WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE;
+        AC.Nombre = static_cast<std::uint32_t>(std::min<std::size_t>(enAttente, 0xFFFFFFFF));
+        return true;
+    }
+    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(enAttente, t.ALire));
+    if (n) std::memcpy(t.TamponLecture, t.Lisibles(), n);
+    t.Consommer(n);
+    AC.Statut = WINHTTP_CALLBACK_STATUS_READ_COMPLETE;
+    AC.Info = t.TamponLecture;
+    AC.Nombre = n;
+    // One resume is enough however many reads follow before it runs.
+    AC.Reprendre =
+        t.ReceptionPausee && !t.RepriseDemandee && t.EnAttente() < kTamponReceptionMaximum;
+    if (AC.Reprendre) t.RepriseDemandee = true;
+    return true;
 }
 
 // Completes the pending operation when what it waits for has come.
 void Avancer(PoigneeWinhttp& ARequete) {
     if (!ARequete.Etat || ARequete.Close) return;
     Transfert& t = *ARequete.Etat;
-    const Operation op = t.Pendante;
-    const bool echec = t.Fini && t.ErreurFin != ERROR_SUCCESS;
-    switch (op) {
-        case Operation::Aucune:
-            return;
-        case Operation::Envoi:
-            if (!(t.Connecte || t.Fini)) return;
-            t.Pendante = Operation::Aucune;
-            if (echec && !t.Connecte)
-                NotifierErreur(ARequete, API_SEND_REQUEST, t.ErreurFin);
-            else
-                Notifier(ARequete, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE, nullptr, 0);
-            return;
-        case Operation::Ecriture: {
-            if (t.PositionPiece < t.LongueurPiece && !t.Fini) return;
-            t.Pendante = Operation::Aucune;
-            if (t.PositionPiece < t.LongueurPiece && echec) {
-                NotifierErreur(ARequete, API_WRITE_DATA, t.ErreurFin);
+    Completion c;
+    {
+        std::lock_guard verrou(ARequete.VerrouEtat);
+        const Operation op = t.Pendante;
+        const bool echec = t.Fini && t.ErreurFin != ERROR_SUCCESS;
+        switch (op) {
+            case Operation::Aucune:
                 return;
-            }
-            std::uint32_t ecrits = t.LongueurPiece;
-            t.Piece = nullptr;
-            t.LongueurPiece = t.PositionPiece = 0;
-            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE, &ecrits, sizeof ecrits);
-            return;
+            case Operation::Envoi:
+                if (!(t.Connecte || t.Fini)) return;
+                if (echec && !t.Connecte)
+                    c = {WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, API_SEND_REQUEST, t.ErreurFin};
+                else
+                    c.Statut = WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE;
+                break;
+            case Operation::Ecriture:
+                if (t.PositionPiece < t.LongueurPiece && !t.Fini) return;
+                if (t.PositionPiece < t.LongueurPiece && echec) {
+                    c = {WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, API_WRITE_DATA, t.ErreurFin};
+                    break;
+                }
+                c.Statut = WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE;
+                c.Nombre = t.LongueurPiece;
+                t.Piece = nullptr;
+                t.LongueurPiece = t.PositionPiece = 0;
+                break;
+            case Operation::Reception:
+                if (!t.EntetesFinales && !t.Fini) return;
+                if (!t.EntetesFinales)
+                    c = {WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, API_RECEIVE_RESPONSE, t.ErreurFin};
+                else
+                    c.Statut = WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE;
+                break;
+            case Operation::Disponible:
+            case Operation::Lecture:
+                if (!CompleterLecture(t, op, c)) return;
+                break;
         }
-        case Operation::Reception:
-            if (!t.EntetesFinales && !t.Fini) return;
-            t.Pendante = Operation::Aucune;
-            if (!t.EntetesFinales) {
-                NotifierErreur(ARequete, API_RECEIVE_RESPONSE, t.ErreurFin);
-                return;
-            }
-            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE, nullptr, 0);
-            return;
-        case Operation::Disponible: {
-            if (t.Recu.empty() && !t.Fini) return;
-            t.Pendante = Operation::Aucune;
-            if (t.Recu.empty() && echec) {
-                NotifierErreur(ARequete, API_QUERY_DATA_AVAILABLE, t.ErreurFin);
-                return;
-            }
-            std::uint32_t nombre =
-                static_cast<std::uint32_t>(std::min<std::size_t>(t.Recu.size(), 0xFFFFFFFF));
-            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE, &nombre, sizeof nombre);
-            return;
-        }
-        case Operation::Lecture: {
-            if (t.Recu.empty() && !t.Fini) return;
-            t.Pendante = Operation::Aucune;
-            if (t.Recu.empty() && echec) {
-                NotifierErreur(ARequete, API_READ_DATA, t.ErreurFin);
-                return;
-            }
-            const std::uint32_t n =
-                static_cast<std::uint32_t>(std::min<std::size_t>(t.Recu.size(), t.ALire));
-            if (n) std::memcpy(t.TamponLecture, t.Recu.data(), n);
-            t.Recu.erase(0, n);
-            Reprendre(ARequete);
-            Notifier(ARequete, WINHTTP_CALLBACK_STATUS_READ_COMPLETE, t.TamponLecture, n);
-            return;
-        }
+        t.Pendante = Operation::Aucune;
     }
+    if (c.Reprendre) Reprendre(ARequete);
+    Livrer(ARequete, c);
 }
 
 void Commencer(PoigneeWinhttp& ARequete, Operation AOperation) {
     Transfert& t = *ARequete.Etat;
+    std::lock_guard verrou(ARequete.VerrouEtat);
     t.Pendante = AOperation;
     t.DebutOperation = Horloge::now();
 }
@@ -480,9 +566,10 @@ void Retirer(PoigneeWinhttp& ARequete) {
 void Terminer(PoigneeWinhttp& ARequete, CURLcode AResultat) {
     Transfert& t = *ARequete.Etat;
     Retirer(ARequete);
-    t.Fini = true;
     long tunnel = 0;
     curl_easy_getinfo(t.Easy, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+    std::lock_guard verrou(ARequete.VerrouEtat);
+    t.Fini = true;
     if (AResultat != CURLE_OK && tunnel == 407 && t.Bloc.Statut == "407") {
         // The proxy refused the tunnel: its answer is the response.
         t.ErreurFin = ERROR_SUCCESS;
@@ -500,28 +587,31 @@ void Terminer(PoigneeWinhttp& ARequete, CURLcode AResultat) {
 // nothing came or went for longer than its limit.
 void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
     Transfert& t = *ARequete.Etat;
-    if (t.Fini || !t.Connecte || t.Pendante == Operation::Aucune) return;
     Delais limites;
     {
         std::lock_guard verrou(ARequete.Verrou);
         limites = ARequete.Limites;
     }
-    const bool envoi = t.Pendante == Operation::Ecriture;
-    if ((t.Pendante == Operation::Disponible || t.Pendante == Operation::Lecture) &&
-        !t.Recu.empty())
-        return;
-    const int limite = envoi ? limites.Envoi : limites.Reception;
-    if (limite <= 0) return;
-    const auto depuis = std::max(t.DebutOperation, t.DernierMouvement);
-    if (AMaintenant - depuis > std::chrono::milliseconds(limite)) {
-        Retirer(ARequete);
+    {
+        // The caller's thread may have started the operation.
+        std::lock_guard verrou(ARequete.VerrouEtat);
+        if (t.Fini || !t.Connecte || t.Pendante == Operation::Aucune) return;
+        if ((t.Pendante == Operation::Disponible || t.Pendante == Operation::Lecture) &&
+            t.EnAttente() > 0)
+            return;
+        const int limite = t.Pendante == Operation::Ecriture ? limites.Envoi : limites.Reception;
+        if (limite <= 0) return;
+        const auto depuis = std::max(t.DebutOperation, t.DernierMouvement);
+        if (AMaintenant - depuis <= std::chrono::milliseconds(limite)) return;
         t.Fini = true;
         t.ErreurFin = ERROR_WINHTTP_TIMEOUT;
-        Avancer(ARequete);
     }
+    Retirer(ARequete);
+    Avancer(ARequete);
 }
 
 void Moteur::Boucler() {
+    tSurThreadES = true;
     for (;;) {
         std::deque<std::function<void()>> commandes;
         {
@@ -573,12 +663,13 @@ std::size_t RecevoirCorps(char* AOctets, std::size_t ATaille, std::size_t ANombr
     Transfert& t = *r.Etat;
     const std::size_t n = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
-    if (t.Recu.size() >= kTamponReceptionMaximum) {
+    std::lock_guard verrou(r.VerrouEtat);
+    if (t.EnAttente() >= kTamponReceptionMaximum) {
         t.ReceptionPausee = true;
         return CURL_WRITEFUNC_PAUSE;
     }
     Publier(r);
-    t.Recu.append(AOctets, n);
+    t.Ajouter(AOctets, n);
     return n;
 }
 
@@ -779,10 +870,10 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     // TLS: the certificate and the name are always checked.
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string& autorites =
-        ARequete.AutoritesDonnees ? ARequete.AutoritesPem : session.AutoritesPem;
     if (ARequete.AutoritesDonnees || session.AutoritesDonnees) {
-        curl_blob blob{const_cast<char*>(autorites.data()), autorites.size(), CURL_BLOB_COPY};
+        t.Autorites = ARequete.AutoritesDonnees ? ARequete.AutoritesPem : session.AutoritesPem;
+        curl_blob blob{const_cast<char*>(t.Autorites->data()), t.Autorites->size(),
+                       CURL_BLOB_NOCOPY};
         curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
     }
     const std::uint32_t protocoles = ARequete.Protocoles ? ARequete.Protocoles : session.Protocoles;
@@ -836,6 +927,7 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     if (!session.Agent.empty()) curl_easy_setopt(c, CURLOPT_USERAGENT, session.Agent.c_str());
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, RecevoirEntete);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &ARequete);
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kTamponLibrairie);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, RecevoirCorps);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ARequete);
     curl_easy_setopt(c, CURLOPT_PREREQFUNCTION, AvantRequete);
@@ -848,18 +940,76 @@ void LibererTransfert(PoigneeWinhttp& ARequete) {
     Retirer(ARequete);
     if (ARequete.Etat->Easy) curl_easy_cleanup(ARequete.Etat->Easy);
     curl_slist_free_all(ARequete.Etat->Entetes);
-    ARequete.Etat.reset();
+    {
+        std::lock_guard verrou(ARequete.VerrouEtat);
+        ARequete.Etat.reset();
+    }
     Moteur::Instance().Actives().erase(&ARequete);
 }
 
 // Runs an operation's start on the I/O thread; the call itself answers
 // True at once, the outcome comes as a notification.
 bool Lancer(const PPoignee& ARequete, std::function<void(PoigneeWinhttp&)> AAction) {
+    {
+        std::lock_guard verrou(ARequete->VerrouEtat);
+        ++ARequete->CommandesEnAttente;
+    }
     Moteur::Instance().Poster([r = ARequete, action = std::move(AAction)] {
-        if (r->Close) return;
-        action(*r);
-        Avancer(*r);
+        if (!r->Close) {
+            action(*r);
+            Avancer(*r);
+        }
+        std::lock_guard verrou(r->VerrouEtat);
+        --r->CommandesEnAttente;
     });
+    return true;
+}
+
+// Completes at once, inside the caller's call, a wait for the response or
+// for data, or a read, whose outcome is already known (bytes buffered, the
+// body ended): no hop through the I/O thread and no wake-up for each
+// piece. One that waits for the peer is left pending from here: the I/O
+// thread, which completes it, is woken by the peer anyway. Never on the
+// I/O thread, whose callbacks would then nest, nor inside such a
+// completion, so that a callback reading again nests once at most.
+// False: the operation takes the queue.
+bool CompleterDansLAppel(const PPoignee& ARequete, Operation AOperation, void* ATampon = nullptr,
+                         std::uint32_t AALire = 0) {
+    if (tSurThreadES || tDansCompletionSynchrone) return false;
+    PoigneeWinhttp& r = *ARequete;
+    Completion c;
+    {
+        std::lock_guard verrou(r.VerrouEtat);
+        if (r.CommandesEnAttente > 0 || r.Close || !r.Etat) return false;
+        Transfert& t = *r.Etat;
+        if (t.Pendante != Operation::Aucune) return false;
+        if (AOperation == Operation::Reception && t.EntetesFinales) {
+            c.Statut = WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE;
+        } else if (AOperation != Operation::Reception && !t.EntetesFinales) {
+            return false;
+        } else {
+            if (AOperation == Operation::Lecture) {
+                t.TamponLecture = ATampon;
+                t.ALire = AALire;
+            }
+            if (AOperation == Operation::Reception || !CompleterLecture(t, AOperation, c)) {
+                // A failure is told by the I/O thread, as from the queue.
+                if (t.Fini) return false;
+                // Still waiting for the peer: the operation is left pending
+                // here, and the I/O thread, woken by what comes, completes it.
+                t.Pendante = AOperation;
+                t.DebutOperation = Horloge::now();
+                return true;
+            }
+        }
+    }
+    if (c.Reprendre)
+        Moteur::Instance().Poster([r = ARequete] {
+            if (!r->Close && r->Etat) Reprendre(*r);
+        });
+    tDansCompletionSynchrone = true;
+    Livrer(r, c);
+    tDansCompletionSynchrone = false;
     return true;
 }
 
@@ -1031,7 +1181,8 @@ bool WinHttpSetOption(HINTERNET AHandle, std::uint32_t AOption, const void* ATam
         }
         case WINHTTP_OPTION_AUTORITES_PEM:
             p->AutoritesDonnees = ALongueur != 0;
-            p->AutoritesPem.assign(static_cast<const char*>(ATampon), ATampon ? ALongueur : 0);
+            p->AutoritesPem = std::make_shared<const std::string>(static_cast<const char*>(ATampon),
+                                                                  ATampon ? ALongueur : 0);
             return true;
         case WINHTTP_OPTION_USER_AGENT:
             if (p->Type != Genre::Session) return Echec(ERROR_WINHTTP_INCORRECT_HANDLE_TYPE);
@@ -1127,6 +1278,7 @@ bool WinHttpSendRequest(HINTERNET ARequete, const char16_t* AEntetes,
 bool WinHttpReceiveResponse(HINTERNET ARequete, void*) {
     PPoignee r = RequeteEnvoyee(ARequete);
     if (!r) return false;
+    if (CompleterDansLAppel(r, Operation::Reception)) return true;
     return Lancer(r, [](PoigneeWinhttp& AR) {
         if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune) {
             NotifierErreur(AR, API_RECEIVE_RESPONSE, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
@@ -1139,6 +1291,7 @@ bool WinHttpReceiveResponse(HINTERNET ARequete, void*) {
 bool WinHttpQueryDataAvailable(HINTERNET ARequete, std::uint32_t*) {
     PPoignee r = RequeteEnvoyee(ARequete);
     if (!r) return false;
+    if (CompleterDansLAppel(r, Operation::Disponible)) return true;
     return Lancer(r, [](PoigneeWinhttp& AR) {
         if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune || !AR.Etat->EntetesFinales) {
             NotifierErreur(AR, API_QUERY_DATA_AVAILABLE, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
@@ -1152,6 +1305,7 @@ bool WinHttpReadData(HINTERNET ARequete, void* ATampon, std::uint32_t AALire, st
     PPoignee r = RequeteEnvoyee(ARequete);
     if (!r) return false;
     if (!ATampon && AALire) return Echec(ERROR_INVALID_PARAMETER);
+    if (CompleterDansLAppel(r, Operation::Lecture, ATampon, AALire)) return true;
     return Lancer(r, [ATampon, AALire](PoigneeWinhttp& AR) {
         if (!AR.Etat || AR.Etat->Pendante != Operation::Aucune || !AR.Etat->EntetesFinales) {
             NotifierErreur(AR, API_READ_DATA, ERROR_WINHTTP_INCORRECT_HANDLE_STATE);
@@ -1349,6 +1503,10 @@ bool WinHttpCloseHandle(HINTERNET AHandle) {
         p = std::move(it->second);
         Poignees().erase(it);
     }
+    {
+        std::lock_guard verrou(p->VerrouEtat);
+        ++p->CommandesEnAttente;
+    }
     Moteur::Instance().Poster([p] {
         if (p->Etat) {
             Transfert& t = *p->Etat;
@@ -1363,6 +1521,8 @@ bool WinHttpCloseHandle(HINTERNET AHandle) {
         LibererTransfert(*p);
         HINTERNET h = p.get();
         Notifier(*p, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING, &h, sizeof h);
+        std::lock_guard verrou(p->VerrouEtat);
+        --p->CommandesEnAttente;
     });
     return true;
 }

@@ -140,6 +140,7 @@ struct Notif {
     std::uintptr_t Api;
     HINTERNET Handle;
     std::uintptr_t Contexte;
+    std::thread::id Fil = std::this_thread::get_id();  // where it was delivered
 };
 
 // The notifications of the handles whose context is this journal.
@@ -346,6 +347,175 @@ TEST(Winhttp, GetNotifieDansLOrdreEtLitLeCorpsParMorceauxDe8192) {
     EXPECT_NE(requete.find("User-Agent: Essai/1.0\r\n"), std::string::npos);
     // The body comes as sent: no decompression asked for.
     EXPECT_EQ(requete.find("Accept-Encoding"), std::string::npos);
+}
+
+std::string CorpsVarie(std::size_t ATaille) {
+    std::string c(ATaille, ' ');
+    // No period of 8192 or of a power of two: a piece read twice or skipped
+    // shows.
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] = static_cast<char>((i * 7 + i / 1000) % 251);
+    return c;
+}
+
+TEST(Winhttp, UnCorpsPlusGrandQueLeTamponArriveEntier) {
+    // Several times what is held before the transfer waits for the reader.
+    const std::string corps = CorpsVarie(3 * 1024 * 1024 + 123);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    const Essai::Issue issue = e.Executer();
+    ASSERT_EQ(issue.Erreur, 0u);
+    EXPECT_TRUE(issue.Corps == corps) << issue.Corps.size() << " bytes instead of " << corps.size();
+    for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
+}
+
+TEST(Winhttp, LireDesOctetsDejaRecusSeFaitDansLAppel) {
+    const std::string corps = CorpsVarie(100000);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
+    const Notif disponible = e.J.Suivante();
+    ASSERT_EQ(disponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    ASSERT_GT(disponible.Valeur, 0u);
+    std::vector<std::uint8_t> tampon(8192);
+    std::string lu;
+    // Bytes announced available are here: each read of them completes
+    // before its call returns, on the caller's thread.
+    for (std::uint32_t restants = disponible.Valeur; restants > 0;) {
+        ASSERT_TRUE(WinHttpReadData(e.Requete, tampon.data(), 8192, nullptr));
+        const Notif n = e.J.Suivante(0ms);
+        ASSERT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_READ_COMPLETE);
+        EXPECT_EQ(n.Fil, std::this_thread::get_id());
+        ASSERT_EQ(n.Longueur, std::min<std::uint32_t>(restants, 8192));
+        lu.append(reinterpret_cast<const char*>(tampon.data()), n.Longueur);
+        restants -= n.Longueur;
+    }
+    // The rest, however it comes, follows on without a gap.
+    for (;;) {
+        ASSERT_TRUE(WinHttpReadData(e.Requete, tampon.data(), 8192, nullptr));
+        const Notif n = e.J.Suivante();
+        ASSERT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_READ_COMPLETE);
+        if (n.Longueur == 0) break;
+        lu.append(reinterpret_cast<const char*>(tampon.data()), n.Longueur);
+    }
+    EXPECT_TRUE(lu == corps);
+    // Once the body has ended its end is known at once as well.
+    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
+    const Notif fin = e.J.Suivante(0ms);
+    EXPECT_EQ(fin.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    EXPECT_EQ(fin.Valeur, 0u);
+}
+
+// Reads again from inside each completion, as callback-driven callers do.
+struct LecteurDansLeRappel {
+    HINTERNET Requete = nullptr;
+    std::vector<std::uint8_t> Tampon = std::vector<std::uint8_t>(8192);
+    std::string Corps;
+    std::atomic<int> Imbrications{0};  // a callback running inside another
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    bool Entetes = false;
+    bool Fin = false;
+    bool Ferme = false;
+    std::uint32_t Erreur = 0;
+};
+
+thread_local int tProfondeurRappel = 0;
+
+void RappelLecteur(HINTERNET, std::uintptr_t AContexte, std::uint32_t AStatut, void* AInfo,
+                   std::uint32_t ALongueur) {
+    auto& l = *reinterpret_cast<LecteurDansLeRappel*>(AContexte);
+    if (++tProfondeurRappel > 1) ++l.Imbrications;
+    bool fin = false;
+    switch (AStatut) {
+        case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
+            WinHttpReceiveResponse(l.Requete, nullptr);
+            break;
+        case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE: {
+            std::lock_guard verrou(l.Verrou);
+            l.Entetes = true;
+            l.Signal.notify_all();
+            break;
+        }
+        case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
+            WinHttpReadData(l.Requete, l.Tampon.data(), 8192, nullptr);
+            break;
+        case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
+            if (ALongueur == 0) {
+                fin = true;
+                break;
+            }
+            l.Corps.append(static_cast<const char*>(AInfo), ALongueur);
+            WinHttpReadData(l.Requete, l.Tampon.data(), 8192, nullptr);
+            break;
+        case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+            l.Erreur = static_cast<const WINHTTP_ASYNC_RESULT*>(AInfo)->dwError;
+            fin = true;
+            break;
+        case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING: {
+            --tProfondeurRappel;
+            std::lock_guard verrou(l.Verrou);
+            l.Ferme = true;
+            l.Signal.notify_all();
+            return;
+        }
+        default:
+            break;
+    }
+    --tProfondeurRappel;
+    if (fin) {
+        std::lock_guard verrou(l.Verrou);
+        l.Fin = true;
+        l.Signal.notify_all();
+    }
+}
+
+// The first bytes are there with the headers: asked from the test's thread,
+// data-available completes inside the call; the callback's read from
+// inside it, and every read after, go through the queue without nesting.
+TEST(Winhttp, UnRappelQuiRelitNeSImbriquePasEtLeCorpsArriveEntier) {
+    const std::string corps = CorpsVarie(600000);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    HINTERNET session = WinHttpOpen(u"Essai/1.0", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr,
+                                    WINHTTP_FLAG_ASYNC);
+    HINTERNET connexion = WinHttpConnect(session, u"127.0.0.1", pair.Port(), 0);
+    LecteurDansLeRappel l;
+    l.Requete = WinHttpOpenRequest(connexion, u"GET", u"/x", u"HTTP/1.1", nullptr, nullptr, 0);
+    ASSERT_NE(l.Requete, nullptr);
+    const auto contexte = reinterpret_cast<std::uintptr_t>(&l);
+    ASSERT_TRUE(
+        WinHttpSetOption(l.Requete, WINHTTP_OPTION_CONTEXT_VALUE, &contexte, sizeof contexte));
+    constexpr std::uint32_t masque =
+        WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE | WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE |
+        WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE | WINHTTP_CALLBACK_STATUS_READ_COMPLETE |
+        WINHTTP_CALLBACK_STATUS_REQUEST_ERROR | WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING;
+    WinHttpSetStatusCallback(l.Requete, RappelLecteur, masque, 0);
+    ASSERT_TRUE(WinHttpSendRequest(l.Requete, nullptr, 0, nullptr, 0, 0, 0));
+    {
+        std::unique_lock verrou(l.Verrou);
+        ASSERT_TRUE(l.Signal.wait_for(verrou, 10s, [&] { return l.Entetes; }));
+    }
+    ASSERT_TRUE(WinHttpQueryDataAvailable(l.Requete, nullptr));
+    {
+        std::unique_lock verrou(l.Verrou);
+        ASSERT_TRUE(l.Signal.wait_for(verrou, 10s, [&] { return l.Fin; }));
+    }
+    EXPECT_EQ(l.Erreur, 0u);
+    EXPECT_TRUE(l.Corps == corps) << l.Corps.size() << " bytes";
+    EXPECT_EQ(l.Imbrications.load(), 0);
+    WinHttpCloseHandle(l.Requete);
+    {
+        std::unique_lock verrou(l.Verrou);
+        EXPECT_TRUE(l.Signal.wait_for(verrou, 10s, [&] { return l.Ferme; }));
+    }
+    WinHttpCloseHandle(connexion);
+    WinHttpCloseHandle(session);
 }
 
 TEST(Winhttp, UnCorpsVideFinitParUneLectureDeZero) {
