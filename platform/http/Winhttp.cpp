@@ -20,6 +20,7 @@
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/http/ProxyParDefaut.h"
 #include "platform/http/WinhttpEntetes.h"
+#include "platform/octets/Utf8.h"
 
 namespace vx::plateforme::winhttp {
 
@@ -193,34 +194,8 @@ bool Echec(CodeErreur ACode) {
 }
 
 std::string Utf8(const char16_t* ATexte, std::size_t ALongueur) {
-    std::string r;
-    if (!ATexte) return r;
-    for (std::size_t i = 0; i < ALongueur; ++i) {
-        char32_t c = ATexte[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < ALongueur && ATexte[i + 1] >= 0xDC00 &&
-            ATexte[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (ATexte[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c < 0xE000) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            r += static_cast<char>(c);
-        } else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xF0 | (c >> 18));
-            r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
+    if (!ATexte) return {};
+    return Utf16VersUtf8(std::u16string_view(ATexte, ALongueur));
 }
 
 std::string Utf8(const char16_t* ATexte) {
@@ -231,50 +206,7 @@ std::string Utf8(const char16_t* ATexte) {
 // Header bytes as text: UTF-8 when they are, otherwise one character per
 // byte (what older peers send is Latin-1).
 std::u16string TexteEntete(const std::string& AOctets) {
-    std::u16string r;
-    bool utf8 = true;
-    for (std::size_t i = 0; i < AOctets.size() && utf8;) {
-        const auto o = static_cast<unsigned char>(AOctets[i]);
-        const std::size_t n = o < 0x80         ? 1
-                              : (o >> 5) == 6  ? 2
-                              : (o >> 4) == 14 ? 3
-                              : (o >> 3) == 30 ? 4
-                                               : 0;
-        if (n == 0 || i + n > AOctets.size()) utf8 = false;
-        for (std::size_t k = 1; utf8 && k < n; ++k)
-            if ((static_cast<unsigned char>(AOctets[i + k]) >> 6) != 2) utf8 = false;
-        i += n == 0 ? 1 : n;
-    }
-    if (!utf8) {
-        for (const char c : AOctets) r += static_cast<char16_t>(static_cast<unsigned char>(c));
-        return r;
-    }
-    for (std::size_t i = 0; i < AOctets.size();) {
-        const auto o = static_cast<unsigned char>(AOctets[i]);
-        char32_t c = o;
-        std::size_t n = 1;
-        if (o >= 0xF0) {
-            c = o & 0x07;
-            n = 4;
-        } else if (o >= 0xE0) {
-            c = o & 0x0F;
-            n = 3;
-        } else if (o >= 0xC0) {
-            c = o & 0x1F;
-            n = 2;
-        }
-        for (std::size_t k = 1; k < n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(AOctets[i + k]) & 0x3F);
-        i += n;
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            r += static_cast<char16_t>(0xD800 + (c >> 10));
-            r += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            r += static_cast<char16_t>(c);
-        }
-    }
-    return r;
+    return Utf8OuLatin1VersUtf16(AOctets);
 }
 
 // ---------------------------------------------------------------- handles
