@@ -8,7 +8,7 @@ TCustomInstanciateur::TCustomInstanciateur(const void* AClasseAInstancier)
     : Implements(true), FClasseAInstancier(AClasseAInstancier) {}
 
 RefPtr<IInterface> TCustomInstanciateur::InstancierInterface() {
-    TObject* objet = Instancier();
+    TObject* objet = InstancierPourInterface();
     if (!objet) return nullptr;
     auto* interfacable = dynamic_cast<TObjetInterfacable*>(objet);
     if (!interfacable) {

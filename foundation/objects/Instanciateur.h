@@ -24,6 +24,11 @@ public:
     RefPtr<IInterface> InstancierInterface() override;
 
 protected:
+    // The object InstancierInterface hands out: Instancier's, unless a
+    // descendant makes it otherwise (it must free itself on its last
+    // release, since only counted references reach the caller).
+    virtual TObject* InstancierPourInterface() { return Instancier(); }
+
     const void* FClasseAInstancier;
 };
 

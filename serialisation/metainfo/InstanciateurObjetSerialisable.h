@@ -2,7 +2,8 @@
 // The instanciator that the meta-information of a serialisable class
 // carries: it creates objects of that class through the class's virtual
 // constructor. An object made for a reader (Instancier) is owned by that
-// reader: it does not free itself on its last release.
+// reader: it does not free itself on its last release. One made as an
+// interface (InstancierInterface) does.
 
 #include "foundation/objects/Instanciateur.h"
 
@@ -25,6 +26,11 @@ public:
     TObject* Instancier() override;
 
     TClass ClasseAInstancier() const { return static_cast<TClass>(FClasseAInstancier); }
+
+protected:
+    // Handed out as an interface, the object is nobody's but its
+    // references': it frees itself on the last one.
+    TObject* InstancierPourInterface() override { return InstancierObjetSerialisable(true); }
 };
 
 }  // namespace vx

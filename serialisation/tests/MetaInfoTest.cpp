@@ -250,6 +250,12 @@ TEST(MetaInfo, ObjetsCreesParLInstanciateur) {
     RefPtr<IInterface> reference = Supports<IInterface>(
         dynamic_cast<TObjetInterfacable*>(serialisable->InstancierObjetSerialisable(true)));
     EXPECT_TRUE(reference);
+
+    // Made as an interface it is only its references': the last frees it
+    // (the sanitizers' leak check sees it otherwise).
+    RefPtr<IInterface> commeInterface = instanciateur->InstancierInterface();
+    ASSERT_TRUE(commeInterface);
+    EXPECT_NE(dynamic_cast<TMiPetitFils*>(commeInterface.get()), nullptr);
 }
 
 TEST(MetaInfo, LObjetDonneLaMetaInformationDeSaPropreClasse) {
