@@ -147,6 +147,12 @@ protected:
         ASSERT_TRUE(ConnexionActive()) << Utf16VersUtf8(Serveur->DerniereErreur());
     }
 
+    bool ScripterBasePrete(std::vector<std::string> AMots) const {
+        AMots.insert(AMots.begin(), essai::kCommandeBaseUtilisateursPrete);
+        const auto reponse = Http.Controle().Envoyer(AMots);
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
+
     TServeurHttpEssai Http;
     TGestionASBaseUTI* Extension = nullptr;
 };
@@ -160,6 +166,12 @@ TEST_F(GestionASBaseUTIServeur, LaSessionAutomatiqueAttendQueLeServeurDiseSaBase
         Creer<TTraitementDiffereCreerSessionComplete>(Extension, true);
     EXPECT_EQ(session->GetEtat(false), etdExecuter);
     EXPECT_EQ(session->GetEtat(true), etdAbandonner);
+
+    // The server's answers, one per question, as its script gives them.
+    ASSERT_TRUE(ScripterBasePrete({"ATTENTE", "NONCONNECTE", "PRETE"}));
+    EXPECT_EQ(session->GetEtat(false), etdAttendre);
+    EXPECT_EQ(session->GetEtat(false), etdAbandonner);
+    EXPECT_EQ(session->GetEtat(false), etdExecuter);
 
     // The server gone, its answer cannot come: the treatment keeps waiting.
     Http.Tuer();
