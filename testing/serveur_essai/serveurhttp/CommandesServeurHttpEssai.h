@@ -14,6 +14,9 @@
 //                                 service raises a serialisable exception
 //                                 (titled when a title is given)
 //   BLACKLISTER <address>         the address is suspended (blacklisted)
+//   BASE-UTILISATEURS-PRETE <PRETE|ATTENTE|NONCONNECTE>...
+//                                 the next answers of BaseUtilisateursPrete,
+//                                 one per call (ready once spent)
 
 namespace vx::essai {
 
@@ -22,5 +25,6 @@ inline constexpr char kCommandeNomBaseAssociee[] = "NOM-BASE-ASSOCIEE";
 inline constexpr char kCommandeNomSysteme[] = "NOM-SYSTEME";
 inline constexpr char kCommandeEchecHttp[] = "ECHEC-HTTP";
 inline constexpr char kCommandeBlacklister[] = "BLACKLISTER";
+inline constexpr char kCommandeBaseUtilisateursPrete[] = "BASE-UTILISATEURS-PRETE";
 
 }  // namespace vx::essai

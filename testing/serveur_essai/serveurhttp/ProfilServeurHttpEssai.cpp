@@ -4,6 +4,7 @@
 #include "foundation/text/Utf.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
+#include "testing/serveur_essai/utilisateurs/BaseUtilisateursPreteEssai.h"
 
 namespace vx::essai {
 
@@ -85,6 +86,10 @@ bool TProfilServeurHttpEssai::ExecuterCommande(const std::vector<std::string>& A
     } else if (commande == kCommandeBlacklister) {
         if (AChamps.size() != 2) throw mal();
         FSecurite->Blacklister(Utf8VersUtf16(AChamps[1]));
+    } else if (commande == kCommandeBaseUtilisateursPrete) {
+        if (AChamps.size() < 2) throw mal();
+        TScriptBaseUtilisateursPreteEssai::Instance().Scripter(
+            std::vector<std::string>(AChamps.begin() + 1, AChamps.end()));
     } else {
         return false;
     }

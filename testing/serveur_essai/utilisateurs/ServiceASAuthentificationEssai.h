@@ -63,6 +63,7 @@
 
 #include "foundation/core/ChaineRessource.h"
 #include "invocation/interlocuteur/Interlocuteur.h"
+#include "testing/serveur_essai/utilisateurs/BaseUtilisateursPreteEssai.h"
 #include "testing/serveur_essai/utilisateurs/ComptesEssai.h"
 #include "transport/chiffrement/I_Chiffreur.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
@@ -216,7 +217,10 @@ public:
                                    const Octets& AReponseDefiAuthentification) override;
     bool SeLoguer(const Octets& ADonneesOpaquesLogin, TGUID& AJetonObtenu,
                   String& AMessageRefus) override;
-    TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override { return EBUP_Prete; }
+    // As scripted (BaseUtilisateursPreteEssai.h); ready by default.
+    TypeEtatBaseUtilisateurPrete BaseUtilisateursPrete() override {
+        return TScriptBaseUtilisateursPreteEssai::Instance().Suivante();
+    }
     // Forgets the caller's logins in progress (the other clients' go on),
     // and takes back its channel's grant and key.
     void SeDeloguer() override;

@@ -1,0 +1,302 @@
+#include "console/baseutilisateurs/GestionASBaseUTI.h"
+
+#include <algorithm>
+
+#include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
+#include "console/serveurhttp/entite/RecensementServeurHttp.h"
+#include "database/session/CallbackFinFabricationFluxNetBase.h"
+#include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/streams/MemoryStream.h"
+#include "invocation/recherche/FournisseurInterlocuteur.h"
+#include "invocation/recherche/RechercheInterlocuteurs.h"
+#include "users/base/BaseXiUTI.h"
+#include "users/droits/Qui.h"
+#include "users/instanciation/GestionBaseUtilisateurs.h"
+#include "users/instanciation/InstanciateurBaseUTI.h"
+#include "users/sessions/ConnexionServiceChiffrementAsymInterlocuteur.h"
+#include "users/sessions/ServiceAS_Authentification.vxd.h"
+#include "users/sessions/ServicesLoginControleur.vxd.h"
+
+namespace vx {
+
+namespace {
+
+// The users base's options and the peers' capability its services are
+// reached by, as the console's copy of a web server's base has them.
+constexpr std::uint8_t kOptionsBaseUtilisateursServeurHttp = 2;
+constexpr std::int32_t kMasqueServicesBaseUtilisateursServeurHttp = 1024;
+
+template <class I>
+RefPtr<I> ServicePair(IInterlocuteur& APeer) {
+    return Supports<I>(APeer.GetListeProxies().GetProxy(I::IID));
+}
+
+}  // namespace
+
+TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
+    : Implements(false), FEntite(AEntite), FGarde(AEntite.GetGarde()) {
+    FEntite.AjouterExtension(this, true, true, true);
+    FEntite.AbonnesEvenementLogin().Abonner(this);
+
+    RefPtr<IFournisseurInterlocuteur> fournisseur(
+        Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(FEntite.Interlocuteur())));
+    PGestionChiffrementAsym chiffrement(
+        CreerGestionChiffrementAsymClient(fournisseur, kCapaciteInterlocuteurChiffrementAsym));
+    RefPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurBaseUTIOVClient>(
+        nullptr, nullptr, FEntite.GestionSessions().GetAccesseurSessionCourante(),
+        RefPtr<INotifieurEventImpactantSession>(&FEntite.NotifieurEventImpactantSession()),
+        chiffrement, kOptionsBaseUtilisateursServeurHttp, fournisseur,
+        kMasqueServicesBaseUtilisateursServeurHttp));
+    // The server's modification commands reach the base through the
+    // entity's own peer, whose invokers they are delivered to.
+    TGestionnaireInvocateursMultiples* evenements =
+        FEntite.Interlocuteur() ? &FEntite.Interlocuteur()->GetGestionnaireInvocateursMultiples()
+                                : nullptr;
+    FBaseUtilisateurs = Creer<TGestionBaseUtilisateurs>(
+        FEntite.InformationConsole(), instanciateur, evenements, nullptr, nullptr, String(), false);
+    FDroitsFonctionnels =
+        RefPtr<IGestionDroitsFonctionnelsAdmin>(Creer<TGestionDroitsFonctionnelsAdmin>(
+            RefPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
+}
+
+TGestionASBaseUTI::~TGestionASBaseUTI() {
+    // A subscriber leaves the list while it is told.
+    const std::vector<IAbonneGestionASBaseUTI*> abonnes = FAbonnes;
+    for (IAbonneGestionASBaseUTI* abonne : abonnes) {
+        try {
+            abonne->SurDestruction();
+        } catch (...) {
+            AbandonnerErreur(u"TGestionASBaseUTI.SurDestruction");
+        }
+    }
+    FAbonnes.clear();
+    FDroitsFonctionnels = nullptr;
+    try {
+        if (FBaseUtilisateurs && FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
+    } catch (...) {
+        AbandonnerErreur(u"TGestionASBaseUTI.LibererBase");
+    }
+    FBaseUtilisateurs = nullptr;
+    // Freed with the entity's extensions, the entity's own parts (its
+    // subscribers among them) are already gone.
+    if (!FGarde.expired()) FEntite.AbonnesEvenementLogin().Desabonner(this);
+}
+
+IGestionNetBaseUtilisateurs& TGestionASBaseUTI::BaseUtilisateurs() const {
+    return *FBaseUtilisateurs;
+}
+
+void TGestionASBaseUTI::Abonner(IAbonneGestionASBaseUTI* AAbonne) {
+    if (AAbonne && std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne) == FAbonnes.end())
+        FAbonnes.push_back(AAbonne);
+}
+
+void TGestionASBaseUTI::Desabonner(IAbonneGestionASBaseUTI* AAbonne) {
+    std::erase(FAbonnes, AAbonne);
+}
+
+RefPtr<IInformationApplication> TGestionASBaseUTI::GetInformationApplication() {
+    return FBaseUtilisateurs->GetInformationApplication();
+}
+
+TBaseXiUTI* TGestionASBaseUTI::GetBaseUTI() {
+    return FBaseUtilisateurs ? FBaseUtilisateurs->GetBaseUTI() : nullptr;
+}
+
+bool TGestionASBaseUTI::GetBaseSecondaireCreee() {
+    return FBaseUtilisateurs->GetBaseSecondaireCreee();
+}
+
+bool TGestionASBaseUTI::GetLectureSeule() {
+    return FBaseUtilisateurs->GetLectureSeule();
+}
+
+void TGestionASBaseUTI::SurMemorisationLogin(const TypeLoginChiffreV2& ALogin) {
+    FLoginMemorise = ALogin;
+}
+
+void TGestionASBaseUTI::SurServeurBaseUtilisateursPret() {
+    if (FEntite.EstInaccessible() || FEntite.AuthentificationNecessaire()) return;
+    if (!FEntite.TraitementDiffere()) return;
+    RefPtr<ITraitementDiffere> traitement(
+        Creer<TTraitementDiffereCreerSessionComplete>(this, true));
+    FEntite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
+}
+
+void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID& AIdSession,
+                                         std::uint32_t AIdentUtilisateur) {
+    RefPtr<IInterlocuteur> peer = FEntite.GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs);
+    if (!peer) {
+        // A server without a users base is administered anonymously.
+        OuvrirSession(AIdSession, IdentAdminServeurAnonyme);
+        FEntite.ForcerActualisation(true, 0, 0);
+        return;
+    }
+    if (FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
+    FBaseUtilisateurs->CreerBase();
+    try {
+        Charger(*peer);
+        OuvrirSession(AIdSession, AIdentUtilisateur);
+    } catch (...) {
+        // A base created but not filled would pass for the server's: every
+        // reader would show it as loaded and empty.
+        try {
+            FBaseUtilisateurs->LibererBase();
+        } catch (...) {
+            AbandonnerErreur(u"TGestionASBaseUTI.SurReussiteLogin.LibererBase");
+        }
+        throw;
+    }
+    FEntite.ForcerActualisation(true, 0, 0);
+}
+
+void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
+    // The commands the server sends while it builds the stream wait until
+    // the stream is read.
+    if (TNetBaseUTI* moteur = FBaseUtilisateurs->GetNetBaseUTI()) moteur->VerrouillerMAJ();
+    RefPtr<IServiceRecupBaseUtilisateurs> service =
+        ServicePair<IServiceRecupBaseUtilisateurs>(APeer);
+    RefPtr<IInterlocuteur> cible = GetInterlocuteurConnecte(&APeer, kAttributInterlocuteurConnecte);
+    RefPtr<ICallbackFinFabricationFlux> fin(
+        Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
+    const Octets octets = service->RecupererBaseUtilisateurs(cible->GetIdentifiant(), fin);
+    TMemoryStream flux;
+    flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
+    flux.SetPosition(0);
+    FBaseUtilisateurs->LireDepuisFlux(flux);
+}
+
+void TGestionASBaseUTI::OuvrirSession(const TGUID& AIdSession, std::uint32_t AIdentUtilisateur) {
+    TypeCreationSessionClientExecutable creation;
+    creation.Produit = FEntite.InformationApplication()
+                           ? FEntite.InformationApplication()->GetProduit()
+                           : FEntite.InformationConsole()->GetProduit();
+    creation.GenreApplication =
+        static_cast<TypeGenreApplicationVelmont>(kGenreApplicationSessionBaseUTI);
+    creation.ClientLocal = true;
+    creation.IdSession = AIdSession;
+    // The sessions manager trusts the anonymous administrator only on a
+    // channel that vouches for itself: it is given the server's peer to
+    // judge by, and refuses that session without one.
+    creation.Interlocuteur = FEntite.InterlocuteurDistant().get();
+    creation.StatutDemande = static_cast<TypeStatutConnexion>(kStatutDemandeSessionBaseUTI);
+    creation.IdentUtilisateur = AIdentUtilisateur;
+    creation.RendreCourante = true;
+    FEntite.GestionSessions().CreerSessionClientExecutableDepuis(creation);
+}
+
+void TGestionASBaseUTI::SurDeLogin(bool ASurVerrouillage) {
+    if (ASurVerrouillage) FLoginMemorise = TypeLoginChiffreV2{};
+    FEntite.GestionSessions().FermerSessionCourante();
+    FEntite.MemorisationJetonLogin().Oublier();
+    if (ASurVerrouillage) {
+        RefPtr<IServiceASAuthentificationAsync> async;
+        if (FEntite.TryGetService(async) && async) async->SeDeloguer();
+    }
+    if ((FBaseUtilisateurs->GetBaseUTI() || !ASurVerrouillage) && FEntite.TraitementDiffere()) {
+        RefPtr<ITraitementDiffere> traitement(
+            Creer<TTraitementDiffereChargementBaseUtilisateurs>(this, false, 0));
+        FEntite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
+    }
+}
+
+// --- TTraitementDiffereChargementBaseUtilisateurs ------------------------------------
+
+TTraitementDiffereChargementBaseUtilisateurs::TTraitementDiffereChargementBaseUtilisateurs(
+    TGestionASBaseUTI* AGestion, bool AAvecLogin, std::uint32_t AIdentUtilisateur)
+    : Implements(kNomTraitementChargementBaseUtilisateurs),
+      FGestion(AGestion),
+      FAvecLogin(AAvecLogin),
+      FIdentUtilisateur(AIdentUtilisateur) {
+    if (FGestion) FGestion->Abonner(this);
+}
+
+TTraitementDiffereChargementBaseUtilisateurs::~TTraitementDiffereChargementBaseUtilisateurs() {
+    if (FGestion) FGestion->Desabonner(this);
+}
+
+void TTraitementDiffereChargementBaseUtilisateurs::SurDestruction() {
+    if (FGestion) FGestion->Desabonner(this);
+    FGestion = nullptr;
+}
+
+void TTraitementDiffereChargementBaseUtilisateurs::Executer() {
+    if (!FGestion) return;
+    TGestionServeurAdministreSignale& entite = FGestion->Entite();
+    if (FAvecLogin) {
+        if (!entite.GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs)) return;
+        try {
+            FGestion->SurReussiteLogin(FGestion->LoginMemorise(),
+                                       entite.MemorisationJetonLogin().GetJeton(),
+                                       FIdentUtilisateur);
+        } catch (...) {
+            AbandonnerErreur(u"TTraitementDiffereChargementBaseUtilisateurs.Executer");
+        }
+        return;
+    }
+    if (FGestion->GetBaseUTI()) FGestion->BaseUtilisateurs().LibererBase();
+    entite.ForcerActualisation(true, 0, 0);
+}
+
+// --- TTraitementDiffereCreerSessionComplete ------------------------------------------
+
+TTraitementDiffereCreerSessionComplete::TTraitementDiffereCreerSessionComplete(
+    TGestionASBaseUTI* AGestion, bool AAvecLogin)
+    : Implements(kNomTraitementCreerSessionComplete), FGestion(AGestion), FAvecLogin(AAvecLogin) {
+    if (FGestion) FGestion->Abonner(this);
+}
+
+TTraitementDiffereCreerSessionComplete::~TTraitementDiffereCreerSessionComplete() {
+    if (FGestion) FGestion->Desabonner(this);
+}
+
+void TTraitementDiffereCreerSessionComplete::SurDestruction() {
+    if (FGestion) FGestion->Desabonner(this);
+    FGestion = nullptr;
+}
+
+TypeEtatTraitementDiffere TTraitementDiffereCreerSessionComplete::GetEtat(
+    bool AApplicationTerminee) {
+    // The entity gone, nothing is left to wait for.
+    if (AApplicationTerminee || !FGestion) return etdAbandonner;
+    try {
+        RefPtr<IServiceASAuthentification> service;
+        if (!FGestion->Entite().TryGetService(service) || !service) return etdAttendre;
+        switch (service->BaseUtilisateursPrete()) {
+            case EBUP_Prete:
+                return etdExecuter;
+            case EBUP_EnAttente:
+                return etdAttendre;
+            default:
+                return etdAbandonner;
+        }
+    } catch (...) {
+        // A server that does not answer yet may answer at the next pass.
+        return etdAttendre;
+    }
+}
+
+void TTraitementDiffereCreerSessionComplete::Executer() {
+    if (!FGestion) return;
+    TGestionServeurAdministreSignale& entite = FGestion->Entite();
+    std::uint32_t ident = 0;
+    entite.ReAuthentifier(ident, false);
+    if (entite.AuthentificationNecessaire() || !entite.TraitementDiffere()) return;
+    RefPtr<ITraitementDiffere> traitement(
+        Creer<TTraitementDiffereChargementBaseUtilisateurs>(FGestion, FAvecLogin, ident));
+    entite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void InscrireGestionASBaseUTI() {
+    RecensementServeurHttp::DefinirEtape(EtapeServeurHttp::BaseUtilisateurs,
+                                         [](TGestionServeurAdministreServeurHttpOV& AEntite) {
+                                             // The entity's extensions hold it from here.
+                                             Creer<TGestionASBaseUTI>(AEntite);
+                                         });
+}
+
+}  // namespace vx

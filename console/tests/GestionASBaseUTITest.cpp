@@ -1,0 +1,183 @@
+// The users-base extension of a web-server entity: where the entity finds
+// it, the session it opens without a users-base peer, the release of the
+// base on logout through a deferred treatment, the treatments that outlive
+// it or the application, and, against the web-server test server, the
+// base-ready question the automatic session waits on.
+
+#include <gtest/gtest.h>
+
+#include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "console/tests/ServeurHttpEntiteEssai.h"
+#include "console/tests/ServeurHttpEssai.h"
+#include "console/tests/ServeurSignaleEssai.h"
+#include "users/droits/Qui.h"
+
+namespace vx::tests {
+namespace {
+
+const TGUID kSessionEssai = Guid("{0C7D6E21-5A3B-4F19-8E2D-6B4A1C9F3E70}");
+
+class GestionASBaseUTISansServeur : public TestServeurHttpEntite {
+protected:
+    GestionASBaseUTISansServeur() {
+        InscrireGestionASBaseUTI();
+        CreerEntiteLocaleSansServeur();
+        Extension = Http->GetExtension<TGestionASBaseUTI>();
+    }
+
+    // The current session's user, nullopt without one.
+    std::optional<std::uint32_t> UtilisateurCourant() const {
+        RefPtr<ISessionUtilisateur> session = Http->GestionSessions().GetSessionCourante();
+        if (!session || !session->GetQui()) return std::nullopt;
+        return session->GetQui()->GetIdentUtilisateur();
+    }
+    // Runs the main-loop queue until it is empty (at most 10 passes).
+    void ExecuterTraitements() {
+        for (int i = 0; i < 10 && Traitements->ExisteTraitementEnAttente(); ++i)
+            Traitements->ExecuterUnTraitement(true);
+    }
+
+    TGestionASBaseUTI* Extension = nullptr;
+};
+
+TEST_F(GestionASBaseUTISansServeur, LEntiteTrouveLExtensionSansBaseChargee) {
+    ASSERT_NE(Extension, nullptr);
+    // The entity's session fillers find it by its class name, as a users base.
+    EXPECT_EQ(dynamic_cast<IGestionBaseUtilisateurs*>(
+                  Http->GetExtensionParNomClasse(kClasseExtensionBaseUtilisateurs)),
+              static_cast<IGestionBaseUtilisateurs*>(Extension));
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+    EXPECT_NE(Extension->DroitsFonctionnels(), nullptr);
+    EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementChargementBaseUtilisateurs));
+}
+
+TEST_F(GestionASBaseUTISansServeur, SansAucunPairLaSessionAnonymeEstRefuseeEtAucuneBaseCreee) {
+    ASSERT_NE(Extension, nullptr);
+    // No channel vouches for the anonymous administrator here.
+    EXPECT_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{}, kSessionEssai, 42), Exception);
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+    EXPECT_EQ(UtilisateurCourant(), std::nullopt);
+
+    // The deferred loading swallows what the login raises, and without a
+    // users-base peer does not even try.
+    RefPtr<TTraitementDiffereChargementBaseUtilisateurs> chargement =
+        Creer<TTraitementDiffereChargementBaseUtilisateurs>(Extension, true, 42);
+    EXPECT_NO_THROW(chargement->Executer());
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+}
+
+TEST_F(GestionASBaseUTISansServeur, LaDeconnexionNeLibereLaBaseQueParUnTraitementDiffere) {
+    ASSERT_NE(Extension, nullptr);
+    struct Cas {
+        bool SurVerrouillage;
+        bool BaseChargee;
+        bool TraitementAttendu;
+    };
+    for (const Cas& c : {Cas{false, false, true}, Cas{true, false, false}, Cas{true, true, true},
+                         Cas{false, true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "verrouillage " << c.SurVerrouillage << " base " << c.BaseChargee);
+        if (c.BaseChargee) Extension->BaseUtilisateurs().CreerBase();
+        Extension->SurMemorisationLogin(TypeLoginChiffreV2{{1, 2, 3}});
+        Extension->SurDeLogin(c.SurVerrouillage);
+        EXPECT_EQ(Traitements->ContientTraitement(kNomTraitementChargementBaseUtilisateurs),
+                  c.TraitementAttendu);
+        // Locking forgets the login typed; a plain logout keeps it.
+        EXPECT_EQ(Extension->LoginMemorise().FValeurChiffree.empty(), c.SurVerrouillage);
+        // Not released inside the event: the base goes when the queue runs.
+        EXPECT_EQ(Extension->GetBaseUTI() != nullptr, c.BaseChargee);
+        ExecuterTraitements();
+        EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+        EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementChargementBaseUtilisateurs));
+    }
+}
+
+TEST_F(GestionASBaseUTISansServeur, UnTraitementQuiSurvitALExtensionNeFaitRien) {
+    ASSERT_NE(Extension, nullptr);
+    Extension->SurDeLogin(false);
+    RefPtr<TTraitementDiffereCreerSessionComplete> session =
+        Creer<TTraitementDiffereCreerSessionComplete>(Extension, true);
+    RefPtr<TTraitementDiffereChargementBaseUtilisateurs> chargement =
+        Creer<TTraitementDiffereChargementBaseUtilisateurs>(Extension, true, 7);
+    ASSERT_TRUE(Traitements->ContientTraitement(kNomTraitementChargementBaseUtilisateurs));
+    Http = nullptr;  // the entity frees its extensions
+    EXPECT_EQ(chargement->Gestion(), nullptr);
+    EXPECT_EQ(session->GetEtat(false), etdAbandonner);
+    // Run after the entity went: no use of the freed extension.
+    chargement->Executer();
+    session->Executer();
+    ExecuterTraitements();
+    EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementChargementBaseUtilisateurs));
+}
+
+TEST_F(GestionASBaseUTISansServeur, PendantLaFermetureLesTraitementsSontAbandonnes) {
+    ASSERT_NE(Extension, nullptr);
+    RefPtr<TTraitementDiffereCreerSessionComplete> session =
+        Creer<TTraitementDiffereCreerSessionComplete>(Extension, true);
+    RefPtr<TTraitementDiffereChargementBaseUtilisateurs> chargement =
+        Creer<TTraitementDiffereChargementBaseUtilisateurs>(Extension, false, 0);
+    EXPECT_EQ(session->GetEtat(true), etdAbandonner);
+    EXPECT_EQ(chargement->GetEtat(true), etdAbandonner);
+    EXPECT_EQ(chargement->GetEtat(false), etdExecuter);
+    // A server not reached has no authentication service to ask: wait.
+    EXPECT_EQ(session->GetEtat(false), etdAttendre);
+}
+
+TEST_F(GestionASBaseUTISansServeur, UnServeurInaccessibleNeLanceAucuneSessionAutomatique) {
+    ASSERT_NE(Extension, nullptr);
+    ASSERT_TRUE(Http->EstInaccessible());
+    Extension->SurServeurBaseUtilisateursPret();
+    EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementCreerSessionComplete));
+}
+
+// Against the web-server test server, its channels under the test key (no
+// login needed).
+class GestionASBaseUTIServeur : public TestServeurSignale {
+protected:
+    ~GestionASBaseUTIServeur() override { Serveur = nullptr; }
+
+    void ConnecterEntite() {
+        Serveur = Creer<TServeurSignaleEssai>(
+            Http.PointDAttache(TransportServeurHttp::Tube),
+            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
+            RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
+            RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), Attente, Http.Cle(), Horloge);
+        Extension = Creer<TGestionASBaseUTI>(*Serveur);
+        AttendreQue([&] { return ConnexionActive(); });
+        ASSERT_TRUE(ConnexionActive()) << Utf16VersUtf8(Serveur->DerniereErreur());
+    }
+
+    bool ScripterBasePrete(std::vector<std::string> AMots) const {
+        AMots.insert(AMots.begin(), essai::kCommandeBaseUtilisateursPrete);
+        const auto reponse = Http.Controle().Envoyer(AMots);
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
+
+    TServeurHttpEssai Http;
+    TGestionASBaseUTI* Extension = nullptr;
+};
+
+TEST_F(GestionASBaseUTIServeur, LaSessionAutomatiqueAttendQueLeServeurDiseSaBasePrete) {
+    ASSERT_TRUE(Http.Demarrer());
+    ConnecterEntite();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Serveur->GetExtension<TGestionASBaseUTI>(), Extension);
+    RefPtr<TTraitementDiffereCreerSessionComplete> session =
+        Creer<TTraitementDiffereCreerSessionComplete>(Extension, true);
+    EXPECT_EQ(session->GetEtat(false), etdExecuter);
+    EXPECT_EQ(session->GetEtat(true), etdAbandonner);
+
+    // The server's answers, one per question, as its script gives them.
+    ASSERT_TRUE(ScripterBasePrete({"ATTENTE", "NONCONNECTE", "PRETE"}));
+    EXPECT_EQ(session->GetEtat(false), etdAttendre);
+    EXPECT_EQ(session->GetEtat(false), etdAbandonner);
+    EXPECT_EQ(session->GetEtat(false), etdExecuter);
+
+    // The server gone, its answer cannot come: the treatment keeps waiting.
+    Http.Tuer();
+    AttendreQue([&] { return !Serveur->EstConnecte(); });
+    EXPECT_EQ(session->GetEtat(false), etdAttendre);
+}
+
+}  // namespace
+}  // namespace vx::tests
