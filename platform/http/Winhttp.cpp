@@ -178,6 +178,12 @@ struct PoigneeWinhttp {
     // the queue, so that operations keep their order.
     std::mutex VerrouEtat;
     int CommandesEnAttente = 0;
+    // Held by a completion delivered inside the caller's call while it
+    // tells the callback, and by the close while it cancels and marks the
+    // handle closed: a close from another thread then never slips between
+    // that delivery's check of Close and its call, and no callback follows
+    // the closing notice.
+    std::mutex VerrouLivraison;
 
     ~PoigneeWinhttp() {
         if (Partage) curl_share_cleanup(Partage);
@@ -940,7 +946,10 @@ bool CompleterDansLAppel(const PPoignee& ARequete, Operation AOperation, void* A
             if (!r->Close && r->Etat) Reprendre(*r);
         });
     tDansCompletionSynchrone = true;
-    Livrer(r, c);
+    {
+        std::lock_guard livraison(r.VerrouLivraison);
+        Livrer(r, c);
+    }
     tDansCompletionSynchrone = false;
     return true;
 }
@@ -1440,16 +1449,19 @@ bool WinHttpCloseHandle(HINTERNET AHandle) {
         ++p->CommandesEnAttente;
     }
     Moteur::Instance().Poster([p] {
-        if (p->Etat) {
-            Transfert& t = *p->Etat;
-            Retirer(*p);
-            if (t.Pendante != Operation::Aucune) {
-                const std::uintptr_t api = ApiDe(t.Pendante);
-                t.Pendante = Operation::Aucune;
-                NotifierErreur(*p, api, ERROR_WINHTTP_OPERATION_CANCELLED);
+        {
+            std::lock_guard livraison(p->VerrouLivraison);
+            if (p->Etat) {
+                Transfert& t = *p->Etat;
+                Retirer(*p);
+                if (t.Pendante != Operation::Aucune) {
+                    const std::uintptr_t api = ApiDe(t.Pendante);
+                    t.Pendante = Operation::Aucune;
+                    NotifierErreur(*p, api, ERROR_WINHTTP_OPERATION_CANCELLED);
+                }
             }
+            p->Close = true;
         }
-        p->Close = true;
         LibererTransfert(*p);
         HINTERNET h = p.get();
         Notifier(*p, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING, &h, sizeof h);

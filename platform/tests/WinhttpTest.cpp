@@ -411,6 +411,67 @@ TEST(Winhttp, LireDesOctetsDejaRecusSeFaitDansLAppel) {
     EXPECT_EQ(fin.Valeur, 0u);
 }
 
+// A close from another thread while a read completes inside the caller's
+// call: the closing notice waits for that callback to return.
+struct LectureFermeeAilleurs {
+    HINTERNET Requete = nullptr;
+    std::atomic<bool> DansLaLecture{false};
+    std::atomic<bool> FermetureDansLaLecture{false};
+    std::atomic<bool> FermeturePostee{false};
+    std::mutex Verrou;
+    std::condition_variable Signal;
+    bool Fermee = false;
+};
+
+void RappelFermeAilleurs(HINTERNET, std::uintptr_t AContexte, std::uint32_t AStatut, void*,
+                         std::uint32_t) {
+    auto& l = *reinterpret_cast<LectureFermeeAilleurs*>(AContexte);
+    if (AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE && !l.FermeturePostee.exchange(true)) {
+        l.DansLaLecture = true;
+        std::thread([&l] { WinHttpCloseHandle(l.Requete); }).join();
+        // Time for the I/O thread to run the close meanwhile, were it free to.
+        std::this_thread::sleep_for(150ms);
+        l.DansLaLecture = false;
+    } else if (AStatut == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) {
+        if (l.DansLaLecture) l.FermetureDansLaLecture = true;
+        std::lock_guard verrou(l.Verrou);
+        l.Fermee = true;
+        l.Signal.notify_all();
+    }
+}
+
+TEST(Winhttp, UneFermetureVenueDAilleursAttendLaLectureEnCours) {
+    const std::string corps = CorpsVarie(100000);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+    ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
+    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
+    const Notif disponible = e.J.Suivante();
+    ASSERT_EQ(disponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    ASSERT_GT(disponible.Valeur, 0u);
+
+    LectureFermeeAilleurs l;
+    l.Requete = e.Requete;
+    const auto contexte = reinterpret_cast<std::uintptr_t>(&l);
+    ASSERT_TRUE(
+        WinHttpSetOption(e.Requete, WINHTTP_OPTION_CONTEXT_VALUE, &contexte, sizeof contexte));
+    ASSERT_NE(WinHttpSetStatusCallback(e.Requete, RappelFermeAilleurs, kMasque, 0),
+              WINHTTP_INVALID_STATUS_CALLBACK);
+    std::vector<std::uint8_t> tampon(8192);
+    // Announced bytes: the read completes inside this call, and the close
+    // made from another thread meanwhile comes after it.
+    ASSERT_TRUE(WinHttpReadData(e.Requete, tampon.data(), 8192, nullptr));
+    e.Requete = nullptr;  // closed by the callback
+    std::unique_lock verrou(l.Verrou);
+    ASSERT_TRUE(l.Signal.wait_for(verrou, 10s, [&] { return l.Fermee; }));
+    EXPECT_TRUE(l.FermeturePostee);
+    EXPECT_FALSE(l.FermetureDansLaLecture) << "the closing notice came during the read's callback";
+}
+
 // Reads again from inside each completion, as callback-driven callers do.
 struct LecteurDansLeRappel {
     HINTERNET Requete = nullptr;
