@@ -99,34 +99,23 @@ TypeListeNoms TypeConfigClientsHttp::GetTabUrlTestPlusBuiltIn() const {
 // --- Setters
 
 void TypeConfigClientsHttp::SetUserAgent(StringView AValeur) {
-    String valeur = Trim(AValeur);
-    if (valeur == FUserAgent) return;
-    FUserAgent = std::move(valeur);
-    ++FRevision;
+    Changer(FUserAgent, Trim(AValeur));
 }
 
 void TypeConfigClientsHttp::SetUtiliserVersionsTLSDuSysteme(bool AValeur) {
-    if (AValeur == FUtiliserVersionsTLSDuSysteme) return;
-    FUtiliserVersionsTLSDuSysteme = AValeur;
-    ++FRevision;
+    Changer(FUtiliserVersionsTLSDuSysteme, AValeur);
 }
 
 void TypeConfigClientsHttp::SetSansSupportTls1_3(bool AValeur) {
-    if (AValeur == FSansSupportTls1_3) return;
-    FSansSupportTls1_3 = AValeur;
-    ++FRevision;
+    Changer(FSansSupportTls1_3, AValeur);
 }
 
 void TypeConfigClientsHttp::SetAnciennesVersionsTLS(bool AValeur) {
-    if (AValeur == FAnciennesVersionsTLS) return;
-    FAnciennesVersionsTLS = AValeur;
-    ++FRevision;
+    Changer(FAnciennesVersionsTLS, AValeur);
 }
 
 void TypeConfigClientsHttp::SetGenreConfigProxy(TypeGenreConfigProxyClientsHttp AValeur) {
-    if (AValeur == FGenreConfigProxy) return;
-    FGenreConfigProxy = AValeur;
-    ++FRevision;
+    Changer(FGenreConfigProxy, AValeur);
 }
 
 void TypeConfigClientsHttp::SetProxy(String& AChamp, StringView AValeur) {

@@ -20,6 +20,7 @@
 // the configuration URL a known URL.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -183,6 +184,14 @@ public:
                                    const String& AProxyHttps, const TypeListeNoms& AExceptions);
 
 private:
+    // Sets AChamp to AValeur; a change counts one revision.
+    template <class T, class V>
+    void Changer(T& AChamp, V&& AValeur) {
+        if (AChamp == AValeur) return;
+        AChamp = std::forward<V>(AValeur);
+        ++FRevision;
+    }
+
     void SetProxy(String& AChamp, StringView AValeur);
     void ReconstruireListe(TypeListeNoms& AListe, const TypeListeNoms& AValeur);
     void Ajouter(TypeListeNoms& AListe, StringView AValeur);

@@ -369,19 +369,26 @@ TEST(Winhttp, UnCorpsPlusGrandQueLeTamponArriveEntier) {
     for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
 }
 
-TEST(Winhttp, LireDesOctetsDejaRecusSeFaitDansLAppel) {
-    const std::string corps = CorpsVarie(100000);
-    TPairHttp pair(
-        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
-    Essai e(pair.Port());
+// Sends, receives and asks for data: the bytes then announced are here.
+void JusquAuxDonneesAnnoncees(Essai& e, Notif& ADisponible) {
     ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
     ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
     ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
     ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
     ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
-    const Notif disponible = e.J.Suivante();
-    ASSERT_EQ(disponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
-    ASSERT_GT(disponible.Valeur, 0u);
+    ADisponible = e.J.Suivante();
+    ASSERT_EQ(ADisponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+    ASSERT_GT(ADisponible.Valeur, 0u);
+}
+
+TEST(Winhttp, LireDesOctetsDejaRecusSeFaitDansLAppel) {
+    const std::string corps = CorpsVarie(100000);
+    TPairHttp pair(
+        [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
+    Essai e(pair.Port());
+    Notif disponible;
+    JusquAuxDonneesAnnoncees(e, disponible);
+    if (HasFatalFailure()) return;
     std::vector<std::uint8_t> tampon(8192);
     std::string lu;
     // Bytes announced available are here: each read of them completes
@@ -445,14 +452,9 @@ TEST(Winhttp, UneFermetureVenueDAilleursAttendLaLectureEnCours) {
     TPairHttp pair(
         [&](const std::string&, const std::string&) { return Reponse("200 OK", "", corps); });
     Essai e(pair.Port());
-    ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));
-    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
-    ASSERT_TRUE(WinHttpReceiveResponse(e.Requete, nullptr));
-    ASSERT_EQ(e.J.Suivante().Statut, WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
-    ASSERT_TRUE(WinHttpQueryDataAvailable(e.Requete, nullptr));
-    const Notif disponible = e.J.Suivante();
-    ASSERT_EQ(disponible.Statut, WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
-    ASSERT_GT(disponible.Valeur, 0u);
+    Notif disponible;
+    JusquAuxDonneesAnnoncees(e, disponible);
+    if (HasFatalFailure()) return;
 
     LectureFermeeAilleurs l;
     l.Requete = e.Requete;
