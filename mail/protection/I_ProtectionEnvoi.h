@@ -1,10 +1,8 @@
 #pragma once
 // The recipient guard: asked before a batch of mails leaves whether it may
-// be sent, given the recipients of every mail of the batch.
-#include <vector>
-
+// be sent, given the mails of the batch.
 #include "foundation/core/Interface.h"
-#include "foundation/values/Type_NomEtAdresseEMail.h"
+#include "mail/html/CourriersHtml.h"
 
 namespace vx {
 
@@ -13,9 +11,10 @@ public:
     static constexpr TGUID IID = Guid("{4135A525-A2B4-4F97-949E-576D42896ECA}");
     // True when the batch may be sent.
     virtual bool AutoriserEnvoi() = 0;
-    // The recipients of each mail of the batch, one entry per mail (the
-    // guard keeps its own copy); an empty list clears them.
-    virtual void SetCourriers(const std::vector<TypeDestinatairesEMail>& ACourriers) = 0;
+    // The mails of the batch, borrowed: their recipients are read when the
+    // guard is asked, so the mails must live until then. An empty list
+    // clears them.
+    virtual void SetCourriers(const TCourriersHtml& ACourriers) = 0;
 };
 
 }  // namespace vx

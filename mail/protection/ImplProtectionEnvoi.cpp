@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/text/ChainesBase.h"
+#include "mail/html/CourrierHtml.h"
 
 namespace vx {
 
@@ -19,7 +20,7 @@ bool ImplProtectionEnvoi::EstDesDomaines(StringView AAdresse,
 TProtectionEnvoi::TProtectionEnvoi(bool AStricte, std::vector<String> ADomaines)
     : FStricte(AStricte), FDomaines(std::move(ADomaines)) {}
 
-void TProtectionEnvoi::SetCourriers(const std::vector<TypeDestinatairesEMail>& ACourriers) {
+void TProtectionEnvoi::SetCourriers(const TCourriersHtml& ACourriers) {
     FCourriers = ACourriers;
 }
 
@@ -27,8 +28,8 @@ bool TProtectionEnvoi::AutoriserEnvoi() {
     // Keyed by header text: sorted, each recipient once however many mails
     // name it; the value says whether its address is of the domains.
     std::map<String, bool> destinataires;
-    for (const TypeDestinatairesEMail& courrier : FCourriers)
-        for (const TypeNomsEtAdressesEMail& genre : courrier)
+    for (const TCourrierHtml* courrier : FCourriers)
+        for (const TypeNomsEtAdressesEMail& genre : courrier->Destinataires())
             for (const TypeNomEtAdresseEMail& d : genre)
                 destinataires.emplace(String(d),
                                       ImplProtectionEnvoi::EstDesDomaines(d.Adresse, FDomaines));

@@ -8,7 +8,7 @@
 //   RefPtr<IInstanciateurProtectionEnvoi> f(Creer<TInstanciateurProtectionEnvoi>());
 //   RefPtr<IProtectionEnvoi> p;
 //   f->CreerProtectionEnvoi(p, parametres);   // empty when the sender is outside
-//   if (p) { p->SetCourriers(destinataires); if (!p->AutoriserEnvoi()) ...; }
+//   if (p) { p->SetCourriers(courriers); if (!p->AutoriserEnvoi()) ...; }
 #include <vector>
 
 #include "foundation/objects/ObjetInterfacable.h"
@@ -31,7 +31,7 @@ public:
                               std::vector<String> ADomaines = DomainesVelmont::ParDefaut());
 
     bool AutoriserEnvoi() override;
-    void SetCourriers(const std::vector<TypeDestinatairesEMail>& ACourriers) override;
+    void SetCourriers(const TCourriersHtml& ACourriers) override;
 
 protected:
     // The recipients outside the domains (their header text, sorted, each
@@ -41,7 +41,7 @@ protected:
 private:
     bool FStricte;
     std::vector<String> FDomaines;
-    std::vector<TypeDestinatairesEMail> FCourriers;
+    TCourriersHtml FCourriers;
 };
 
 class TInstanciateurProtectionEnvoi

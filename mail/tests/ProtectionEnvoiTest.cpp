@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/text/Utf.h"
+#include "mail/html/CourrierHtml.h"
 #include "mail/protection/ImplProtectionEnvoi.h"
 
 namespace vx {
@@ -22,11 +25,23 @@ private:
     bool FReponse;
 };
 
-TypeDestinatairesEMail Destinataires(TypeNomsEtAdressesEMail ADirects,
-                                     TypeNomsEtAdressesEMail ACopies = {},
-                                     TypeNomsEtAdressesEMail ACachees = {}) {
-    return {std::move(ADirects), std::move(ACopies), std::move(ACachees)};
-}
+// Owns the mails handed to a guard, which only borrows them.
+class TCourriersEssai {
+public:
+    TCourrierHtml* Destinataires(const TypeNomsEtAdressesEMail& ADirects,
+                                 const TypeNomsEtAdressesEMail& ACopies = {},
+                                 const TypeNomsEtAdressesEMail& ACachees = {}) {
+        FCourriers.push_back(std::make_unique<TCourrierHtml>(u"S"));
+        TCourrierHtml* c = FCourriers.back().get();
+        c->AjouterDestinatairesDeGenre(ADirects, gdeDirect);
+        c->AjouterDestinatairesDeGenre(ACopies, gdeEnCopie);
+        c->AjouterDestinatairesDeGenre(ACachees, gdeEnCopieCachee);
+        return c;
+    }
+
+private:
+    std::vector<std::unique_ptr<TCourrierHtml>> FCourriers;
+};
 
 TypeNomEtAdresseEMail A(const char16_t* AAdresse, const char16_t* ANom = u"") {
     return {ANom, AAdresse};
@@ -57,10 +72,12 @@ TEST(ProtectionEnvoi, UnGardienStrictArreteLeLotSurUnSeulDestinataireExterieur) 
     TypeNomsEtAdressesEMail internes;
     for (int i = 0; i < 49; ++i)
         internes.push_back(A((u"p" + U8(std::to_string(i)) + u"@velmont.example").c_str()));
+    TCourriersEssai c;
     RefPtr<TProtectionEnvoi> gardien(Creer<TProtectionEnvoi>(true));
-    gardien->SetCourriers({Destinataires(internes)});
+    gardien->SetCourriers({c.Destinataires(internes)});
     EXPECT_TRUE(gardien->AutoriserEnvoi());
-    gardien->SetCourriers({Destinataires(internes), Destinataires({}, {}, {A(u"z@dehors.fr")})});
+    gardien->SetCourriers(
+        {c.Destinataires(internes), c.Destinataires({}, {}, {A(u"z@dehors.fr")})});
     EXPECT_FALSE(gardien->AutoriserEnvoi());
     // Cleared, nothing is left to refuse.
     gardien->SetCourriers({});
@@ -68,12 +85,14 @@ TEST(ProtectionEnvoi, UnGardienStrictArreteLeLotSurUnSeulDestinataireExterieur) 
 }
 
 TEST(ProtectionEnvoi, LeGardienCasParCasDemandeUneFoisPourLesSeulsExterieurs) {
+    TCourriersEssai c;
     RefPtr<TProtectionEssai> gardien(Creer<TProtectionEssai>(false));
     gardien->SetCourriers({
-        Destinataires({A(u"b@dehors.fr"), A(u"moi@velmont.example")}, {A(u"a@ailleurs.fr", u"Al")}),
-        Destinataires({A(u"b@dehors.fr")}, {}, {A(u"c@dehors.fr")}),
+        c.Destinataires({A(u"b@dehors.fr"), A(u"moi@velmont.example")},
+                        {A(u"a@ailleurs.fr", u"Al")}),
+        c.Destinataires({A(u"b@dehors.fr")}, {}, {A(u"c@dehors.fr")}),
         // The display name is not the address.
-        Destinataires({A(u"d@dehors.fr", u"d@velmont.example")}),
+        c.Destinataires({A(u"d@dehors.fr", u"d@velmont.example")}),
     });
     EXPECT_FALSE(gardien->AutoriserEnvoi());
     ASSERT_EQ(gardien->Questions.size(), 1u);
@@ -82,14 +101,15 @@ TEST(ProtectionEnvoi, LeGardienCasParCasDemandeUneFoisPourLesSeulsExterieurs) {
                                                           u"b@dehors.fr", u"c@dehors.fr"}));
 
     RefPtr<TProtectionEssai> accord(Creer<TProtectionEssai>(true));
-    accord->SetCourriers({Destinataires({A(u"b@dehors.fr")})});
+    accord->SetCourriers({c.Destinataires({A(u"b@dehors.fr")})});
     EXPECT_TRUE(accord->AutoriserEnvoi());
-    accord->SetCourriers({Destinataires({A(u"moi@Velmont.example")})});
+    accord->SetCourriers({c.Destinataires({A(u"moi@Velmont.example")})});
     EXPECT_TRUE(accord->AutoriserEnvoi());
     EXPECT_EQ(accord->Questions.size(), 1u);
 }
 
 TEST(ProtectionEnvoi, LaFabriqueNeGardeQueLesExpediteursDesDomaines) {
+    TCourriersEssai c;
     RefPtr<TInstanciateurProtectionEnvoi> fabrique(Creer<TInstanciateurProtectionEnvoi>());
     auto parametres = [](const char16_t* ANom, const char16_t* AAdresse) {
         TypeParametresSmtp p;
@@ -104,7 +124,7 @@ TEST(ProtectionEnvoi, LaFabriqueNeGardeQueLesExpediteursDesDomaines) {
 
     fabrique->CreerProtectionEnvoi(gardien, parametres(u"", u"Support@VELMONT.EXAMPLE"));
     ASSERT_TRUE(gardien);
-    gardien->SetCourriers({Destinataires({A(u"a@velmont.example"), A(u"b@dehors.fr")})});
+    gardien->SetCourriers({c.Destinataires({A(u"a@velmont.example"), A(u"b@dehors.fr")})});
     EXPECT_FALSE(gardien->AutoriserEnvoi());
 
     // The factory's domains are its setting.
@@ -112,7 +132,7 @@ TEST(ProtectionEnvoi, LaFabriqueNeGardeQueLesExpediteursDesDomaines) {
         Creer<TInstanciateurProtectionEnvoi>(std::vector<String>{u"@ecole.fr"}));
     autre->CreerProtectionEnvoi(gardien, parametres(u"", u"x@ecole.fr"));
     ASSERT_TRUE(gardien);
-    gardien->SetCourriers({Destinataires({A(u"a@velmont.example")})});
+    gardien->SetCourriers({c.Destinataires({A(u"a@velmont.example")})});
     EXPECT_FALSE(gardien->AutoriserEnvoi());
     autre->CreerProtectionEnvoi(gardien, parametres(u"", u"x@velmont.example"));
     EXPECT_FALSE(gardien);
