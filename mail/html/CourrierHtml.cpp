@@ -1,5 +1,6 @@
 #include "mail/html/CourrierHtml.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/NomFichier.h"
+#include "foundation/text/Utf.h"
 #include "foundation/time/FuseauHoraire.h"
 #include "foundation/values/OutilsAdresseMail.h"
 #include "mail/mime/EncodageEnteteMime.h"
@@ -75,22 +77,79 @@ constexpr TypeMediaExtension kTypesMedia[] = {
 
 constexpr char16_t kTypeMediaParDefaut[] = u"application/octet-stream";
 
-// An address header line made 7-bit by its writer, display names with
-// their quotes inside the encoded-words; a folded result gives one entry
-// per line, continuations led by their blank.
-void AjouterEnteteAdresse(std::vector<String>& AEntetes, StringView ALigne) {
-    const String encodee = TEncodageEnteteMime::EncoderEntete(ALigne, true);
-    for (String& ligne : Chaine::Decouper(encodee, u"\r\n")) AEntetes.push_back(std::move(ligne));
+// Header text of one recipient or sender. A display name beyond ASCII is
+// written as a phrase of encoded-words, without quotes: readers take
+// quotes inside encoded-words for part of the name, and encoded-words
+// inside a quoted string are not decoded at all. Each word holds at most
+// 75 characters (never cutting a character); words are separated by a
+// fold. Control characters are blanks first, so nothing in a name or an
+// address can start a header line of its own.
+String TexteNomEtAdresse(const TypeNomEtAdresseEMail& ANomEtAdresse) {
+    auto sansControles = [](String ATexte) {
+        for (Char& c : ATexte)
+            if (c < 0x20 || c == 0x7F) c = u' ';
+        return ATexte;
+    };
+    const String nom = sansControles(ANomEtAdresse.Nom);
+    const String adresse = sansControles(ANomEtAdresse.Adresse);
+    if (nom.empty()) return adresse;
+    const bool ascii = std::all_of(nom.begin(), nom.end(), [](Char c) { return c < 0x80; });
+    if (ascii) return u"\"" + nom + u"\" <" + adresse + u">";
+
+    constexpr StringView kDebut = u"=?utf-8?Q?", kFin = u"?=";
+    constexpr std::size_t kPlace =
+        TEncodageEnteteMime::kTailleMaxMotEncode - kDebut.size() - kFin.size();
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    const std::string utf8 = Utf16VersUtf8(nom);
+    String mots, mot;
+    // Where mot may be cut after a blank (0: nowhere); a word cut there
+    // keeps whole words of the name together.
+    std::size_t apresBlanc = 0;
+    auto fermer = [&](std::size_t ATaille) {
+        if (!mots.empty()) mots += u"\r\n ";
+        mots += String(kDebut) + mot.substr(0, ATaille) + String(kFin);
+        mot.erase(0, ATaille);
+        apresBlanc = 0;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        // One character: its lead byte and continuation bytes.
+        std::size_t fin = i + 1;
+        while (fin < utf8.size() && (static_cast<unsigned char>(utf8[fin]) & 0xC0) == 0x80) ++fin;
+        String code;
+        for (; i < fin; ++i) {
+            const auto o = static_cast<unsigned char>(utf8[i]);
+            const bool sur = (o >= '0' && o <= '9') || (o >= 'A' && o <= 'Z') ||
+                             (o >= 'a' && o <= 'z') || o == '!' || o == '*' || o == '+' ||
+                             o == '-' || o == '/';
+            if (sur) {
+                code += static_cast<Char>(o);
+            } else {
+                code += u'=';
+                code += kHex[o >> 4];
+                code += kHex[o & 0xF];
+            }
+        }
+        if (mot.size() + code.size() > kPlace) fermer(apresBlanc > 0 ? apresBlanc : mot.size());
+        mot += code;
+        if (code == u"=20") apresBlanc = mot.size();
+    }
+    fermer(mot.size());
+    return mots + u" <" + adresse + u">";
+}
+
+// An address header line, 7-bit already; a folded one gives one entry per
+// line, continuations led by their blank.
+void AjouterEnteteAdresse(std::vector<String>& AEntetes, StringView ADebut,
+                          const TypeNomEtAdresseEMail& ANomEtAdresse, StringView AFin) {
+    const String ligne = String(ADebut) + TexteNomEtAdresse(ANomEtAdresse) + String(AFin);
+    for (String& l : Chaine::Decouper(ligne, u"\r\n")) AEntetes.push_back(std::move(l));
 }
 
 void AjouterDestinataires(std::vector<String>& AEntetes, StringView ANomEntete,
                           const TypeNomsEtAdressesEMail& AListe) {
-    for (std::size_t i = 0; i < AListe.size(); ++i) {
-        String ligne = i == 0 ? String(ANomEntete) + u": " : String(u"\t");
-        ligne += static_cast<String>(AListe[i]);
-        if (i + 1 < AListe.size()) ligne += u",";
-        AjouterEnteteAdresse(AEntetes, ligne);
-    }
+    for (std::size_t i = 0; i < AListe.size(); ++i)
+        AjouterEnteteAdresse(AEntetes, i == 0 ? String(ANomEntete) + u": " : String(u"\t"),
+                             AListe[i], i + 1 < AListe.size() ? u"," : u"");
 }
 
 bool EstBlanc(Char c) {
@@ -157,10 +216,10 @@ TObjetMime& TCourrierHtml::AjouterPieceJointe(const Octets& APieceJointe,
 
 String TCourrierHtml::EntetesEtContenu(const TypeInfoExpediteurSmtp& AInfoExpediteur) const {
     std::vector<String> entetes;
-    AjouterEnteteAdresse(entetes, u"From: " + static_cast<String>(AInfoExpediteur.NomEtAdresse));
+    AjouterEnteteAdresse(entetes, u"From: ", AInfoExpediteur.NomEtAdresse, u"");
     if (!AInfoExpediteur.AdresseReponse.empty())
-        AjouterEnteteAdresse(entetes, u"Reply-To: " + AInfoExpediteur.AdresseReponse);
-    if (!FDeLaPartDe.empty()) AjouterEnteteAdresse(entetes, u"Sender: " + FDeLaPartDe);
+        entetes.push_back(u"Reply-To: " + AInfoExpediteur.AdresseReponse);
+    if (!FDeLaPartDe.empty()) entetes.push_back(u"Sender: " + FDeLaPartDe);
     AjouterDestinataires(entetes, u"TO", FDestinataires[gdeDirect]);
     AjouterDestinataires(entetes, u"CC", FDestinataires[gdeEnCopie]);
     entetes.push_back(u"Subject: " + FObjet);
