@@ -24,8 +24,8 @@
 
 #include "application/identite/I_InformationApplication.h"
 #include "foundation/core/ChaineRessource.h"
+#include "mail/envoi/ParametresEmail.h"
 #include "mail/html/CourrierHtml.h"
-#include "mail/parametres/ParametresEmail.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "mail/html/EnvoiCourriersHtml.h"
+#include "mail/envoi/EnvoiCourriersHtml.h"
 
 #include <chrono>
 

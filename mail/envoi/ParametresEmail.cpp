@@ -1,4 +1,4 @@
-#include "mail/parametres/ParametresEmail.h"
+#include "mail/envoi/ParametresEmail.h"
 
 #include "foundation/core/Exception.h"
 #include "mail/parametres/ParametresInternet.h"
