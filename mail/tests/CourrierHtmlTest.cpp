@@ -335,7 +335,8 @@ TEST(CourrierHtml, UnObjetNePeutPasAjouterDEntete) {
 TEST(CourrierHtml, UnLongObjetAccentueRevientEntierEnLignesCourtes) {
     String objet;
     for (int i = 0; i < 200; ++i) objet += u"Été élève ";
-    objet.pop_back();
+    objet += u"fin";
+    ASSERT_GE(objet.size(), 2000u);
     String nom;
     for (int i = 0; i < 60; ++i) nom += u"Chloé ";
     nom.pop_back();
