@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "application/identite/InformationApplication.h"
 #include "foundation/core/Exception.h"
 #include "invocation/erreurs/Erreur.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
@@ -112,6 +113,19 @@ TEST(EnvoiCourriersHtml, SansVersionLeMailerEstLeNomGenerique) {
     EXPECT_EQ(lot.NouveauCourrierHtml().NomMailer(), u"Produit");
     // A character written as a surrogate pair is one "?".
     EXPECT_EQ(TEnvoiCourriersHtml::ConstruireSuffixeMessageId(u"P \U0001F600", u"h"), u".P_?@h");
+}
+
+TEST(EnvoiCourriersHtml, LeLotStandardPrendLesNomsDeLApplication) {
+    RefPtr<IInformationApplication> info(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
+        FRANCE, 0));
+    const auto lot = TEnvoiCourriersHtml::CreateStd(*info, false);
+    EXPECT_EQ(lot->NomMailer(), info->GetLibelleVersion(4, 0));
+    EXPECT_NE(lot->NomMailer(), info->GetNomProduit());
+    String produit = info->GetNomProduit();
+    for (Char& c : produit)
+        if (c == u' ') c = u'_';
+    EXPECT_EQ(lot->SuffixeMessageId().substr(0, produit.size() + 2), u"." + produit + u"@");
 }
 
 // A mail class of a caller's own, made by the batch from its boundary.
