@@ -320,6 +320,7 @@ TEST(CourrierHtml, UnObjetNePeutPasAjouterDEntete) {
     TCourrierHtml c(u"S");
     Preparer(c);
     c.AjouterDestinataireDeGenre({u"Nom\r\nBcc: z@y.fr", u"a@ecole.fr"}, gdeDirect);
+    c.AjouterDestinataireDeGenre({u"Zoé\nBcc: u@y.fr", u"zoe@ecole.fr"}, gdeEnCopie);
     c.SetObjet(u"a\r\nBcc: x@y");
     c.AjouterEntetePersonnalise(u"X-Info: b\nBcc: w@y.fr");
     const auto lus = Lire({c.EntetesEtContenu(Expediteur(u"A\rBcc: v@y.fr", u"anne@ecole.fr"))});
@@ -347,6 +348,13 @@ TEST(CourrierHtml, UnLongObjetAccentueRevientEntierEnLignesCourtes) {
     const String texte = c.EntetesEtContenu(kAnne);
     const auto lus = Lire({texte});
     const TJSONValue& lu = *lus[0];
+    // No encoded-word longer than 75 characters.
+    for (std::size_t debut = 0; (debut = texte.find(u"=?utf-8?Q?", debut)) != String::npos;) {
+        const std::size_t fin = texte.find(u"?=", debut + 10);
+        ASSERT_NE(fin, String::npos);
+        EXPECT_LE(fin + 2 - debut, 75u) << Utf16VersUtf8(texte.substr(debut, fin + 2 - debut));
+        debut = fin + 2;
+    }
     std::int32_t ligneMax = 0;
     ASSERT_TRUE(dynamic_cast<const TJSONNumber&>(*Membre(lu, u"ligne_max")).TryGetInt32(ligneMax));
     EXPECT_LE(ligneMax, 998);
