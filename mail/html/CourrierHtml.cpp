@@ -129,7 +129,9 @@ String TexteNomEtAdresse(const TypeNomEtAdresseEMail& ANomEtAdresse) {
                 code += kHex[o & 0xF];
             }
         }
-        if (mot.size() + code.size() > kPlace) fermer(apresBlanc > 0 ? apresBlanc : mot.size());
+        // What follows the last blank may itself be too long to take the
+        // character: then the word is cut at the character.
+        while (mot.size() + code.size() > kPlace) fermer(apresBlanc > 0 ? apresBlanc : mot.size());
         mot += code;
         if (code == u"=20") apresBlanc = mot.size();
     }

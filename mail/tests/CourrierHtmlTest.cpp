@@ -345,6 +345,10 @@ TEST(CourrierHtml, UnLongObjetAccentueRevientEntierEnLignesCourtes) {
     Preparer(c);
     c.SetObjet(objet);
     c.AjouterDestinataireDeGenre({nom, u"chloe@ecole.fr"}, gdeDirect);
+    // A word that has to start with a blank, then a run longer than what
+    // follows that blank can hold.
+    const String longMot = String(10, u'é') + u"A " + String(12, u'é');
+    c.AjouterDestinataireDeGenre({longMot, u"he@ecole.fr"}, gdeEnCopie);
     const String texte = c.EntetesEtContenu(kAnne);
     const auto lus = Lire({texte});
     const TJSONValue& lu = *lus[0];
@@ -374,6 +378,9 @@ TEST(CourrierHtml, UnLongObjetAccentueRevientEntierEnLignesCourtes) {
     for (std::size_t p; (p = nomLu.find(u"  ")) != String::npos;) nomLu.erase(p, 1);
     EXPECT_EQ(nomLu, nom);
     EXPECT_EQ(Texte(Objet(a.Item(0)).GetValue(u"adresse")), u"chloe@ecole.fr");
+    const TJSONArray& cc = Tableau(Objet(Membre(lu, u"adresses")).GetValue(u"Cc"));
+    ASSERT_EQ(cc.Count(), 1u);
+    EXPECT_EQ(Texte(Objet(cc.Item(0)).GetValue(u"adresse")), u"he@ecole.fr");
 }
 
 }  // namespace
