@@ -123,15 +123,17 @@ void TTableAffTreeList::Renumeroter() {
         f = Fils(dernier);
     }
 
-    // The walk in display order: each node with its depth and whether its
-    // parent shows its children.
-    struct TEtape {
+    // The walk in display order: each node gets its rank, its depth and
+    // whether its parent shows its children. Only the nodes whose values
+    // change are written, so that a move rewrites the stretch of the order
+    // it shifted and the indexes hear of nothing else.
+    struct TEcriture {
         std::uint32_t Numero;
+        std::int32_t Rang;
         std::int32_t Niveau;
         bool Visible;
     };
-    std::vector<TEtape> ordre;
-    ordre.reserve(static_cast<std::size_t>(GetNombreArticles()));
+    std::vector<TEcriture> ecritures;
     struct TCadre {
         const TypeListe<std::uint32_t>* Fils;
         std::int32_t Position;
@@ -139,8 +141,17 @@ void TTableAffTreeList::Renumeroter() {
         bool Montre;
     };
     std::vector<TCadre> pile{{&FRacine.NumerosFils, 0, 1, true}};
-    std::unordered_set<std::uint32_t> vus;
-    vus.reserve(ordre.capacity());
+    // Visits by slot: a child listed twice, or an ancestor listed below
+    // itself, is walked once.
+    const std::uint32_t decalage = GetDecalage();
+    std::vector<std::uint8_t> vus(EtendueUtilisee() + 1, 0);
+    auto marquer = [&](std::uint32_t ANumero) {
+        const std::uint32_t slot = ANumero - decalage;
+        if (slot >= vus.size() || vus[slot]) return false;
+        vus[slot] = 1;
+        return true;
+    };
+    std::int32_t rang = 0;
     FNiveauMax = 0;
     FImagesGaucheMax = 0;
     while (!pile.empty()) {
@@ -150,13 +161,13 @@ void TTableAffTreeList::Renumeroter() {
             continue;
         }
         const std::uint32_t n = (*cadre.Fils)[cadre.Position++];
-        const TypeTreeNode* noeud = Contenu(n);
-        // A child listed twice, or an ancestor listed below itself, is
-        // walked once.
-        if (!noeud || !vus.insert(n).second) continue;
+        const TypeTreeNode* noeud = ArticleExiste(n) ? Contenu(n) : nullptr;
+        if (!noeud || !marquer(n)) continue;
         const std::int32_t niveau = cadre.Niveau;
         const bool visible = cadre.Montre;
-        ordre.push_back({n, niveau, visible});
+        ++rang;
+        if (noeud->ChampTri != rang || noeud->Level != niveau || noeud->Visible != visible)
+            ecritures.push_back({n, rang, niveau, visible});
         FNiveauMax = std::max(FNiveauMax, niveau);
         FImagesGaucheMax = std::max(FImagesGaucheMax, noeud->LeftImageIndex.Count());
         if (!noeud->NumerosFils.IsEmpty())
@@ -164,22 +175,22 @@ void TTableAffTreeList::Renumeroter() {
     }
     // Nodes out of every children list (left out when added) have no
     // place in the display: they are not shown.
-    if (static_cast<std::int32_t>(ordre.size()) < GetNombreArticles())
-        for (std::uint32_t n : GetNumeros())
-            if (!vus.count(n)) ordre.push_back({n, Contenu(n)->Level, false});
-
-    auto ecrire = [&](std::size_t k, TypeTreeNode& ANoeud) {
-        const TEtape& e = ordre[k];
-        const bool place = k < vus.size();
-        if (place) {
-            ANoeud.ChampTri = static_cast<std::int32_t>(k) + 1;
-            ANoeud.Level = e.Niveau;
+    if (rang < GetNombreArticles())
+        for (std::uint32_t n : GetNumeros()) {
+            const TypeTreeNode* noeud = Contenu(n);
+            if (marquer(n) && noeud->Visible)
+                ecritures.push_back({n, noeud->ChampTri, noeud->Level, false});
         }
-        ANoeud.Visible = e.Visible;
+    if (ecritures.empty()) return;
+
+    auto ecrire = [](const TEcriture& AEcriture, TypeTreeNode& ANoeud) {
+        ANoeud.ChampTri = AEcriture.Rang;
+        ANoeud.Level = AEcriture.Niveau;
+        ANoeud.Visible = AEcriture.Visible;
     };
     TNumerosXi candidats;
-    candidats.reserve(ordre.size());
-    for (const TEtape& e : ordre) candidats.push_back(e.Numero);
+    candidats.reserve(ecritures.size());
+    for (const TEcriture& e : ecritures) candidats.push_back(e.Numero);
     TLotModificationsXi lot({{static_cast<std::int32_t>(offsetof(TypeTreeNode, ChampTri)),
                               static_cast<std::int32_t>(sizeof(std::int32_t))},
                              {static_cast<std::int32_t>(offsetof(TypeTreeNode, Visible)),
@@ -189,18 +200,15 @@ void TTableAffTreeList::Renumeroter() {
                             std::move(candidats));
     std::size_t k = 0;
     const bool enLot = ModifierEnLot(lot, [&](std::uint32_t, void* AContenu) {
-        ecrire(k++, *static_cast<TypeTreeNode*>(AContenu));
+        ecrire(ecritures[k++], *static_cast<TypeTreeNode*>(AContenu));
     });
     if (enLot) return;
-    // A hook that takes no lot: node by node, the unchanged ones left alone.
-    for (std::size_t i = 0; i < ordre.size(); ++i) {
+    // A hook that takes no lot: node by node.
+    for (const TEcriture& e : ecritures) {
         TypeTreeNode noeud;
-        if (!Lire(ordre[i].Numero, noeud)) continue;
-        const TypeTreeNode avant = noeud;
-        ecrire(i, noeud);
-        if (noeud.ChampTri != avant.ChampTri || noeud.Level != avant.Level ||
-            noeud.Visible != avant.Visible)
-            Modifier(ordre[i].Numero, noeud);
+        if (!Lire(e.Numero, noeud)) continue;
+        ecrire(e, noeud);
+        Modifier(e.Numero, noeud);
     }
 }
 
