@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "database/tables/LotModificationsXi.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "ui/html/DrawHTML.h"
 
 namespace vx {
@@ -62,7 +63,8 @@ void TTableAffTreeList::LibererDocument(const TypeTreeNode& ANoeud) {
     // A document that fails to go must not stop the others going.
     try {
         delete ANoeud.HtmlDocument;
-    } catch (...) {  // NOLINT(bugprone-empty-catch)
+    } catch (...) {
+        AbandonnerErreur(u"TTableAffTreeList.LibererDocument");
     }
 }
 
