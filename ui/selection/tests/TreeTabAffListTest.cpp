@@ -140,6 +140,23 @@ TEST_F(TreeTabAffList, UnParentLieSuitSesEnfantsEtLesEntraine) {
     EXPECT_TRUE(Coche(g));
 }
 
+TEST_F(TreeTabAffList, LeGestionnaireDesCochesPeutArreterLaRemontee) {
+    const std::uint32_t g = Ajouter(0, u"G", ncCheck, ccCheckedLink);
+    const std::uint32_t p = Ajouter(g, u"P", ncCheck, ccCheckedLink);
+    const std::uint32_t e = Ajouter(p, u"E", ncCheck);
+    std::vector<std::pair<std::string, bool>> appels;
+    Arbre->SurChangementCoche = [&](TTableAffTreeList*, std::uint32_t N, TypeTreeNode& ANoeud,
+                                    bool AParPropagation) {
+        appels.emplace_back(Noms[N], AParPropagation);
+        if (N == p) ANoeud.Checked = false;  // P refuses the mark
+    };
+    Arbre->CocherNoeud(e, true, false);
+    EXPECT_EQ(appels, (std::vector<std::pair<std::string, bool>>{{"E", false}, {"P", true}}));
+    EXPECT_TRUE(Coche(e));
+    EXPECT_FALSE(Coche(p)) << "the handler's change is written";
+    EXPECT_FALSE(Coche(g)) << "the climb stopped where it was undone";
+}
+
 TEST_F(TreeTabAffList, UnGroupeGardeUnNoeudCoche) {
     const std::uint32_t p = Ajouter(0, u"P");
     const std::uint32_t a = Ajouter(p, u"A", ncCheck, 0, false, 1);
