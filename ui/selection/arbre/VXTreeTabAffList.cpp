@@ -163,7 +163,7 @@ void TTableAffTreeList::Renumeroter() {
             continue;
         }
         const std::uint32_t n = (*cadre.Fils)[cadre.Position++];
-        const TypeTreeNode* noeud = ArticleExiste(n) ? Contenu(n) : nullptr;
+        const TypeTreeNode* noeud = Contenu(n);
         if (!noeud || !marquer(n)) continue;
         const std::int32_t niveau = cadre.Niveau;
         const bool visible = cadre.Montre;
@@ -217,14 +217,20 @@ void TTableAffTreeList::Renumeroter() {
 void TTableAffTreeList::RafraichirCoches() {
     std::vector<std::uint32_t> pile;
     Empiler(pile, FRacine.NumerosFils);
-    std::unordered_set<std::uint32_t> vus;
+    const std::uint32_t decalage = GetDecalage();
+    std::vector<std::uint8_t> vus(EtendueUtilisee() + 1, 0);
     while (!pile.empty()) {
         const std::uint32_t n = pile.back();
         pile.pop_back();
         const TypeTreeNode* noeud = Contenu(n);
-        if (!noeud || !vus.insert(n).second) continue;
-        if (noeud->CheckType != ncNone) CocherNoeud(n, noeud->Checked, true);
-        if (const TypeListe<std::uint32_t>* f = Fils(n)) Empiler(pile, *f);
+        const std::uint32_t slot = n - decalage;
+        if (!noeud || slot >= vus.size() || vus[slot]) continue;
+        vus[slot] = 1;
+        if (noeud->CheckType != ncNone) {
+            CocherNoeud(n, noeud->Checked, true);
+            noeud = Contenu(n);
+        }
+        if (noeud) Empiler(pile, noeud->NumerosFils);
     }
 }
 
@@ -249,22 +255,25 @@ bool TTableAffTreeList::FinMiseAJour() {
 
 std::uint32_t TTableAffTreeList::AjouterFils(std::uint32_t ANumeroPere, std::int32_t APosition,
                                              const TypeTreeNode& ANoeud) {
-    TypeTreeNode pere;
-    if (ANumeroPere != 0 && !Lire(ANumeroPere, pere)) return 0;
-    const TypeTreeNode& p = ANumeroPere ? pere : FRacine;
+    const TypeTreeNode* p = ANumeroPere ? Contenu(ANumeroPere) : &FRacine;
+    if (!p) return 0;
     TypeTreeNode noeud = ANoeud;
     noeud.NumeroPere = ANumeroPere;
-    noeud.Level = p.Level + 1;
-    if (p.CheckCtrls & ccDisableCascade)
-        noeud.Enabled = (p.CheckType == ncNone || p.Checked) ? p.Enabled : false;
-    const std::uint32_t n = Ajouter(noeud);
+    noeud.Level = p->Level + 1;
+    if (p->CheckCtrls & ccDisableCascade)
+        noeud.Enabled = (p->CheckType == ncNone || p->Checked) ? p->Enabled : false;
+    const std::uint32_t n = AjouterEnDeplacant(&noeud);
     if (n == 0) return 0;
-    TypeListe<std::uint32_t> fils = p.NumerosFils;
-    if (APosition == 2)
-        fils.Insert(0, n);
-    else if (APosition == 3)
-        fils.Append(n);
-    EcrireFils(ANumeroPere, std::move(fils));
+    if (APosition == 2 || APosition == 3) {
+        // The parent's record is read again: adding may have moved it.
+        TypeTreeNode pere = ANumeroPere ? *Contenu(ANumeroPere) : TypeTreeNode{};
+        TypeListe<std::uint32_t>& fils = ANumeroPere ? pere.NumerosFils : FRacine.NumerosFils;
+        if (APosition == 2)
+            fils.Insert(0, n);
+        else
+            fils.Append(n);
+        if (ANumeroPere) Modifier(ANumeroPere, pere);
+    }
     Rafraichir(cRafraichirTout);
     return n;
 }
@@ -582,22 +591,24 @@ void TTableAffTreeList::Vider() {
 
 bool TTableAffTreeList::PeutChangerDeploiement(std::uint32_t ANumero, const TypeTreeNode& ANoeud) {
     if (ANoeud.NumerosFils.IsEmpty() && !ANoeud.HasChildren) return false;
+    const TEvenementNoeudTree& evenement = ANoeud.EstDeploye ? SurAvantReplier : SurAvantDeplier;
+    if (!evenement) return true;
     bool accepter = true;
     TypeTreeNode noeud = ANoeud;
-    const TEvenementNoeudTree& evenement = ANoeud.EstDeploye ? SurAvantReplier : SurAvantDeplier;
-    if (evenement) evenement(this, ANumero, noeud, accepter);
+    evenement(this, ANumero, noeud, accepter);
     return accepter;
 }
 
 bool TTableAffTreeList::ModifierDeploiement(std::uint32_t ANumero, bool ADeployer, bool&,
                                             TNumerosXi& ANumeros) {
     ANumeros.clear();
-    TypeTreeNode noeud;
-    if (!Lire(ANumero, noeud) || !PeutChangerDeploiement(ANumero, noeud)) return false;
-    if (noeud.HasChildren && noeud.NumerosFils.IsEmpty() && SurAvantDeplier) {
-        // The handler may have loaded the children.
-        if (!Lire(ANumero, noeud) || noeud.NumerosFils.IsEmpty()) return false;
-    }
+    const TypeTreeNode* actuel = ANumero ? Contenu(ANumero) : nullptr;
+    if (!actuel || !PeutChangerDeploiement(ANumero, *actuel)) return false;
+    // The handler may have loaded the children (or changed the node).
+    actuel = Contenu(ANumero);
+    if (!actuel) return false;
+    if (actuel->HasChildren && actuel->NumerosFils.IsEmpty() && SurAvantDeplier) return false;
+    TypeTreeNode noeud = *actuel;
     noeud.EstDeploye = ADeployer;
     Modifier(ANumero, noeud);
     Rafraichir(cRafraichirVisibilite);
