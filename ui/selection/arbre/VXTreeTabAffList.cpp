@@ -54,15 +54,15 @@ TTableAffTreeList::TTableAffTreeList() {
 }
 
 void TTableAffTreeList::BeforeDestruction() {
-    for (std::uint32_t n : GetNumeros()) LibererDocument(*Contenu(n));
+    for (std::uint32_t n : GetNumeros()) LibererDocument(Contenu(n)->HtmlDocument);
     FRacine.NumerosFils.Clear();
     TXiTableAffListe<TypeTreeNode>::BeforeDestruction();
 }
 
-void TTableAffTreeList::LibererDocument(const TypeTreeNode& ANoeud) {
+void TTableAffTreeList::LibererDocument(THtmlDocument* ADocument) {
     // A document that fails to go must not stop the others going.
     try {
-        delete ANoeud.HtmlDocument;
+        delete ADocument;
     } catch (...) {
         AbandonnerErreur(u"TTableAffTreeList.LibererDocument");
     }
@@ -564,27 +564,41 @@ void TTableAffTreeList::SupprimerNoeuds(std::span<const std::uint32_t> ANumeros)
     if (SurAvantSuppression) SurAvantSuppression(this, partants, accepter);
     if (!accepter) return;
 
-    TDifferer differer(*this);
+    // Where each given node stands, read before the records go.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places;
     for (std::uint32_t n : ANumeros) {
         const TypeTreeNode* noeud = n ? Contenu(n) : nullptr;
-        if (!noeud) continue;
-        const std::uint32_t pere = noeud->NumeroPere;
-        if (pere != 0 && ensemble.count(pere)) continue;
-        const std::uint32_t cle = ArticleExiste(pere) ? pere : 0;
-        TypeListe<std::uint32_t> fils = *Fils(cle);
-        fils.RemoveOnce(n);
-        EcrireFils(cle, std::move(fils));
-        if (cle) RegleSansFils(cle);
+        if (noeud && (noeud->NumeroPere == 0 || !ensemble.count(noeud->NumeroPere)))
+            places.emplace_back(n, ArticleExiste(noeud->NumeroPere) ? noeud->NumeroPere : 0);
     }
-    for (std::uint32_t n : partants) LibererDocument(*Contenu(n));
-    Supprimer(partants);
+    std::vector<THtmlDocument*> documents;
+    for (std::uint32_t n : partants)
+        if (THtmlDocument* d = Contenu(n)->HtmlDocument) documents.push_back(d);
+    // A hook of the table may still refuse: the tree then stays whole.
+    if (!Supprimer(partants)) return;
+    for (THtmlDocument* d : documents) LibererDocument(d);
+
+    TDifferer differer(*this);
+    for (const auto& [n, pere] : places) {
+        const TypeListe<std::uint32_t>* f = Fils(pere);
+        if (!f) continue;
+        TypeListe<std::uint32_t> fils = *f;
+        fils.RemoveOnce(n);
+        EcrireFils(pere, std::move(fils));
+        if (pere) RegleSansFils(pere);
+    }
     Rafraichir(cRafraichirVisibilite);
 }
 
 void TTableAffTreeList::Vider() {
-    for (std::uint32_t n : GetNumeros()) LibererDocument(*Contenu(n));
-    FRacine.NumerosFils.Clear();
+    std::vector<THtmlDocument*> documents;
+    for (std::uint32_t n : GetNumeros())
+        if (THtmlDocument* d = Contenu(n)->HtmlDocument) documents.push_back(d);
     TXiTableAffListe<TypeTreeNode>::Vider();
+    // A table that kept its articles keeps their documents.
+    if (GetNombreArticles() != 0) return;
+    for (THtmlDocument* d : documents) LibererDocument(d);
+    FRacine.NumerosFils.Clear();
 }
 
 // --- Expansion -------------------------------------------------------------------------

@@ -152,7 +152,7 @@ private:
     void CascaderActivation(std::uint32_t ANumero, bool AMarque);
     void Deployer(std::uint32_t ANumero, bool ADeployer, bool ARecursif);
     bool EstDescendantOuLuiMeme(std::uint32_t ANumero, std::uint32_t AAncetre) const;
-    static void LibererDocument(const TypeTreeNode& ANoeud);
+    static void LibererDocument(THtmlDocument* ADocument);
 
     TypeTreeNode FRacine;
     TIndexComparaison<TypeTreeNode> FIndexTous;
