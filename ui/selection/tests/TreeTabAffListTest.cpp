@@ -73,6 +73,15 @@ TEST_F(TreeTabAffList, LOrdreDAffichageSuitLArbreEnProfondeur) {
     EXPECT_EQ(Arbre->GetFrerePrecedent(a), 0u);
     EXPECT_EQ(Arbre->GetDernierFils(0), c);
     EXPECT_EQ(Arbre->GetDerniereBranche(), std::vector<std::uint32_t>{c});
+    // The same answers through the tree's interface and the grid's source.
+    RefPtr<ITreeTabAffList> interface = Supports<ITreeTabAffList>(Arbre.get());
+    ASSERT_TRUE(interface);
+    EXPECT_EQ(interface->GetNiveau(a1), 3);
+    EXPECT_EQ(interface->GetNumeroPere(a1), a);
+    RefPtr<IInterfaceurListe> source = Arbre->GetInterfaceur();
+    EXPECT_EQ(source->GetNumerosFils(a, true, false), TNumerosXi{a1});
+    EXPECT_EQ(source->GetNumeroPere(a1), a);
+    EXPECT_TRUE(source->EstModeArborescent());
 
     EXPECT_EQ(Lignes(), (Noms_{"A", "B", "C"})) << "A1 hidden while A is folded";
     Arbre->Deplier(a, false);
