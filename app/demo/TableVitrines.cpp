@@ -6,6 +6,7 @@
 #include "app/demo/CapturesVitrines.h"
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDessines.h"
@@ -100,6 +101,7 @@ const std::array kVitrines{
                      .Capturer = Capturer<TVitrineFiltreListe, CapturerFiltre>},
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
+    AvecFocus<TVitrineArbre>("--vitrine-arbre"),
     // Without a display, the screen is the showcase's size, so that the
     // pop-up calendar opens where it would on a screen holding it.
     TVitrineInscrite{
