@@ -58,6 +58,17 @@ TEST_F(UtilitaireAdresseEmail, EditerDesAdressesColoreEtExpliqueLesAdressesMalFo
     }
 }
 
+TEST_F(UtilitaireAdresseEmail, LaCouleurDonneeAvantLaFenetreDuChampResteQuandElleSeMontre) {
+    // A screen fills its fields before it shows: the edit's window, made
+    // then, must not take the red back.
+    TUtilitaireAdresseEmail::EditerDesAdresses(u"x", *Edit);
+    Fiche->Show();
+    Pomper();
+    ASSERT_TRUE(Edit->HandleAllocated());
+    EXPECT_EQ(Edit->Font().Color(), TUtilitaireAdresseEmail::kCouleurErreur);
+    Fiche->Hide();
+}
+
 TEST_F(UtilitaireAdresseEmail, LaCouleurNeChangeQuePourDesAdressesMalFormees) {
     TColor couleur = kBleu;
     EXPECT_TRUE(TUtilitaireAdresseEmail::SetFontPourMultiAdressesMail(u"a@b.fr ; c@d.fr", couleur));
