@@ -1,5 +1,8 @@
 #include "mail/resultats/ResultatsEnvoiCourrier.h"
 
+#include <algorithm>
+
+#include "foundation/containers/ExceptionsConteneurs.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
@@ -49,8 +52,9 @@ const TextesComptes kTextesJournal{ResultatEnvoiMailServeur_RS_CourrierSeulEnvoy
                                    ResultatEnvoiMailServeur_RS_CourriersEnvoyes_DD,
                                    ResultatEnvoiMailServeur_RS_CourriersRejetes_DD};
 
-String Comptes(std::int32_t AEnvoyes, std::int32_t AEchecs, const TextesComptes& ATextes) {
-    const std::int32_t total = AEnvoyes + AEchecs;
+String Comptes(std::int64_t AEnvoyes, std::int64_t AEchecs, const TextesComptes& ATextes) {
+    // Counts read from elsewhere may be anything: their sum never wraps.
+    const std::int64_t total = AEnvoyes + AEchecs;
     auto texte = [](const ChaineRessource& R) { return ChargerChaineRessource(R); };
     if (total == 0) return texte(ResultatEnvoiMailServeur_RS_AucunCourrierEnvoye);
     if (AEchecs == 0)
@@ -73,9 +77,9 @@ String Comptes(std::int32_t AEnvoyes, std::int32_t AEchecs, const TextesComptes&
 // --- TResultatEnvoiCourriersHtml --------------------------------------------
 
 String TResultatEnvoiCourriersHtml::GetMessage() {
-    const std::int32_t total = FNbSucces + FNbEchecs;
+    const std::int64_t total = std::int64_t{FNbSucces} + FNbEchecs;
     String texte = Format(ChargerChaineRessource(ChainesCP_EnvoiEmail_RS_EnvoiEmail_D), {total});
-    const std::int32_t copies = FAvecCopies ? total / 2 : 0;
+    const std::int64_t copies = FAvecCopies ? total / 2 : 0;
     if (copies >= 1) {
         texte += u' ';
         texte += Format(ChargerChaineRessource(copies == 1 ? ChainesCP_EnvoiEmail_RS_EnvoiCopie
@@ -122,6 +126,8 @@ void TResultatEnvoiCompte::Deserialiser(IFormatter* AFormateur,
     TResultat::Deserialiser(AFormateur, AFormat);
     FNbSucces = AFormateur->ReadInteger();
     FNbEchec = AFormateur->ReadInteger();
+    // A count of mails is never negative.
+    if (FNbSucces < 0 || FNbEchec < 0) LeverErreurEtendue();
     // The count is not trusted for room: a short stream ends the reading
     // with its own error.
     const std::int32_t n = AFormateur->ReadInteger();
@@ -156,7 +162,7 @@ String TResultatEnvoiCourrier::GetMessageEvenement() {
 }
 
 String TResultatEnvoiCourrier::GetResumeHtml() {
-    const std::int32_t envoyes = NbSucces(), echecs = NbEchec(), total = envoyes + echecs;
+    const std::int64_t envoyes = NbSucces(), echecs = NbEchec(), total = envoyes + echecs;
     String titre, couleur, phrase;
     auto texte = [](const ChaineRessource& R) { return ChargerChaineRessource(R); };
     if (total == 0) {
@@ -235,9 +241,9 @@ void TResultatEnvoiCourrier::DeserialiserDepuisXml(IDOMElement* ANoeud) {
                 }
             }
         } else if (nom == u"NbSucces") {
-            SetNbSucces(TXMLUtils::ValeurTexteInt(fils.get(), 0));
+            SetNbSucces(std::max(0, TXMLUtils::ValeurTexteInt(fils.get(), 0)));
         } else if (nom == u"NbEchec") {
-            SetNbEchec(TXMLUtils::ValeurTexteInt(fils.get(), 0));
+            SetNbEchec(std::max(0, TXMLUtils::ValeurTexteInt(fils.get(), 0)));
         }
     }
 }

@@ -186,6 +186,20 @@ TEST_F(ResultatsEnvoiServeur, LaFormeBinaireSuitLesSousResultatsPuisLesComptesEt
     EXPECT_EQ(relu->NbEchec(), 2);
     EXPECT_EQ(relu->Destinataires(), (TypeEnsembleDestinataires{u"a@x.fr", u"zoé@y.fr"}));
 
+    // Counts from elsewhere: a negative one is refused, large ones add up
+    // without wrapping.
+    RefPtr<TResultatEnvoiMailServeur> negatif(Creer<TResultatEnvoiMailServeur>());
+    auto lecteurNegatif = Lecteur(Joindre({Entier(0), Entier(-1), Entier(1), Entier(0)}));
+    EXPECT_ANY_THROW(negatif->Deserialiser(lecteurNegatif.get(), TFSTout::Classe()));
+    RefPtr<TResultatEnvoiMailServeur> grand(Creer<TResultatEnvoiMailServeur>());
+    auto lecteurGrand =
+        Lecteur(Joindre({Entier(0), Entier(2000000000), Entier(2000000000), Entier(0)}));
+    grand->Deserialiser(lecteurGrand.get(), TFSTout::Classe());
+    EXPECT_EQ(Texte(grand->GetMessage()),
+              "2000000000 courriers électroniques sur 4000000000 ont été envoyés au serveur avec "
+              "succès.\r\n2000000000 courriers électroniques sur 4000000000 n'ont pas pu être "
+              "envoyés.\r\nLes destinataires concernés sont :");
+
     // A count beyond what the stream holds ends with the stream's error.
     const Octets court = Joindre({Entier(0), Entier(1), Entier(1), Entier(1000000)});
     RefPtr<TResultatEnvoiMailServeur> tronque(Creer<TResultatEnvoiMailServeur>());
