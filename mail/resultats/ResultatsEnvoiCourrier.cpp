@@ -7,6 +7,7 @@
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "invocation/erreurs/Erreur.h"
+#include "invocation/erreurs/ExceptionResultat.h"
 #include "invocation/erreurs/FormatageResultat.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
@@ -249,8 +250,14 @@ void TResultatEnvoiCourrier::DeserialiserDepuisXml(IDOMElement* ANoeud) {
 }
 
 void DeclarerResultatsEnvoiCourrier() {
-    TObjetSerialisable::DeclarerMetaInfoClasse<TResultatEnvoiMailServeur>();
-    TObjetSerialisable::DeclarerMetaInfoClasse<TResultatEnvoiCourrier>();
+    static const bool declares = [] {
+        // Their sub-results are errors: those classes first.
+        DeclarerResultats();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TResultatEnvoiMailServeur>();
+        TObjetSerialisable::DeclarerMetaInfoClasse<TResultatEnvoiCourrier>();
+        return true;
+    }();
+    (void)declares;
 }
 
 }  // namespace vx

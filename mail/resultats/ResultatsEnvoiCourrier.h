@@ -15,7 +15,8 @@
 // kind and identifier of a journal entry are not in it.
 //
 // Every result is an error while a mail failed. DeclarerResultatsEnvoiCourrier
-// declares the two server results so that a stream can name them.
+// (idempotent, with the error classes) declares the two server results so
+// that a stream can name them.
 
 #include <cstdint>
 #include <set>
