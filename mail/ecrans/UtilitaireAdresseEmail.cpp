@@ -35,11 +35,14 @@ bool TUtilitaireAdresseEmail::SetFontPourAdresseMail(StringView AAdresse, TFont&
 }
 
 void TUtilitaireAdresseEmail::EditerDesAdresses(StringView AAdresses, TEdit& AEdit) {
+    // A copy: the edit's change handler may replace the text the view shows
+    // (a form that keeps what the edit holds).
+    const String adresses(AAdresses);
     AEdit.ShowHint = false;
     AEdit.Hint.clear();
-    AEdit.SetText(String(AAdresses));
-    if (!SetFontPourMultiAdressesMail(AAdresses, AEdit.Font(), true)) {
-        AEdit.Hint = ChargerChaineRessource(AAdresses.find(u';') == StringView::npos
+    AEdit.SetText(adresses);
+    if (!SetFontPourMultiAdressesMail(adresses, AEdit.Font(), true)) {
+        AEdit.Hint = ChargerChaineRessource(adresses.find(u';') == String::npos
                                                 ? UtilitaireAdresseEmail_RS_AdresseMalFormee
                                                 : UtilitaireAdresseEmail_RS_AdressesMalFormees);
         AEdit.ShowHint = true;
