@@ -69,6 +69,19 @@ TEST_F(UtilitaireAdresseEmail, LaCouleurDonneeAvantLaFenetreDuChampResteQuandEll
     Fiche->Hide();
 }
 
+TEST_F(UtilitaireAdresseEmail, LesAdressesDonneesSurviventAuGestionnaireDeChangementDuChamp) {
+    // A form keeps what its edit holds: the text given may be replaced
+    // while it is being put in the edit.
+    String gardee = u"a@b.fr;x";
+    Edit->OnChange = [this, &gardee](TControl*) {
+        gardee = Edit->Text() + u" et encore un texte assez long pour une autre allocation";
+    };
+    TUtilitaireAdresseEmail::EditerDesAdresses(gardee, *Edit);
+    EXPECT_EQ(Edit->Text(), u"a@b.fr;x");
+    EXPECT_EQ(Edit->Hint, u"Au moins une des adresses e-mail est mal formée.");
+    Edit->OnChange = nullptr;
+}
+
 TEST_F(UtilitaireAdresseEmail, LaCouleurNeChangeQuePourDesAdressesMalFormees) {
     TColor couleur = kBleu;
     EXPECT_TRUE(TUtilitaireAdresseEmail::SetFontPourMultiAdressesMail(u"a@b.fr ; c@d.fr", couleur));
