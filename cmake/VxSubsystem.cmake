@@ -60,7 +60,9 @@ endfunction()
 
 # vx_subsystem(NAME <lib> LINKS <libs...>)
 # One static library per subsystem folder, built from every .cpp and .vxd
-# below it except its tests/ and fuzz/ folders.
+# below it except its tests/ and fuzz/ folders and the sub-folders that are
+# libraries of their own (a CMakeLists.txt of their own: mail/ecrans/, which
+# stands above the window layer while mail/ stands below it).
 function(vx_subsystem)
   cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
@@ -69,6 +71,13 @@ function(vx_subsystem)
   file(GLOB_RECURSE _declarations CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.vxd)
   list(FILTER _declarations EXCLUDE REGEX "/(tests|fuzz)/")
+  file(GLOB_RECURSE _bibliotheques_incluses CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(_liste ${_bibliotheques_incluses})
+    get_filename_component(_dossier ${_liste} DIRECTORY)
+    list(FILTER _sources EXCLUDE REGEX "^${_dossier}/")
+    list(FILTER _declarations EXCLUDE REGEX "^${_dossier}/")
+  endforeach()
   if(NOT _sources AND NOT _declarations)
     # Headers only, for now.
     add_library(${ARG_NAME} INTERFACE)

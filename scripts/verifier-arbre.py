@@ -43,19 +43,25 @@ def regle(nom):
 # Libraries lowest first: a library may include its own headers and those of
 # the libraries before it. testing/ is test support: it stands on the
 # foundation, and every subsystem's tests may include it. Under ui/ each
-# folder is a library of its own.
+# folder is a library of its own; so are the folders of BIBLIOTHEQUES_INCLUSES,
+# which stand higher than the library whose folder holds them.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "ui/lists", "ui/grid", "ui/listviews",
-         "ui/selection", "console",
+         "ui/selection", "mail/ecrans", "console",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
+# The e-mail screens stand on the forms while mail/ stands below the window
+# layer.
+BIBLIOTHEQUES_INCLUSES = ("mail/ecrans",)
 
 
 def couche_de(chemin):
     """The library a path belongs to: its first folder, or its first two
-    under ui/."""
+    under ui/ and for a folder of BIBLIOTHEQUES_INCLUSES."""
     parties = chemin.split("/")
+    if len(parties) > 1 and "/".join(parties[:2]) in BIBLIOTHEQUES_INCLUSES:
+        return "/".join(parties[:2])
     if parties[0] == "ui" and len(parties) > 1:
         return "ui/" + parties[1]
     return parties[0]

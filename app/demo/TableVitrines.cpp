@@ -86,6 +86,7 @@ const std::array kVitrines{
     Dialogues<TJeuVitrine::Dialogues>("--vitrine-dialogues"),
     Dialogues<TJeuVitrine::Orthographe>("--vitrine-orthographe"),
     Dialogues<TJeuVitrine::Console>("--vitrine-console"),
+    Dialogues<TJeuVitrine::Courriel>("--vitrine-courriel"),
     TVitrineInscrite{.Option = "--vitrine-grille",
                      .Creer = CreerFiche<TVitrineGrille>,
                      .Capturer = Capturer<TVitrineGrille, CapturerGrille>},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/demo/VitrineConsole.h"
+#include "app/demo/VitrineCourriel.h"
 #include "app/demo/VitrineDialoguesCertificats.h"
 #include "app/demo/VitrineDialoguesJson.h"
 #include "app/demo/VitrineDialoguesNCheckBox.h"
@@ -92,6 +93,11 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
     if (FJeu == TJeuVitrine::Console) {
         SetCaption(u"Vitrine de la console");
         AjouterFenetresConsole(*this);
+        return;
+    }
+    if (FJeu == TJeuVitrine::Courriel) {
+        SetCaption(u"Vitrine des écrans de messagerie");
+        AjouterFenetresCourriel(*this);
         return;
     }
     SetCaption(u"Vitrine des dialogues");

@@ -20,20 +20,25 @@ namespace vx {
 
 class TPanel;
 
-// The windows shown: the dialogs and toasts, the spelling windows, or the
-// console's own windows.
-enum class TJeuVitrine { Dialogues, Orthographe, Console };
+// The windows shown: the dialogs and toasts, the spelling windows, the
+// console's own windows, or the e-mail screens.
+enum class TJeuVitrine { Dialogues, Orthographe, Console, Courriel };
 
 class TVitrineDialogues : public TForm {
 public:
     // Its size at 96 DPI: the console's windows are more and larger.
     static constexpr int kLargeur = 1500, kHauteur = 1280;
     static constexpr int kLargeurConsole = 1900, kHauteurConsole = 4400;
+    static constexpr int kLargeurCourriel = 1100, kHauteurCourriel = 420;
     static constexpr int Largeur(TJeuVitrine AJeu) {
-        return AJeu == TJeuVitrine::Console ? kLargeurConsole : kLargeur;
+        return AJeu == TJeuVitrine::Console    ? kLargeurConsole
+               : AJeu == TJeuVitrine::Courriel ? kLargeurCourriel
+                                               : kLargeur;
     }
     static constexpr int Hauteur(TJeuVitrine AJeu) {
-        return AJeu == TJeuVitrine::Console ? kHauteurConsole : kHauteur;
+        return AJeu == TJeuVitrine::Console    ? kHauteurConsole
+               : AJeu == TJeuVitrine::Courriel ? kHauteurCourriel
+                                               : kHauteur;
     }
 
     explicit TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu = TJeuVitrine::Dialogues);

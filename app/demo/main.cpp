@@ -42,6 +42,9 @@
 // - the showcase of the console's own windows (--vitrine-console): the main
 //   window's look, messages and value entry, small dialogs, pages to print,
 //   help sheets, error reports, IP address entry and password rules;
+// - the showcase of the e-mail screens (--vitrine-courriel): addresses in
+//   edits, right and malformed, the contact address dialog and the
+//   one-line text prompt;
 // - the showcase of the connection-settings tabs
 //   (--vitrine-parametres-connexion): the controller entity's and a
 //   secondary server's.

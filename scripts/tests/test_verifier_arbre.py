@@ -72,6 +72,14 @@ class Couches(unittest.TestCase):
             ("users/X.cpp", '#include "ui/controls/X.h"', True),
             ("ui/controls/X.cpp", '#include "ui/html/HTMLUtils.h"', False),
             ("ui/html/X.cpp", '#include "ui/controls/X.h"', True),
+            ("mail/ecrans/X.cpp", '#include "ui/forms/fiches/VXSkinForm.h"', False),
+            ("mail/ecrans/X.cpp", "#include <QWidget>", False),
+            ("mail/ecrans/X.cpp", '#include "mail/protection/X.h"', False),
+            ("mail/ecrans/X.cpp", '#include "console/X.h"', True),
+            ("mail/protection/X.cpp", '#include "mail/ecrans/X.h"', True),
+            ("mail/protection/X.cpp", '#include "ui/forms/X.h"', True),
+            ("mail/X.h", "#include <QString>", True),
+            ("ui/forms/X.cpp", '#include "mail/ecrans/X.h"', True),
         ]
         for chemin, ligne, attendue in cas:
             with self.subTest(chemin=chemin, ligne=ligne):

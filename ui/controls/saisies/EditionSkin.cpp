@@ -70,7 +70,9 @@ TVXCustomEdit::~TVXCustomEdit() {
 void TVXCustomEdit::CreateWnd() {
     TEdit::CreateWnd();
     Font().SetPixelsPerInch(CurrentPPI());
-    VXJeuxCouleurs::InitialiserPoliceGras(&Font(), clWindowText);
+    // A colour the code gave the edit's own font before its window was made
+    // (an address shown in red) stays; otherwise the skin's text colour.
+    VXJeuxCouleurs::InitialiserPoliceGras(&Font(), ParentFont() ? clWindowText : Font().Color());
     FontChanged();
     SetHeight(VXComCtrls::HauteurStandard(this));
 }

@@ -1,0 +1,68 @@
+#include "app/demo/VitrineCourriel.h"
+
+#include "app/demo/VitrineDialogues.h"
+#include "mail/ecrans/FicheChangementAdresseContact.h"
+#include "mail/ecrans/SaisirTexteSkin.h"
+#include "mail/ecrans/UtilitaireAdresseEmail.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/forms/fiches/VXSkinForm.h"
+
+namespace vx {
+
+TCustomForm* CreerVitrineAdressesEmail(TComponent* AOwner) {
+    auto* fiche = CreerVXForm<TVXSkinForm>(AOwner, u"Adresses e-mail", 1);
+    fiche->BorderStyle = bsDialog;
+    constexpr int kMarge = 10, kLargeurLibelle = 150, kLargeurChamp = 330, kPas = 30;
+    struct Ligne {
+        const char16_t* Libelle;
+        const char16_t* Adresses;
+    } const lignes[] = {
+        {u"Destinataires :", u"anne.martin@ecole.fr; paul.durand@mairie.fr"},
+        {u"Copie :", u"secretariat@lycee.fr;direction@lycee"},
+        {u"Répondre à :", u"vie scolaire"},
+    };
+    int haut = kMarge;
+    for (const Ligne& l : lignes) {
+        auto* libelle = new TVXLabel(fiche);
+        libelle->SetParent(fiche);
+        libelle->SetCaption(l.Libelle);
+        libelle->SetBounds(kMarge, haut + 3, kLargeurLibelle, 16);
+        auto* edit = new TVXEdit(fiche);
+        edit->SetParent(fiche);
+        edit->SetBounds(kMarge + kLargeurLibelle, haut, kLargeurChamp, edit->Height());
+        TUtilitaireAdresseEmail::EditerDesAdresses(l.Adresses, *edit);
+        // The hint written beside, as the pointer would show it.
+        auto* indication = new TVXLabel(fiche);
+        indication->SetParent(fiche);
+        indication->SetCaption(edit->ShowHint ? edit->Hint : String(u"(aucune indication)"));
+        indication->SetBounds(kMarge + kLargeurLibelle, haut + edit->Height() + 2, kLargeurChamp,
+                              16);
+        haut += edit->Height() + kPas;
+    }
+    fiche->SetClientSize(2 * kMarge + kLargeurLibelle + kLargeurChamp, haut);
+    return fiche;
+}
+
+TCustomForm* CreerVitrineChangementAdresseContact(TComponent* AOwner) {
+    auto* fiche = CreerVXForm<TFicheChangementAdresseContact>(AOwner);
+    fiche->SetAdresse(u"anne.martin@ecole");
+    return fiche;
+}
+
+TCustomForm* CreerVitrineSaisieTexte(TComponent* AOwner, bool AModifiable) {
+    auto* fiche = CreerVXForm<TFicheTexteSkin>(AOwner);
+    fiche->Preparer(AModifiable ? u"Renommer la liste" : u"Nom de la liste", 24,
+                    u"Nom de la liste :", true, u"Élèves absents le jeudi", AModifiable);
+    return fiche;
+}
+
+void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
+    AVitrine.AjouterFenetre(u"Adresses e-mail", CreerVitrineAdressesEmail(&AVitrine));
+    AVitrine.AjouterFenetre(u"Adresse du destinataire",
+                            CreerVitrineChangementAdresseContact(&AVitrine));
+    AVitrine.AjouterFenetre(u"Saisie d'un texte", CreerVitrineSaisieTexte(&AVitrine, true));
+    AVitrine.AjouterFenetre(u"Texte non modifiable", CreerVitrineSaisieTexte(&AVitrine, false));
+}
+
+}  // namespace vx

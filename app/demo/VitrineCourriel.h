@@ -1,0 +1,20 @@
+#pragma once
+// The e-mail screens of the showcase (--vitrine-courriel), shown side by
+// side by the dialogs' showcase: addresses in edits (right, one wrong in a
+// list, a single wrong one), the contact address dialog on a malformed
+// address, and the one-line text prompt, editable and read-only.
+
+namespace vx {
+
+class TComponent;
+class TCustomForm;
+class TVitrineDialogues;
+
+// Adds every window of the e-mail showcase to AVitrine (their owner).
+void AjouterFenetresCourriel(TVitrineDialogues& AVitrine);
+
+TCustomForm* CreerVitrineAdressesEmail(TComponent* AOwner);
+TCustomForm* CreerVitrineChangementAdresseContact(TComponent* AOwner);
+TCustomForm* CreerVitrineSaisieTexte(TComponent* AOwner, bool AModifiable);
+
+}  // namespace vx
