@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/text/Utf.h"
 #include "mail/ecrans/ImplProtectionEnvoiCasParCas.h"
+#include "mail/html/CourrierHtml.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 
@@ -51,12 +53,6 @@ TypeParametresSmtp Expediteur(const char16_t* AAdresse) {
     return p;
 }
 
-TypeDestinatairesEMail Destinataires(TypeNomsEtAdressesEMail ADirects,
-                                     TypeNomsEtAdressesEMail ACopies = {},
-                                     TypeNomsEtAdressesEMail ACachees = {}) {
-    return {std::move(ADirects), std::move(ACopies), std::move(ACachees)};
-}
-
 class ProtectionEnvoiCasParCas : public ::testing::Test {
 protected:
     ProtectionEnvoiCasParCas() {
@@ -75,6 +71,19 @@ protected:
         return gardien;
     }
 
+    // A mail to those recipients, owned here: the guard only borrows it.
+    TCourrierHtml* Destinataires(const TypeNomsEtAdressesEMail& ADirects,
+                                 const TypeNomsEtAdressesEMail& ACopies = {},
+                                 const TypeNomsEtAdressesEMail& ACachees = {}) {
+        FCourriers.push_back(std::make_unique<TCourrierHtml>(u"S"));
+        TCourrierHtml* c = FCourriers.back().get();
+        c->AjouterDestinatairesDeGenre(ADirects, gdeDirect);
+        c->AjouterDestinatairesDeGenre(ACopies, gdeEnCopie);
+        c->AjouterDestinatairesDeGenre(ACachees, gdeEnCopieCachee);
+        return c;
+    }
+
+    std::vector<std::unique_ptr<TCourrierHtml>> FCourriers;
     RefPtr<TQuestionsNotees> Notes = Creer<TQuestionsNotees>();
     RefPtr<TPileGestionMessageSimple> Pile = Creer<TPileGestionMessageSimple>(Notes.get());
 };
