@@ -126,17 +126,25 @@ TFormFonctionsStats::TFormFonctionsStats(TComponent* AOwner, RefPtr<IDataSourceL
     ListeFunc->SetDefaultMinColWidth(5);
     ListeFunc->SetShowHintTitre(true);
     ListeFunc->SurSelection = [this](TControl*) { ListeFuncSurSelection(); };
+    // Docked in its window's page, the grid gets its width after the page
+    // was filled: the columns share it again.
+    ListeFunc->OnResize = [this](TControl*) {
+        if (FLignes.NombreLignes() > 0) ListeFunc->AjusterLargeursColonnes();
+    };
     ListeFunc->SetInterfaceur(FLignes.GetInterfaceur());
 }
 
 TFormFonctionsStats::~TFormFonctionsStats() {
     // The grid lets go of the rows before they go.
     ListeFunc->SurSelection = nullptr;
+    ListeFunc->OnResize = nullptr;
     ListeFunc->SetInterfaceur(nullptr);
     FLignes.Vider();
 }
 
 QWidget* TFormFonctionsStats::GetFiche() {
+    // The window is made on first need: the list shows it at once.
+    HandleNeeded();
     return Widget();
 }
 

@@ -66,6 +66,8 @@ void TFormGenerationStatistiquesListe::Construire() {
     LblValues->SetAlign(alTop);
     LblValues->SetAlignment(taCenter);
     LblValues->SetLblStyle(LMainInformation);
+    // Under the title bar: the top-aligned controls stack by their tops.
+    LblValues->SetTop(PanelTitreRight->Top() + PanelTitreRight->Height());
     ValueList = new TListeValeursStats(this);
     ValueList->SetParent(PanelRight);
     ValueList->SetAlign(alClient);
@@ -123,6 +125,8 @@ TAbstractInfoColonneBase* TFormGenerationStatistiquesListe::ColonneItem(TVXCombo
 }
 
 QWidget* TFormGenerationStatistiquesListe::GetFiche() {
+    // The window is made on first need: the list shows it at once.
+    HandleNeeded();
     return Widget();
 }
 

@@ -116,6 +116,8 @@ bool TFormSkinListeStats::AvecDonnees() {
 }
 
 QWidget* TFormSkinListeStats::GetFiche() {
+    // The window is made on first need: the list shows it at once.
+    HandleNeeded();
     return Widget();
 }
 

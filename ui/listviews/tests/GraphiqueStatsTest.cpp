@@ -130,8 +130,8 @@ TEST_F(GraphiqueStats, UneSelectionSurDeuxColonnesEstPersonnalisee) {
 class GraphiqueStatsLibelles : public GraphiqueStats {
 protected:
     GraphiqueStatsLibelles() {
-        const char16_t* noms[] = {u"Bob", u"Zoé", u"alice", u"Zoé", u"", u"Bob",
-                                  u"alice", u"Zoé", u"Bob", u"alice", u"Zoé"};
+        const char16_t* noms[] = {u"Bob",   u"Zoé", u"alice", u"Zoé",   u"",   u"Bob",
+                                  u"alice", u"Zoé", u"Bob",   u"alice", u"Zoé"};
         std::vector<TypeInfosCell> libelles;
         for (int y = 0; y < 11; ++y) {
             libelles.push_back(Texte(noms[y], 0, y + 1));
@@ -170,8 +170,7 @@ TEST_F(GraphiqueStatsLibelles, LesLibellesParOccurenceDecroissantePuisSansCasse)
     // to the data cell's own text.
     EXPECT_EQ(Valeurs(), (std::vector<std::pair<std::string, int>>{
                              {"Zoé", 4}, {"alice", 3}, {"Bob", 3}, {"Lyon", 1}}));
-    EXPECT_EQ(Source->Evidences.back(),
-              Paire(nullptr, Source->Colonne(0)));
+    EXPECT_EQ(Source->Evidences.back(), Paire(nullptr, Source->Colonne(0)));
 
     // Back to the cells' own texts.
     Page->CBCaptions->SetItemIndex(0);
@@ -186,8 +185,7 @@ TEST_F(GraphiqueStatsLibelles, ChoisirUneColonnePrendSesCellulesEtLaMetEnEvidenc
     EXPECT_EQ(Page->ColonneDonnees(), Source->Colonne(1));
     EXPECT_EQ(Source->GetCellules().size(), Villes.size())
         << "the generator analyses the column's cells";
-    EXPECT_EQ(Source->Evidences.back(),
-              Paire(Source->Colonne(1), Source->Colonne(1)));
+    EXPECT_EQ(Source->Evidences.back(), Paire(Source->Colonne(1), Source->Colonne(1)));
     EXPECT_EQ(Utf16VersUtf8(Page->PieGraph->Caption()), "Ville");
     EXPECT_EQ(Page->ValueList->Count(), 0);
 
