@@ -34,6 +34,19 @@ const ChaineRessource& TitreFonction(TFuncType AFonction) {
     return FormFonctionsStats_RS_Occurence;
 }
 
+// The functions of one source column, or of every column of the kind for
+// the grouped column (-1). The generator reads a column position of 0 as
+// "every column": the list's first column (a column the spreadsheet mode
+// lets the user select) is computed over its own rows only.
+bool CalculerFonctionsColonne(const TXiStatsData& ATable, TypeDrawCell AType, std::int32_t AColonne,
+                              std::int32_t ANiveau, TFuncResult& AResultat) {
+    if (AColonne != 0) return CalculerFonctions(ATable, AType, AColonne, ANiveau, AResultat);
+    TXiStatsData premiere;
+    for (const TLigneData& ligne : ATable.Lignes())
+        if (ligne.FValue.FCellPos.X == 0) premiere.Ajouter(ligne);
+    return CalculerFonctions(premiere, AType, 0, ANiveau, AResultat);
+}
+
 }  // namespace
 
 String TitreTypeStat(TypeDrawCell AType) {
@@ -241,8 +254,8 @@ void TFormFonctionsStats::ConstruireLignes(std::vector<std::int32_t> ANiveaux) {
         for (std::int32_t i = 0; i < colonnes.Count(); ++i) {
             auto* colonne = dynamic_cast<TInfoColStat*>(colonnes.Items(i));
             TFuncResult r;
-            if (colonne && CalculerFonctions(*FTableStats, colonne->FType,
-                                             colonne->FIndexColOrigine, ANiveaux[j], r))
+            if (colonne && CalculerFonctionsColonne(*FTableStats, colonne->FType,
+                                                    colonne->FIndexColOrigine, ANiveaux[j], r))
                 (*resultats)[colonne->FIndexColOrigine] = r;
         }
         if (resultats->empty()) continue;

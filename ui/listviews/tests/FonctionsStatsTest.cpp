@@ -117,6 +117,18 @@ TEST_F(FonctionsStats, DeuxColonnesSontGroupeesSousNombreAvecLeurTotal) {
     EXPECT_EQ(Cellule(3, 6).FTexte, TypeInfosCell::CreateNombre(4, 0).ToString(iceStat));
 }
 
+TEST_F(FonctionsStats, LaPremiereColonneDeLaListeNeCompteQueSesCellules) {
+    // Position 0 is a column of its own, not every column of its kind.
+    Analyser({Nombre(5, 0, 1), Nombre(7, 0, 2), Nombre(100, 1, 1)});
+    EXPECT_EQ(Titres(), (std::vector<std::string>{"Fonctions", "Nom de l'élève", "Note finale",
+                                                  "Calculs groupés"}));
+    EXPECT_EQ(Cellule(1, 3).FValue, 7) << "Max";
+    EXPECT_EQ(Cellule(1, 4).FValue, 12) << "Somme";
+    EXPECT_EQ(Cellule(1, 6).FValue, 2) << "Occurence";
+    EXPECT_EQ(Cellule(2, 4).FValue, 100);
+    EXPECT_EQ(Cellule(3, 4).FTexte, TypeInfosCell::CreateNombre(112, 2).ToString(iceStat));
+}
+
 TEST_F(FonctionsStats, DetaillerParNiveauDonneUnGroupeParNiveauLeNiveauZeroEnDernier) {
     // Level 0: 100 and 200; level 1: 1, 2, 3; level 2: 10.
     Analyser({Nombre(100, 1, 1, 0), Nombre(1, 1, 2, 1), Nombre(2, 1, 3, 1), Nombre(10, 1, 4, 2),
