@@ -97,12 +97,12 @@ void TFormGenerationStatistiquesListe::Construire() {
 void TFormGenerationStatistiquesListe::RemplirColonnes() {
     String tri1, tri2;
     FColonnes.clear();
+    CBColonnes->Clear();
+    CBCaptions->Clear();
     if (FSource) FSource->GetColonnes(FColonnes, tri1, tri2);
-    if (FColonnes.empty()) {
-        PieGraph->Hide();
-        CBColonnes->SetEnabled(false);
-        return;
-    }
+    PieGraph->SetVisible(!FColonnes.empty());
+    CBColonnes->SetEnabled(!FColonnes.empty());
+    if (FColonnes.empty()) return;
     int choisi = 0;
     for (std::size_t i = 0; i < FColonnes.size(); ++i) {
         TAbstractInfoColonneBase* colonne = FColonnes[i];
@@ -116,6 +116,28 @@ void TFormGenerationStatistiquesListe::RemplirColonnes() {
     CBCaptions->Insert(0,
                        ChargerChaineRessource(FormGenerationStatistiquesListe_RS_DonneesSources));
     CBCaptions->SetItemIndex(0);
+}
+
+void TFormGenerationStatistiquesListe::SuivreColonnes() {
+    TColonnesStats colonnes;
+    String tri1, tri2;
+    if (FSource) FSource->GetColonnes(colonnes, tri1, tri2);
+    if (colonnes == FColonnes) return;
+    // The list's columns changed: the items would point at columns that
+    // may be gone.
+    const auto presente = [&](TAbstractInfoColonneBase* AColonne) {
+        return std::find(colonnes.begin(), colonnes.end(), AColonne) != colonnes.end();
+    };
+    if (!presente(FColonneDonnees)) FColonneDonnees = nullptr;
+    if (!presente(FColonneLibelles)) {
+        FColonneLibelles = nullptr;
+        FCellulesLibelles.clear();
+    }
+    TAbstractInfoColonneBase* libelles = FColonneLibelles;
+    RemplirColonnes();
+    const auto place = std::find(FColonnes.begin(), FColonnes.end(), libelles);
+    if (libelles && place != FColonnes.end())
+        CBCaptions->SetItemIndex(static_cast<int>(place - FColonnes.begin()) + 1);
 }
 
 TAbstractInfoColonneBase* TFormGenerationStatistiquesListe::ColonneItem(TVXComboBox* ACombo,
@@ -150,6 +172,7 @@ void TFormGenerationStatistiquesListe::ViderGraphe() {
 }
 
 void TFormGenerationStatistiquesListe::Actualiser() {
+    SuivreColonnes();
     ViderGraphe();
     // The data column is the one column the user selected in the list.
     FColonneDonnees = nullptr;

@@ -75,6 +75,8 @@ public:
 private:
     void Construire();
     void RemplirColonnes();
+    // The combo boxes follow the list's columns when they changed.
+    void SuivreColonnes();
     void MettreEnEvidence();
     void ReconstruireGraphe();
     void ViderGraphe();

@@ -125,6 +125,33 @@ TEST_F(GraphiqueStats, UneSelectionSurDeuxColonnesEstPersonnalisee) {
     EXPECT_EQ(Utf16VersUtf8(Page->PieGraph->Caption()), "Sélection personnalisée");
 }
 
+TEST_F(GraphiqueStats, LesCombosSuiventLesColonnesDeLaListe) {
+    Source->AjouterColonne(u"Nom", u"Nom");
+    Source->AjouterColonne(u"Ville", u"Ville");
+    Source->AjouterColonne(u"Code", u"Code");
+    Creer();
+    Page->CBCaptions->SetItemIndex(2);
+    Page->CBCaptionsChange();
+    ASSERT_EQ(Page->ColonneLibelles(), Source->Colonne(1));
+
+    // The list drops Nom and gains Classe: nothing refers to a column gone.
+    Source->RetirerColonne(0);
+    Source->AjouterColonne(u"Classe", u"Classe");
+    Source->Colonne(0)->Selected = true;
+    Page->Actualiser();
+    EXPECT_EQ(Items(*Page->CBColonnes), (std::vector<std::string>{"Ville", "Code", "Classe"}));
+    EXPECT_EQ(Page->CBColonnes->ItemIndex(), 0);
+    EXPECT_EQ(Page->ColonneDonnees(), Source->Colonne(0));
+    EXPECT_EQ(Page->ColonneLibelles(), Source->Colonne(0)) << "the label column stays";
+    EXPECT_EQ(Page->CBCaptions->ItemIndex(), 1);
+
+    Source->RetirerColonne(0);
+    Page->Actualiser();
+    EXPECT_EQ(Page->ColonneDonnees(), nullptr);
+    EXPECT_EQ(Page->ColonneLibelles(), nullptr);
+    EXPECT_EQ(Page->CBCaptions->ItemIndex(), 0);
+}
+
 // Eleven cells "Lyon" of the column Ville, labelled by the column Nom:
 // Zoé four times, "alice" and "Bob" three times each, one row without name.
 class GraphiqueStatsLibelles : public GraphiqueStats {

@@ -49,6 +49,11 @@ public:
         return FColonnes.back().get();
     }
     TInfoColonne* Colonne(std::size_t AIndex) const { return FColonnes.at(AIndex).get(); }
+    // The list drops a column (it is freed).
+    void RetirerColonne(std::size_t AIndex) {
+        FColonnes.erase(FColonnes.begin() + static_cast<std::ptrdiff_t>(AIndex));
+        FCellulesColonnes.erase(FCellulesColonnes.begin() + static_cast<std::ptrdiff_t>(AIndex));
+    }
 
     // The statistics of these cells, as the list computes them.
     void Selectionner(const std::vector<TypeInfosCell>& ACellules) { GenererStats(-1, &ACellules); }
