@@ -23,6 +23,7 @@
 #include "app/demo/VitrineSaisies.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
+#include "app/demo/VitrineStatistiques.h"
 #include "app/demo/VitrineTransfert.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -103,6 +104,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
+    AvecFocus<TVitrineStatistiques>("--vitrine-statistiques"),
     // Without a display, the screen is the showcase's size, so that the
     // pop-up calendar opens where it would on a screen holding it.
     TVitrineInscrite{

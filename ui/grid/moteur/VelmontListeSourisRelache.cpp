@@ -48,6 +48,9 @@ bool TVelmontListe::TraiterRelachement(TMouseButton AButton, TShiftState AShift,
     // The statistics follow the cells the mouse selected; the owner's
     // release handler is not theirs.
     if (FListe->ModeTableurStatistiques()) {
+        // The selection is over: the statistics window gets its figures,
+        // not the notice that a selection is still being made.
+        if (FGridState == kGridSelecting) FGridState = kGridNormal;
         NotifierSelectionTableur();
         return false;
     }
