@@ -319,6 +319,20 @@ TEST(NomsWpad, DetectionParDnsSansSuffixePublic) {
     }
 }
 
+// A network without WPAD is asked once per while, not at every request.
+TEST(NomsWpad, IssueDeLaRechercheGardee) {
+    TReseauEssai reseau({"intranet.test"}, {});
+    std::u16string url;
+    const auto dns = pf::winhttp::WINHTTP_AUTO_DETECT_TYPE_DNS_A;
+    EXPECT_FALSE(pf::winhttp::WinHttpDetectAutoProxyConfigUrl(dns, url));
+    EXPECT_FALSE(pf::winhttp::WinHttpDetectAutoProxyConfigUrl(dns, url));
+    EXPECT_EQ(pf::DerniereErreur(), pf::ERROR_WINHTTP_AUTODETECTION_FAILED);
+    EXPECT_EQ(reseau.Demandes().size(), 1u);
+    pf::winhttp::OublierDetectionsWpad();
+    EXPECT_FALSE(pf::winhttp::WinHttpDetectAutoProxyConfigUrl(dns, url));
+    EXPECT_EQ(reseau.Demandes().size(), 2u);
+}
+
 TEST(NomsWpad, DhcpAvantDnsEtSeulementSiDemande) {
     TReseauEssai reseau({"intranet.test"}, {"wpad.intranet.test"}, "http://dhcp.test/p.pac");
     std::u16string url;

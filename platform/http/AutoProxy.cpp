@@ -279,15 +279,23 @@ ServicesReseauAutoProxy ServicesReseauAutoProxySysteme() {
 
 std::optional<ServicesReseauAutoProxy> SetServicesReseauAutoProxy(
     std::optional<ServicesReseauAutoProxy> AServices) {
-    std::lock_guard verrou(GVerrouServices);
-    std::optional<ServicesReseauAutoProxy> avant = std::move(GServices);
-    GServices = std::move(AServices);
+    std::optional<ServicesReseauAutoProxy> avant;
+    {
+        std::lock_guard verrou(GVerrouServices);
+        avant = std::move(GServices);
+        GServices = std::move(AServices);
+    }
+    // What the others found says nothing of these.
+    winhttp::OublierDetectionsWpad();
     return avant;
 }
 
 void ViderCacheScriptsPac() {
-    std::lock_guard verrou(GVerrouCache);
-    GCache.clear();
+    {
+        std::lock_guard verrou(GVerrouCache);
+        GCache.clear();
+    }
+    winhttp::OublierDetectionsWpad();
 }
 
 std::vector<std::string> NomsWpadPourSuffixe(const std::string& ASuffixe) {
@@ -367,7 +375,7 @@ bool Echec(CodeErreur ACode) {
     return false;
 }
 
-std::string DetecterUrl(std::uint32_t AFlags, const ServicesReseauAutoProxy& AServices) {
+std::string ChercherUrl(std::uint32_t AFlags, const ServicesReseauAutoProxy& AServices) {
     if ((AFlags & WINHTTP_AUTO_DETECT_TYPE_DHCP) && AServices.UrlWpadDhcp) {
         std::string url = AServices.UrlWpadDhcp();
         if (EstUrlHttp(url)) return url;
@@ -382,7 +390,35 @@ std::string DetecterUrl(std::uint32_t AFlags, const ServicesReseauAutoProxy& ASe
     return {};
 }
 
+// What the last searches found (or that they found nothing), by method:
+// every request of a WPAD configuration asks, and a network without WPAD
+// would otherwise make each one wait for its look-ups.
+struct DetectionGardee {
+    std::string Url;
+    std::chrono::steady_clock::time_point Quand;
+};
+std::map<std::uint32_t, DetectionGardee> GDetections;
+
+std::string DetecterUrl(std::uint32_t AFlags, const ServicesReseauAutoProxy& AServices) {
+    {
+        std::lock_guard verrou(GVerrouCache);
+        const auto it = GDetections.find(AFlags);
+        if (it != GDetections.end() && std::chrono::steady_clock::now() - it->second.Quand <=
+                                           std::chrono::seconds(kDureeCacheDetectionWpadS))
+            return it->second.Url;
+    }
+    std::string url = ChercherUrl(AFlags, AServices);
+    std::lock_guard verrou(GVerrouCache);
+    GDetections[AFlags] = DetectionGardee{url, std::chrono::steady_clock::now()};
+    return url;
+}
+
 }  // namespace
+
+void OublierDetectionsWpad() {
+    std::lock_guard verrou(GVerrouCache);
+    GDetections.clear();
+}
 
 bool WinHttpDetectAutoProxyConfigUrl(std::uint32_t AFlags, std::u16string& AUrl) {
     AUrl.clear();

@@ -8,7 +8,8 @@
 // The script is fetched directly, never through a proxy, and no
 // credentials are ever sent to its server (a URL's own user and password
 // are dropped; a server asking for a login gets none). A script fetched
-// is kept per URL for kDureeCacheScriptPacS.
+// is kept per URL for kDureeCacheScriptPacS, a WPAD search's outcome for
+// kDureeCacheDetectionWpadS.
 //
 // Network names go through replaceable services, so that tests need no
 // DNS or DHCP: SetServicesReseauAutoProxy.
@@ -29,6 +30,8 @@ inline constexpr std::size_t kTailleScriptPacMaximum = 1024u * 1024u;
 inline constexpr std::uint32_t kDelaiTelechargementPacMs = 10000;
 inline constexpr std::uint32_t kDureeCacheScriptPacS = 300;
 inline constexpr std::size_t kNombreScriptsPacEnCache = 16;
+// How long a WPAD search's outcome (found or not) is kept, per method.
+inline constexpr std::uint32_t kDureeCacheDetectionWpadS = 60;
 // The longest wait for each WPAD name.
 inline constexpr std::uint32_t kDelaiResolutionWpadMs = 2000;
 
@@ -50,7 +53,7 @@ ServicesReseauAutoProxy ServicesReseauAutoProxySysteme();
 std::optional<ServicesReseauAutoProxy> SetServicesReseauAutoProxy(
     std::optional<ServicesReseauAutoProxy> AServices);
 
-// Forgets the scripts kept.
+// Forgets the scripts and the WPAD searches' outcomes kept.
 void ViderCacheScriptsPac();
 
 // The names "wpad.<suffix>" tried for one DNS suffix, from the suffix
@@ -110,5 +113,8 @@ bool WinHttpGetProxyForUrl(HINTERNET ASession, const char16_t* AUrl,
 // WINHTTP_AUTO_DETECT_TYPE_*), DHCP first. False with
 // ERROR_WINHTTP_AUTODETECTION_FAILED when none is found.
 bool WinHttpDetectAutoProxyConfigUrl(std::uint32_t AFlags, std::u16string& AUrl);
+
+// Forgets the searches' outcomes kept (kDureeCacheDetectionWpadS).
+void OublierDetectionsWpad();
 
 }  // namespace vx::plateforme::winhttp
