@@ -382,10 +382,20 @@ std::string ChercherUrl(std::uint32_t AFlags, const ServicesReseauAutoProxy& ASe
     }
     if ((AFlags & WINHTTP_AUTO_DETECT_TYPE_DNS_A) && AServices.SuffixesDns &&
         AServices.Noms.Resoudre) {
-        for (const std::string& suffixe : AServices.SuffixesDns())
-            for (const std::string& nom : NomsWpadPourSuffixe(suffixe))
-                if (!AServices.Noms.Resoudre(nom, kDelaiResolutionWpadMs).empty())
+        const auto echeance =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kDelaiDetectionWpadMs);
+        for (const std::string& suffixe : AServices.SuffixesDns()) {
+            for (const std::string& nom : NomsWpadPourSuffixe(suffixe)) {
+                const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       echeance - std::chrono::steady_clock::now())
+                                       .count();
+                if (reste <= 0) return {};
+                const auto delai =
+                    static_cast<std::uint32_t>(std::min<long long>(reste, kDelaiResolutionWpadMs));
+                if (!AServices.Noms.Resoudre(nom, delai).empty())
                     return "http://" + nom + "/wpad.dat";
+            }
+        }
     }
     return {};
 }

@@ -32,8 +32,9 @@ inline constexpr std::uint32_t kDureeCacheScriptPacS = 300;
 inline constexpr std::size_t kNombreScriptsPacEnCache = 16;
 // How long a WPAD search's outcome (found or not) is kept, per method.
 inline constexpr std::uint32_t kDureeCacheDetectionWpadS = 60;
-// The longest wait for each WPAD name.
+// The longest wait for each WPAD name, and for all of a DNS search.
 inline constexpr std::uint32_t kDelaiResolutionWpadMs = 2000;
+inline constexpr std::uint32_t kDelaiDetectionWpadMs = 6000;
 
 struct ServicesReseauAutoProxy {
     // What the scripts' look-ups use.
