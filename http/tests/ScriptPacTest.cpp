@@ -285,6 +285,21 @@ TEST(ScriptPac, ScriptSansFinArrete) {
     EXPECT_NE(r.Message.find("timeout"), std::string::npos) << r.Message;
 }
 
+// A backtracking pattern runs inside one instruction: its own step limit
+// gives the run back soon enough for the script to go on before its
+// deadline (each look-up after a caught failure is one more turn).
+TEST(ScriptPac, ExpressionRationnelleBornee) {
+    TResolveurEssai resolveur;
+    const pf::ResultatScriptPac r = pf::EvaluerScriptPac(
+        "function FindProxyForURL(u, h) { for (;;) { try {"
+        "  /(a+)+$/.test('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!'); } catch (e) {}"
+        "  dnsResolve('tour.test'); } }",
+        "http://a.test/", "a.test", resolveur.Services(), 2000, pf::kMemoireEvaluationPacMaximum);
+    EXPECT_EQ(r.Code, pf::ERROR_WINHTTP_BAD_AUTO_PROXY_SCRIPT);
+    EXPECT_NE(r.Message.find("timeout"), std::string::npos) << r.Message;
+    EXPECT_FALSE(resolveur.Demandes().empty());
+}
+
 TEST(ScriptPac, MemoirePlafonnee) {
     const pf::ResultatScriptPac r = Evaluer(
         "var a = []; for (;;) a.push(new Array(10000).join('x') + a.length);"
