@@ -281,6 +281,17 @@ TEST_F(AutoProxy, WpadSansScriptTrouve) {
                     LigneEchec(pf::ERROR_WINHTTP_AUTODETECTION_FAILED)));
 }
 
+// Without a script URL, the one the network offers is fetched and run.
+TEST_F(AutoProxy, WpadParDhcpScriptExecute) {
+    TReseauEssai reseau({}, {}, GNginx->Url("/deux.pac"));
+    RefPtr<TTraitementAutoProxy> t = Decouvrir(u"");
+    ASSERT_TRUE(t->GetSucces()) << Texte(t->GetTraces());
+    EXPECT_EQ(Texte(t->GetProxy()), "a:1");
+    EXPECT_EQ(Texte(t->GetTraces())
+                  .rfind(Texte(ChargerChaineRessource(TraitementAutoProxy_RS_AutoProxyWpad)), 0),
+              0u);
+}
+
 TEST(NomsWpad, DevolutionJusquAuDomaineEnregistrable) {
     struct Cas {
         const char* Suffixe;
