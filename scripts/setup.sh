@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
+  duktape-dev  # the interpreter of proxy auto-configuration scripts, built from its source (platform/http)
+  libpsl-dev  # the public suffix list: how far WPAD names may go up (platform/http)
   libglib2.0-dev  # GIO: the desktop's proxy settings (GNOME's org.gnome.system.proxy)
   nginx-light squid apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
   libpcre2-dev  # 16-bit regular expressions (users/)

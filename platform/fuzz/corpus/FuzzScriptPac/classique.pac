@@ -1,0 +1,1 @@
+function FindProxyForURL(url, host) { if (isPlainHostName(host) || dnsDomainIs(host, '.intranet.test')) return 'DIRECT'; if (isInNet(dnsResolve(host), '10.0.0.0', '255.0.0.0')) return 'PROXY interne:3128'; return 'PROXY a:1; PROXY b:2; DIRECT'; }

@@ -1,0 +1,1 @@
+function FindProxyForURL(u, h) { if (weekdayRange('MON', 'FRI') && timeRange(8, 18) && dateRange('JAN', 'DEC')) return 'PROXY jour:1'; return myIpAddress() + sortIpAddressList('10.0.0.2;::1'); }

@@ -1,0 +1,1 @@
+function FindProxyForURLEx(url, host) { return shExpMatch(url, 'https://*') ? 'PROXY s:443; SOCKS t:1080' : 'HTTP h:80'; }
