@@ -116,5 +116,29 @@ TEST_F(RechercheAutresConfigClientsHttp, UrlsHttpsSeulementSansReglagesPropres) 
     EXPECT_EQ(Textes(Rechercher()), attendu);
 }
 
+TEST_F(RechercheAutresConfigClientsHttp, SystemeEnEchecExceptionsDesServeursAtteintsEnDirect) {
+    // The machine's settings name A, which cannot reach "localhost".
+    tests::TPairSquid a(tests::MethodesPairSquid::Toutes, "localhost");
+    TypeInfoProxyHttp systeme;
+    systeme.GenreConfig = WINHTTP_ACCESS_TYPE_NAMED_PROXY;
+    systeme.ServeurProxy = Adresse(a);
+    TypeInfoProxyHttp::SetConfigProxyParDefaut(systeme);
+    TSessionsClientsHttp& s = FEnv.Sessions();
+    s.VerifierChangementConfig(true);
+    ASSERT_EQ(U8(s.GetProxyHttpSysteme()), a.Adresse());
+    ASSERT_EQ(U8(s.GetProxyHttpsSysteme()), a.Adresse());
+    const String parNom =
+        Utf8VersUtf16("http://localhost:" + std::to_string(FOrigine->Port()) + "/page");
+    ASSERT_TRUE(s.AjouterUrlTest(Url("/page")));
+    ASSERT_TRUE(s.AjouterUrlTest(parNom));
+    // The system's settings fail for "localhost": not proposed, and their
+    // own twin comes back, with "localhost" reached directly.
+    const std::vector<std::string> attendu{
+        "gcpConfigVelmont http= https= exceptions=",
+        "gcpConfigVelmont http=" + a.Adresse() + " https=" + a.Adresse() + " exceptions=localhost;",
+    };
+    EXPECT_EQ(Textes(Rechercher()), attendu);
+}
+
 }  // namespace
 }  // namespace vx

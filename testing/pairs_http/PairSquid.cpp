@@ -51,9 +51,12 @@ TPairSquid::TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin,
              "http_access deny all\n");
 }
 
-TPairSquid::TPairSquid(MethodesPairSquid AMethodes) {
+TPairSquid::TPairSquid(MethodesPairSquid AMethodes, const std::string& AHoteRefuse) {
     ::chmod(FDossier.Chemin().string().c_str(), 0777);
     std::string acces = "acl tunnel method CONNECT\n";
+    if (!AHoteRefuse.empty())
+        acces += "acl refuse dstdomain " + AHoteRefuse +
+                 "\ndeny_info TCP_RESET refuse\nhttp_access deny refuse\n";
     switch (AMethodes) {
         case MethodesPairSquid::Toutes:
             acces += "http_access allow all\n";
@@ -63,11 +66,11 @@ TPairSquid::TPairSquid(MethodesPairSquid AMethodes) {
             break;
         case MethodesPairSquid::ConnectSeulement:
             // Plain requests get their connection reset rather than an error
-        // page: an answer from the proxy would look like the server's.
-        acces +=
-            "acl simples method GET HEAD POST PUT DELETE OPTIONS\n"
-            "deny_info TCP_RESET simples\n"
-            "http_access allow tunnel\nhttp_access deny simples\nhttp_access deny all\n";
+            // page: an answer from the proxy would look like the server's.
+            acces +=
+                "acl simples method GET HEAD POST PUT DELETE OPTIONS\n"
+                "deny_info TCP_RESET simples\n"
+                "http_access allow tunnel\nhttp_access deny simples\nhttp_access deny all\n";
             break;
     }
     Demarrer(acces);

@@ -40,8 +40,9 @@ public:
     TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin, const std::string& AMotDePasse);
     // Starts one that asks nobody for credentials and refuses what
     // AMethodes leaves out: a tunnel with 403, a plain request by resetting
-    // its connection.
-    explicit TPairSquid(MethodesPairSquid AMethodes);
+    // its connection. A request for AHoteRefuse (a server name as the
+    // client names it) has its connection reset too.
+    explicit TPairSquid(MethodesPairSquid AMethodes, const std::string& AHoteRefuse = "");
     ~TPairSquid();
 
     std::uint16_t Port() const { return FPort; }
