@@ -4,8 +4,6 @@
 // URLs, proxies and configuration URLs, case ignored).
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "http/tests/TestConfigClientsHttpEssai.h"
+#include "platform/handles/DescripteurPossede.h"
 #include "testing/pairs_http/PairNginx.h"
 #include "testing/pairs_http/PairSquid.h"
 #include "transport/url/UrlDecomposee.h"
@@ -248,20 +247,15 @@ TEST_F(TestConfigClientsHttp, DecouverteEchoueeAccesDirect) {
 class TServeurEnSuspens {
 public:
     TServeurEnSuspens() : FEcoute(tests::EcouteBoucleLocale(FPort)) {}
-    ~TServeurEnSuspens() { Fermer(); }
     String Url() const {
         return Utf8VersUtf16("http://127.0.0.1:" + std::to_string(FPort) + "/suspens");
     }
-    void Fermer() {
-        if (FEcoute < 0) return;
-        ::shutdown(FEcoute, SHUT_RDWR);
-        ::close(FEcoute);
-        FEcoute = -1;
-    }
+    // The connection waiting to be taken is reset.
+    void Fermer() { FEcoute.Reinitialiser(); }
 
 private:
     std::uint16_t FPort = 0;
-    int FEcoute;
+    plateforme::DescripteurPossede FEcoute;
 };
 
 TEST_F(TestConfigClientsHttp, GroupeUnTestParUrlSansEgardALaCasse) {
