@@ -269,6 +269,19 @@ TTraitementsAutoProxyUrlConfigClientsHttp::TTraitementsAutoProxyUrlConfigClients
 
 TTraitementsAutoProxyUrlConfigClientsHttp::~TTraitementsAutoProxyUrlConfigClientsHttp() = default;
 
+std::unique_ptr<ITraitementAutoProxy> TTraitementsAutoProxyUrlConfigClientsHttp::CreerDecouverte(
+    IFabriqueTraitementsSessions& AFabrique, const TypeUrlDecomposee& AUrl) const {
+    try {
+        return AFabrique.CreerAutoProxy(RefPtr<IAttente>(), FThreadConfig, FHandleSession,
+                                        FUrlConfig, AUrl.NomServeur, AUrl.PortTcp, AUrl.Https);
+    } catch (const Exception&) {
+        // A discovery that cannot even start (its maker refused the script
+        // URL) is one that failed: this runs on the configuration thread,
+        // and the other discoveries and tests go on.
+        return nullptr;
+    }
+}
+
 bool TTraitementsAutoProxyUrlConfigClientsHttp::EffectuerTraitements(
     TypeConfigClientsHttp& AConfig, const TypeListeNoms& ATabUrlTest) {
     IFabriqueTraitementsSessions* fabrique = GetFabriqueTraitementsSessions();
@@ -281,9 +294,7 @@ bool TTraitementsAutoProxyUrlConfigClientsHttp::EffectuerTraitements(
         // A test URL that is not one, or no maker: nothing to discover, and
         // the configuration URL cannot be shown to work for it.
         if (fabrique != nullptr && decomposee.TrySetUrlComplete(url))
-            d.Traitement = fabrique->CreerAutoProxy(
-                RefPtr<IAttente>(), FThreadConfig, FHandleSession, FUrlConfig,
-                decomposee.NomServeur, decomposee.PortTcp, decomposee.Https);
+            d.Traitement = CreerDecouverte(*fabrique, decomposee);
         FTraitements.push_back(std::move(d));
     }
     bool acheves = true;

@@ -39,6 +39,7 @@
 #include "http/configuration/TraitementConfigClientsHttp.h"
 #include "http/proxy/AuthProxy.h"
 #include "http/sessions/SessionsClientsHttp.h"
+#include "transport/url/UrlDecomposee.h"
 
 namespace vx {
 
@@ -212,6 +213,9 @@ private:
         bool Acheve() const;
         bool Succes() const;
     };
+
+    std::unique_ptr<ITraitementAutoProxy> CreerDecouverte(IFabriqueTraitementsSessions& AFabrique,
+                                                          const TypeUrlDecomposee& AUrl) const;
 
     TThreadConfigClientsHttp* FThreadConfig;
     winhttp::HINTERNET FHandleSession;

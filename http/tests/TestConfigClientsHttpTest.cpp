@@ -341,20 +341,23 @@ TEST_F(TestConfigClientsHttp, UneDecouverteEchoueeVideLesProxiesTrouves) {
     EXPECT_TRUE(ListeTriee::Contient(config.GetTabProxiesConnus(), u"proxy.essai:3128"));
 }
 
-TEST_F(TestConfigClientsHttp, DecouverteImpossiblePourUneAdresseQuiNEnEstPasUne) {
+TEST_F(TestConfigClientsHttp, DecouverteImpossibleCommeUneDecouverteEchouee) {
     int appels = 0;
-    FFabrique.Reponse = [&](const String&, const String&, bool) -> std::optional<String> {
+    FFabrique.Reponse = [&](const String&, const String& AServeur, bool) -> std::optional<String> {
         ++appels;
+        if (AServeur == u"refus.essai") throw Exception(u"adresse de script refusée");
         return String();
     };
     TypeConfigClientsHttp config = FEnv.Copie();
     TTraitementsAutoProxyUrlConfigClientsHttp groupe(&FEnv.Thread(), nullptr, u"");
-    const TypeListeNoms urls{u"https://ok.essai/", u"pas une adresse"};
+    // Not a URL: no discovery at all; a maker that refuses: none either.
+    const TypeListeNoms urls{u"https://ok.essai/", u"pas une adresse", u"https://refus.essai/"};
     ASSERT_TRUE(groupe.EffectuerTraitements(config, urls));
     EXPECT_TRUE(groupe.EffectuerTraitements(config, urls));
-    EXPECT_EQ(appels, 1);
-    EXPECT_EQ(groupe.GetNbDecouvertes(), 2u);
+    EXPECT_EQ(appels, 2);
+    EXPECT_EQ(groupe.GetNbDecouvertes(), 3u);
     EXPECT_TRUE(groupe.GetProxiesTrouves(urls).empty());
+    EXPECT_TRUE(groupe.GetProxiesTrouves({u"https://refus.essai/"}).empty());
     EXPECT_EQ(groupe.GetProxiesTrouves({u"https://ok.essai/"}), TypeListeNoms{u""});
 }
 
