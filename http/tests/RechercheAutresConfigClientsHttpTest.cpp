@@ -57,7 +57,7 @@ protected:
     static tests::TPairNginx* FOrigine;
     tests::TPageIntegreeEssai FPage;
     tests::TFabriqueTraitementsEssai FFabrique;
-    tests::TSessionsTestConfigEssai FEnv;
+    tests::TSessionsTestConfigEssai<> FEnv;
 };
 tests::TPairNginx* RechercheAutresConfigClientsHttp::FOrigine = nullptr;
 
@@ -138,6 +138,38 @@ TEST_F(RechercheAutresConfigClientsHttp, SystemeEnEchecExceptionsDesServeursAtte
         "gcpConfigVelmont http=" + a.Adresse() + " https=" + a.Adresse() + " exceptions=localhost;",
     };
     EXPECT_EQ(Textes(Rechercher()), attendu);
+}
+
+// A sessions object whose user gives the proxy's account when asked.
+class TSessionsQuiDonnent : public TSessionsClientsHttp {
+public:
+    using TSessionsClientsHttp::TSessionsClientsHttp;
+    bool DemanderAuthProxy(const String& AProxy, TypeInfoAuthHttp& AInfoAuth) override {
+        Demandes.push_back(AProxy);
+        AInfoAuth.Identifiant.AffecterEnClair(u"alice");
+        AInfoAuth.MotDePasse.AffecterEnClair(u"secret");
+        return true;
+    }
+    std::vector<String> Demandes;
+};
+
+TEST_F(RechercheAutresConfigClientsHttp, ProxyDemandantDesIdentifiantsRechercheRefaite) {
+    tests::TPairSquid d(tests::SchemaPairSquid::Digest, "alice", "secret");
+    tests::TSessionsTestConfigEssai<TSessionsQuiDonnent> env;
+    TSessionsQuiDonnent& s = env.Sessions();
+    ASSERT_TRUE(s.AjouterProxyConnu(Adresse(d)));
+    ASSERT_TRUE(s.AjouterUrlTest(Url("/page")));
+    RefPtr<IAttente> attente(Creer<TAttenteBloquante>());
+    const auto propositions = s.RechercherAutresConfig(attente.get());
+    // Both URLs met the proxy's demand: the user is asked once, and the
+    // second search finds it working.
+    EXPECT_EQ(s.Demandes, std::vector<String>{Adresse(d)});
+    const std::vector<std::string> attendu{
+        "gcpConfigSysteme",
+        "gcpConfigVelmont http=" + d.Adresse() + " https=" + d.Adresse() + " exceptions=",
+    };
+    EXPECT_EQ(Textes(propositions), attendu);
+    EXPECT_EQ(s.GetTabProxiesAvecInfoAuth(), TypeListeNoms{Adresse(d)});
 }
 
 }  // namespace

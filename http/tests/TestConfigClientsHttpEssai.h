@@ -118,23 +118,24 @@ inline void ExecuterTraitement(TThreadConfigClientsHttp& AThread,
     attente->Attendre(condition.get(), 50);
 }
 
-// A sessions object whose configuration holds no test URL and no own
-// exception (the seeded ones would keep loopback out of the proxies).
+// A sessions object (TSessionsClientsHttp or a subclass) whose
+// configuration holds no test URL and no own exception (the seeded ones
+// would keep loopback out of the proxies).
+template <class T = TSessionsClientsHttp>
 class TSessionsTestConfigEssai {
 public:
     TSessionsTestConfigEssai() {
-        FSessions = RefPtr<TSessionsClientsHttp>(
-            Creer<TSessionsClientsHttp>(FEnv.DossierCommun(), String(u"Essai/1.0")));
+        FSessions = RefPtr<T>(Creer<T>(FEnv.DossierCommun(), String(u"Essai/1.0")));
         FSessions->SupprimerTabUrlTest(FSessions->GetTabUrlTestPlusBuiltIn());
         FSessions->SetTabExceptionsProxiesVelmont({});
     }
-    TSessionsClientsHttp& Sessions() { return *FSessions; }
+    T& Sessions() { return *FSessions; }
     TThreadConfigClientsHttp& Thread() { return *FSessions->ThreadConfig(); }
     TypeConfigClientsHttp Copie() { return Thread().GetCopieConfig(); }
 
 private:
     TEnvironnementSessionsHttp FEnv;
-    RefPtr<TSessionsClientsHttp> FSessions;
+    RefPtr<T> FSessions;
 };
 
 }  // namespace vx::tests

@@ -81,7 +81,7 @@ protected:
     static tests::TPairSquid* FProxyDigest;
     tests::TPageIntegreeEssai FPage;
     tests::TFabriqueTraitementsEssai FFabrique;
-    tests::TSessionsTestConfigEssai FEnv;
+    tests::TSessionsTestConfigEssai<> FEnv;
 };
 tests::TPairNginx* TestConfigClientsHttp::FOrigine = nullptr;
 tests::TPairSquid* TestConfigClientsHttp::FProxyDigest = nullptr;
