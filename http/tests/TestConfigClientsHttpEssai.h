@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "foundation/services/AttenteBloquante.h"
@@ -44,7 +45,8 @@ private:
 class TFabriqueTraitementsEssai : public IFabriqueTraitementsSessions {
 public:
     // The script's answer for a URL of a server: a proxy ("" for direct),
-    // or nothing for a failure. Without one every discovery fails.
+    // or nothing for a failure. Without one every discovery fails. Called
+    // under a lock of the maker.
     using TReponse = std::function<std::optional<String>(const String& AUrlAutoProxy,
                                                          const String& ANomServeur, bool AHttps)>;
 
@@ -68,10 +70,15 @@ public:
             bool GetSucces() override { return D->GetSucces(); }
             String GetTraces() override { return D->GetTraces(); }
         };
+        std::optional<String> reponse;
+        {
+            // Element tests ask from their own threads, all at once.
+            std::lock_guard verrou(FVerrou);
+            if (Reponse) reponse = Reponse(AUrlAutoProxy, ANomServeur, AHttps);
+        }
         auto p = std::make_unique<Porteur>();
-        p->D = RefPtr<TDecouverteEssai>(Creer<TDecouverteEssai>(
-            RefPtr<IReveilThread>(AAttente.get()),
-            Reponse ? Reponse(AUrlAutoProxy, ANomServeur, AHttps) : std::nullopt));
+        p->D = RefPtr<TDecouverteEssai>(
+            Creer<TDecouverteEssai>(RefPtr<IReveilThread>(AAttente.get()), std::move(reponse)));
         return p;
     }
     std::unique_ptr<ITraitementTestConfigClientsHttp> CreerTest(
@@ -87,6 +94,9 @@ public:
     }
 
     TReponse Reponse;
+
+private:
+    std::mutex FVerrou;
 };
 
 // The built-in page served at "https://127.0.0.1:<port>/trs.html" for the
