@@ -79,14 +79,12 @@ void TThreadTestElemConfigClientsHttp::Tester() {
                          u"HTTP/1.1");
     requete.Executer({}, kEntetesTest, true, 0, nullptr);
     const String statut = requete.StatutReponse();
+    // A proxy that asked for credentials nobody stored keeps that outcome
+    // unless the page came all the same.
     if (statut == u"200")
         FResultat.Etat = etcSucces;
-    else if (FResultat.Etat == etcAuthProxyNecessaire)
-        ;  // the proxy asked for credentials nobody stored: that is the outcome
-    else if (statut == u"407")
-        FResultat.Etat = etcErreurComm;
-    else
-        FResultat.Etat = etcErreurServeur;
+    else if (FResultat.Etat != etcAuthProxyNecessaire)
+        FResultat.Etat = statut == u"407" ? etcErreurComm : etcErreurServeur;
     FResultat.InfoCompl =
         Format(ChargerChaineRessource(TraitementTestElemConfigClientsHttp_RS_CodeHttp_SS),
                {statut, requete.StrStatutReponse()});
