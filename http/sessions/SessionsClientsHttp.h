@@ -157,6 +157,11 @@ public:
     virtual RefPtr<ITraitementConfigClientsHttp> Traitement() = 0;
     // The proxy found ("" for direct); read once the treatment has ended.
     virtual String GetProxy() = 0;
+    // False when the discovery gave no answer (GetProxy is then "" too, but
+    // means nothing); read once the treatment has ended.
+    virtual bool GetSucces() = 0;
+    // What the discovery did, one line each ending CR LF.
+    virtual String GetTraces() = 0;
 };
 
 // Makes the treatments the sessions object hands to the configuration

@@ -79,6 +79,8 @@ public:
             return RefPtr<ITraitementConfigClientsHttp>(T.get());
         }
         String GetProxy() override { return Proxy; }
+        bool GetSucces() override { return true; }
+        String GetTraces() override { return {}; }
     };
 
     std::unique_ptr<ITraitementAutoProxy> CreerAutoProxy(RefPtr<IAttente> AAttente,

@@ -28,7 +28,6 @@ std::string CheminAssistant(const std::string& ANom) {
 
 TPairSquid::TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin,
                        const std::string& AMotDePasse) {
-    const std::string programme = CheminProgramme("squid", "squid");
     const std::string d = FDossier.Chemin().string();
     ::chmod(d.c_str(), 0777);
     std::string auth;
@@ -46,6 +45,40 @@ TPairSquid::TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin,
                "/comptes\nauth_param digest realm essai\n";
     }
     ::chmod((d + "/comptes").c_str(), 0644);
+    Demarrer(auth +
+             "acl authentifies proxy_auth REQUIRED\n"
+             "http_access allow authentifies\n"
+             "http_access deny all\n");
+}
+
+TPairSquid::TPairSquid(MethodesPairSquid AMethodes, const std::string& AHoteRefuse) {
+    ::chmod(FDossier.Chemin().string().c_str(), 0777);
+    std::string acces = "acl tunnel method CONNECT\n";
+    if (!AHoteRefuse.empty())
+        acces += "acl refuse dstdomain " + AHoteRefuse +
+                 "\ndeny_info TCP_RESET refuse\nhttp_access deny refuse\n";
+    switch (AMethodes) {
+        case MethodesPairSquid::Toutes:
+            acces += "http_access allow all\n";
+            break;
+        case MethodesPairSquid::SansConnect:
+            acces += "http_access deny tunnel\nhttp_access allow all\n";
+            break;
+        case MethodesPairSquid::ConnectSeulement:
+            // Plain requests get their connection reset rather than an error
+            // page: an answer from the proxy would look like the server's.
+            acces +=
+                "acl simples method GET HEAD POST PUT DELETE OPTIONS\n"
+                "deny_info TCP_RESET simples\n"
+                "http_access allow tunnel\nhttp_access deny simples\nhttp_access deny all\n";
+            break;
+    }
+    Demarrer(acces);
+}
+
+void TPairSquid::Demarrer(const std::string& AAcces) {
+    const std::string programme = CheminProgramme("squid", "squid");
+    const std::string d = FDossier.Chemin().string();
     FPort = PortTcpLibre();
     std::ostringstream c;
     c << "http_port 127.0.0.1:" << FPort << "\n"
@@ -59,10 +92,7 @@ TPairSquid::TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin,
          "shutdown_lifetime 0 seconds\n"
          "cache_effective_user nobody\n"
          "forwarded_for delete\n"
-      << auth
-      << "acl authentifies proxy_auth REQUIRED\n"
-         "http_access allow authentifies\n"
-         "http_access deny all\n";
+      << AAcces;
     const auto conf = FDossier.Ecrire("squid.conf", c.str());
     ::chmod(conf.c_str(), 0644);
     FProcessus = std::make_unique<TProcessusPair>(

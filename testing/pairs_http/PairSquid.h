@@ -22,6 +22,9 @@
 namespace vx::tests {
 
 enum class SchemaPairSquid { Basique, Digest };
+// What a proxy without accounts lets through: plain requests, tunnels, or
+// both.
+enum class MethodesPairSquid { Toutes, SansConnect, ConnectSeulement };
 
 class TPairSquid {
 public:
@@ -35,6 +38,11 @@ public:
     // Starts it with one account (ALogin, AMotDePasse) for the scheme
     // given; returns when it answers (at most 20 s, else raises).
     TPairSquid(SchemaPairSquid ASchema, const std::string& ALogin, const std::string& AMotDePasse);
+    // Starts one that asks nobody for credentials and refuses what
+    // AMethodes leaves out: a tunnel with 403, a plain request by resetting
+    // its connection. A request for AHoteRefuse (a server name as the
+    // client names it) has its connection reset too.
+    explicit TPairSquid(MethodesPairSquid AMethodes, const std::string& AHoteRefuse = "");
     ~TPairSquid();
 
     std::uint16_t Port() const { return FPort; }
@@ -48,6 +56,8 @@ public:
     std::vector<Acces> Journal(int AStatutAttendu = 0) const;
 
 private:
+    // AAcces: the authentication and access lines of the configuration.
+    void Demarrer(const std::string& AAcces);
     std::vector<Acces> Lire() const;
 
     TDossierTemporaire FDossier;
