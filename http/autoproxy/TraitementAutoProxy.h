@@ -107,6 +107,8 @@ public:
         return RefPtr<ITraitementConfigClientsHttp>(FTraitement.get());
     }
     String GetProxy() override { return FTraitement->GetProxy(); }
+    bool GetSucces() override { return FTraitement->GetSucces(); }
+    String GetTraces() override { return FTraitement->GetTraces(); }
     TTraitementAutoProxy& Objet() const { return *FTraitement; }
 
 private:

@@ -12,6 +12,7 @@
 #include "foundation/text/Utf.h"
 #include "http/autoproxy/TraitementAutoProxy.h"
 #include "http/autoproxy/TraitementWpad.h"
+#include "http/fabrique/FabriqueTraitementsSessions.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "http/tests/SessionsClientsHttpEssai.h"
 #include "platform/erreurs/ErreurSysteme.h"
@@ -57,25 +58,6 @@ private:
 };
 
 // The sessions' maker of this test: discoveries only.
-class TFabriqueAutoProxy : public IFabriqueTraitementsSessions {
-public:
-    std::unique_ptr<ITraitementAutoProxy> CreerAutoProxy(
-        RefPtr<IAttente> AAttente, TThreadConfigClientsHttp* AThreadConfig,
-        winhttp::HINTERNET ASession, const String& AUrlAutoProxy, const String& ANomServeur,
-        std::uint16_t APortTcp, bool AHttps) override {
-        return CreerTraitementAutoProxy(std::move(AAttente), AThreadConfig, ASession, AUrlAutoProxy,
-                                        ANomServeur, APortTcp, AHttps);
-    }
-    std::unique_ptr<ITraitementTestConfigClientsHttp> CreerTest(
-        RefPtr<IAttente>, TThreadConfigClientsHttp*, const TypeConfigClientsHttp&) override {
-        throw std::logic_error("not in this test");
-    }
-    std::unique_ptr<ITraitementRechercheAutresConfigClientsHttp> CreerRecherche(
-        RefPtr<IAttente>, TThreadConfigClientsHttp*, winhttp::HINTERNET,
-        const TypeConfigClientsHttp&) override {
-        throw std::logic_error("not in this test");
-    }
-};
 
 class AutoProxy : public ::testing::Test {
 protected:
@@ -241,14 +223,16 @@ TEST_F(AutoProxy, ServeurDemandantUnLoginSansCredentials) {
 // The sessions' discovery through the maker: the request's proxy is the
 // script's first.
 TEST_F(AutoProxy, SessionsParLaFabrique) {
-    TFabriqueAutoProxy fabrique;
-    SetFabriqueTraitementsSessions(&fabrique);
+    // The program's own maker, as the console registers it.
+    InscrireFabriqueTraitementsSessions();
     ASSERT_TRUE(FSessions->SetUrlConfigProxies(Url("/deux.pac")));
     FSessions->SetGenreConfigProxy(gcpUrlConfig);
     String proxy;
     EXPECT_TRUE(FSessions->GetSessionClientsHttp()->TryGetProxy(u"serveur.test", 443, true,
                                                                 FAttente.get(), proxy));
     EXPECT_EQ(Texte(proxy), "a:1");
+    RetirerFabriqueTraitementsSessions();
+    EXPECT_EQ(GetFabriqueTraitementsSessions(), nullptr);
 }
 
 TEST_F(AutoProxy, ScriptGardeParUrl) {
