@@ -10,7 +10,7 @@ packages=(
   libicu-dev zlib1g-dev libxml2-dev libssl-dev openssl ca-certificates
   libcurl4-openssl-dev  # the HTTP client's requests (platform/http)
   libglib2.0-dev  # GIO: the desktop's proxy settings (GNOME's org.gnome.system.proxy)
-  nginx-light squid apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
+  nginx-light squid tinyproxy apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
   libpcre2-dev  # 16-bit regular expressions (users/)
   python3
   netbase  # the services database (/etc/services) that service names are looked up in
