@@ -25,6 +25,7 @@
 #include "http/client/ClientHttp.h"
 #include "http/client/RequeteHttp.h"
 #include "http/sessions/SessionsClientsHttp.h"
+#include "platform/certificats/MagasinFichiers.h"
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/TubesBruts.h"
@@ -135,8 +136,28 @@ bool AttendreLigne(int ADescripteur, const std::string& AMot) {
     return false;
 }
 
+// The certificate stores of the test's own folder, without the system's
+// authorities: plain requests need none, and each sessions object would
+// read and decode the whole system bundle again when it opens.
+class TMagasinsVides {
+public:
+    explicit TMagasinsVides(const fs::path& ADossier) {
+        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine,
+                                          (ADossier / "certificats-machine").string());
+        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur,
+                                          (ADossier / "certificats-utilisateur").string());
+        plateforme::DefinirFichierAutoritesSysteme("");
+    }
+    ~TMagasinsVides() {
+        plateforme::RetablirFichierAutoritesSysteme();
+        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Machine, "");
+        plateforme::DefinirRacineMagasins(plateforme::PorteeMagasin::Utilisateur, "");
+    }
+};
+
 TEST(ChargeRequetesHttp, CinquanteThreadsPendantLesReecritures) {
     tests::TDossierTemporaire dossier;
+    const TMagasinsVides magasins(dossier.Chemin());
     const std::string registre = (dossier.Chemin() / "machine").string();
     plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::MachineLocale, registre);
     const tests::TVariableEnvironnement verrous{"VELMONT_VERROUS_MACHINE",
@@ -156,6 +177,19 @@ TEST(ChargeRequetesHttp, CinquanteThreadsPendantLesReecritures) {
     // Loopback is left to the proxy: no exception may send it direct.
     programme->SetTabExceptionsProxiesVelmont({});
 
+    // Everything the child needs is made before the fork: between fork and
+    // exec a child of a threaded process may not allocate (a lock another
+    // thread held at the fork would never be released).
+    std::vector<std::string> variables;
+    for (char** v = environ; *v != nullptr; ++v) variables.emplace_back(*v);
+    variables.push_back(std::string(kVariableDossier) + "=" + commun);
+    variables.push_back(std::string(kVariableRegistre) + "=" + registre);
+    std::vector<char*> environnement;
+    for (std::string& v : variables) environnement.push_back(v.data());
+    environnement.push_back(nullptr);
+    const char* const arguments[] = {"vx_charge_http_tests",
+                                     "--gtest_filter=ChargeRequetesHttp.EnfantReecrivant", nullptr};
+
     tests::TubeBrut versEnfant;
     tests::TubeBrut deLEnfant;
     ASSERT_EQ(tests::CreerTubeBrut(versEnfant), 0);
@@ -165,10 +199,7 @@ TEST(ChargeRequetesHttp, CinquanteThreadsPendantLesReecritures) {
     if (enfant == 0) {
         ::dup2(versEnfant.Lecture.Valeur(), 0);
         ::dup2(deLEnfant.Ecriture.Valeur(), 1);
-        ::setenv(kVariableDossier, commun.c_str(), 1);
-        ::setenv(kVariableRegistre, registre.c_str(), 1);
-        ::execl("/proc/self/exe", "vx_charge_http_tests",
-                "--gtest_filter=ChargeRequetesHttp.EnfantReecrivant", nullptr);
+        ::execve("/proc/self/exe", const_cast<char* const*>(arguments), environnement.data());
         ::_exit(127);
     }
     (void)versEnfant.Lecture.Fermer();
