@@ -114,6 +114,8 @@ TEST_F(ThreadRequeteHttpSessions, StatutsEtTexteDErreur) {
          nullptr, "ok"},
         {"HTTP/1.1 404 Introuvable\r\nContent-Length: 3\r\nConnection: close\r\n\r\nnon",
          "Introuvable", "non"},
+        // A redirection the layer cannot follow (it names no place).
+        {"HTTP/1.1 302 Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "Found", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Reponse);
@@ -164,7 +166,23 @@ TEST_F(ThreadRequeteHttpSessions, ServeurInjoignableEtUrlInvalide) {
         << Message(service->Erreur);
 }
 
+// Sessions whose user would give a login for any proxy, had he been asked.
+class TSessionsQuiDonneraient : public TSessionsClientsHttp {
+public:
+    using TSessionsClientsHttp::TSessionsClientsHttp;
+    bool DemanderAuthProxy(const String&, TypeInfoAuthHttp& AInfoAuth) override {
+        ++Demandes;
+        AInfoAuth.Identifiant.AffecterEnClair(u"jean");
+        AInfoAuth.MotDePasse.AffecterEnClair(u"secret");
+        return true;
+    }
+    int Demandes = 0;
+};
+
 TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
+    // The program's sessions would ask; the thread's own never do.
+    auto* programme = Creer<TSessionsQuiDonneraient>(FEnv.DossierCommun(), String(u"Essai/1.0"));
+    FSessions = RefPtr<ISessionsClientsHttp>(programme);
     tests::TPairHttpScripte proxy(
         {"HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
          "realm=\"p\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
@@ -172,6 +190,7 @@ TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
     ASSERT_TRUE(FSessions->SetGenreConfigProxy(gcpConfigVelmont));
     FService->Confier(Thread("http://serveur.essai/rapport"));
     EXPECT_EQ(Message(FService->Erreur), "Proxy Authentication Required");
+    EXPECT_EQ(programme->Demandes, 0);
     EXPECT_TRUE(FSessions->GetTabProxiesAvecInfoAuth().empty());
 }
 
