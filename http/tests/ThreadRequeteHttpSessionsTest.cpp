@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "http/tests/SessionsClientsHttpEssai.h"
 #include "http/thread/ThreadRequeteHttpSessions.h"
+#include "testing/ServeurHttpsEssai.h"
 #include "testing/pairs_http/PairHttpScripte.h"
 #include "testing/pairs_http/PairNginx.h"
 #include "transport/url/UrlDecomposee.h"
@@ -192,6 +196,46 @@ TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
     EXPECT_EQ(Message(FService->Erreur), "Proxy Authentication Required");
     EXPECT_EQ(programme->Demandes, 0);
     EXPECT_TRUE(FSessions->GetTabProxiesAvecInfoAuth().empty());
+}
+
+// A thread's own sessions object that notes, when it goes, how many of its
+// requests were still alive.
+class TSessionsFille : public TSessionsClientsHttp {
+public:
+    TSessionsFille(TThreadConfigClientsHttp* AThread, std::atomic<int>& AVivantes)
+        : TSessionsClientsHttp(AThread), FVivantes(AVivantes) {}
+    ~TSessionsFille() override { FVivantes = NbRequetesEnCours(); }
+
+private:
+    std::atomic<int>& FVivantes;
+};
+
+class TSessionsMere : public TSessionsClientsHttp {
+public:
+    using TSessionsClientsHttp::TSessionsClientsHttp;
+    RefPtr<ISessionsClientsHttp> CreerSessionsPourThread() override {
+        return RefPtr<ISessionsClientsHttp>(Creer<TSessionsFille>(ThreadConfig(), Vivantes));
+    }
+    std::atomic<int> Vivantes{-1};
+};
+
+// A thread freed while its request waits for the server ends first: its
+// members, its sessions among them, go only once the request is over.
+TEST_F(ThreadRequeteHttpSessions, LibereePendantSaRequeteAttendSaFin) {
+    tests::TPkiHttpsEssai pki;
+    tests::TServeurHttpsEssai serveur{pki.Serveur};
+    serveur.Muet(true);
+    auto* mere = Creer<TSessionsMere>(FEnv.DossierCommun(), String(u"Essai/1.0"));
+    FSessions = RefPtr<ISessionsClientsHttp>(mere);
+    auto thread =
+        std::make_unique<TThreadRequeteHttp>(FSessions.get(), Utf8VersUtf16(serveur.Url("/lent")),
+                                             u"POST", u"", Octets{'a'}, 0, 5000, 5000, 1500);
+    thread->Start();
+    for (int i = 0; i < 500 && serveur.Requetes().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(serveur.Requetes().size(), 1u);
+    thread.reset();
+    EXPECT_EQ(mere->Vivantes.load(), 0);
 }
 
 // Many threads at once, each on its own sessions, while the configuration

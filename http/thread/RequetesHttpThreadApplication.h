@@ -15,7 +15,9 @@ VX_RESOURCESTRING(RequetesHttpThread_RS_SessionsAbsentes,
 
 // Gives the lower layers this maker (DefinirFabriqueRequeteHttpThread). A
 // request started while no sessions object is registered raises
-// RequetesHttpThread_RS_SessionsAbsentes.
+// RequetesHttpThread_RS_SessionsAbsentes. Requests are started from the
+// main thread, the only one that may read the dictionary; the exchange
+// itself runs on its own thread.
 void InscrireFabriqueRequetesHttpThread();
 // Takes the maker back (the end of the program, tests).
 void RetirerFabriqueRequetesHttpThread();
