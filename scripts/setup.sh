@@ -12,7 +12,7 @@ packages=(
   duktape-dev  # the interpreter of proxy auto-configuration scripts, built from its source (platform/http)
   libpsl-dev  # the public suffix list: how far WPAD names may go up (platform/http)
   libglib2.0-dev  # GIO: the desktop's proxy settings (GNOME's org.gnome.system.proxy)
-  nginx-light squid apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
+  nginx-light squid tinyproxy apache2-utils curl  # the HTTP client's test peers and benchmark (testing/pairs_http)
   libpcre2-dev  # 16-bit regular expressions (users/)
   python3
   netbase  # the services database (/etc/services) that service names are looked up in

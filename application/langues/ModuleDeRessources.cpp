@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "application/requetes/I_RequeteHttpThread.h"
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Encodage.h"
@@ -11,7 +12,6 @@
 #include "platform/fichiers/EcritureAtomique.h"
 #include "serialisation/versions/VersionFichier.h"
 #include "transport/hachage/Hachage.h"
-#include "transport/http/ThreadRequeteHttp.h"
 #include "transport/url/AutorisationBasique.h"
 
 namespace vx {
@@ -35,18 +35,17 @@ bool LireOctets(const String& ANomFichier, Octets& AOctets) {
     }
 }
 
-// One GET; False unless the server answers "200".
-bool Telecharger(const TypeUrlDecomposee& AUrl, const String& AUrlTexte, Octets& ACorps) {
-    TypeRequeteHttp requete;
-    requete.AgentUtilisateur = kAgentMiseAJour;
-    requete.Url = AUrlTexte;
-    requete.Entetes = EnteteAutorisationBasique(AUrl);
-    requete.HttpsSeulement = true;
-    TThreadRequeteHttp thread(std::move(requete));
-    thread.Start();
-    thread.AttendreArret();
-    if (thread.Statut() != u"200") return false;
-    ACorps = thread.Reponse();
+// One GET on the request thread; False unless the server answers "200". A
+// failed exchange raises its error. The URL's login goes as Basic.
+bool Telecharger(const String& AUrlTexte, Octets& ACorps) {
+    TypeRequeteHttpThread r;
+    r.Url = AUrlTexte;
+    r.Entetes = String(u"User-Agent: ") + kAgentMiseAJour;
+    const RefPtr<IRequeteHttpThread> requete = DemarrerRequeteHttpThread(r);
+    requete->AttendreFin();
+    if (std::exception_ptr erreur = requete->GetErreur()) std::rethrow_exception(erreur);
+    if (requete->GetStatut() != u"200") return false;
+    ACorps = requete->GetReponse();
     return true;
 }
 
@@ -117,7 +116,7 @@ bool TModuleDeRessources::MettreAJourDepuis(const String& ACheminMiseAJour) {
         TCustomTraceur::TracerChaine(
             FTraceur, ChargerChaineRessource(ModuleDeRessources_RS_HttpsExige_S), {FNomFichier});
     } else {
-        const String md5 = EmpreinteServeur(url, urlTexte);
+        const String md5 = EmpreinteServeur(urlTexte);
         Octets actuel;
         if (LireOctets(FNomFichier, actuel)) {
             aJour = !md5.empty() && SameText(MD5Hexa(actuel), md5);
@@ -125,26 +124,24 @@ bool TModuleDeRessources::MettreAJourDepuis(const String& ACheminMiseAJour) {
                                                                         : u" MD5 invalide, mise "
                                                                           u"à jour nécessaire"));
         }
-        if (!aJour && !md5.empty()) aJour = Remplacer(url, urlTexte, md5);
+        if (!aJour && !md5.empty()) aJour = Remplacer(urlTexte, md5);
     }
     TCustomTraceur::TracerChaine(FTraceur, aJour ? FNomFichier + u" est à jour"
                                                  : u"Échec de la mise à jour de " + FNomFichier);
     return aJour;
 }
 
-String TModuleDeRessources::EmpreinteServeur(const TypeUrlDecomposee& AUrl,
-                                             const String& AUrlTexte) const {
+String TModuleDeRessources::EmpreinteServeur(const String& AUrlTexte) const {
     Octets corps;
-    if (!Telecharger(AUrl, AUrlTexte + u".md5", corps)) return {};
+    if (!Telecharger(AUrlTexte + u".md5", corps)) return {};
     // A trailing line break or blank is no part of the digest.
     return Trim(TEncodage::Windows1252().GetString(corps));
 }
 
-bool TModuleDeRessources::Remplacer(const TypeUrlDecomposee& AUrl, const String& AUrlTexte,
-                                    const String& AMd5) const {
+bool TModuleDeRessources::Remplacer(const String& AUrlTexte, const String& AMd5) const {
     Octets nouveau;
     TContenuModuleLangues contenu;
-    if (!Telecharger(AUrl, AUrlTexte, nouveau) || !SameText(MD5Hexa(nouveau), AMd5) ||
+    if (!Telecharger(AUrlTexte, nouveau) || !SameText(MD5Hexa(nouveau), AMd5) ||
         !DefautModuleLangues(nouveau, contenu).empty())
         return false;
     return plateforme::EcrireFichierAtomique(Utf16VersUtf8(FNomFichier), nouveau.data(),

@@ -45,17 +45,17 @@ public:
     // Makes the module the process's attached one.
     void AttacherATousLesModules();
     // True when the file is up to date at the end. Raises for a malformed
-    // URL.
+    // URL and for an exchange that got no answer (no request thread in the
+    // program, a server out of reach).
     bool MettreAJourDepuis(const String& ACheminMiseAJour);
 
 private:
     // The server's digest of the module (the ".md5" body, trimmed); empty
     // when the server has none.
-    String EmpreinteServeur(const TypeUrlDecomposee& AUrl, const String& AUrlTexte) const;
+    String EmpreinteServeur(const String& AUrlTexte) const;
     // Downloads the module and puts it in place (temporary file, rename)
     // when it is a readable module of that digest.
-    bool Remplacer(const TypeUrlDecomposee& AUrl, const String& AUrlTexte,
-                   const String& AMd5) const;
+    bool Remplacer(const String& AUrlTexte, const String& AMd5) const;
 
     String FNomFichier;
     TCustomTraceur* FTraceur;

@@ -10,7 +10,6 @@
 #include "foundation/traces/TraceSimple.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
-#include "transport/http/ThreadRequeteHttp.h"
 
 namespace vx {
 
@@ -99,28 +98,35 @@ TServiceRapportErreur::TServiceRapportErreur() = default;
 TServiceRapportErreur::~TServiceRapportErreur() = default;
 
 void TServiceRapportErreur::Envoyer(const TypeContenuRapportErreur& AContenu) {
-    TypeRequeteHttp requete;
-    requete.Url = AdresseRapportErreur();
-    requete.Methode = u"POST";
-    requete.Entetes = u"Content-Type: application/xml; charset=\"utf-8\"";
-    requete.Corps = DocumentRapportErreur(AContenu);
-    requete.Delais = {0, 60000, 30000, 30000};
-    FThread = std::make_unique<TThreadRequeteHttp>(std::move(requete));
-    FThread->Start();
+    TypeRequeteHttpThread r;
+    r.Url = AdresseRapportErreur();
+    r.Methode = u"POST";
+    r.Entetes = u"Content-Type: application/xml; charset=\"utf-8\"";
+    r.Corps = DocumentRapportErreur(AContenu);
+    r.ResolveTimeout = 0;
+    r.ConnectTimeout = 60000;
+    r.SendTimeout = 30000;
+    r.ReceiveTimeout = 30000;
+    try {
+        FRequete = DemarrerRequeteHttpThread(r);
+    } catch (const Exception& e) {
+        TTraceSimple::Tracer(kTraceRapports, u"Rapport d'erreur non envoyé : " + e.Message(), 1);
+        FTermine = true;
+        return;
+    }
     TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, true);
 }
 
 bool TServiceRapportErreur::Executer() {
-    if (!FThread || !FThread->Finished()) return true;
-    FThread->WaitFor();
+    if (!FRequete || !FRequete->EstTerminee()) return true;
     // Nobody is told, but a report that did not go leaves a trace.
-    if (auto erreur = FThread->GetExceptionNonGeree(true, false))
+    if (auto erreur = FRequete->GetErreur())
         TTraceSimple::Tracer(kTraceRapports,
                              u"Rapport d'erreur non envoyé : " + MessageDException(erreur), 1);
-    else if (FThread->Statut() != u"200")
+    else if (FRequete->GetStatut() != u"200")
         TTraceSimple::Tracer(kTraceRapports,
-                             u"Rapport d'erreur refusé, statut " + FThread->Statut(), 1);
-    FThread.reset();
+                             u"Rapport d'erreur refusé, statut " + FRequete->GetStatut(), 1);
+    FRequete = nullptr;
     FTermine = true;
     // May release this service's last reference: nothing follows.
     TServicesApplication::Enlever(this);

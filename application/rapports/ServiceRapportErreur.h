@@ -1,7 +1,8 @@
 #pragma once
 // One error report: the XML document "RapportErreur" describing the product,
-// the machine, the exception and the user's comment, posted over HTTPS on a
-// thread of its own without waiting for the answer. The end of the request
+// the machine, the exception and the user's comment, posted over HTTPS on
+// the request thread (application/requetes/: through the process's HTTP
+// sessions and proxies) without waiting for the answer. The end of the request
 // is taken on the main thread's idle moments, where the thread is freed;
 // the report is never retried and its outcome is never shown, but a
 // failure is traced.
@@ -22,16 +23,14 @@
 //   </RapportErreur>
 
 #include <cstdint>
-#include <memory>
 
+#include "application/requetes/I_RequeteHttpThread.h"
 #include "foundation/core/DateTime.h"
 #include "foundation/core/Types.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "serialisation/versions/Version.h"
 
 namespace vx {
-
-class TThreadRequeteHttp;
 
 struct TypeContenuRapportErreur {
     String NomProduit;
@@ -69,20 +68,21 @@ public:
     ~TServiceRapportErreur() override;
 
     // Builds the document and starts its request; the service then waits
-    // among the idle services for the request's end.
+    // among the idle services for the request's end. A request that cannot
+    // start is traced and the service ends at once.
     void Envoyer(const TypeContenuRapportErreur& AContenu);
     bool EstTermine() const { return FTermine; }
 
     bool EstActif() override { return true; }
     void SetActif(bool) override {}
     // Once the request has ended: its outcome is traced and dropped, the
-    // thread freed, the service unregistered.
+    // request freed, the service unregistered.
     bool Executer() override;
     bool Entrer() override { return true; }
     void Sortir() override {}
 
 private:
-    std::unique_ptr<TThreadRequeteHttp> FThread;
+    RefPtr<IRequeteHttpThread> FRequete;
     bool FTermine = false;
 };
 

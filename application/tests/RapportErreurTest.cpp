@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "application/identite/InformationApplication.h"
 #include "application/rapports/GestionRapportErreur.h"
 #include "application/rapports/ServiceRapportErreur.h"
-#include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/FuseauHoraire.h"
 #include "serialisation/dom/InterfacesDOM.h"
-#include "serialisation/options/jeux/OptionsCommunProduits.h"
-#include "testing/ServeurHttpsEssai.h"
 
 namespace vx {
 namespace {
@@ -112,74 +106,6 @@ TEST(RapportErreur, ClassementDesExceptions) {
     EXPECT_EQ(gestion->ClasserException(EConvertError(u"")), 1) << "the simple list first";
     EXPECT_EQ(gestion->ClasserException(EAbort(u"")), 2);
     EXPECT_EQ(gestion->ClasserException(ERangeError(u"")), 0);
-}
-
-class TFournisseur : public Implements<TObjetInterfacable, IFournisseurInformationsRapportErreur> {
-public:
-    void AjouterInformations(TypeInformationsRapportErreur& AInformations) override {
-        if (Lever) throw Exception(u"fournisseur");
-        AInformations[u"AffichageCourant"] = u"Publication";
-    }
-    bool Lever = false;
-};
-
-// Reports posted to a loopback peer at the options' test address.
-class RapportErreurPoste : public ::testing::Test {
-protected:
-    void SetUp() override {
-        FAncienneAdresse = OptionsCommunProduits().RapportErreurTest;
-        OptionsCommunProduits().RapportErreurTest.urlactive = true;
-        OptionsCommunProduits().RapportErreurTest.url =
-            Utf8VersUtf16(FServeur.Url("/rapport-erreur.php"));
-        FServeur.Servir("/rapport-erreur.php", {500, "refusé"});
-    }
-    void TearDown() override {
-        // Reports still waiting among the idle services go (their requests
-        // are cancelled) before the peer.
-        TServicesApplication::Arreter();
-        OptionsCommunProduits().RapportErreurTest = FAncienneAdresse;
-    }
-    // The requests the peer has seen, once there are ANombre (10 s at most).
-    std::vector<std::string> Requetes(std::size_t ANombre) {
-        for (int i = 0; i < 1000 && FServeur.Requetes().size() < ANombre; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return FServeur.Requetes();
-    }
-
-    tests::TPkiHttpsEssai FPki;
-    tests::TServeurHttpsEssai FServeur{FPki.Serveur};
-    decltype(OptionsCommunProduits().RapportErreurTest) FAncienneAdresse;
-};
-
-TEST_F(RapportErreurPoste, LeRapportPartEnPostXmlEtSonIssueEstIgnoree) {
-    auto service = RefPtr<TServiceRapportErreur>(Creer<TServiceRapportErreur>());
-    service->Envoyer(Contenu());
-    const auto requetes = Requetes(1);
-    ASSERT_EQ(requetes.size(), 1u);
-    EXPECT_EQ(requetes[0].rfind("POST /rapport-erreur.php HTTP/1.1\r\n", 0), 0u) << requetes[0];
-    EXPECT_NE(requetes[0].find("Content-Type: application/xml; charset=\"utf-8\"\r\n"),
-              std::string::npos)
-        << requetes[0];
-    // The end of the request is taken on the main thread, refused or not.
-    for (int i = 0; i < 1000 && !service->EstTermine(); ++i) {
-        service->Executer();
-        if (!service->EstTermine()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(service->EstTermine());
-}
-
-TEST_F(RapportErreurPoste, UnFournisseurQuiEchoueAnnuleSonRapportSansLever) {
-    auto gestion = Gestion();
-    auto fautif = RefPtr<TFournisseur>(Creer<TFournisseur>());
-    fautif->Lever = true;
-    gestion->AjouterFournisseur(fautif.get());
-    gestion->AjouterFournisseur(fautif.get());
-    EXPECT_NO_THROW(gestion->EnvoyerRapport(u"Exception", u"un", kPremiere, kErreur, 1, u""));
-    // Without it, the next report goes: the peer sees only that one.
-    gestion->SupprimerFournisseur(fautif.get());
-    gestion->AjouterFournisseur(RefPtr<TFournisseur>(Creer<TFournisseur>()).get());
-    gestion->EnvoyerRapport(u"Exception", u"deux", kPremiere, kErreur, 1, u"");
-    EXPECT_EQ(Requetes(1).size(), 1u);
 }
 
 }  // namespace

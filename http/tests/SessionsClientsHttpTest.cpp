@@ -231,12 +231,20 @@ TEST_F(SessionsClientsHttp, SessionsEtVersionsTls) {
     EXPECT_FALSE(selon->InfoCreation().AnciennesVersionsTLS);
     TSessionClientsHttp* avec = s.GetSessionAvecAnciennesVersionsTLS();
     TSessionClientsHttp* sans = s.GetSessionSansAnciennesVersionsTLS();
+    // "Avec" always has them and "Sans" never, whatever the setting says.
+    EXPECT_TRUE(avec->InfoCreation().AnciennesVersionsTLS);
+    EXPECT_FALSE(sans->InfoCreation().AnciennesVersionsTLS);
     ASSERT_TRUE(s.SetAnciennesVersionsTLS(true));
     EXPECT_TRUE(selon->InfoCreation().AnciennesVersionsTLS);
     EXPECT_TRUE(avec->InfoCreation().AnciennesVersionsTLS);
     EXPECT_FALSE(sans->InfoCreation().AnciennesVersionsTLS);
-    if (!s.GetSansSupportTls1_3())
+    if (!s.GetSansSupportTls1_3()) {
         EXPECT_EQ(TSessionClientsHttp::ProtocolesTls(selon->InfoCreation(), true), 0x2A80u);
+    }
+    ASSERT_TRUE(s.SetAnciennesVersionsTLS(false));
+    EXPECT_FALSE(selon->InfoCreation().AnciennesVersionsTLS);
+    EXPECT_TRUE(avec->InfoCreation().AnciennesVersionsTLS);
+    EXPECT_FALSE(sans->InfoCreation().AnciennesVersionsTLS);
 }
 
 TEST_F(SessionsClientsHttp, ChangementExterneAttendLaFinDesRequetes) {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
 #include "http/tests/SessionsClientsHttpEssai.h"
 #include "http/thread/ThreadRequeteHttpSessions.h"
+#include "testing/ServeurHttpsEssai.h"
 #include "testing/pairs_http/PairHttpScripte.h"
 #include "testing/pairs_http/PairNginx.h"
 #include "transport/url/UrlDecomposee.h"
@@ -114,6 +118,8 @@ TEST_F(ThreadRequeteHttpSessions, StatutsEtTexteDErreur) {
          nullptr, "ok"},
         {"HTTP/1.1 404 Introuvable\r\nContent-Length: 3\r\nConnection: close\r\n\r\nnon",
          "Introuvable", "non"},
+        // A redirection the layer cannot follow (it names no place).
+        {"HTTP/1.1 302 Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "Found", ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Reponse);
@@ -164,7 +170,23 @@ TEST_F(ThreadRequeteHttpSessions, ServeurInjoignableEtUrlInvalide) {
         << Message(service->Erreur);
 }
 
+// Sessions whose user would give a login for any proxy, had he been asked.
+class TSessionsQuiDonneraient : public TSessionsClientsHttp {
+public:
+    using TSessionsClientsHttp::TSessionsClientsHttp;
+    bool DemanderAuthProxy(const String&, TypeInfoAuthHttp& AInfoAuth) override {
+        ++Demandes;
+        AInfoAuth.Identifiant.AffecterEnClair(u"jean");
+        AInfoAuth.MotDePasse.AffecterEnClair(u"secret");
+        return true;
+    }
+    int Demandes = 0;
+};
+
 TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
+    // The program's sessions would ask; the thread's own never do.
+    auto* programme = Creer<TSessionsQuiDonneraient>(FEnv.DossierCommun(), String(u"Essai/1.0"));
+    FSessions = RefPtr<ISessionsClientsHttp>(programme);
     tests::TPairHttpScripte proxy(
         {"HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
          "realm=\"p\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"});
@@ -172,7 +194,48 @@ TEST_F(ThreadRequeteHttpSessions, Proxy407SansIdentifiantsNeDemandeRien) {
     ASSERT_TRUE(FSessions->SetGenreConfigProxy(gcpConfigVelmont));
     FService->Confier(Thread("http://serveur.essai/rapport"));
     EXPECT_EQ(Message(FService->Erreur), "Proxy Authentication Required");
+    EXPECT_EQ(programme->Demandes, 0);
     EXPECT_TRUE(FSessions->GetTabProxiesAvecInfoAuth().empty());
+}
+
+// A thread's own sessions object that notes, when it goes, how many of its
+// requests were still alive.
+class TSessionsFille : public TSessionsClientsHttp {
+public:
+    TSessionsFille(TThreadConfigClientsHttp* AThread, std::atomic<int>& AVivantes)
+        : TSessionsClientsHttp(AThread), FVivantes(AVivantes) {}
+    ~TSessionsFille() override { FVivantes = NbRequetesEnCours(); }
+
+private:
+    std::atomic<int>& FVivantes;
+};
+
+class TSessionsMere : public TSessionsClientsHttp {
+public:
+    using TSessionsClientsHttp::TSessionsClientsHttp;
+    RefPtr<ISessionsClientsHttp> CreerSessionsPourThread() override {
+        return RefPtr<ISessionsClientsHttp>(Creer<TSessionsFille>(ThreadConfig(), Vivantes));
+    }
+    std::atomic<int> Vivantes{-1};
+};
+
+// A thread freed while its request waits for the server ends first: its
+// members, its sessions among them, go only once the request is over.
+TEST_F(ThreadRequeteHttpSessions, LibereePendantSaRequeteAttendSaFin) {
+    tests::TPkiHttpsEssai pki;
+    tests::TServeurHttpsEssai serveur{pki.Serveur};
+    serveur.Muet(true);
+    auto* mere = Creer<TSessionsMere>(FEnv.DossierCommun(), String(u"Essai/1.0"));
+    FSessions = RefPtr<ISessionsClientsHttp>(mere);
+    auto thread =
+        std::make_unique<TThreadRequeteHttp>(FSessions.get(), Utf8VersUtf16(serveur.Url("/lent")),
+                                             u"POST", u"", Octets{'a'}, 0, 5000, 5000, 1500);
+    thread->Start();
+    for (int i = 0; i < 500 && serveur.Requetes().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(serveur.Requetes().size(), 1u);
+    thread.reset();
+    EXPECT_EQ(mere->Vivantes.load(), 0);
 }
 
 // Many threads at once, each on its own sessions, while the configuration

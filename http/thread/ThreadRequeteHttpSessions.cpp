@@ -26,8 +26,12 @@ TThreadRequeteHttp::TThreadRequeteHttp(ISessionsClientsHttp* ASessionsHttp, cons
       FnSendTimeout(AnSendTimeout),
       FnReceiveTimeout(AnReceiveTimeout) {}
 
-// The sessions object goes with the thread (its last reference).
-TThreadRequeteHttp::~TThreadRequeteHttp() = default;
+// Execute reads this object's members: the thread ends before they go, and
+// the sessions object goes with them (its last reference).
+TThreadRequeteHttp::~TThreadRequeteHttp() {
+    Terminate();
+    WaitFor();
+}
 
 void TThreadRequeteHttp::Execute() {
     RefPtr<IAttente> attente(Creer<TAttenteBloquante>());

@@ -7,7 +7,7 @@
 // The server's certificate is always checked, against the authorities
 // given (or the library's own bundle when none are), with its name. The
 // call blocks the calling thread: callers that must not wait run it on a
-// worker thread (transport/http/ThreadRequeteHttp.h), which may cancel it.
+// worker thread of their own, which may cancel it.
 
 #include <atomic>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// The language module's update, from the layer below, on the request thread
+// the start-up registers: against a loopback HTTPS peer.
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,6 +8,7 @@
 
 #include "application/langues/ModuleDeRessources.h"
 #include "foundation/text/Utf.h"
+#include "http/tests/RequetesHttpThreadEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "transport/hachage/Hachage.h"
@@ -54,6 +58,7 @@ protected:
     tests::TPkiHttpsEssai FPki;
     TServeurHttpsEssai FServeur{FPki.Serveur};
     tests::TDossierTemporaire FDossier;
+    tests::TRequetesHttpThreadInscrites FRequetes;
     const std::string FAncien = Module("<chaine cle=\"A\">ancien</chaine>");
     const std::string FNouveau = Module("<chaine cle=\"A\">nouveau</chaine>");
     String FChemin;
