@@ -1,6 +1,6 @@
 #include "console/application/ApplicationAdminServeur.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <charconv>
 #include <string>
 
@@ -174,9 +174,9 @@ void TApplicationAdminServeur::PreparerExecution() {
         TerminerApplication();
         return;
     }
-    if (qApp)
-        QGuiApplication::setApplicationDisplayName(
-            QString::fromStdU16String(information->GetLibelle()));
+    // The program's name as the window system shows it.
+    if (QCoreApplication::instance())
+        QCoreApplication::setApplicationName(QString::fromStdU16String(information->GetLibelle()));
 
     TypeParametresCreationFormePrincipale parametres;
     parametres.SessionsHttp = RefPtr<IInterface>(sessions.get());

@@ -589,6 +589,7 @@ void TFormePrincipaleAdminServeur::DoShow() {
     FSkinPanelArrondi->SetBounds(0, 0, FScrollBoxContainer->ClientWidth(),
                                  FScrollBoxContainer->ClientHeight());
     TVXFenetrePrincipaleCommune::DoShow();
+    AppliquerTailleMinimale();
 }
 
 bool TFormePrincipaleAdminServeur::CloseQuery() {
