@@ -55,8 +55,10 @@ constexpr int kHauteurBandeau = 64;
 constexpr int kHauteurBarreMenus = 28;
 constexpr int kLargeurOnglets = 220;
 
-int Echelle(int ALongueur) {
-    return MulDiv(ALongueur, DpiCourant(), kDpiReference);
+// The window is laid out at 96 DPI; the form scales it to the screen's
+// when its window is made.
+constexpr int Echelle(int ALongueur) {
+    return ALongueur;
 }
 
 // The deferred treatments hold the window through this flag: once it is
@@ -577,10 +579,15 @@ void TFormePrincipaleAdminServeur::Initialiser(
     }
     if (FImageProduit->Charger(AAffichage.NomImageProduit))
         FImageProduit->SetHeight(FImageProduit->Image()->Height());
-    AppliquerTailleMinimale();
+    // The minimum size is in pixels of the screen: it applies once the form
+    // has been scaled to it, when it shows.
+    if (Showing()) AppliquerTailleMinimale();
 }
 
 void TFormePrincipaleAdminServeur::DoShow() {
+    // The window scales to the screen's resolution when it is made: the
+    // bar and the minimum size below are then in the screen's pixels.
+    HandleNeeded();
     FBarre->Initialiser(FJeuxCouleurs, FCouleurFond, FServices.GestionServeurs,
                         FServices.TraitementDiffere, FOcculterModificationLibelles,
                         FMainToolBar->Height());
