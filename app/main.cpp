@@ -1,41 +1,57 @@
-// The console's entry point. Its start-up (application object, start-up
-// modes, main window) is not built yet: the program sets up its
-// translations, which it cannot start without, gives the image tracer the
-// icon font's glyph names, registers its HTTP services, says so and stops.
+// The console's entry point: the process-wide set-up the layers leave to
+// the program (translations, the window system, the icon font, the skinned
+// boxes and dialogs, the window disabler), then the application object of
+// the mode the command line names, run through its three phases.
+//
+//   console                                       the console on this machine's servers
+//   console -AdminDistance -AdresseServeur <h> -PortServeur <p>
+//                                                 the console on one remote server
+//   console INSTALLATION_ADMINADISTANCE           makes it a remote-administration console
 
+#include <QApplication>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
-#include "application/dossiers/DossierSpecial.h"
-#include "application/identite/InformationApplicationCommune.h"
 #include "application/langues/DemarrageTraductions.h"
-#include "console/demarrage/ServicesHttpConsole.h"
+#include "console/application/ChoixApplication.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "ui/controls/conteneurs/DesactivateurFenetres.h"
+#include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
+#include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
+#include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
 #include "ui/icones/OrnafontCodes.h"
+#include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
 #include "updates/journal/JournalOperations.h"
 
-int main() {
+int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
-    std::unique_ptr<vx::TServicesHttpConsole> servicesHttp;
+    vx::ActiverPixelsPhysiques();
+    QApplication qt(argc, argv);
+    std::int32_t code = 0;
     try {
         vx::DemarrerTraductions();
         vx::InscrireNomsGlyphesOrnafont();
         // The common application makes its operations journal with it.
         vx::DefinirFabriqueJournalOperations();
-        const vx::RefPtr<vx::IInformationApplication> information(
-            vx::Creer<vx::TInformationApplicationCommuneVelmont>(
-                vx::PZX_OV, vx::GAI_AdminServeurHttp, true, vx::FRANCE, 0));
-        const vx::RefPtr<vx::IDossierSpecial> dossiers(
-            vx::Creer<vx::TDossierSpecial>(information.get(), nullptr, nullptr));
-        servicesHttp = std::make_unique<vx::TServicesHttpConsole>(*information, *dossiers);
+        auto boucle = vx::DemarrerCoucheFenetres();
+        vx::InscrireAfficheurBoitesMessages();
+        vx::InscrireDialoguesCertificats();
+        vx::InscrireInstanciateurCorrecteur();
+        vx::InscrirePolicesSubstitution();
+        vx::ChargerPoliceOrnafont();
+        vx::InstallerDesactivateurFenetres();
+
+        std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
+        if (!application) return 0;
+        application->Execute();
+        code = application->GetCodeSortie();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    std::fputs(
-        "La console d'administration n'est pas encore disponible : "
-        "seules les bibliothèques de base sont construites.\n",
-        stdout);
-    return 0;
+    return code;
 }

@@ -30,6 +30,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins fonts-liberation2 fonts-dejavu-core
   xvfb xauth  # a display for trying the window programs headless (xvfb-run)
   xdotool x11-xserver-utils  # pointer, keys and the X resources (xrdb) for app/demo/essai-xvfb.sh
+  x11-apps x11-utils iproute2  # xwd, xprop, ss: the console's start-up test on a virtual screen
   # The icon font, built at build time: the source font of its glyphs from
   # U+F000 on, the icon sets most glyphs below U+F000 are taken from
   # (ui/icones/police/correspondances.txt), and fontforge's Python module

@@ -27,7 +27,7 @@ VX_RESOURCESTRING(GestionInstancesApplication_RS_PlusieursFois_D,
 
 class IGestionInstancesApplication : public IInterface {
 public:
-    static constexpr TGUID IID = Guid("{8C5A2E17-4D93-4B60-A1F8-3E7B9D0C6245}");
+    static constexpr TGUID IID = Guid("{F8D63F24-72CB-4558-9E87-E9A09D0FEA02}");
     virtual String GetNomInstance() = 0;
     // The message of the name (0 when it could not be registered).
     virtual std::uint32_t GetMessageInstance() = 0;

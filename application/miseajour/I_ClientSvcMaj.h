@@ -13,7 +13,7 @@ namespace vx {
 class IClientSvcMajSecondaire : public IInterface {
 public:
     // This project's own GUID: the interface is internal to a process.
-    static constexpr TGUID IID = Guid("{4E1B7C2A-93D5-4F08-A6E2-5B0C8D71F394}");
+    static constexpr TGUID IID = Guid("{C082FC95-59FE-437C-8CD9-1DE78707117F}");
     virtual TypeVersion GetVersion() = 0;
     virtual void SetVersion(const TypeVersion& AVersion) = 0;
     // AAccepte: whether the server that asked for it was accepted;

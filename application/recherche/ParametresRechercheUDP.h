@@ -37,7 +37,7 @@ TypeParametresRechercheUDP ParametresRechercheUDPParDefaut();
 
 class IParametresRechercheUDP : public IInterface {
 public:
-    static constexpr TGUID IID = Guid("{47C2E9A0-5B1D-4E36-8F74-D0A3B6C91E25}");
+    static constexpr TGUID IID = Guid("{51342C3F-467A-4CB2-8A75-69018AF6CE6D}");
     // Each saves the section when the value changes.
     virtual void SetPortUdpServeur(std::uint16_t APort) = 0;
     virtual void SetAdresseGroupeMulticast(const TypeAdresseSocket& AAdresse) = 0;

@@ -1,0 +1,229 @@
+#pragma once
+// TFormePrincipaleAdminServeur: the console's main window. On the left the
+// bar of administered servers; on the right the displayed entity: its
+// banner over the menu strip, its column of tabs and, under the tabs, the
+// page of the current tab, the connection-error page while the entity
+// cannot be reached, or the lock picture while the console is locked. It
+// follows the registry of servers and switches the displayed entity when
+// the registry announces another active one. Display changes, server
+// switches, tile refreshes and the update when a server goes off are
+// deferred treatments; everything runs on the UI thread.
+//
+// The application hands the window its services before making it:
+//   TFormePrincipaleAdminServeur::DefinirParametresCreation(&parametres);
+//   fenetre = std::make_unique<TFormePrincipaleAdminServeur>(nullptr);
+//   TFormePrincipaleAdminServeur::DefinirParametresCreation(nullptr);
+//   registre->Initialiser(premiereEntite);
+//   fenetre->Initialiser(...);
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "application/actualisation/ServiceVelmontActualisation.h"
+#include "application/identite/I_InformationApplication.h"
+#include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
+#include "application/traitements/GestionTraitementDiffere.h"
+#include "console/application/PersonnalisationConsole.h"
+#include "console/menus/InfosMenus.h"
+#include "console/registre/I_GestionServeursAdministres.h"
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/services/I_Attente.h"
+#include "ui/controls/verrouillage/VerrouillageAdmin.h"
+#include "ui/forms/interfaces/IMonsieurFiche.h"
+#include "ui/forms/principale/FenetrePrincipaleCommune.h"
+#include "ui/forms/skin/GestionSkin.h"
+
+namespace vx {
+
+class TBarreServeursAdministrables;
+class TEntiteAdministrable;
+class TGestionMenuConfigurationAdminServeur;
+class TGestionServeurAdministreSignale;
+class TImageRessource;
+class TMenuItem;
+class TMenusDeclares;
+class TObjetAffichage;
+class TToolBar;
+class TVXControleCollectionAffichageAS;
+class TVXFlatBoutonImage;
+class TVXHTMLViewer;
+class TVXLabel;
+class TVXScrollBox;
+class TVXSkinFrame;
+class TVXSkinPanel;
+
+// %s: the product's name.
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_ProblemeInstallation_S,
+                  u"Un problème est survenu lors de l'installation.\r\n Veuillez arrêter tous les "
+                  u"services windows %s avant de relancer l'installation.");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_AucunMessage,
+                  u"Aucun message n'est actuellement disponible");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Fichier, u"Fichier");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Configuration, u"Configuration");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Ouvrir, u"Ouvrir ...");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_Quitter, u"Quitter");
+VX_RESOURCESTRING(FormePrincipaleAdminServeur_RS_ExceptionTest,
+                  u"Exception de test du rapport d'erreur (MenuVelmont)");
+
+// The name under which at most one tile refresh waits at a time.
+inline constexpr const char16_t* kIdTraitementDiffActualisationBarre =
+    u"IdTraitementDiffActualisationBarre";
+// The main window's refresh period, in seconds.
+inline constexpr std::uint32_t kPeriodeActualisationFenetre = 10;
+
+struct TypeParametresCreationFormePrincipale {
+    RefPtr<IInterface> SessionsHttp;
+    RefPtr<IAttente> Attente;
+    RefPtr<IGestionTraitementDiffere> TraitementDiffere;
+    RefPtr<IListeServeursAdministresADistance> ListeServeursADistance;
+    RefPtr<IVerrouillageAdministrationAuthentification> Verrouillage;
+    RefPtr<IGestionServeursAdministres> GestionServeurs;
+    RefPtr<IGestionSkin> GestionSkin;
+    RefPtr<IInformationApplication> InformationApplication;
+    RefPtr<IMonsieurFiche> MonsieurFiche;
+};
+
+class TFormePrincipaleAdminServeur : public TVXFenetrePrincipaleCommune {
+public:
+    // Kept for the next window made on this thread; nullptr clears them.
+    static void DefinirParametresCreation(const TypeParametresCreationFormePrincipale* AParametres);
+
+    explicit TFormePrincipaleAdminServeur(TComponent* AOwner);
+    ~TFormePrincipaleAdminServeur() override;
+
+    void Initialiser(bool AADistance, const TypePersonnalisationAffichage& AAffichage,
+                     RefPtr<IInstanciateurFrameAdminServeur> AInstanciateurBandeauServeurs,
+                     RefPtr<IInstanciateurFrameAdminServeur> AInstanciateurBandeauPremiereEntite);
+
+    // The registry's notices.
+    void SurAjoutServeur(TGestionServeurAdministreSignale* AGestion);
+    void SurSuppressionServeur(TGestionServeurAdministreSignale* AGestion);
+    void SurChangementServeurActif(TEntiteAdministrable* AAncienneGestion,
+                                   TEntiteAdministrable* ANouvelleGestion, bool ADeverrouiller);
+    // The displayed server's notices.
+    void SurChangementEtat(TGestionServeurAdministreSignale* AGestion);
+    void SurModificationLibelles(TGestionServeurAdministreSignale* AGestion);
+    // The instanciator entity's requests.
+    void BasculerVers(const String& AIdentifiantUnique);
+    void Actualiser(const String& AIdentifiantUnique);
+    // Every 10 s: the installation text when there is nothing to show,
+    // then each server's tile.
+    void ActualiserTout();
+    // The lock changed (the deferred part when an entry or dialogs had to
+    // close first).
+    void SurChangementVerrouillage(bool AVerrouille);
+    void AppliquerVerrouillage();
+
+    // The page of AObjet (nil: none, the error page when the entity cannot
+    // be reached).
+    void AfficherObjetAffichage(TObjetAffichage* AObjet);
+    void MettreAJourEtatEntite(TEntiteAdministrable* AEntite);
+    void MettreAJourVisibiliteBarre(bool ASuppressionEnCours);
+    void AppliquerTailleMinimale();
+
+    // The error page's link: opens the connection dialog on the remote
+    // list's entry of that identifier and writes it back on OK. Never
+    // navigates.
+    void OuvrirConnexionDepuisPageErreur(const String& AIdentifiant);
+    // The hint over the error page's block: that server's last error.
+    String BulleErreurConnexion(const String& AIdentifiant);
+
+    // What the window shows, for its users and tests.
+    TEntiteAdministrable* EntiteAffichee() const { return FEntiteAffichee; }
+    TBarreServeursAdministrables* Barre() const { return FBarre; }
+    TVXSkinPanel* PanelListeServeurs() const { return FPanelListeServeurs; }
+    TVXLabel* LabelErreur() const { return FLabelErreur; }
+    TVXHTMLViewer* VisionneuseErreur() const { return FVXHtmlViewer; }
+    TVXControleCollectionAffichageAS* ControleAffichage() const { return FControleAffichage; }
+    TVXSkinFrame* FrameBandeau() const { return FFrameBandeau; }
+    TControl* FrameAffichee() const { return FFrameAffichee.get(); }
+    TImageRessource* ImageVerrouillage() const { return FImageVerrouillage; }
+    TVXFlatBoutonImage* BoutonVerrou() const { return FBtnVerrou; }
+    TMenuItem* MenuPrincipal() const { return FMainMenu.get(); }
+    TMenuItem* MenuConfiguration() const { return FCmdConfiguration.get(); }
+    const TSizeConstraints& TailleMinimale() const { return FTailleMinimale; }
+    // The service that refreshes the window every 10 s.
+    TServiceVelmontActualisation* ServiceActualisation() const {
+        return FServiceActualisation.get();
+    }
+
+    // Whether the tray icon was asked to come back to the front: the
+    // window shows again at its minimum size.
+    void RestaurerDepuisZoneNotification();
+
+protected:
+    void DoShow() override;
+    bool CloseQuery() override;
+    void TraitementPeriodique() override;
+    void Resize() override;
+
+private:
+    class TAbonnes;
+    void CreerDisposition();
+    void CreerMenus();
+    void OuvrirMenu(TMenuItem* AItem, int AIndexBouton);
+    void SortirEntite();
+    void MettreAJourTitre();
+    void MettreAJourBoutonVerrou();
+    void AfficherImageVerrouillage(bool AMasquer);
+    void DisposerPanelBoutons();
+    void LibererFrameAffichee();
+    TGestionServeurAdministreSignale* ServeurDIdentifiant(const String& AIdentifiant);
+
+    TypeParametresCreationFormePrincipale FServices;
+    RefPtr<TAbonnes> FAbonnes;
+    TEntiteAdministrable* FEntiteAffichee = nullptr;
+    std::unique_ptr<TGestionMenuConfigurationAdminServeur> FGestionMenuConfiguration;
+    RefPtr<TServiceVelmontActualisation> FServiceActualisation;
+    TEntiteAdministrable* FEntiteAbonnee = nullptr;  // the instanciator entity
+    TJeuxCouleurs FJeuxCouleurs;
+    TColor FCouleurFond = TColor(0);
+    bool FOcculterModificationLibelles = false;
+    bool FADistance = false;
+    String FLogoEnteteFicheAssistance;
+    String FIdentifiantMFicheDemarrer;
+    TSizeConstraints FTailleMinimale;
+    RefPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauServeurs;
+    RefPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauPremiereEntite;
+    TypeAffichagesConfigAdminWindows FOptionsConfigAdminWindows;
+    bool FEnConstructionAffichage = false;
+    bool FVerrouillageEnAttente = false;
+    std::shared_ptr<bool> FVivante = std::make_shared<bool>(true);
+
+    TVXSkinPanel* FPanelListeServeurs = nullptr;
+    TVXSkinPanel* FPanelServeurActif = nullptr;
+    TVXSkinPanel* FPanelBandeauServeur = nullptr;
+    TImageRessource* FImageBandeau = nullptr;
+    TToolBar* FMainToolBar = nullptr;
+    TVXSkinPanel* FPanelBoutons = nullptr;
+    TImageRessource* FImageDrapeau = nullptr;
+    TVXFlatBoutonImage* FBtnVerrou = nullptr;
+    TVXSkinPanel* FPanelPilotageServeur = nullptr;
+    TVXSkinPanel* FPanelBarreNavigation = nullptr;
+    TImageRessource* FImageProduit = nullptr;
+    TVXScrollBox* FScrollBoxContainer = nullptr;
+    TVXSkinPanel* FSkinPanelArrondi = nullptr;
+    TVXLabel* FLabelErreur = nullptr;
+    TVXHTMLViewer* FVXHtmlViewer = nullptr;
+    TImageRessource* FImageVerrouillage = nullptr;
+    TVXFlatBoutonImage* FBoutonDemarrer = nullptr;
+    TBarreServeursAdministrables* FBarre = nullptr;
+    TVXControleCollectionAffichageAS* FControleAffichage = nullptr;
+    TVXSkinFrame* FFrameBandeau = nullptr;
+    std::unique_ptr<TControl> FFrameAffichee;
+    int FLargeurFrame = 0;
+    int FHauteurFrame = 0;
+
+    RefPtr<TMenuItem> FMainMenu;
+    RefPtr<TMenuItem> FCmdFichier;
+    RefPtr<TMenuItem> FAjouterunserveur;
+    RefPtr<TMenuItem> FN3;
+    RefPtr<TMenuItem> FCmdConfiguration;
+    RefPtr<TMenuItem> FMenuVelmont1;
+    std::unique_ptr<TMenusDeclares> FMenusDeclares;
+    // The top-level menus the strip shows, by button.
+    std::vector<TMenuItem*> FItemsBarre;
+};
+
+}  // namespace vx
