@@ -26,6 +26,7 @@
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/GestionDroitsFonctionnelsAdmin.h"
+#include "users/sessionutilisateur/I_SessionUtilisateur.h"
 
 namespace vx {
 
@@ -57,7 +58,7 @@ inline constexpr std::uint8_t kStatutDemandeSessionBaseUTI = 3;
 
 class TGestionASBaseUTI
     : public Implements<TObjetInterfacable, IAbonneEvenementLoginServeurAdministre,
-                        IGestionBaseUtilisateurs> {
+                        IGestionBaseUtilisateurs, IInstanciateurQui> {
     VX_CLASSE(TGestionASBaseUTI, TObjetInterfacable)
 public:
     // Registers itself on AEntite (which then owns it) and subscribes to
@@ -72,10 +73,10 @@ public:
     void SurServeurBaseUtilisateursPret() override;
     // Downloads and loads the server's base, then opens the console's
     // session for AIdentUtilisateur. Without a users-base peer, no base and
-    // the anonymous server administrator's session, which the sessions
-    // manager opens only over a channel that vouches for a local pipe
-    // ("Aucun Qui trouvé pour cette session !" otherwise). A failure leaves
-    // no base and goes up.
+    // the console's view of the server's anonymous administrator, built by
+    // this extension (see Accepte) for the login the server just granted
+    // ("Aucun Qui trouvé pour cette session !" for another session). A
+    // failure leaves no base and goes up.
     void SurReussiteLogin(const TypeLoginChiffreV2& ALogin, const TGUID& AIdSession,
                           std::uint32_t AIdentUtilisateur) override;
     // Closes the session; the base is released by a deferred treatment.
@@ -86,6 +87,17 @@ public:
     TBaseXiUTI* GetBaseUTI() override;
     bool GetBaseSecondaireCreee() override;
     bool GetLectureSeule() override;
+
+    // --- IInstanciateurQui (registered by the entity with its sessions) -------------
+    // The console's own session as the server's anonymous administrator,
+    // and only while SurReussiteLogin opens it for the login token the
+    // entity holds from the server on this channel: a server without users
+    // base granted that login, and the console mirrors it. Any other
+    // session of that identity (a peer's, an older token) is refused here.
+    bool Accepte(TypeGenreSession AGenre, const TGUID& AIdSession, IInterface* AContexte,
+                 std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur) override;
+    Possede<TQui> Creer(TypeGenreSession AGenre, const TGUID& AIdSession, IInterface* AContexte,
+                        std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur) override;
 
     // --- Access ----------------------------------------------------------------------
     TGestionServeurAdministreSignale& Entite() const { return FEntite; }
@@ -108,6 +120,9 @@ private:
     RefPtr<IGestionDroitsFonctionnelsAdmin> FDroitsFonctionnels;
     TypeLoginChiffreV2 FLoginMemorise;
     std::vector<IAbonneGestionASBaseUTI*> FAbonnes;
+    // The session SurReussiteLogin is opening as the anonymous
+    // administrator; empty otherwise.
+    TGUID FSessionAnonymeEnCours{};
 };
 
 // Loads the base again after a silent login (with login), or releases it

@@ -10,6 +10,8 @@
 #include "console/tests/ServeurHttpEntiteEssai.h"
 #include "console/tests/ServeurHttpEssai.h"
 #include "console/tests/ServeurSignaleEssai.h"
+#include "invocation/recherche/RechercheInterlocuteurs.h"
+#include "testing/DossierTemporaire.h"
 #include "users/droits/Qui.h"
 
 namespace vx::tests {
@@ -177,6 +179,81 @@ TEST_F(GestionASBaseUTIServeur, LaSessionAutomatiqueAttendQueLeServeurDiseSaBase
     Http.Tuer();
     AttendreQue([&] { return !Serveur->EstConnecte(); });
     EXPECT_EQ(session->GetEtat(false), etdAttendre);
+}
+
+TEST_F(GestionASBaseUTISansServeur, LaSessionAnonymeNEstOuverteQuePourLeJetonAccordeParLeServeur) {
+    ASSERT_NE(Extension, nullptr);
+    // Twice: needing authentication again empties the sessions manager,
+    // which must still open the next login's session.
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        // The token the entity keeps from the server's answer to its login.
+        Http->MemorisationJetonLogin().Memoriser(kSessionEssai);
+        Extension->SurReussiteLogin(TypeLoginChiffreV2{}, kSessionEssai, 42);
+        EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+        EXPECT_EQ(UtilisateurCourant(), IdentAdminServeurAnonyme);
+        RefPtr<ISessionUtilisateurComplete> session =
+            Http->GestionSessions().GetSession(kSessionEssai);
+        ASSERT_TRUE(session);
+        EXPECT_NE(dynamic_cast<TQuiAdminServeur*>(session->GetQui()), nullptr);
+        Http->SetAuthentificationNecessaire(true);
+        EXPECT_EQ(UtilisateurCourant(), std::nullopt);
+    }
+    // Another session than the token is not vouched for, nor the token
+    // once forgotten.
+    const TGUID autre = Guid("{5D2E8A41-0B7C-4E93-A6F1-2C8D4B9E0A17}");
+    Http->MemorisationJetonLogin().Memoriser(kSessionEssai);
+    EXPECT_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{}, autre, 42), Exception);
+    EXPECT_EQ(Http->GestionSessions().GetSession(autre), nullptr);
+    Http->MemorisationJetonLogin().Oublier();
+    EXPECT_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{}, kSessionEssai, 42), Exception);
+    EXPECT_EQ(UtilisateurCourant(), std::nullopt);
+}
+
+// The real web-server entity on the web-server test server, logged in by
+// the token of its pipe, as the main window's login would: the extension
+// hears of the login from the entity itself.
+class GestionASBaseUTILogin : public TestServeurHttpEntite {
+protected:
+    void Demarrer(const std::vector<std::string>& AOptions = {}) {
+        std::vector<std::string> options = {"--profil", "serveur-http", "--controle",
+                                            CheminControle()};
+        options.insert(options.end(), AOptions.begin(), AOptions.end());
+        DemarrerServeurEssai(options);
+        if (HasFatalFailure()) return;
+        InscrireGestionASBaseUTI();
+        CreerEntite(PointDAttache(TransportSignale::Tube));
+        Extension = Http->GetExtension<TGestionASBaseUTI>();
+        ASSERT_NE(Extension, nullptr);
+        AttendreQue(
+            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
+        ASSERT_TRUE(Http->EstConnecte()) << Utf16VersUtf8(Http->DerniereErreur());
+    }
+    // The entity's own login check.
+    bool Loguer() {
+        Http->SetAuthentificationNecessaire(true);
+        return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
+    }
+    std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
+
+    TDossierTemporaire Dossier;
+    TGestionASBaseUTI* Extension = nullptr;
+};
+
+TEST_F(GestionASBaseUTILogin, UnTelechargementImpossibleNeLaissePasDeBase) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Http->GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs), nullptr);
+    // The server names no peer to send its base's commands to: the login
+    // fails up to the entity's login code, with no base left behind.
+    try {
+        Loguer();
+        ADD_FAILURE() << "the login went through";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), ChargerChaineRessource(I_Interlocuteur_RS_InterlocuteurNonTrouve));
+    }
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+    EXPECT_EQ(Http->GestionSessions().GetSessionCourante(), nullptr);
 }
 
 }  // namespace
