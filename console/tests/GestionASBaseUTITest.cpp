@@ -12,6 +12,8 @@
 #include "console/tests/ServeurSignaleEssai.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/serveur/CommandesControleEssai.h"
 #include "users/droits/Qui.h"
 
 namespace vx::tests {
@@ -235,6 +237,12 @@ protected:
         return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
     }
     std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
+    // The server heard exactly AN logouts.
+    bool Deconnexions(int AN) const {
+        const auto reponse = essai::TControleServeurEssai(CheminControle())
+                                 .Envoyer({essai::kCommandeDeconnexionsAS, std::to_string(AN)});
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
 
     TDossierTemporaire Dossier;
     TGestionASBaseUTI* Extension = nullptr;
@@ -254,6 +262,21 @@ TEST_F(GestionASBaseUTILogin, UnTelechargementImpossibleNeLaissePasDeBase) {
     }
     EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
     EXPECT_EQ(Http->GestionSessions().GetSessionCourante(), nullptr);
+}
+
+TEST_F(GestionASBaseUTILogin, LeVerrouillageDitAuServeurQueLaConsoleSeDelogue) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    EXPECT_ANY_THROW(Loguer());
+    // Logged in on the server (its token kept), though no base came.
+    ASSERT_NE(Http->MemorisationJetonLogin().GetJeton(), TGUID{});
+    ASSERT_TRUE(Deconnexions(0));
+    // A plain logout keeps the server's session; a lock ends it.
+    Extension->SurDeLogin(false);
+    EXPECT_TRUE(Deconnexions(0));
+    Extension->SurDeLogin(true);
+    AttendreQue([&] { return Deconnexions(1); });
+    EXPECT_TRUE(Deconnexions(1));
 }
 
 }  // namespace
