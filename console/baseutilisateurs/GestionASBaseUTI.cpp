@@ -8,10 +8,13 @@
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/Format.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
+#include "ui/controls/messages/I_MessageSimple.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/droits/Qui.h"
+#include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 #include "users/instanciation/GestionBaseUtilisateurs.h"
 #include "users/instanciation/InstanciateurBaseUTI.h"
 #include "users/sessions/ConnexionServiceChiffrementAsymInterlocuteur.h"
@@ -154,6 +157,7 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
     }
     if (FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
     FBaseUtilisateurs->CreerBase();
+    FEtapesProposees = false;
     try {
         Charger(*peer);
         OuvrirSession(AIdSession, AIdentUtilisateur);
@@ -168,6 +172,48 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
         throw;
     }
     FEntite.ForcerActualisation(true, 0, 0);
+    ProposerEtapesMigration();
+}
+
+namespace {
+
+String DescriptionEtape(const TypeOperationMigrationUTI& AOperation) {
+    if (AOperation.Genre == TypeGenreOperationMigrationUTI::SupprimerUtilisateur)
+        return Format(ChargerChaineRessource(GestionASBaseUTI_RS_SuppressionUtilisateur_D),
+                      {static_cast<std::int64_t>(AOperation.NumeroUtilisateur)});
+    return Format(ChargerChaineRessource(GestionASBaseUTI_RS_CreationUtilisateur_S),
+                  {AOperation.Nom});
+}
+
+}  // namespace
+
+void TGestionASBaseUTI::ProposerEtapesMigration() {
+    TBaseXiUTI* base = GetBaseUTI();
+    if (!base || FEtapesProposees) return;
+    TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*base);
+    if (!etapes || etapes->EstVide()) return;
+    FEtapesProposees = true;
+    const std::size_t total = etapes->Operations().size();
+    const String titre = ChargerChaineRessource(GestionASBaseUTI_RS_TitreEtapesMigration);
+    if (I_MessageSimple::DemanderConfirmation(
+            Format(ChargerChaineRessource(GestionASBaseUTI_RS_EtapesMigration_D),
+                   {static_cast<std::int64_t>(total)}),
+            titre) != kResultatOui)
+        return;
+    try {
+        etapes->Executer(*base);
+    } catch (...) {
+        // The steps run in order and a step leaves the list only once made:
+        // the first one left is the one that failed.
+        const String cause = MessageDException(std::current_exception());
+        const std::size_t restantes = etapes->Operations().size();
+        const std::size_t rang = total - restantes + 1;
+        I_MessageSimple::AfficherInformation(
+            Format(ChargerChaineRessource(GestionASBaseUTI_RS_EtapeEchouee_DDSS),
+                   {static_cast<std::int64_t>(rang), static_cast<std::int64_t>(total),
+                    restantes ? DescriptionEtape(etapes->Operations().front()) : String(), cause}),
+            titre);
+    }
 }
 
 void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {

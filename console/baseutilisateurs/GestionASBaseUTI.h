@@ -24,6 +24,7 @@
 #include "application/traitements/TraitementDiffere.h"
 #include "console/serveurs/AbonnesGestionServeurAdministre.vxd.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
+#include "foundation/core/ChaineRessource.h"
 #include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/GestionDroitsFonctionnelsAdmin.h"
 #include "users/sessionutilisateur/I_SessionUtilisateur.h"
@@ -55,6 +56,18 @@ inline constexpr char16_t kNomTraitementChargementBaseUtilisateurs[] =
 inline constexpr char16_t kNomTraitementCreerSessionComplete[] = u"CreerSessionComplete";
 // The requested status of that session.
 inline constexpr std::uint8_t kStatutDemandeSessionBaseUTI = 3;
+
+VX_RESOURCESTRING(GestionASBaseUTI_RS_EtapesMigration_D,
+                  u"La base des utilisateurs de ce serveur demande %d modification(s) de ses "
+                  u"utilisateurs, laissée(s) par une ancienne version de son fichier.\n"
+                  u"Les faire maintenant ?");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_TitreEtapesMigration, u"Base des utilisateurs");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_EtapeEchouee_DDSS,
+                  u"La modification %d sur %d (%s) n'a pas pu être faite :\n%s\n"
+                  u"Elle et les suivantes seront proposées à la prochaine connexion.");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_SuppressionUtilisateur_D,
+                  u"suppression de l'utilisateur n° %d");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_CreationUtilisateur_S, u"création de l'utilisateur « %s »");
 
 class TGestionASBaseUTI
     : public Implements<TObjetInterfacable, IAbonneEvenementLoginServeurAdministre,
@@ -107,6 +120,14 @@ public:
     }
     const TypeLoginChiffreV2& LoginMemorise() const { return FLoginMemorise; }
 
+    // When the loaded base holds changes of the server's users left by an
+    // older form of its file (TEtapesMigrationUTI), asks the administrator
+    // once per loaded base whether to make them now, and makes them
+    // through the server's services. A change that fails stays, with the
+    // ones after it, and the box says which; nothing goes up. SurReussiteLogin
+    // calls it once the base is loaded and the session open.
+    void ProposerEtapesMigration();
+
     void Abonner(IAbonneGestionASBaseUTI* AAbonne);
     void Desabonner(IAbonneGestionASBaseUTI* AAbonne);
 
@@ -123,6 +144,8 @@ private:
     // The session SurReussiteLogin is opening as the anonymous
     // administrator; empty otherwise.
     TGUID FSessionAnonymeEnCours{};
+    // The loaded base's migration steps were offered already.
+    bool FEtapesProposees = false;
 };
 
 // Loads the base again after a silent login (with login), or releases it

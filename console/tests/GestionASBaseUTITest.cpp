@@ -15,6 +15,7 @@
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
 #include "users/droits/Qui.h"
+#include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 
 namespace vx::tests {
 namespace {
@@ -132,6 +133,54 @@ TEST_F(GestionASBaseUTISansServeur, UnServeurInaccessibleNeLanceAucuneSessionAut
     ASSERT_TRUE(Http->EstInaccessible());
     Extension->SurServeurBaseUtilisateursPret();
     EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementCreerSessionComplete));
+}
+
+// A loaded base with two changes of the server's users left by an older
+// file: user 7 to delete, then a user "Invité" to create.
+class GestionASBaseUTIEtapes : public GestionASBaseUTISansServeur {
+protected:
+    GestionASBaseUTIEtapes() {
+        Extension->BaseUtilisateurs().CreerBase();
+        TEtapesMigrationUTI& etapes = EtapesMigrationUTI(*Extension->GetBaseUTI());
+        TypeOperationMigrationUTI suppression;
+        suppression.Genre = TypeGenreOperationMigrationUTI::SupprimerUtilisateur;
+        suppression.NumeroUtilisateur = 7;
+        etapes.Ajouter(suppression);
+        TypeOperationMigrationUTI creation;
+        creation.Genre = TypeGenreOperationMigrationUTI::CreerUtilisateurDansGroupe;
+        creation.Nom = u"Invité";
+        etapes.Ajouter(creation);
+    }
+    std::size_t EtapesRestantes() const {
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*Extension->GetBaseUTI());
+        return etapes ? etapes->Operations().size() : 0;
+    }
+};
+
+TEST_F(GestionASBaseUTIEtapes, LAdministrateurQuiRefuseNEstPasRedemande) {
+    Messages->Reponse = kResultatNon;
+    Extension->ProposerEtapesMigration();
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+    EXPECT_NE(Messages->Textes[0].find("demande 2 modification(s)"), std::string::npos)
+        << Messages->Textes[0];
+    EXPECT_EQ(Messages->Types[0], tmsConfirmation);
+    EXPECT_EQ(EtapesRestantes(), 2u);
+    Extension->ProposerEtapesMigration();
+    EXPECT_EQ(Messages->Textes.size(), 1u);
+}
+
+TEST_F(GestionASBaseUTIEtapes, UneEtapeQuiEchoueResteAvecLesSuivantesEtEstNommee) {
+    Messages->Reponse = kResultatOui;
+    // No server behind this base: its users service cannot be reached.
+    Extension->ProposerEtapesMigration();
+    ASSERT_EQ(Messages->Textes.size(), 2u);
+    EXPECT_EQ(Messages->Textes[1].rfind(
+                  "La modification 1 sur 2 (suppression de l'utilisateur n° 7) n'a pas pu être "
+                  "faite",
+                  0),
+              0u)
+        << Messages->Textes[1];
+    EXPECT_EQ(EtapesRestantes(), 2u);
 }
 
 // Against the web-server test server, its channels under the test key (no
