@@ -6,11 +6,15 @@
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
 #include "database/session/CallbackFinFabricationFluxNetBase.h"
 #include "foundation/objects/ErreurAbandonnee.h"
+#include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/MemoryStream.h"
+#include "foundation/text/Format.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
+#include "ui/controls/messages/I_MessageSimple.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/droits/Qui.h"
+#include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 #include "users/instanciation/GestionBaseUtilisateurs.h"
 #include "users/instanciation/InstanciateurBaseUTI.h"
 #include "users/sessions/ConnexionServiceChiffrementAsymInterlocuteur.h"
@@ -39,10 +43,10 @@ TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
     FEntite.AbonnesEvenementLogin().Abonner(this);
 
     RefPtr<IFournisseurInterlocuteur> fournisseur(
-        Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(FEntite.Interlocuteur())));
+        vx::Creer<TFournisseurInterlocuteur>(RefPtr<IInterlocuteur>(FEntite.Interlocuteur())));
     PGestionChiffrementAsym chiffrement(
         CreerGestionChiffrementAsymClient(fournisseur, kCapaciteInterlocuteurChiffrementAsym));
-    RefPtr<IInstanciateurBase> instanciateur(Creer<TInstanciateurBaseUTIOVClient>(
+    RefPtr<IInstanciateurBase> instanciateur(vx::Creer<TInstanciateurBaseUTIOVClient>(
         nullptr, nullptr, FEntite.GestionSessions().GetAccesseurSessionCourante(),
         RefPtr<INotifieurEventImpactantSession>(&FEntite.NotifieurEventImpactantSession()),
         chiffrement, kOptionsBaseUtilisateursServeurHttp, fournisseur,
@@ -52,10 +56,10 @@ TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
     TGestionnaireInvocateursMultiples* evenements =
         FEntite.Interlocuteur() ? &FEntite.Interlocuteur()->GetGestionnaireInvocateursMultiples()
                                 : nullptr;
-    FBaseUtilisateurs = Creer<TGestionBaseUtilisateurs>(
+    FBaseUtilisateurs = vx::Creer<TGestionBaseUtilisateurs>(
         FEntite.InformationConsole(), instanciateur, evenements, nullptr, nullptr, String(), false);
     FDroitsFonctionnels =
-        RefPtr<IGestionDroitsFonctionnelsAdmin>(Creer<TGestionDroitsFonctionnelsAdmin>(
+        RefPtr<IGestionDroitsFonctionnelsAdmin>(vx::Creer<TGestionDroitsFonctionnelsAdmin>(
             RefPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
 }
 
@@ -111,6 +115,18 @@ bool TGestionASBaseUTI::GetLectureSeule() {
     return FBaseUtilisateurs->GetLectureSeule();
 }
 
+bool TGestionASBaseUTI::Accepte(TypeGenreSession AGenre, const TGUID& AIdSession, IInterface*,
+                                std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur) {
+    return AGenre == gsClientExecutable && AGenreUtilisateur == 0 &&
+           AIdentUtilisateur == IdentAdminServeurAnonyme && FSessionAnonymeEnCours != TGUID{} &&
+           AIdSession == FSessionAnonymeEnCours;
+}
+
+Possede<TQui> TGestionASBaseUTI::Creer(TypeGenreSession, const TGUID&, IInterface*, std::uint8_t,
+                                       std::uint32_t AIdentUtilisateur) {
+    return CreerPossede<TQuiAdminServeur>(AIdentUtilisateur);
+}
+
 void TGestionASBaseUTI::SurMemorisationLogin(const TypeLoginChiffreV2& ALogin) {
     FLoginMemorise = ALogin;
 }
@@ -119,7 +135,7 @@ void TGestionASBaseUTI::SurServeurBaseUtilisateursPret() {
     if (FEntite.EstInaccessible() || FEntite.AuthentificationNecessaire()) return;
     if (!FEntite.TraitementDiffere()) return;
     RefPtr<ITraitementDiffere> traitement(
-        Creer<TTraitementDiffereCreerSessionComplete>(this, true));
+        vx::Creer<TTraitementDiffereCreerSessionComplete>(this, true));
     FEntite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
 }
 
@@ -127,13 +143,21 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
                                          std::uint32_t AIdentUtilisateur) {
     RefPtr<IInterlocuteur> peer = FEntite.GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs);
     if (!peer) {
-        // A server without a users base is administered anonymously.
+        // A server without a users base is administered anonymously. The
+        // console vouches for that session only when it is the login the
+        // server granted: the entity keeps a token only from the server's
+        // answer to its login on this channel.
+        const TGUID jeton = FEntite.MemorisationJetonLogin().GetJeton();
+        const bool accorde = AIdSession != TGUID{} && AIdSession == jeton;
+        if (accorde) FSessionAnonymeEnCours = AIdSession;
+        const TGardeSortie fin([this] { FSessionAnonymeEnCours = TGUID{}; });
         OuvrirSession(AIdSession, IdentAdminServeurAnonyme);
         FEntite.ForcerActualisation(true, 0, 0);
         return;
     }
     if (FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
     FBaseUtilisateurs->CreerBase();
+    FEtapesProposees = false;
     try {
         Charger(*peer);
         OuvrirSession(AIdSession, AIdentUtilisateur);
@@ -148,6 +172,48 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
         throw;
     }
     FEntite.ForcerActualisation(true, 0, 0);
+    ProposerEtapesMigration();
+}
+
+namespace {
+
+String DescriptionEtape(const TypeOperationMigrationUTI& AOperation) {
+    if (AOperation.Genre == TypeGenreOperationMigrationUTI::SupprimerUtilisateur)
+        return Format(ChargerChaineRessource(GestionASBaseUTI_RS_SuppressionUtilisateur_D),
+                      {static_cast<std::int64_t>(AOperation.NumeroUtilisateur)});
+    return Format(ChargerChaineRessource(GestionASBaseUTI_RS_CreationUtilisateur_S),
+                  {AOperation.Nom});
+}
+
+}  // namespace
+
+void TGestionASBaseUTI::ProposerEtapesMigration() {
+    TBaseXiUTI* base = GetBaseUTI();
+    if (!base || FEtapesProposees) return;
+    TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*base);
+    if (!etapes || etapes->EstVide()) return;
+    FEtapesProposees = true;
+    const std::size_t total = etapes->Operations().size();
+    const String titre = ChargerChaineRessource(GestionASBaseUTI_RS_TitreEtapesMigration);
+    if (I_MessageSimple::DemanderConfirmation(
+            Format(ChargerChaineRessource(GestionASBaseUTI_RS_EtapesMigration_D),
+                   {static_cast<std::int64_t>(total)}),
+            titre) != kResultatOui)
+        return;
+    try {
+        etapes->Executer(*base);
+    } catch (...) {
+        // The steps run in order and a step leaves the list only once made:
+        // the first one left is the one that failed.
+        const String cause = MessageDException(std::current_exception());
+        const std::size_t restantes = etapes->Operations().size();
+        const std::size_t rang = total - restantes + 1;
+        I_MessageSimple::AfficherInformation(
+            Format(ChargerChaineRessource(GestionASBaseUTI_RS_EtapeEchouee_DDSS),
+                   {static_cast<std::int64_t>(rang), static_cast<std::int64_t>(total),
+                    restantes ? DescriptionEtape(etapes->Operations().front()) : String(), cause}),
+            titre);
+    }
 }
 
 void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
@@ -158,7 +224,7 @@ void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
         ServicePair<IServiceRecupBaseUtilisateurs>(APeer);
     RefPtr<IInterlocuteur> cible = GetInterlocuteurConnecte(&APeer, kAttributInterlocuteurConnecte);
     RefPtr<ICallbackFinFabricationFlux> fin(
-        Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
+        vx::Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
     const Octets octets = service->RecupererBaseUtilisateurs(cible->GetIdentifiant(), fin);
     TMemoryStream flux;
     flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
@@ -191,11 +257,17 @@ void TGestionASBaseUTI::SurDeLogin(bool ASurVerrouillage) {
     FEntite.MemorisationJetonLogin().Oublier();
     if (ASurVerrouillage) {
         RefPtr<IServiceASAuthentificationAsync> async;
-        if (FEntite.TryGetService(async) && async) async->SeDeloguer();
+        // A notice: a server that cannot take it (channel not keyed yet,
+        // gone) must not stop the logout.
+        try {
+            if (FEntite.TryGetService(async) && async) async->SeDeloguer();
+        } catch (...) {
+            AbandonnerErreur(u"TGestionASBaseUTI.SeDeloguer");
+        }
     }
     if ((FBaseUtilisateurs->GetBaseUTI() || !ASurVerrouillage) && FEntite.TraitementDiffere()) {
         RefPtr<ITraitementDiffere> traitement(
-            Creer<TTraitementDiffereChargementBaseUtilisateurs>(this, false, 0));
+            vx::Creer<TTraitementDiffereChargementBaseUtilisateurs>(this, false, 0));
         FEntite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
     }
 }
@@ -283,7 +355,7 @@ void TTraitementDiffereCreerSessionComplete::Executer() {
     entite.ReAuthentifier(ident, false);
     if (entite.AuthentificationNecessaire() || !entite.TraitementDiffere()) return;
     RefPtr<ITraitementDiffere> traitement(
-        Creer<TTraitementDiffereChargementBaseUtilisateurs>(FGestion, FAvecLogin, ident));
+        vx::Creer<TTraitementDiffereChargementBaseUtilisateurs>(FGestion, FAvecLogin, ident));
     entite.TraitementDiffere()->AjouterTraitement(traitement.get(), true);
 }
 
@@ -295,7 +367,7 @@ void InscrireGestionASBaseUTI() {
     RecensementServeurHttp::DefinirEtape(EtapeServeurHttp::BaseUtilisateurs,
                                          [](TGestionServeurAdministreServeurHttpOV& AEntite) {
                                              // The entity's extensions hold it from here.
-                                             Creer<TGestionASBaseUTI>(AEntite);
+                                             vx::Creer<TGestionASBaseUTI>(AEntite);
                                          });
 }
 

@@ -24,8 +24,10 @@
 #include "application/traitements/TraitementDiffere.h"
 #include "console/serveurs/AbonnesGestionServeurAdministre.vxd.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
+#include "foundation/core/ChaineRessource.h"
 #include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/GestionDroitsFonctionnelsAdmin.h"
+#include "users/sessionutilisateur/I_SessionUtilisateur.h"
 
 namespace vx {
 
@@ -55,9 +57,21 @@ inline constexpr char16_t kNomTraitementCreerSessionComplete[] = u"CreerSessionC
 // The requested status of that session.
 inline constexpr std::uint8_t kStatutDemandeSessionBaseUTI = 3;
 
+VX_RESOURCESTRING(GestionASBaseUTI_RS_EtapesMigration_D,
+                  u"La base des utilisateurs de ce serveur demande %d modification(s) de ses "
+                  u"utilisateurs, laissée(s) par une ancienne version de son fichier.\n"
+                  u"Les faire maintenant ?");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_TitreEtapesMigration, u"Base des utilisateurs");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_EtapeEchouee_DDSS,
+                  u"La modification %d sur %d (%s) n'a pas pu être faite :\n%s\n"
+                  u"Elle et les suivantes seront proposées à la prochaine connexion.");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_SuppressionUtilisateur_D,
+                  u"suppression de l'utilisateur n° %d");
+VX_RESOURCESTRING(GestionASBaseUTI_RS_CreationUtilisateur_S, u"création de l'utilisateur « %s »");
+
 class TGestionASBaseUTI
     : public Implements<TObjetInterfacable, IAbonneEvenementLoginServeurAdministre,
-                        IGestionBaseUtilisateurs> {
+                        IGestionBaseUtilisateurs, IInstanciateurQui> {
     VX_CLASSE(TGestionASBaseUTI, TObjetInterfacable)
 public:
     // Registers itself on AEntite (which then owns it) and subscribes to
@@ -72,10 +86,10 @@ public:
     void SurServeurBaseUtilisateursPret() override;
     // Downloads and loads the server's base, then opens the console's
     // session for AIdentUtilisateur. Without a users-base peer, no base and
-    // the anonymous server administrator's session, which the sessions
-    // manager opens only over a channel that vouches for a local pipe
-    // ("Aucun Qui trouvé pour cette session !" otherwise). A failure leaves
-    // no base and goes up.
+    // the console's view of the server's anonymous administrator, built by
+    // this extension (see Accepte) for the login the server just granted
+    // ("Aucun Qui trouvé pour cette session !" for another session). A
+    // failure leaves no base and goes up.
     void SurReussiteLogin(const TypeLoginChiffreV2& ALogin, const TGUID& AIdSession,
                           std::uint32_t AIdentUtilisateur) override;
     // Closes the session; the base is released by a deferred treatment.
@@ -87,6 +101,17 @@ public:
     bool GetBaseSecondaireCreee() override;
     bool GetLectureSeule() override;
 
+    // --- IInstanciateurQui (registered by the entity with its sessions) -------------
+    // The console's own session as the server's anonymous administrator,
+    // and only while SurReussiteLogin opens it for the login token the
+    // entity holds from the server on this channel: a server without users
+    // base granted that login, and the console mirrors it. Any other
+    // session of that identity (a peer's, an older token) is refused here.
+    bool Accepte(TypeGenreSession AGenre, const TGUID& AIdSession, IInterface* AContexte,
+                 std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur) override;
+    Possede<TQui> Creer(TypeGenreSession AGenre, const TGUID& AIdSession, IInterface* AContexte,
+                        std::uint8_t AGenreUtilisateur, std::uint32_t AIdentUtilisateur) override;
+
     // --- Access ----------------------------------------------------------------------
     TGestionServeurAdministreSignale& Entite() const { return FEntite; }
     IGestionNetBaseUtilisateurs& BaseUtilisateurs() const;
@@ -94,6 +119,14 @@ public:
         return FDroitsFonctionnels.get();
     }
     const TypeLoginChiffreV2& LoginMemorise() const { return FLoginMemorise; }
+
+    // When the loaded base holds changes of the server's users left by an
+    // older form of its file (TEtapesMigrationUTI), asks the administrator
+    // once per loaded base whether to make them now, and makes them
+    // through the server's services. A change that fails stays, with the
+    // ones after it, and the box says which; nothing goes up. SurReussiteLogin
+    // calls it once the base is loaded and the session open.
+    void ProposerEtapesMigration();
 
     void Abonner(IAbonneGestionASBaseUTI* AAbonne);
     void Desabonner(IAbonneGestionASBaseUTI* AAbonne);
@@ -108,6 +141,11 @@ private:
     RefPtr<IGestionDroitsFonctionnelsAdmin> FDroitsFonctionnels;
     TypeLoginChiffreV2 FLoginMemorise;
     std::vector<IAbonneGestionASBaseUTI*> FAbonnes;
+    // The session SurReussiteLogin is opening as the anonymous
+    // administrator; empty otherwise.
+    TGUID FSessionAnonymeEnCours{};
+    // The loaded base's migration steps were offered already.
+    bool FEtapesProposees = false;
 };
 
 // Loads the base again after a silent login (with login), or releases it

@@ -247,7 +247,10 @@ bool TGestionServeurAdministreSignale::ReAuthentifierAvecResultat(std::uint32_t&
     const TReprendreActualisation reprise(*this);
     try {
         MemorisationJetonLogin().Oublier();
+        // The makers and fillers go with the sessions: registered again,
+        // or the session of this login could not be opened.
         GestionSessions().Vider();
+        InitialiserSessions();
         TypeJetonLogin jeton{};
         bool necessiteCreation = false;
         Authentifier(login, motDePasse, jeton, AIdent, necessiteCreation);

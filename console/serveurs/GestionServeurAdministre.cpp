@@ -166,7 +166,10 @@ void TGestionServeurAdministre::SetAuthentificationNecessaire(bool AValeur) {
     // The login is forgotten even when a subscriber raises.
     const auto oublier = [this] {
         FMemorisationJetonLogin->Oublier();
+        // The makers and fillers go with the sessions: registered again,
+        // or the next login could open no session.
         FGestionSessions->Vider();
+        InitialiserSessions();
         FLoginMemorise = TypeLoginChiffre();
         FMotDePasseMemorise = TypeMotDePasseChiffre();
     };

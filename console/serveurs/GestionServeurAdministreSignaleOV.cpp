@@ -6,8 +6,13 @@
 namespace vx {
 
 void TGestionServeurAdministreSignaleOV::InitialiserSessions() {
-    if (auto* base = dynamic_cast<IGestionBaseUtilisateurs*>(
-            GetExtensionParNomClasse(kClasseExtensionBaseUtilisateurs))) {
+    TObject* extension = GetExtensionParNomClasse(kClasseExtensionBaseUtilisateurs);
+    // The extension may build the console's own view of the server's
+    // anonymous administrator: asked first, it accepts only the session it
+    // is opening for a login the server granted.
+    if (auto* instanciateur = dynamic_cast<IInstanciateurQui*>(extension))
+        GestionSessions().AjouterInstanciateurQui(instanciateur);
+    if (auto* base = dynamic_cast<IGestionBaseUtilisateurs*>(extension)) {
         RefPtr<IGestionBaseUtilisateurs> acces(base);
         GestionSessions().AjouterInstanciateurQui(
             Creer<TInstanciateurQuiAdministratifASUTI>(acces));

@@ -10,7 +10,12 @@
 #include "console/tests/ServeurHttpEntiteEssai.h"
 #include "console/tests/ServeurHttpEssai.h"
 #include "console/tests/ServeurSignaleEssai.h"
+#include "invocation/recherche/RechercheInterlocuteurs.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/serveur/CommandesControleEssai.h"
 #include "users/droits/Qui.h"
+#include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 
 namespace vx::tests {
 namespace {
@@ -130,6 +135,54 @@ TEST_F(GestionASBaseUTISansServeur, UnServeurInaccessibleNeLanceAucuneSessionAut
     EXPECT_FALSE(Traitements->ContientTraitement(kNomTraitementCreerSessionComplete));
 }
 
+// A loaded base with two changes of the server's users left by an older
+// file: user 7 to delete, then a user "Invité" to create.
+class GestionASBaseUTIEtapes : public GestionASBaseUTISansServeur {
+protected:
+    GestionASBaseUTIEtapes() {
+        Extension->BaseUtilisateurs().CreerBase();
+        TEtapesMigrationUTI& etapes = EtapesMigrationUTI(*Extension->GetBaseUTI());
+        TypeOperationMigrationUTI suppression;
+        suppression.Genre = TypeGenreOperationMigrationUTI::SupprimerUtilisateur;
+        suppression.NumeroUtilisateur = 7;
+        etapes.Ajouter(suppression);
+        TypeOperationMigrationUTI creation;
+        creation.Genre = TypeGenreOperationMigrationUTI::CreerUtilisateurDansGroupe;
+        creation.Nom = u"Invité";
+        etapes.Ajouter(creation);
+    }
+    std::size_t EtapesRestantes() const {
+        TEtapesMigrationUTI* etapes = EtapesMigrationUTIExistantes(*Extension->GetBaseUTI());
+        return etapes ? etapes->Operations().size() : 0;
+    }
+};
+
+TEST_F(GestionASBaseUTIEtapes, LAdministrateurQuiRefuseNEstPasRedemande) {
+    Messages->Reponse = kResultatNon;
+    Extension->ProposerEtapesMigration();
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+    EXPECT_NE(Messages->Textes[0].find("demande 2 modification(s)"), std::string::npos)
+        << Messages->Textes[0];
+    EXPECT_EQ(Messages->Types[0], tmsConfirmation);
+    EXPECT_EQ(EtapesRestantes(), 2u);
+    Extension->ProposerEtapesMigration();
+    EXPECT_EQ(Messages->Textes.size(), 1u);
+}
+
+TEST_F(GestionASBaseUTIEtapes, UneEtapeQuiEchoueResteAvecLesSuivantesEtEstNommee) {
+    Messages->Reponse = kResultatOui;
+    // No server behind this base: its users service cannot be reached.
+    Extension->ProposerEtapesMigration();
+    ASSERT_EQ(Messages->Textes.size(), 2u);
+    EXPECT_EQ(Messages->Textes[1].rfind(
+                  "La modification 1 sur 2 (suppression de l'utilisateur n° 7) n'a pas pu être "
+                  "faite",
+                  0),
+              0u)
+        << Messages->Textes[1];
+    EXPECT_EQ(EtapesRestantes(), 2u);
+}
+
 // Against the web-server test server, its channels under the test key (no
 // login needed).
 class GestionASBaseUTIServeur : public TestServeurSignale {
@@ -177,6 +230,102 @@ TEST_F(GestionASBaseUTIServeur, LaSessionAutomatiqueAttendQueLeServeurDiseSaBase
     Http.Tuer();
     AttendreQue([&] { return !Serveur->EstConnecte(); });
     EXPECT_EQ(session->GetEtat(false), etdAttendre);
+}
+
+TEST_F(GestionASBaseUTISansServeur, LaSessionAnonymeNEstOuverteQuePourLeJetonAccordeParLeServeur) {
+    ASSERT_NE(Extension, nullptr);
+    // Twice: needing authentication again empties the sessions manager,
+    // which must still open the next login's session.
+    for (int passe = 0; passe < 2; ++passe) {
+        SCOPED_TRACE(passe);
+        // The token the entity keeps from the server's answer to its login.
+        Http->MemorisationJetonLogin().Memoriser(kSessionEssai);
+        Extension->SurReussiteLogin(TypeLoginChiffreV2{}, kSessionEssai, 42);
+        EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+        EXPECT_EQ(UtilisateurCourant(), IdentAdminServeurAnonyme);
+        RefPtr<ISessionUtilisateurComplete> session =
+            Http->GestionSessions().GetSession(kSessionEssai);
+        ASSERT_TRUE(session);
+        EXPECT_NE(dynamic_cast<TQuiAdminServeur*>(session->GetQui()), nullptr);
+        Http->SetAuthentificationNecessaire(true);
+        EXPECT_EQ(UtilisateurCourant(), std::nullopt);
+    }
+    // Another session than the token is not vouched for, nor the token
+    // once forgotten.
+    const TGUID autre = Guid("{5D2E8A41-0B7C-4E93-A6F1-2C8D4B9E0A17}");
+    Http->MemorisationJetonLogin().Memoriser(kSessionEssai);
+    EXPECT_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{}, autre, 42), Exception);
+    EXPECT_EQ(Http->GestionSessions().GetSession(autre), nullptr);
+    Http->MemorisationJetonLogin().Oublier();
+    EXPECT_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{}, kSessionEssai, 42), Exception);
+    EXPECT_EQ(UtilisateurCourant(), std::nullopt);
+}
+
+// The real web-server entity on the web-server test server, logged in by
+// the token of its pipe, as the main window's login would: the extension
+// hears of the login from the entity itself.
+class GestionASBaseUTILogin : public TestServeurHttpEntite {
+protected:
+    void Demarrer(const std::vector<std::string>& AOptions = {}) {
+        std::vector<std::string> options = {"--profil", "serveur-http", "--controle",
+                                            CheminControle()};
+        options.insert(options.end(), AOptions.begin(), AOptions.end());
+        DemarrerServeurEssai(options);
+        if (HasFatalFailure()) return;
+        InscrireGestionASBaseUTI();
+        CreerEntite(PointDAttache(TransportSignale::Tube));
+        Extension = Http->GetExtension<TGestionASBaseUTI>();
+        ASSERT_NE(Extension, nullptr);
+        AttendreQue(
+            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
+        ASSERT_TRUE(Http->EstConnecte()) << Utf16VersUtf8(Http->DerniereErreur());
+    }
+    // The entity's own login check.
+    bool Loguer() {
+        Http->SetAuthentificationNecessaire(true);
+        return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
+    }
+    std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
+    // The server heard exactly AN logouts.
+    bool Deconnexions(int AN) const {
+        const auto reponse = essai::TControleServeurEssai(CheminControle())
+                                 .Envoyer({essai::kCommandeDeconnexionsAS, std::to_string(AN)});
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
+
+    TDossierTemporaire Dossier;
+    TGestionASBaseUTI* Extension = nullptr;
+};
+
+TEST_F(GestionASBaseUTILogin, UnTelechargementImpossibleNeLaissePasDeBase) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Http->GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs), nullptr);
+    // The server names no peer to send its base's commands to: the login
+    // fails up to the entity's login code, with no base left behind.
+    try {
+        Loguer();
+        ADD_FAILURE() << "the login went through";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), ChargerChaineRessource(I_Interlocuteur_RS_InterlocuteurNonTrouve));
+    }
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+    EXPECT_EQ(Http->GestionSessions().GetSessionCourante(), nullptr);
+}
+
+TEST_F(GestionASBaseUTILogin, LeVerrouillageDitAuServeurQueLaConsoleSeDelogue) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    EXPECT_ANY_THROW(Loguer());
+    // Logged in on the server (its token kept), though no base came.
+    ASSERT_NE(Http->MemorisationJetonLogin().GetJeton(), TGUID{});
+    ASSERT_TRUE(Deconnexions(0));
+    // A plain logout keeps the server's session; a lock ends it.
+    Extension->SurDeLogin(false);
+    EXPECT_TRUE(Deconnexions(0));
+    Extension->SurDeLogin(true);
+    AttendreQue([&] { return Deconnexions(1); });
+    EXPECT_TRUE(Deconnexions(1));
 }
 
 }  // namespace

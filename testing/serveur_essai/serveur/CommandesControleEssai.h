@@ -17,6 +17,9 @@
 //   REPONSE-AUTHENTIFICATION <hex>      the next successful proof is
 //                                       answered with these bytes (in clear,
 //                                       before they are enciphered)
+//   DECONNEXIONS-AS <n>                 OK when the authentication service
+//                                       heard exactly n logouts
+//                                       (SeDeloguer) since the start
 // With the order layer (--port-ordres):
 //   DECONNECTER <mode> <delay ms>       every client is told it is
 //                                       disconnected (the ordinal of
@@ -52,6 +55,7 @@ inline constexpr char kProgressionInfo[] = "INFO";
 inline constexpr char kCommandeRappel[] = "RAPPEL";
 inline constexpr char kCommandeReponseAuthentification[] = "REPONSE-AUTHENTIFICATION";
 inline constexpr char kCommandeJetonReconnexion[] = "JETON-RECONNEXION";
+inline constexpr char kCommandeDeconnexionsAS[] = "DECONNEXIONS-AS";
 inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
 inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
 inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";

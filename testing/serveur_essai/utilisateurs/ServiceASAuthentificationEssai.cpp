@@ -280,6 +280,7 @@ bool TServiceASAuthentificationEssai::SeLoguer(const Octets& ADonneesOpaquesLogi
 
 void TServiceASAuthentificationEssai::SeDeloguer() {
     FEtat->OublierLoginsDe(Client());
+    FEtat->NoterDeconnexion();
     RendreCanalApresAppel(FPeer);
 }
 

@@ -180,6 +180,9 @@ public:
     // identifications that matched no account.
     static String CleEchecsCompte(std::uint32_t AUtilisateur);
     static String CleEchecsClient(const TGUID& AClient);
+    // The logouts (SeDeloguer) heard since the start, whoever sent them.
+    void NoterDeconnexion() { ++FNombreDeconnexions; }
+    std::uint32_t NombreDeconnexions() const { return FNombreDeconnexions; }
     bool Bloque(const String& ACle) const;
     void NoterEchec(const String& ACle);
     void NoterReussite(const String& ACle) { FEchecs.erase(ACle); }
@@ -195,6 +198,7 @@ private:
     std::map<Octets, Login> FLogins;
     std::uint64_t FRangDernierLogin = 0;
     std::map<String, Echecs> FEchecs;
+    std::uint32_t FNombreDeconnexions = 0;
 };
 
 class TServiceASAuthentificationEssai

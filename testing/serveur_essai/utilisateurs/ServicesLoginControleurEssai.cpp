@@ -45,7 +45,7 @@ bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
                                           const std::vector<std::string>& AChamps) {
     const std::string& commande = AChamps.front();
     if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification &&
-        commande != kCommandeJetonReconnexion)
+        commande != kCommandeJetonReconnexion && commande != kCommandeDeconnexionsAS)
         return false;
     const auto erreur = [&] {
         return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande));
@@ -60,6 +60,17 @@ bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
         if (mode > MDA_ServeurNonConnecteAuControleur) throw erreur();
         if (AEtat.Rappeler(static_cast<TypeModeDeconnexionApplicatif>(mode)) == 0)
             throw Exception(u"Aucun client à rappeler");
+        return true;
+    }
+    if (commande == kCommandeDeconnexionsAS) {
+        const std::string& texte = AChamps[1];
+        if (texte.empty() || texte.size() > 9 ||
+            !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw erreur();
+        const std::uint32_t entendues = AEtat.Authentification().NombreDeconnexions();
+        if (entendues != static_cast<std::uint32_t>(std::stoul(texte)))
+            throw Exception(Utf8VersUtf16(std::to_string(entendues)) +
+                            u" déconnexion(s) entendue(s)");
         return true;
     }
     if (commande == kCommandeJetonReconnexion) {

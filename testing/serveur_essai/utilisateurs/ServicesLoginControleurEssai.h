@@ -23,8 +23,9 @@ void EnregistrerServicesLoginControleurEssai(TInterlocuteur& APeer,
                                              std::shared_ptr<TEtatLoginControleurEssai> AEtat,
                                              TBaseUtilisateursEssai& ABase);
 
-// The control socket's commands on these services (RAPPEL, and
-// REPONSE-AUTHENTIFICATION, serveur/CommandesControleEssai.h), the line's
+// The control socket's commands on these services (RAPPEL,
+// REPONSE-AUTHENTIFICATION, JETON-RECONNEXION, and DECONNEXIONS-AS on the
+// authentication they share, serveur/CommandesControleEssai.h), the line's
 // fields with the name first: False for another command. Raises for a
 // malformed line, and for a RAPPEL that reached no client.
 bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
