@@ -13,9 +13,14 @@ void TMethodeSmtpAsync::DemanderInterruption(const String& ARaison) {
     if (FThread) FThread->DemanderInterruption(ARaison);
 }
 
+std::unique_ptr<TThreadClientSmtp> TMethodeSmtpAsync::CreerThread(
+    const TypeConfigSmtp& AConfigSmtp) {
+    return std::make_unique<TThreadClientSmtp>(FAttente, AConfigSmtp);
+}
+
 void TMethodeSmtpAsync::EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) {
     const TypeParametresSmtp parametres = Parametres();
-    auto thread = std::make_unique<TThreadClientSmtp>(FAttente, parametres.ConfigSmtp);
+    std::unique_ptr<TThreadClientSmtp> thread = CreerThread(parametres.ConfigSmtp);
     {
         std::lock_guard verrou(FVerrouThread);
         FThread = thread.get();

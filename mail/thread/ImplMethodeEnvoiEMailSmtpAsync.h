@@ -23,9 +23,12 @@ public:
     TMethodeSmtpAsync(const TypeParametresSmtp& AParametres, RefPtr<IAttente> AAttente);
     // Passed to the send in progress, if any.
     void DemanderInterruption(const String& ARaison) override;
+    const RefPtr<IAttente>& Attente() const { return FAttente; }
 
 protected:
     void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) override;
+    // The worker of one send, suspended; raises what its engine raises.
+    virtual std::unique_ptr<TThreadClientSmtp> CreerThread(const TypeConfigSmtp& AConfigSmtp);
 
 private:
     RefPtr<IAttente> FAttente;

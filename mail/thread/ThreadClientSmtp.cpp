@@ -67,6 +67,10 @@ void TThreadClientSmtp::Execute() {
             Thread.ReveillerThreadControle();
         }
     } fin{*this};
+    Echanger();
+}
+
+void TThreadClientSmtp::Echanger() {
     FClientSmtp->EnvoyerTout();
 }
 

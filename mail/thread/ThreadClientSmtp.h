@@ -112,7 +112,10 @@ public:
     bool ExecutionTerminee() const { return FExecutionTerminee.load(std::memory_order_acquire); }
 
 protected:
+    // Runs Echanger, then wakes the waiter however it ended.
     void Execute() override;
+    // The engine's whole exchange.
+    virtual void Echanger();
 
 private:
     std::mutex FSectionCritique;
