@@ -9,6 +9,7 @@
 
 #include "foundation/core/Exception.h"
 #include "mail/envoi/EnvoiCourriersHtml.h"
+#include "mail/protection/ImplProtectionEnvoi.h"
 #include "mail/tests/EnvoiAsynchroneEssai.h"
 #include "testing/PairSmtpScripte.h"
 #include "testing/ServeurSmtpReel.h"
@@ -256,6 +257,21 @@ TEST(EnvoiAsynchrone, UnLotDEssaiVideSeConnecteSAuthentifieEtDitQuit) {
                              [](const std::string& c) { return c.rfind("MAIL FROM", 0) == 0; }));
     EXPECT_EQ(Utf16VersUtf8(r->GetMessage()),
               "Envoi d'e-mails : 0\r\n\r\nL'envoi s'est bien déroulé.");
+}
+
+TEST(EnvoiAsynchrone, UnRefusDuGardienNeLaissePartirAucunCourrier) {
+    BoucleEnvoi b;
+    TPairSmtpScripte pair({kAccueil, kEhlo, kAuth, kQuit});
+    TypeParametresEmail objets = ObjetsEnvoi(tests::ParametresBoucleLocale(pair.Port()), b.Attente);
+    objets.ProtectionEnvoi = Creer<TProtectionEnvoi>(true, std::vector<String>{u"exemple.fr"});
+    TEnvoiCourriersHtml lot(u"Produit", u"Produit 1.0", false, u"pc");
+    AjouterCourrier(lot, u"a@exemple.fr");
+    AjouterCourrier(lot, u"b@ailleurs.org");
+    RefPtr<IResultat> r = lot.EnvoyerTout(objets, false, nullptr, false, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(r->GetMessage()),
+              "L'envoi de courriers électroniques à des adresses hors Velmont a été annulé.");
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_TRUE(pair.Lectures().empty()) << "the exchange began";
 }
 
 }  // namespace
