@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "bench/PolitiqueAllocateur.h"
 #include "bench/RapportBench.h"
@@ -107,7 +108,9 @@ void EnvoyerTout(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * kNombreCourriers);
 }
 
-void MoteurSeul(benchmark::State& AEtat) {
+// The engine alone, on the caller's thread or on a thread of its own (what
+// the batch's worker adds by itself being a thread).
+void Moteur(benchmark::State& AEtat, bool ASurUnThread) {
     TBanc& banc = Banc();
     const TypeParametresSmtp parametres = banc.Parametres();
     // The same mails, converted once before anything is timed.
@@ -123,8 +126,14 @@ void MoteurSeul(benchmark::State& AEtat) {
         RefPtr<TRappelMuet> rappel(Creer<TRappelMuet>());
         rappel->AEnvoyer = courriers;
         AEtat.ResumeTiming();
-        TClientSmtp client(parametres.ConfigSmtp, rappel);
-        client.EnvoyerTout();
+        const auto echanger = [&] {
+            TClientSmtp client(parametres.ConfigSmtp, rappel);
+            client.EnvoyerTout();
+        };
+        if (ASurUnThread)
+            std::thread(echanger).join();
+        else
+            echanger();
         if (rappel->Succes != kNombreCourriers) {
             AEtat.SkipWithError("le moteur n'a pas tout envoyé");
             return;
@@ -133,15 +142,40 @@ void MoteurSeul(benchmark::State& AEtat) {
     AEtat.SetItemsProcessed(AEtat.iterations() * kNombreCourriers);
 }
 
+// The batch's own share: the conversion of the same mails, nothing sent.
+void ConversionSeule(benchmark::State& AEtat) {
+    TBanc& banc = Banc();
+    const TypeParametresSmtp parametres = banc.Parametres();
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        TEnvoiCourriersHtml lot(u"Produit", u"Produit 1.0", false, u"pc");
+        Remplir(lot, banc.Html);
+        TCourriersHtml liste;
+        for (std::size_t i = 0; i < lot.NombreCourriersHtml(); ++i)
+            liste.push_back(&lot.Courrier(i));
+        AEtat.ResumeTiming();
+        const TypeCourriersSmtp courriers =
+            RefPtr<IConvertisseurEMail>(Creer<TConvertisseurEMail>(parametres))
+                ->ConvertirCourriers(liste, {}, false);
+        benchmark::DoNotOptimize(courriers.data());
+    }
+    AEtat.SetItemsProcessed(AEtat.iterations() * kNombreCourriers);
+}
+
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     const double lot = ARapport.Temps("envoyer_tout");
     const double moteur = ARapport.Temps("moteur_seul");
+    const double conversion = ARapport.Temps("conversion_seule");
+    const double moteurThread = ARapport.Temps("moteur_seul_sur_un_thread");
     if (lot <= 0 || moteur <= 0) return;
     std::printf(
         "\n%d HTML mails of %zu KiB over STARTTLS: EnvoyerTout %.0f mails/s, the engine alone "
-        "%.0f mails/s, the batch takes %.2f times as long (aim: 1.2)\n",
+        "%.0f mails/s, the batch takes %.2f times as long (aim: 1.2); converting them takes "
+        "%.0f ms of the batch's %.0f ms; the engine alone on a thread of its own takes %.0f ms "
+        "(the batch %.2f times as long)\n",
         kNombreCourriers, kTailleCourrier / 1024, kNombreCourriers * 1000.0 / lot,
-        kNombreCourriers * 1000.0 / moteur, lot / moteur);
+        kNombreCourriers * 1000.0 / moteur, lot / moteur, conversion, lot, moteurThread,
+        moteurThread > 0 ? lot / moteurThread : 0.0);
 }
 
 }  // namespace
@@ -152,7 +186,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("envoyer_tout", EnvoyerTout)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark("moteur_seul", MoteurSeul)
+    benchmark::RegisterBenchmark("moteur_seul", [](benchmark::State& e) { Moteur(e, false); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("moteur_seul_sur_un_thread",
+                                 [](benchmark::State& e) { Moteur(e, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("conversion_seule", ConversionSeule)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     return vx::bench::ExecuterAvecResume(argc, argv, Resumer);

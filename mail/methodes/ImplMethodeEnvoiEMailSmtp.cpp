@@ -20,7 +20,8 @@ RefPtr<IResultat> TMethodeSmtp::Envoyer(const TypeCourriersSmtp& ACourriers,
                     [](const TypeCourrierSmtp& c) { return c.CopieConservation; }));
     RefPtr<ICallBackClientSmtp> rappel(
         Creer<TCallBackClientSmtpEnvoiCourriersHtml>(ACourriers, resultat, FProgression, FTraceur));
-    EnvoyerParSmtp(rappel);
+    // Without a tracer the send's own callback drops every trace.
+    EnvoyerParSmtp(rappel, FTraceur != nullptr);
     RefPtr<IResultat> r(static_cast<IResultat*>(resultat.get()));
     if (ACallback) ACallback->SurFinEnvoi(r);
     return r;

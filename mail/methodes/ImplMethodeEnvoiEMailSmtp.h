@@ -29,8 +29,9 @@ public:
 
 protected:
     // Runs the engine over the method's settings, reporting to ACallBack;
-    // returns once the exchange is over.
-    virtual void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) = 0;
+    // returns once the exchange is over. Without AAvecTraces, ACallBack
+    // does nothing with traces: they need not reach it.
+    virtual void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack, bool AAvecTraces) = 0;
 
 private:
     TypeParametresSmtp FParametres;

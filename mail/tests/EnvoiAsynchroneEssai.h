@@ -86,7 +86,9 @@ private:
 class TMethodeSmtpAsyncEssai : public TMethodeSmtpAsync {
 public:
     using TMethodeSmtpAsync::TMethodeSmtpAsync;
-    void Executer(const RefPtr<ICallBackClientSmtp>& ACallBack) { EnvoyerParSmtp(ACallBack); }
+    void Executer(const RefPtr<ICallBackClientSmtp>& ACallBack, bool AAvecTraces = true) {
+        EnvoyerParSmtp(ACallBack, AAvecTraces);
+    }
 };
 
 inline TypeCourrierSmtp CourrierSimple(

@@ -53,6 +53,18 @@ TEST(EnvoiAsynchrone, TroisCourriersDontUnRefuseRapportesDansLOrdreSurLeThreadUi
     EXPECT_EQ(rappel->AppelsHorsThreadUi, 0);
 }
 
+TEST(EnvoiAsynchrone, LesTracesQuePersonneNeLitRestentSurLeThread) {
+    BoucleEnvoi b;
+    TPairSmtpScripte pair({kAccueil, kEhlo, kAuth, kQuit});
+    RefPtr<TMethodeSmtpAsyncEssai> m(
+        Creer<TMethodeSmtpAsyncEssai>(tests::ParametresBoucleLocale(pair.Port()), b.Attente));
+    RefPtr<TRappelUi> rappel(Creer<TRappelUi>());
+    m->Executer(rappel, false);
+    pair.Terminer();
+    EXPECT_EQ(pair.Ecart(), "");
+    EXPECT_TRUE(rappel->Traces.empty());
+}
+
 // Counts the wake-ups a worker asks for.
 class TReveilCompteur : public Implements<TObjetInterfacable, IReveilThread> {
 public:

@@ -202,9 +202,13 @@ class TMethodeSmtpJouee : public TMethodeSmtp {
 public:
     using TMethodeSmtp::TMethodeSmtp;
     std::function<void(ICallBackClientSmtp&)> Jeu;
+    bool AvecTraces = false;
 
 protected:
-    void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) override { Jeu(*ACallBack); }
+    void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack, bool AAvecTraces) override {
+        AvecTraces = AAvecTraces;
+        Jeu(*ACallBack);
+    }
 };
 
 TypeCourrierSmtp Smtp(const char16_t* AId, const char16_t* ADestinataire,
@@ -237,6 +241,7 @@ TEST(MethodeSmtp, LesRapportsDuMoteurRemplissentLeResultat) {
     RefPtr<IResultat> r = m->Envoyer({Smtp(u"1", u"a@x.fr"), Smtp(u"2", u"b@x.fr")}, fin, false);
 
     EXPECT_EQ(lots, (std::vector<int>{2, 0})) << "one batch per send";
+    EXPECT_TRUE(m->AvecTraces);
     auto* resultat = dynamic_cast<TResultatEnvoiCourriersHtml*>(r.get());
     ASSERT_TRUE(resultat);
     EXPECT_EQ(resultat->GetNombreSucces(), 1);
@@ -268,6 +273,7 @@ TEST(MethodeSmtp, LesCopiesNeSontAnnonceesQueSiLesCourriersEnPortent) {
         TypeCourriersSmtp courriers = {Smtp(u"1", u"a@x.fr"), Smtp(u"1", u"copies@x.fr")};
         courriers[1].CopieConservation = avecCopie;
         RefPtr<IResultat> r = m->Envoyer(courriers, nullptr, false);
+        EXPECT_FALSE(m->AvecTraces) << "traces asked for without a tracer";
         EXPECT_EQ(r->GetMessage().find(u"(dont 1 copie pour conservation)") != String::npos,
                   avecCopie);
     }

@@ -18,7 +18,8 @@ std::unique_ptr<TThreadClientSmtp> TMethodeSmtpAsync::CreerThread(
     return std::make_unique<TThreadClientSmtp>(FAttente, AConfigSmtp);
 }
 
-void TMethodeSmtpAsync::EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) {
+void TMethodeSmtpAsync::EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack,
+                                       bool AAvecTraces) {
     const TypeParametresSmtp parametres = Parametres();
     std::unique_ptr<TThreadClientSmtp> thread = CreerThread(parametres.ConfigSmtp);
     {
@@ -34,6 +35,7 @@ void TMethodeSmtpAsync::EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallB
             Methode.FThread = nullptr;
         }
     } oubli{*this};
+    thread->SetAvecTraces(AAvecTraces);
     thread->Approvisionner(*ACallBack);
     thread->Start();
     RefPtr<IConditionFinDAttente> condition(

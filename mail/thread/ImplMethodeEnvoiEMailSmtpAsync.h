@@ -26,7 +26,7 @@ public:
     const RefPtr<IAttente>& Attente() const { return FAttente; }
 
 protected:
-    void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack) override;
+    void EnvoyerParSmtp(const RefPtr<ICallBackClientSmtp>& ACallBack, bool AAvecTraces) override;
     // The worker of one send, suspended; raises what its engine raises.
     virtual std::unique_ptr<TThreadClientSmtp> CreerThread(const TypeConfigSmtp& AConfigSmtp);
 

@@ -18,7 +18,7 @@ public:
         if (!ACourriers.empty()) FThread.Poster(new TParamDemanderApprovisionement(FThread));
     }
     void TraiterTrace(const String& ATrace) override {
-        FThread.Poster(new TParamTraiterTrace(ATrace));
+        if (FThread.AvecTraces()) FThread.Poster(new TParamTraiterTrace(ATrace));
     }
     void TraiterErreur(const String& AErreur) override {
         FThread.Poster(new TParamTraiterErreur(AErreur));

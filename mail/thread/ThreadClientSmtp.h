@@ -102,6 +102,11 @@ public:
     // Worker side: queues ANotification (taken over), waking the
     // controlling waiter when the queue was empty.
     void Poster(TParamThreadClientSmtp* ANotification);
+    // Before Start: without traces, the engine's traces are dropped on the
+    // worker instead of being queued (a send nobody traces then wakes the
+    // UI thread only for what it uses).
+    void SetAvecTraces(bool AAvecTraces) { FAvecTraces = AAvecTraces; }
+    bool AvecTraces() const { return FAvecTraces; }
     // The first call only passes ARaison to the engine.
     void DemanderInterruption(StringView ARaison);
     bool InterruptionDemandee() const {
@@ -123,6 +128,7 @@ private:
     TPileObjetsEmpilables FPileParam;
     std::atomic<bool> FInterruptionDemandee{false};
     std::atomic<bool> FExecutionTerminee{false};
+    bool FAvecTraces = true;
     std::unique_ptr<TClientSmtp> FClientSmtp;
 };
 
