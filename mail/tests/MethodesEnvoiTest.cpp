@@ -242,8 +242,8 @@ TEST(MethodeSmtp, LesRapportsDuMoteurRemplissentLeResultat) {
 
     EXPECT_EQ(lots, (std::vector<int>{2, 0})) << "one batch per send";
     EXPECT_TRUE(m->AvecTraces);
-    auto* resultat = dynamic_cast<TResultatEnvoiCourriersHtml*>(r.get());
-    ASSERT_TRUE(resultat);
+    RefPtr<IResultatEnvoiCourriersHtml> resultat = Supports<IResultatEnvoiCourriersHtml>(r);
+    ASSERT_TRUE(resultat) << "the result does not answer its interface";
     EXPECT_EQ(resultat->GetNombreSucces(), 1);
     EXPECT_EQ(resultat->GetNombreEchecs(), 2);
     // The refusal carries the mail's complement; the abandoned mail adds no error.

@@ -2,6 +2,7 @@
 // the forms in which a server's results travel and are journalled.
 #include <gtest/gtest.h>
 
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/Erreur.h"
@@ -12,6 +13,7 @@
 #include "invocation/tests/OutilsProxies.h"
 #include "mail/resultats/ImplResultatEnvoiCourriersHtml.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
+#include "mail/resultats/ServiceApp_EnvoiMailServeur.h"
 #include "mail/tests/ServiceResultatEnvoiEssai.vxd.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/xml/XMLUtils.h"
@@ -227,6 +229,46 @@ TEST(ResultatsEnvoi, UnResultatDeServeurTraverseUnAppelEntreDeuxInterlocuteurs) 
               "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
               "Le destinataire concerné est z@x.fr.");
     EXPECT_EQ(essai::Messages(recu->GetResultats()), (std::vector<String>{u"550 inconnu"}));
+}
+
+// A server's e-mail service, as the administered servers implement it.
+class TServiceEnvoiMailServeurEssai
+    : public Implements<TObjetInterfacable, IServiceEnvoiMailServeur> {
+public:
+    TypeInfosEnvoiMailServeur GetInfosEnvoiMailServeur() override { return Infos; }
+    bool PermetEnvoi() override { return true; }
+    String GetJournal(const std::vector<String>& ACategories, std::int32_t AIndice) override {
+        String r = Format(u"<Journal indice=\"%d\">", {AIndice});
+        for (const String& c : ACategories) r += c;
+        return r + u"</Journal>";
+    }
+    TypeInfosEnvoiMailServeur Infos;
+};
+
+TEST(ResultatsEnvoi, LeServiceDEnvoiDUnServeurSAppelleParSesProxies) {
+    essai::DeuxProcessus p;
+    RefPtr<TServiceEnvoiMailServeurEssai> service(Creer<TServiceEnvoiMailServeurEssai>());
+    service->Infos = {true,         false,   u"Serveur",   u"api@x.fr",
+                      u"smtp@x.fr", u"x.fr", u"x.fr;y.fr", true};
+    p.B->GetListeProxies().AjouterProxy(essai::ProxyServeur(
+        TypeInfo_IServiceEnvoiMailServeur(), RefPtr<IInterface>(service->CommeInterface())));
+    RefPtr<TProxyGeneriqueServiceInvocable> client = Creer<TProxyGeneriqueServiceInvocable>(
+        RefPtr<IInfoServiceInvocable>(
+            Creer<TInfoServiceInvocableAuto>(TypeInfo_IServiceEnvoiMailServeur())),
+        -1, false);
+    client->SetInvocateur(Creer<essai::TInvocateurInterlocuteurEssai>(
+        static_cast<TInterlocuteur*>(p.RB.get()), p.B->GetIdentifiant()));
+    RefPtr<IServiceEnvoiMailServeur> distant = Supports<IServiceEnvoiMailServeur>(client);
+    ASSERT_TRUE(distant);
+
+    const TypeInfosEnvoiMailServeur recues = distant->GetInfosEnvoiMailServeur();
+    EXPECT_TRUE(Equals(recues, service->Infos));
+    TypeInfosEnvoiMailServeur autres = recues;
+    autres.DesactivationProtectionDomaineNonAutorise = false;
+    EXPECT_FALSE(Equals(autres, service->Infos));
+    EXPECT_TRUE(distant->PermetEnvoi());
+    EXPECT_EQ(distant->GetJournal({u"a", u"b"}, 2), u"<Journal indice=\"2\">ab</Journal>");
+    p.B->GetListeProxies().Vider();
 }
 
 TEST(ResultatsEnvoi, LEntreeDeJournalEnXmlChiffreSesDestinatairesEtOublieLesErreursVides) {
