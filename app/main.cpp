@@ -15,6 +15,9 @@
 
 #include "application/langues/DemarrageTraductions.h"
 #include "console/application/ChoixApplication.h"
+#include "console/application/RecensementApplicationConsole.h"
+#include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
         vx::InscrirePolicesSubstitution();
         vx::ChargerPoliceOrnafont();
         vx::InstallerDesactivateurFenetres();
+        // What the layers above the console's screens give its start-up.
+        vx::InscrireGestionASBaseUTI();
+        vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
+            &vx::DeclarerResultatsEnvoiMailServeur);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

@@ -18,7 +18,8 @@
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Encodage.h"
 #include "invocation/erreurs/ExceptionResultat.h"
-#include "mail/resultats/ResultatsEnvoiCourrier.h"
+#include "mail/resultats/I_EvenementEnvoiCourrier.h"
+#include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/formats/FormatsSerialisation.h"
 #include "serialisation/formatters/BinaryFormatter.h"
@@ -27,9 +28,10 @@
 namespace vx::fuzz {
 namespace {
 
-bool Memes(TResultatEnvoiCompte& A, TResultatEnvoiCompte& B) {
-    return A.NbSucces() == B.NbSucces() && A.NbEchec() == B.NbEchec() &&
-           A.Destinataires() == B.Destinataires() && A.GetMessage() == B.GetMessage();
+template <class T>
+bool Memes(T& A, T& B) {
+    return A.NbSucces == B.NbSucces && A.NbEchec == B.NbEchec &&
+           A.DestinatairesEnEchec == B.DestinatairesEnEchec && A.GetMessage() == B.GetMessage();
 }
 
 void Journal(const Octets& AOctets) {
@@ -61,13 +63,13 @@ void Journal(const Octets& AOctets) {
             Supports<IEvenementEnvoiCourrier>(TFSSerialisationXml::DeserialiserDepuisXml(c.get()));
         auto* reluEntree = relu ? dynamic_cast<TResultatEnvoiCourrier*>(relu.get()) : nullptr;
         if (!reluEntree || !Memes(*reluEntree, *entree) ||
-            reluEntree->GenreUtilisateur() != entree->GenreUtilisateur() ||
-            reluEntree->IdentUtilisateur() != entree->IdentUtilisateur())
+            reluEntree->GenreUtilisateur != entree->GenreUtilisateur ||
+            reluEntree->IdentUtilisateur != entree->IdentUtilisateur)
             std::abort();
     }
 }
 
-Octets Ecrire(TResultatEnvoiCompte& AResultat) {
+Octets Ecrire(TResultatEnvoiMailServeur& AResultat) {
     Possede<TBinaryFormatter> f(Creer<TBinaryFormatter>(&TEncodage::UTF8(), nullptr));
     AResultat.Serialiser(f.get(), TFSTout::Classe());
     return f->GetFlux()->GetContenu();
@@ -95,7 +97,7 @@ void Binaire(const Octets& AOctets) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AOctets, std::size_t ATaille) {
     static const bool declares = [] {
         vx::DeclarerResultats();
-        vx::DeclarerResultatsEnvoiCourrier();
+        vx::DeclarerResultatsEnvoiMailServeur();
         return true;
     }();
     (void)declares;

@@ -1,13 +1,22 @@
 #pragma once
-// The e-mail service of an administered server (declared in
-// ServiceApp_EnvoiMailServeur.vxd, which gives it its call stubs; the
-// method order is the service's) and the comparison of its record.
-
+// The e-mail service of an administered server (declared in the .vxd
+// beside this file) and the comparison of its sending information.
 #include "mail/resultats/ServiceApp_EnvoiMailServeur.vxd.h"
 
 namespace vx {
 
 // Every field equal.
-bool Equals(const TypeInfosEnvoiMailServeur& A, const TypeInfosEnvoiMailServeur& AInfos);
+inline bool Equals(const TypeInfosEnvoiMailServeur& AGauche,
+                   const TypeInfosEnvoiMailServeur& AInfos) {
+    return AGauche.EnvoiMailParApiPossible == AInfos.EnvoiMailParApiPossible &&
+           AGauche.EnvoiMailParApi == AInfos.EnvoiMailParApi &&
+           AGauche.NomExpediteurServeur == AInfos.NomExpediteurServeur &&
+           AGauche.AdresseExpediteurServeurApi == AInfos.AdresseExpediteurServeurApi &&
+           AGauche.AdresseExpediteurServeurSmtp == AInfos.AdresseExpediteurServeurSmtp &&
+           AGauche.DomaineServeurSmtp == AInfos.DomaineServeurSmtp &&
+           AGauche.ListeDomainesAutorises == AInfos.ListeDomainesAutorises &&
+           AGauche.DesactivationProtectionDomaineNonAutorise ==
+               AInfos.DesactivationProtectionDomaineNonAutorise;
+}
 
 }  // namespace vx

@@ -21,6 +21,8 @@ struct TypeCourrierSmtp {
     // Header block and MIME body, lines ended by CR LF, 7-bit.
     String Donnees;
     String ComplErreur;
+    // The copy of a mail that the sender keeps, sent to its own addresses.
+    bool CopieConservation = false;
 
     static TypeCourrierSmtp Create(StringView AIdentifiant,
                                    const TypeNomEtAdresseEMail& AExpediteur,
