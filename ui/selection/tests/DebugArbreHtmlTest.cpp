@@ -205,6 +205,22 @@ TEST(DefilementNoeud, LaVueNeBougeQuePourUnNoeudHorsDeVue) {
     EXPECT_EQ(PositionDefilementDebug(*Noeud(hbDiv, {{0, 900, 10, 910}}, {}), 100, 300), 880);
 }
 
+TEST_F(DebugArbreHtml, UnDocumentPeintOuIlAEteMesureNeMarqueRien) {
+    ASSERT_TRUE(V->SetHTMLString(
+        u"<div style=\"margin: 4px 8px; padding: 3px;\"><p>un <b>deux</b></p>"
+        u"<table border=\"1\"><tr><td>a</td><td>bb bb</td></tr><tr><th>c</th><td>d</td></tr>"
+        u"</table><ul><li>e</li></ul></div>"));
+    V->Update();
+    int mesures = 0;
+    for (THtmlContent* n : V->Document().FFlatChildNodes) {
+        SCOPED_TRACE(Utf16VersUtf8(n->TypeToString()));
+        if (!n->FCalcRects.empty() && !n->FRects.empty()) ++mesures;
+        EXPECT_FALSE(NoeudDeplaceDebug(*n));
+    }
+    // The check compared something: blocks and cells keep both rects.
+    EXPECT_GT(mesures, 3);
+}
+
 TEST_F(DebugArbreHtml, UnNoeudMontreEstAmeneDansLaVueEtEncadre) {
     String source;
     for (int i = 0; i < 60; ++i) source += u"<p>ligne</p>";
