@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <map>
 #include <vector>
 
 #include "foundation/text/Utf.h"
@@ -14,6 +15,7 @@
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/selection/arbre/TypeTreeNode.h"
+#include "ui/selection/arbre/VXTreeTabAffList.h"
 #include "ui/selection/debughtml/DebugArbreHtml.h"
 
 namespace vx {
@@ -96,6 +98,39 @@ TEST_F(DebugArbreHtml, LesDeuxCentCinquanteSixNiveauxDuMoteurEntrentTous) {
     // one deeper): all of them are in the tree.
     EXPECT_GE(plusProfondDocument, 256);
     EXPECT_EQ(plusProfond, plusProfondDocument);
+}
+
+TEST_F(DebugArbreHtml, UneTableDArbreRemplieGardeLOrdreEtLesNiveauxDuDocument) {
+    String source;
+    for (int i = 0; i < 300; ++i) source += u"<div>";
+    source += u"<p>x</p><p>y</p>";
+    ASSERT_TRUE(V->SetHTMLString(u"<p>a <b>b</b></p>" + source));
+    auto arbre = CreerPossede<TTableAffTreeList>();
+    std::map<std::uint32_t, THtmlContent*> noeuds;
+    arbre->DebutMiseAJour();
+    ParcourirArbreDebug(
+        V->Document(), [&](std::uint32_t APere, const String& ALegende, THtmlContent& ANoeud) {
+            const std::uint32_t n =
+                arbre->AjouterFils(APere, 3, TypeTreeNode::DefaultTreeNode(ALegende, nullptr));
+            noeuds[n] = &ANoeud;
+            return n;
+        });
+    arbre->FinMiseAJour();
+    // Display order is document order (the document first), each node one
+    // level below its parent, down to the deepest the parser kept.
+    std::vector<THtmlContent*> attendu{&V->Document()};
+    attendu.insert(attendu.end(), V->Document().FFlatChildNodes.begin(),
+                   V->Document().FFlatChildNodes.end());
+    ASSERT_EQ(noeuds.size(), attendu.size());
+    std::vector<THtmlContent*> vus(attendu.size());
+    for (const auto& [numero, noeud] : noeuds) {
+        TypeTreeNode t;
+        ASSERT_TRUE(arbre->LireNoeud(numero, t));
+        ASSERT_GE(t.ChampTri, 1);
+        vus[static_cast<std::size_t>(t.ChampTri - 1)] = noeud;
+        EXPECT_EQ(t.Level, noeud->FProfondeur + 1);
+    }
+    EXPECT_EQ(vus, attendu);
 }
 
 // A detached node with the given rects.
