@@ -7,7 +7,10 @@
 //
 //   ParcourirArbreDebug(viewer.Document(),
 //       [&](std::uint32_t APere, const String& ALegende, THtmlContent& ANoeud) {
-//           return arbre.AjouterFils(APere, 3, NoeudDebug(ALegende, ANoeud));
+//           const std::uint32_t n = arbre.AjouterFils(
+//               APere, 3, TypeTreeNode::DefaultHtmlTreeNode(ALegende, nullptr));
+//           noeuds[n] = &ANoeud;  // the HTML node of each tree node
+//           return n;
 //       });
 
 #include <cstdint>
