@@ -8,6 +8,7 @@
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
+#include "ui/selection/arbre/I_TreeTabAffList.h"
 #include "ui/selection/arbre/TypeTreeNode.h"
 
 namespace vx {
@@ -90,6 +91,28 @@ void MarquerNoeudDebug(TypeTreeNode& ANoeud) {
     ANoeud.Checked = true;
     ANoeud.CheckType = ncCheck;
     ANoeud.FontColor = kCouleurNoeudDeplace;
+}
+
+std::vector<std::uint32_t> VerifierRectanglesDebug(
+    ITreeTabAffList& AArbre, const std::function<THtmlContent*(std::uint32_t ANumero)>& AContenu) {
+    std::vector<std::uint32_t> marques;
+    AArbre.DebutMiseAJour();
+    try {
+        for (const std::uint32_t numero : AArbre.GetNumerosNoeuds()) {
+            THtmlContent* contenu = AContenu(numero);
+            if (!contenu || !NoeudDeplaceDebug(*contenu)) continue;
+            TypeTreeNode noeud;
+            if (!AArbre.LireNoeud(numero, noeud)) continue;
+            MarquerNoeudDebug(noeud);
+            AArbre.ModifierNoeud(numero, noeud);
+            marques.push_back(numero);
+        }
+    } catch (...) {
+        AArbre.FinMiseAJour();
+        throw;
+    }
+    AArbre.FinMiseAJour();
+    return marques;
 }
 
 String BulleNoeudDebug(const THtmlContent* ANoeud, const String& AText) {

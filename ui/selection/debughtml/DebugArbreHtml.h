@@ -25,6 +25,7 @@ namespace vx {
 class THtmlContent;
 class THtmlDocument;
 class TVXCustomHTMLViewer;
+class ITreeTabAffList;
 struct TypeTreeNode;
 
 // The font colour of a node the rectangle check marked.
@@ -57,6 +58,13 @@ bool NoeudDeplaceDebug(const THtmlContent& ANoeud);
 
 // The mark of the rectangle check on a tree node: a ticked check box in red.
 void MarquerNoeudDebug(TypeTreeNode& ANoeud);
+
+// The rectangle check over a tree: within one update of the tree, every
+// node whose HTML node (AContenu; nil: none) NoeudDeplaceDebug marks is
+// marked and written back. Answers the marked nodes in storage order, for
+// the window to make them visible.
+std::vector<std::uint32_t> VerifierRectanglesDebug(
+    ITreeTabAffList& AArbre, const std::function<THtmlContent*(std::uint32_t ANumero)>& AContenu);
 
 // The hint of a row: AText with the node's title appended, when it has one.
 String BulleNoeudDebug(const THtmlContent* ANoeud, const String& AText);

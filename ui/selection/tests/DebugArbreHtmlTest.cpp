@@ -193,6 +193,45 @@ TEST(VerificationRectangles, LaMarqueEstUneCaseCocheeEnRouge) {
     EXPECT_EQ(n.FontColor, TColor(0x0000FF));
 }
 
+TEST(VerificationRectangles, LArbreMarqueSesNoeudsDeplacesEnUneMiseAJour) {
+    auto arbre = CreerPossede<TTableAffTreeList>();
+    int rafraichissements = 0;
+    arbre->SetEcouteurRafraichissement([&] { ++rafraichissements; });
+    const TRect r{0, 0, 50, 10};
+    const TRect bas{0, 10, 50, 20};
+    std::vector<std::unique_ptr<THtmlContent>> contenus;
+    contenus.push_back(Noeud(hbDiv, {r}, {bas}));           // moved: marked
+    contenus.push_back(Noeud(hbTd, {r}, {bas}));            // a cell moved: not
+    contenus.push_back(Noeud(hbP, {r}, {r}));               // in place: not
+    contenus.push_back(Noeud(hbP, {r}, {{0, 0, 60, 10}}));  // resized: marked
+    std::map<std::uint32_t, THtmlContent*> parNumero;
+    const std::uint32_t racine =
+        arbre->AjouterFils(0, 3, TypeTreeNode::DefaultTreeNode(u"html", nullptr));
+    std::vector<std::uint32_t> numeros;
+    for (auto& c : contenus) {
+        numeros.push_back(
+            arbre->AjouterFils(racine, 3, TypeTreeNode::DefaultTreeNode(u"n", nullptr)));
+        parNumero[numeros.back()] = c.get();
+    }
+    rafraichissements = 0;
+    const auto marques = VerifierRectanglesDebug(*arbre, [&](std::uint32_t N) {
+        auto it = parNumero.find(N);
+        return it == parNumero.end() ? nullptr : it->second;
+    });
+    EXPECT_EQ(marques, (std::vector<std::uint32_t>{numeros[0], numeros[3]}));
+    EXPECT_EQ(rafraichissements, 1);
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+        SCOPED_TRACE(i);
+        TypeTreeNode t;
+        ASSERT_TRUE(arbre->LireNoeud(numeros[i], t));
+        const bool marque = i == 0 || i == 3;
+        EXPECT_EQ(t.Checked, marque);
+        EXPECT_EQ(t.CheckType, marque ? ncCheck : ncNone);
+        EXPECT_EQ(t.FontColor, marque ? TColor(0x0000FF) : clBlack);
+    }
+    EXPECT_FALSE(arbre->EstEnMiseAJour());
+}
+
 TEST(DetailsNoeud, LesRectsQuiDiffèrentSuiventLaLigneEtLesInfos) {
     auto deplace =
         Noeud(hbDiv, {{0, 0, 50, 10}, {0, 10, 50, 20}}, {{0, 10, 50, 20}, {0, 10, 50, 20}});
