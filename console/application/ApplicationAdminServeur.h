@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/application/ApplicationCommuneGraphique.h"
-#include "console/application/PersonnalisationConsole.h"
+#include "console/principale/PersonnalisationConsole.h"
 #include "console/registre/GestionServeursAdministres.h"
 
 namespace vx {
