@@ -26,6 +26,7 @@
 #include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
+#include "http/tests/RequetesHttpThreadEssai.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -168,6 +169,8 @@ protected:
     MemoVu Memo;
     tests::TPkiHttpsEssai FPki;
     tests::TServeurHttpsEssai FServeur{FPki.Serveur};
+    // The reports go through the program's request thread and sessions.
+    tests::TRequetesHttpThreadInscrites FRequetes;
     decltype(OptionsCommunProduits().RapportErreurTest) FAncienneAdresse;
 };
 

@@ -31,7 +31,8 @@ export XDG_RUNTIME_DIR=$essai/run VELMONT_VERROUS_MACHINE=$essai/verrous
 export VELMONT_REGISTRE_MACHINE=$essai/hklm VELMONT_REGISTRE_UTILISATEUR=$essai/hkcu
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$VELMONT_VERROUS_MACHINE"
 chmod 700 "$XDG_RUNTIME_DIR"
-export VX_CONSOLE_CONSTRUIT=$build QT_FONT_DPI=96
+# The tests run offscreen; this one needs the virtual X server.
+export VX_CONSOLE_CONSTRUIT=$build QT_FONT_DPI=96 QT_QPA_PLATFORM=xcb
 serveurs_avant=$(pgrep -c -f "$build/testing/serveur_essai/vx_serveur_essai" || true)
 
 echec() {
