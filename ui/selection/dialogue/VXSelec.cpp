@@ -210,8 +210,12 @@ std::int32_t TVXSelec::ExecuterChoixUnique(TContenuSelec* AContenu, std::int32_t
     FEnExecution = true;
     const TModalResult r = Afficher();
     if (r == mrCancel) return AAnnulation;
+    // A chosen row beyond the rows (a default given to an empty list) is no
+    // choice.
     const TypeEnsemble<std::int32_t> choisies = FListe->GetEnsembleCoches();
-    return choisies.Count() > 0 ? choisies.Items().front() : AAnnulation;
+    if (choisies.Count() == 0) return AAnnulation;
+    const std::int32_t premiere = choisies.Items().front();
+    return premiere >= 0 && premiere < ANbLignes ? premiere : AAnnulation;
 }
 
 void TVXSelec::DefinirBoutonCustom(const String& ACaption, TypeActionCustom AAction) {

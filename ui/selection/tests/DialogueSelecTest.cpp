@@ -19,6 +19,7 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 #include "ui/selection/dialogue/VXSelec.h"
+#include "ui/selection/tests/DialogueEssai.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
@@ -57,18 +58,9 @@ TEST(PlacerHorsRect, LeDialogueEviteLeRectangleEtResteDansLaZone) {
               (TRect{205, 0, 454, 20}));
 }
 
-// A modal dialog needs the application's main loop; the desktop is two fake
-// monitors, 1920x1080 at 96 DPI and 2560x1440 at 144 on its right.
-class DialogueSelec : public tests::TestReglagesRestaures {
+class DialogueSelec : public tests::DialogueEssai {
 protected:
     DialogueSelec() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        auto ecrans = RefPtr<TEcransFictifs>(Creer<TEcransFictifs>());
-        ecrans->Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 96);
-        ecrans->Ajouter({1920, 0, 4480, 1440}, {1920, 0, 4480, 1400}, 144);
-        ReglerEchange(&DefinirSourceEcrans, RefPtr<ISourceEcrans>(ecrans));
         Contenu = Creer<TContenuEssai>();
         Contenu->NbLignes = 3;
         Contenu->Textes[0] = {u"Alpha", u"Beta", u"Gamma"};
@@ -84,24 +76,11 @@ protected:
         return Dialogue.get();
     }
 
-    // Runs ARun with AAction posted for when the dialog is up; a dialog
-    // still open afterwards is closed (and noted) so that none can hang.
+    // Runs ARun with AAction for when the dialog is up.
     template <class R>
     R Lancer(std::function<R()> ARun, std::function<void(TVXSelec&)> AAction) {
-        ResteOuvert = false;
-        auto enCours = std::make_shared<bool>(true);
-        TVXSelec* d = Dialogue.get();
-        QTimer::singleShot(0, [this, d, AAction, enCours] {
-            if (AAction) AAction(*d);
-            QTimer::singleShot(0, [this, d, enCours] {
-                if (!*enCours || d->ModalResult() != mrNone) return;
-                ResteOuvert = true;
-                d->Close();
-            });
-        });
-        const R r = ARun();
-        *enCours = false;
-        return r;
+        Apres(std::move(AAction));
+        return ARun();
     }
     TModalResult ExecuterModal(std::function<void(TVXSelec&)> AAction,
                                TypeOptionsListeSelec AOptionsListe = {}) {
@@ -110,16 +89,8 @@ protected:
             std::move(AAction));
     }
 
-    // Escape as the keyboard gives it, to the control that has the focus.
-    static void Echap(TVXSelec& ADialogue) {
-        QWidget* cible = QApplication::focusWidget();
-        tests::Taper(cible ? cible : ADialogue.Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
-    }
-
-    RefPtr<TBoucleQt> Boucle;
     RefPtr<TContenuEssai> Contenu;
     std::unique_ptr<TVXSelec> Dialogue;
-    bool ResteOuvert = false;
 };
 
 TEST_F(DialogueSelec, LaFicheAnnonceAnnulerEtValiderSansNouveau) {
