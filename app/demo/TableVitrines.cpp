@@ -21,6 +21,7 @@
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineTransfert.h"
@@ -102,6 +103,17 @@ const std::array kVitrines{
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
+    TVitrineInscrite{.Option = "--vitrine-selec",
+                     .Creer = CreerFiche<TVitrineSelec>,
+                     .Capturer =
+                         [](TForm& AFiche, const QString& AFichier) {
+                             CapturerAvecFenetresHautes(
+                                 AFiche,
+                                 [](TForm& AVitrine) {
+                                     static_cast<TVitrineSelec&>(AVitrine).MontrerFocus();
+                                 },
+                                 AFichier);
+                         }},
     // Without a display, the screen is the showcase's size, so that the
     // pop-up calendar opens where it would on a screen holding it.
     TVitrineInscrite{

@@ -4,6 +4,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -435,6 +436,7 @@ void TVXSelec::SurAffichage() {
         if (FListe->ListeChoix && FListe->ListeChoix->CanFocus()) FListe->ListeChoix->SetFocus();
     } catch (...) {
         // Showing goes on without the focus in the grid.
+        AbandonnerErreur(u"TVXSelec.Show");
     }
 }
 
