@@ -103,17 +103,19 @@ const std::array kVitrines{
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
-    TVitrineInscrite{.Option = "--vitrine-selec",
-                     .Creer = CreerFiche<TVitrineSelec>,
-                     .Capturer =
-                         [](TForm& AFiche, const QString& AFichier) {
-                             CapturerAvecFenetresHautes(
-                                 AFiche,
-                                 [](TForm& AVitrine) {
-                                     static_cast<TVitrineSelec&>(AVitrine).MontrerFocus();
-                                 },
-                                 AFichier);
-                         }},
+    // Without a display, the screen is the showcase's size: the dialog then
+    // keeps inside it as it would on a screen holding the showcase.
+    TVitrineInscrite{
+        .Option = "--vitrine-selec",
+        .Preparer = [] { EcranFictifALaTaille(TVitrineSelec::kLargeur, TVitrineSelec::kHauteur); },
+        .Creer = CreerFiche<TVitrineSelec>,
+        .Capturer =
+            [](TForm& AFiche, const QString& AFichier) {
+                CapturerAvecFenetresHautes(
+                    AFiche,
+                    [](TForm& AVitrine) { static_cast<TVitrineSelec&>(AVitrine).MontrerFocus(); },
+                    AFichier);
+            }},
     // Without a display, the screen is the showcase's size, so that the
     // pop-up calendar opens where it would on a screen holding it.
     TVitrineInscrite{

@@ -13,9 +13,6 @@
 namespace vx {
 namespace {
 
-constexpr int kLargeur = 640;
-constexpr int kHauteur = 420;
-
 struct Planning {
     const char16_t* Nom;
     const char16_t* Periode;
@@ -61,7 +58,7 @@ protected:
 TVitrineSelec::TVitrineSelec(TComponent* AOwner) : TForm(AOwner) {
     SetCaption(u"Vitrine du dialogue de sélection");
     Position = poScreenCenter;
-    SetBounds(0, 0, kLargeur, kHauteur);
+    SetBounds(0, 0, TVitrineSelec::kLargeur, TVitrineSelec::kHauteur);
     SetColor(VXJeuxCouleurs::CouleurFond());
     auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
         this, u"Sélection : le dialogue s'ouvre à côté du bouton, sans le couvrir", String());

@@ -15,6 +15,9 @@ class TVXSelec;
 
 class TVitrineSelec : public TForm {
 public:
+    static constexpr int kLargeur = 640;
+    static constexpr int kHauteur = 420;
+
     explicit TVitrineSelec(TComponent* AOwner);
     ~TVitrineSelec() override;
 
