@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/demo/CacheImagesVitrine.h"
 #include "app/demo/FicheHabillee.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -35,7 +36,8 @@ protected:
         TTableAffBalaise* vue = GetTableAffBalaise();
         std::uint32_t ref = 1;
         for (std::size_t s = 0; s < kSites.size(); ++s) {
-            vue->AjouterLigne(1, static_cast<std::uint32_t>(s + 1), 0, 0, {}, cEtatDecoche,
+            vue->AjouterLigne(1, static_cast<std::uint32_t>(s + 1), 0, 0,
+                              {cCategorie, cDeployee, cEchoSelectionVersFils}, cEtatDecoche,
                               cSelectionInitiale);
             for (const Planning& p : kPlannings[s])
                 vue->AjouterLigne(0, ref++, 0, 1, {}, p.Coche, cSelectionInitiale);
@@ -56,6 +58,8 @@ protected:
 }  // namespace
 
 TVitrineSelec::TVitrineSelec(TComponent* AOwner) : TForm(AOwner) {
+    // The check boxes are pictures of the cache.
+    AssurerCacheImagesVitrine();
     SetCaption(u"Vitrine du dialogue de sélection");
     Position = poScreenCenter;
     SetBounds(0, 0, TVitrineSelec::kLargeur, TVitrineSelec::kHauteur);
