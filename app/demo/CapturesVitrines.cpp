@@ -112,6 +112,16 @@ QPixmap ImageAvecFenetresHautes(QWidget* AFenetre) {
 
 }  // namespace
 
+void CapturerAvecFenetresHautes(TForm& AVitrine, void (*AMontrer)(TForm&),
+                                const QString& AFichier) {
+    QTimer::singleShot(200, [&AVitrine, AMontrer] { AMontrer(AVitrine); });
+    QTimer::singleShot(900, [&AVitrine, AFichier] {
+        const QPixmap image = ImageAvecFenetresHautes(AVitrine.Widget()->window());
+        Ecrire(image.save(AFichier), AFichier);
+        AVitrine.Close();
+    });
+}
+
 // What the sections asked for; then the window's picture with our pop-up
 // windows (dropped lists) over it, and the end.
 void CapturerControles(TVitrineControles& AVitrine, const QString& AFichier) {

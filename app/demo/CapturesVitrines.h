@@ -41,6 +41,9 @@ void CapturerDialogues(TVitrineDialogues& AVitrine, const QString& AFichier);
 // The showcase focused by its own MontrerFocus (its list, its first
 // field); then the window's picture. Taken by any form.
 void CapturerApresFocus(TForm& AVitrine, void (*AMontrerFocus)(TForm&), const QString& AFichier);
+// The same with the other top-level windows (a dialog opened beside a
+// control) painted over the showcase where they stand.
+void CapturerAvecFenetresHautes(TForm& AVitrine, void (*AMontrer)(TForm&), const QString& AFichier);
 
 // Without a display the window system's screen is 800 × 600. Before the
 // application starts, an offscreen screen is asked as big as the showcase

@@ -21,6 +21,7 @@
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineStatistiques.h"
@@ -105,6 +106,19 @@ const std::array kVitrines{
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
     AvecFocus<TVitrineStatistiques>("--vitrine-statistiques"),
+    // Without a display, the screen is the showcase's size: the dialog then
+    // keeps inside it as it would on a screen holding the showcase.
+    TVitrineInscrite{
+        .Option = "--vitrine-selec",
+        .Preparer = [] { EcranFictifALaTaille(TVitrineSelec::kLargeur, TVitrineSelec::kHauteur); },
+        .Creer = CreerFiche<TVitrineSelec>,
+        .Capturer =
+            [](TForm& AFiche, const QString& AFichier) {
+                CapturerAvecFenetresHautes(
+                    AFiche,
+                    [](TForm& AVitrine) { static_cast<TVitrineSelec&>(AVitrine).MontrerFocus(); },
+                    AFichier);
+            }},
     // Without a display, the screen is the showcase's size, so that the
     // pop-up calendar opens where it would on a screen holding it.
     TVitrineInscrite{

@@ -7,10 +7,12 @@
 
 namespace vx {
 
+inline constexpr int SM_CXBORDER = 5;
 inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYHSCROLL = 3;
 inline constexpr int SM_CYVSCROLL = 20;
 inline constexpr int SM_CXHSCROLL = 21;
+inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CXCURSOR = 13;
 inline constexpr int SM_CYCURSOR = 14;
 inline constexpr int SM_CXDOUBLECLK = 36;

@@ -18,7 +18,10 @@ int ValeurA96(int AIndex) {
             return 17;
         case SM_CXCURSOR:
         case SM_CYCURSOR:
+        case SM_CXICON:  // a large icon
             return 32;
+        case SM_CXBORDER:  // a window's thin border
+            return 1;
         case SM_CXMENUCHECK:  // the check mark of a menu item
         case SM_CYMENUCHECK:
             return 13;

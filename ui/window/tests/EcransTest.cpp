@@ -158,6 +158,8 @@ TEST(MetriquesSysteme, LesValeursA96PointsSontMisesALEchelle) {
         {SM_CXDOUBLECLK, 4, 5, 6},
         {SM_CYDOUBLECLK, 4, 5, 6},
         {SM_CXCURSOR, 32, 40, 48},
+        {SM_CXICON, 32, 40, 48},
+        {SM_CXBORDER, 1, 1, 1},
         {SM_CXMINIMIZED, 160, 200, 240},
         {SM_CXMENUCHECK, 13, 16, 19},
         {SM_CYMENUCHECK, 13, 16, 19},
