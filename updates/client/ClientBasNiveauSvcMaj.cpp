@@ -11,6 +11,7 @@
 #include "platform/fichiers/ExecutableLancable.h"
 #include "platform/processus/LigneCommandeProcessus.h"
 #include "platform/processus/Processus.h"
+#include "updates/client/NotificateurMajProgrammee.h"
 #include "updates/contrat/IdentiteSvcMaj.h"
 
 namespace vx {
@@ -67,6 +68,32 @@ private:
     RefPtr<TServicesPubliesClientSvcMaj> F;
 };
 
+class TDiffusionAbonnesClientSvcMaj : public Implements<TObjetInterfacable, IAbonneClientSvcMaj> {
+public:
+    explicit TDiffusionAbonnesClientSvcMaj(RefPtr<TServicesPubliesClientSvcMaj> A)
+        : F(std::move(A)) {}
+    void SurArretPourMaj() override {
+        for (const auto& a : Abonnes()) a->SurArretPourMaj();
+    }
+    void SurMajProgrammee(std::int32_t AProduit, std::int32_t AGenre,
+                          const std::vector<std::uint32_t>& AVersion, std::int32_t ASecondes,
+                          std::int32_t ANature) override {
+        for (const auto& a : Abonnes())
+            a->SurMajProgrammee(AProduit, AGenre, AVersion, ASecondes, ANature);
+    }
+    void SurMajAnnulee() override {
+        for (const auto& a : Abonnes()) a->SurMajAnnulee();
+    }
+
+private:
+    // A copy: a subscriber may unsubscribe while told.
+    std::vector<RefPtr<IAbonneClientSvcMaj>> Abonnes() const {
+        if (auto* c = F->Client()) return c->ListeAbonnes();
+        return {};
+    }
+    RefPtr<TServicesPubliesClientSvcMaj> F;
+};
+
 String DossierDe(const String& AChemin) {
     const auto fin = AChemin.find_last_of(u"/\\");
     return fin == String::npos ? String() : AChemin.substr(0, fin);
@@ -103,6 +130,10 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
       FProcessus(AProcessus),
       FConfiance(AConfiance),
       FPublies(Creer<TServicesPubliesClientSvcMaj>(this)) {
+    if (!FProgrammation) {
+        FNotificateurPropre = Creer<TNotificateurMajProgrammee>(Abonnes());
+        FProgrammation = RefPtr<IProgrammationMajSvcMaj>(FNotificateurPropre.get());
+    }
     LireParametres(AReference);
     const TypeProduitVelmont produit = FInformation->GetProduit();
     FIDsProduit = IdentifiantsProduitSvcMaj(produit);
@@ -123,11 +154,16 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
 
 TClientBasNiveauSvcMaj::~TClientBasNiveauSvcMaj() {
     FPublies->Detacher();
+    if (FNotificateurPropre) FNotificateurPropre->Arreter();
     if (FLiaison) FLiaison->Arreter();
 }
 
 RefPtr<INotifClientSvcMaj> TClientBasNiveauSvcMaj::Notifications() {
     return RefPtr<INotifClientSvcMaj>(Creer<TNotifClientSvcMaj>(FPublies));
+}
+
+RefPtr<IAbonneClientSvcMaj> TClientBasNiveauSvcMaj::Abonnes() {
+    return RefPtr<IAbonneClientSvcMaj>(Creer<TDiffusionAbonnesClientSvcMaj>(FPublies));
 }
 
 RefPtr<IServiceClientSvcMaj> TClientBasNiveauSvcMaj::Questions() {
@@ -343,9 +379,7 @@ void TClientBasNiveauSvcMaj::RepondreArretPourMaj(bool& ARelancer) {
     FPret = false;
     FArretePourMaj = true;
     if (auto boucle = BouclePrincipale()) boucle->Terminer();
-    // A copy: a subscriber may unsubscribe while told.
-    const auto abonnes = FAbonnes;
-    for (const auto& abonne : abonnes) abonne->SurArretPourMaj();
+    Abonnes()->SurArretPourMaj();
 }
 
 void TClientBasNiveauSvcMaj::SignalerVersionDisponible(const TypeVersion&) {}

@@ -62,8 +62,9 @@ class TServicesPubliesClientSvcMaj;
 class TClientBasNiveauSvcMaj : public Implements<TObjetInterfacable, IClientBasNiveauSvcMaj> {
 public:
     // AReference: when not empty, settings stored by a program older than
-    // it are not read. AProgrammation may be nil (no silent update is ever
-    // scheduled); the link is given later (DefinirLiaison).
+    // it are not read. AProgrammation nil: the client makes its own
+    // scheduled-update notifier (an idle service) over its subscribers.
+    // The link is given later (DefinirLiaison).
     TClientBasNiveauSvcMaj(const RefPtr<IInformationApplication>& AInformation,
                            const RefPtr<IPersistanceParametresApplicatif>& AParametres,
                            const TypeParamClientSvcMaj& AParamDefaut,
@@ -82,6 +83,7 @@ public:
 
     const TypeInfoMajSvcMaj& InfoMaj() const { return FInfo; }
     bool MeilleureVersionDisponible() const { return FMeilleureVersionDisponible; }
+    const std::vector<RefPtr<IAbonneClientSvcMaj>>& ListeAbonnes() const { return FAbonnes; }
 
     // IClientBasNiveauSvcMaj
     RefPtr<IInformationApplication> GetInformationApplication() override { return FInformation; }
@@ -118,6 +120,8 @@ public:
     // questions. Both stay valid after the client is gone (they then do
     // nothing and answer "no").
     RefPtr<INotifClientSvcMaj> Notifications();
+    // Every subscriber at once, as the notifier tells them.
+    RefPtr<IAbonneClientSvcMaj> Abonnes();
     RefPtr<IServiceClientSvcMaj> Questions();
 
     // The service's notifications and questions, as the published objects
@@ -151,6 +155,8 @@ private:
     RefPtr<IInformationApplication> FInformation;
     RefPtr<IPersistanceParametresApplicatif> FParametres;
     RefPtr<IProgrammationMajSvcMaj> FProgrammation;
+    // The notifier the client made itself, stopped with it.
+    RefPtr<class TNotificateurMajProgrammee> FNotificateurPropre;
     RefPtr<ILiaisonSvcMaj> FLiaison;
     TypeParamClientSvcMaj FParam{};
     TypeProcessusClientSvcMaj FProcessus;

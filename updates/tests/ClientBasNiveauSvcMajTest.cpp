@@ -13,10 +13,12 @@
 #include "application/identite/InformationApplication.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/core/Exception.h"
+#include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "testing/DossierTemporaire.h"
 #include "updates/client/ClientBasNiveauSvcMaj.h"
+#include "updates/client/NotificateurMajProgrammee.h"
 #include "updates/contrat/IdentiteSvcMaj.h"
 
 namespace vx::essai {
@@ -489,6 +491,42 @@ TEST_F(ClientBasNiveauSvcMajTest, UnChangementDeConfigurationHttpEstSignaleAuSer
     Connecter(*client);
     client->SurChangementConfigHttp();
     EXPECT_EQ(Service->ValidationsHttp, 1);
+}
+
+// Without a scheduler of its own choosing, the client's notifier tells its
+// subscribers.
+class TAbonneProgrammation : public Implements<TObjetInterfacable, IAbonneClientSvcMaj> {
+public:
+    void SurArretPourMaj() override {}
+    void SurMajProgrammee(std::int32_t, std::int32_t, const std::vector<std::uint32_t>& AVersion,
+                          std::int32_t, std::int32_t) override {
+        Versions.push_back(AVersion);
+    }
+    void SurMajAnnulee() override {}
+    std::vector<std::vector<std::uint32_t>> Versions;
+};
+
+TEST_F(ClientBasNiveauSvcMajTest, SonPropreNotificateurPrevientLesAbonnes) {
+    TypeProcessusClientSvcMaj processus;
+    auto client = Creer<TClientBasNiveauSvcMaj>(
+        Information(), RefPtr<IPersistanceParametresApplicatif>(Store().get()),
+        ParamClientSvcMajParDefaut(), processus, TypeConfianceSvcMaj{}, nullptr, TypeVersion{});
+    RefPtr<TAbonneProgrammation> abonne = Creer<TAbonneProgrammation>();
+    client->AjouterAbonne(RefPtr<IAbonneClientSvcMaj>(abonne.get()));
+    TypeParamClientSvcMaj p = ParamClientSvcMajParDefaut();
+    p.OptionsMaj.Inclure(osmMajHeureFixe);
+    // One minute from now, whatever the time of day (or a whole day ahead
+    // right at midnight, which then notifies nothing: the check is skipped).
+    const std::int64_t maintenant = TNotificateurMajProgrammee::HeureLocaleSysteme();
+    if (maintenant / 60000 + 1 >= 1440) GTEST_SKIP() << "too close to midnight";
+    p.HeureMaj = static_cast<std::int32_t>(maintenant / 60000 + 1);
+    client->SetParam(p);
+    client->SetMeilleureVersion(TypeVersion{2024, 2});
+    client->Notifications()->NouvelleVersionDisponible(VersionV1(TypeVersion{2024, 2}));
+    client->SetMajProgrammeeAutorisee(true);
+    TServicesApplication::Invoquer(dsiIdle);
+    ASSERT_EQ(abonne->Versions.size(), 1u);
+    EXPECT_EQ(abonne->Versions[0], (std::vector<std::uint32_t>{2024, 2}));
 }
 
 }  // namespace
