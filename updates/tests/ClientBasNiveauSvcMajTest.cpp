@@ -19,6 +19,7 @@
 #include "testing/DossierTemporaire.h"
 #include "updates/client/ClientBasNiveauSvcMaj.h"
 #include "updates/client/NotificateurMajProgrammee.h"
+#include "updates/client/PolitiqueMajSilencieuse.h"
 #include "updates/contrat/IdentiteSvcMaj.h"
 
 namespace vx::essai {
@@ -47,6 +48,7 @@ public:
     void TelechargerVersion(std::uint32_t AId, const TypeVersionV1& AVersion) override {
         Ids.push_back(AId);
         VersionsRecues.push_back(AVersion);
+        Telechargees.push_back(AVersion);
     }
     std::int32_t NombreAutresClientsDeMemeExecutable(std::uint32_t AId) override {
         Ids.push_back(AId);
@@ -63,9 +65,11 @@ public:
         return PeutEcrire;
     }
     String GetJournal(const std::vector<String>&, std::int32_t) override { return u"<Journal/>"; }
-    bool InstallerVersionAEchoue(std::uint32_t AId, const TypeVersionV1&, std::int32_t) override {
+    bool InstallerVersionAEchoue(std::uint32_t AId, const TypeVersionV1&,
+                                 std::int32_t AIntervalle) override {
         Ids.push_back(AId);
-        return false;
+        Intervalles.push_back(AIntervalle);
+        return EchecRecent;
     }
     void ChercherDerniereVersionEx(std::uint32_t AId, bool, TypeVersionV1& AVersion) override {
         Ids.push_back(AId);
@@ -75,7 +79,10 @@ public:
     TypeVersionV1 Derniere;
     bool Disponible = true;
     bool PeutEcrire = true;
+    bool EchecRecent = false;
     int ValidationsHttp = 0;
+    std::vector<TypeVersionV1> Telechargees;
+    std::vector<std::int32_t> Intervalles;
     std::vector<std::uint32_t> Ids;
     std::vector<std::pair<TypeOptionsSvcMaj, std::int32_t>> OptionsRecues;
     std::vector<TypeVersionV1> VersionsRecues;
@@ -527,6 +534,90 @@ TEST_F(ClientBasNiveauSvcMajTest, SonPropreNotificateurPrevientLesAbonnes) {
     TServicesApplication::Invoquer(dsiIdle);
     ASSERT_EQ(abonne->Versions.size(), 1u);
     EXPECT_EQ(abonne->Versions[0], (std::vector<std::uint32_t>{2024, 2}));
+}
+
+// The silent policy, on the client above (the running version is 2024.1.0.5).
+TEST_F(ClientBasNiveauSvcMajTest, LaPolitiqueSilencieuseInstalleCeQuiEstPlusRecent) {
+    struct Cas {
+        const char* Nom;
+        bool Automatique, Demarrage, EchecRecent, Detenue;
+        bool Installee, Telechargee;
+    };
+    const Cas cas[] = {
+        {"manuel, detenue", false, false, true, true, true, false},
+        {"manuel, a telecharger", false, false, false, false, true, true},
+        {"auto, proposee au demarrage", true, true, false, true, true, false},
+        {"auto, pas au demarrage", true, false, false, true, false, false},
+        {"auto, echec recent", true, true, true, true, false, false},
+    };
+    for (const Cas& c : cas) {
+        auto client = Client();
+        Service = Creer<TServiceSvcMajScripte>();
+        Connecter(*client);
+        TypeParamClientSvcMaj p = ParamClientSvcMajParDefaut();
+        p.MajDemarrage = c.Demarrage;
+        client->SetParam(p);
+        Service->Derniere = VersionV1(TypeVersion{2024, 2});
+        Service->EchecRecent = c.EchecRecent;
+        Service->Disponible = c.Detenue;
+        EXPECT_FALSE(ProposerMiseAJourSilencieuse(*client, c.Automatique)) << c.Nom;
+        EXPECT_EQ(Service->Installees.size(), c.Installee ? 1u : 0u) << c.Nom;
+        EXPECT_EQ(Service->Telechargees.size(), c.Telechargee ? 1u : 0u) << c.Nom;
+        EXPECT_TRUE(client->GetMeilleureVersion() == (TypeVersion{2024, 2})) << c.Nom;
+        EXPECT_TRUE(client->GetMajProgrammeeAutorisee()) << c.Nom;
+        for (std::int32_t i : Service->Intervalles) EXPECT_EQ(i, 5) << c.Nom;
+    }
+    // Nothing newer: nothing installed.
+    auto client = Client();
+    Service = Creer<TServiceSvcMajScripte>();
+    Connecter(*client);
+    Service->Derniere = VersionV1(TypeVersion{2024, 1, 0, 5});
+    EXPECT_FALSE(ProposerMiseAJourSilencieuse(*client, false));
+    EXPECT_TRUE(Service->Installees.empty());
+}
+
+TEST_F(ClientBasNiveauSvcMajTest, UnArretRefuseLeveSaRaisonSaufEnAutomatique) {
+    auto client = Client<TClientQuiRefuse>();
+    Connecter(*client);
+    Service->Derniere = VersionV1(TypeVersion{2024, 2});
+    try {
+        ProposerMiseAJourSilencieuse(*client, false);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Une saisie est en cours.");
+    }
+    EXPECT_FALSE(ProposerMiseAJourSilencieuse(*client, true));
+    EXPECT_TRUE(Service->Installees.empty());
+    // Not connected: a manual proposal says so, an automatic one says nothing.
+    client->SurDeconnexionSvcMaj();
+    EXPECT_THROW(ProposerMiseAJourSilencieuse(*client, false), EAbort);
+    EXPECT_FALSE(ProposerMiseAJourSilencieuse(*client, true));
+}
+
+TEST_F(ClientBasNiveauSvcMajTest, UneVersionDonneeNEstProposeeQueDuMemeGenre) {
+    auto client = Client();
+    Connecter(*client);
+    // A fourth number of 200 is a special version: not for a client at 5.
+    EXPECT_FALSE(ProposerMiseAJourVersVersionSilencieuse(*client, TypeVersion{2024, 1, 0, 200},
+                                                         true, false));
+    EXPECT_TRUE(Service->VersionsRecues.empty());
+    EXPECT_FALSE(client->GetMajProgrammeeAutorisee());
+    EXPECT_TRUE(client->GetMeilleureVersion() == (TypeVersion{2024, 1, 0, 200}));
+    // Older: not proposed either.
+    EXPECT_FALSE(ProposerMiseAJourVersVersionSilencieuse(*client, TypeVersion{2024}, true, false));
+    EXPECT_TRUE(Service->Installees.empty());
+
+    // Automatic, not held: only when it cannot be downloaded now anyway.
+    Service->Disponible = false;
+    EXPECT_FALSE(
+        ProposerMiseAJourVersVersionSilencieuse(*client, TypeVersion{2024, 1, 0, 6}, true, true));
+    EXPECT_TRUE(Service->Installees.empty());
+    EXPECT_TRUE(client->GetMajProgrammeeAutorisee());
+    EXPECT_FALSE(
+        ProposerMiseAJourVersVersionSilencieuse(*client, TypeVersion{2024, 1, 0, 6}, false, true));
+    EXPECT_EQ(Service->Telechargees.size(), 1u);
+    ASSERT_EQ(Service->Installees.size(), 1u);
+    EXPECT_EQ(Service->Installees[0], VersionV1(TypeVersion{2024, 1, 0, 6}));
 }
 
 }  // namespace
