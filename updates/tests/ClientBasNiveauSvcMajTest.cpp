@@ -13,6 +13,8 @@
 #include "application/identite/InformationApplication.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/core/Exception.h"
+#include "foundation/services/BouclePrincipale.h"
+#include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/xml/XMLUtils.h"
@@ -354,6 +356,8 @@ TEST_F(ClientBasNiveauSvcMajTest, UneVersionAnnonceeNeRemplaceLaMeilleureQueSiEl
 
 TEST_F(ClientBasNiveauSvcMajTest, LArretPourMajTermineLeProgrammeEtPrevientLesAbonnes) {
     for (const bool modeMaj : {false, true}) {
+        RefPtr<IBouclePrincipale> boucle(Creer<TBouclePrincipaleAutonome>());
+        RefPtr<IBouclePrincipale> ancienne = DefinirBouclePrincipale(boucle);
         auto client = Client(modeMaj);
         RefPtr<TAbonneCompteur> abonne = Creer<TAbonneCompteur>();
         client->AjouterAbonne(RefPtr<IAbonneClientSvcMaj>(abonne.get()));
@@ -364,7 +368,9 @@ TEST_F(ClientBasNiveauSvcMajTest, LArretPourMajTermineLeProgrammeEtPrevientLesAb
         EXPECT_TRUE(client->EstArretePourMaj());
         EXPECT_FALSE(client->EstConnecte());
         EXPECT_EQ(abonne->Arrets, 1);
+        EXPECT_TRUE(boucle->EstTermine());
         client->EnleverAbonne(RefPtr<IAbonneClientSvcMaj>(abonne.get()));
+        DefinirBouclePrincipale(ancienne);
     }
 }
 
