@@ -22,7 +22,7 @@ RefPtr<IDOMElement> SerialiserDansXml(const TypeParamClientSvcMaj& AParam, IDOMN
 // False, AParam unchanged, when ANoeud has no such element. An attribute
 // that cannot be read as its value raises EConvertError; AParam is then
 // unchanged too. A missing attribute reads as an empty text, hence as a
-// conversion error for "HeureMaj" and "MajDemarrage".
+// conversion error.
 bool DeserialiserDepuisXml(TypeParamClientSvcMaj& AParam, IDOMNode* ANoeud);
 
 // The settings in force: the settings themselves when automatic updating
