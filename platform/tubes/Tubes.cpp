@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/environnement/DossierExecution.h"
+#include "platform/environnement/Environnement.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/hachage/Empreinte.h"
 #include "platform/handles/DescripteurPossede.h"
@@ -78,6 +79,15 @@ bool DossierTubesUtilisateur(std::string& ADossier) {
     if (!PreparerDossierPrive(dossier)) return false;
     ADossier = dossier;
     return true;
+}
+
+std::string DossierTubesMachine() {
+    std::string valeur;
+    if (LireVariable("VELMONT_TUBES_MACHINE", valeur) && !valeur.empty() && valeur[0] == '/') {
+        while (valeur.size() > 1 && valeur.back() == '/') valeur.pop_back();
+        return valeur;
+    }
+    return "/run/velmont/pipes";
 }
 
 std::string CheminTube(const std::string& ADossier, const std::string& ANomTube) {

@@ -31,6 +31,12 @@ std::string NomFichierTube(const std::string& ANomTube, std::size_t ATailleDossi
 // False (last error set) when it cannot be had safely.
 bool DossierTubesUtilisateur(std::string& ADossier);
 
+// The machine-wide pipes folder, where the product's services (running
+// under their own account) serve their pipes: $VELMONT_TUBES_MACHINE when
+// it is an absolute path, else /run/velmont/pipes. Made by the services,
+// never by a client: nothing is created here.
+std::string DossierTubesMachine();
+
 // The socket path of a pipe in a folder.
 std::string CheminTube(const std::string& ADossier, const std::string& ANomTube);
 
