@@ -2,6 +2,7 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
+#include "foundation/objects/Instanciateur.h"
 #include "foundation/text/Format.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/metainfo/SingletonMetaInfo.h"
@@ -229,8 +230,9 @@ void TParametresDelegationAuthentification::Deserialiser(IFormatter* AFormateur,
 }
 
 RefPtr<IMetaInfoClasse> TParametresDelegationAuthentification::GetMetaInfoClasse() {
-    // The common part has no instanciator of its own to declare.
-    return TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
+    RefPtr<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&ClassType());
+    if (metaInfo && !Supports<IInstanciateur>(metaInfo)) DeclarerInstanciateurs(metaInfo.get());
+    return metaInfo;
 }
 
 }  // namespace vx

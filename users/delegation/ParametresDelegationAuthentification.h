@@ -100,6 +100,10 @@ public:
     const std::vector<TGUID>& GetDecorations() const { return FDecorations; }
 
 protected:
+    // Called once per class, when its meta-information has no
+    // instanciator yet; the common part has none to declare.
+    virtual void DeclarerInstanciateurs(IMetaInfoClasse*) {}
+
     RefPtr<IGenreEspaceAdaptateur> FGenreEspaceAdaptateur;
     String FEntityIdForce;
     bool FEntityIdForceActif = false;
