@@ -33,6 +33,7 @@
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
+#include "http/delegation/DeclarationsDelegation.h"
 #include "testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h"
 #include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
@@ -313,6 +314,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
 
 int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
+    // The delegation records are echoed by their class names.
+    vx::DeclarerClassesDelegation();
     const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
     if (!options) {
         std::fputs(
