@@ -56,7 +56,8 @@ TParametresDelegationEduConnect::TParametresDelegationEduConnect(
     FNom = ANom;
     FIdSourceIdentifiant = AIdSourceIdentifiant;
     FParametresCas = Supports<IParametresDelegationAuthentificationCAS>(
-        TFabriqueDelegationAuthentification::InstancierParametres(daCAS, AId, ANom, AIdSourceIdentifiant));
+        TFabriqueDelegationAuthentification::InstancierParametres(daCAS, AId, ANom,
+                                                                  AIdSourceIdentifiant));
     if (!FParametresCas) return;
     TypeParamAuthCas cas = FParametresCas->GetParamAuthCas();
     cas.UrlServeurCas = AdresseCasHubEduConnect();
@@ -83,7 +84,8 @@ void TParametresDelegationEduConnect::SerialiserDansXml(IDOMNode* ANoeud, bool A
         TXMLUtils::AjouterNoeudTexte(ANoeud, u"UrlServiceDeclaree", url);
 }
 
-bool TParametresDelegationEduConnect::DeserialiserDepuisXml(IDOMNode* ANoeud, std::int32_t AVersion) {
+bool TParametresDelegationEduConnect::DeserialiserDepuisXml(IDOMNode* ANoeud,
+                                                            std::int32_t AVersion) {
     const bool resultat = Base::DeserialiserDepuisXml(ANoeud, AVersion);
     FPilote = TXMLUtils::ValeurBool(ANoeud, u"Pilote", false);
     std::vector<String> urls;

@@ -68,18 +68,25 @@ public:
                                     const TGUID& AIdSourceIdentifiant = {},
                                     IGenreEspaceAdaptateur* AGenreEspaceAdaptateur = nullptr);
 
-    RefPtr<IParametresDelegationAuthentificationCAS> GetParametresCas() override { return FParametresCas; }
+    RefPtr<IParametresDelegationAuthentificationCAS> GetParametresCas() override {
+        return FParametresCas;
+    }
     std::vector<String> GetUrlsServiceDeclarees() override { return FUrlsServiceDeclarees; }
     bool GetIndicateurComplementaire() override { return false; }
     bool GetPilote() override { return FPilote; }
     void SetPilote(bool AValeur) override { FPilote = AValeur; }
-    void AjouterUrlServiceDeclaree(const String& AUrl) override { FUrlsServiceDeclarees.push_back(AUrl); }
-    void SetUrlsServiceDeclarees(const std::vector<String>& AUrls) override { FUrlsServiceDeclarees = AUrls; }
+    void AjouterUrlServiceDeclaree(const String& AUrl) override {
+        FUrlsServiceDeclarees.push_back(AUrl);
+    }
+    void SetUrlsServiceDeclarees(const std::vector<String>& AUrls) override {
+        FUrlsServiceDeclarees = AUrls;
+    }
 
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void SerialiserDansXml(IDOMNode* ANoeud, bool AComplet) override;
     bool DeserialiserDepuisXml(IDOMNode* ANoeud, std::int32_t AVersion) override;
-    void Initialiser(const TGUID& AId, const String& ANom, const TGUID& AIdSourceIdentifiant) override;
+    void Initialiser(const TGUID& AId, const String& ANom,
+                     const TGUID& AIdSourceIdentifiant) override;
 
     // The operations of the common interface, for this interface's table.
     TGUID GetId() override { return FId; }
@@ -88,7 +95,9 @@ public:
     String GetNom() override { return FNom; }
     void SetNom(const String& AValeur) override { FNom = AValeur; }
     String GetEntityIdForce() override { return Base::GetEntityIdForce(); }
-    bool SetEntityIdForce(const String& AValeur) override { return Base::SetEntityIdForce(AValeur); }
+    bool SetEntityIdForce(const String& AValeur) override {
+        return Base::SetEntityIdForce(AValeur);
+    }
     TGUID GetIdSourceIdentifiant() override { return FIdSourceIdentifiant; }
     void SetIdSourceIdentifiant(const TGUID& AValeur) override { FIdSourceIdentifiant = AValeur; }
     bool GetActif() override { return FActif; }
@@ -137,8 +146,8 @@ public:
     using Ancetre = IDelegationAuthentificationAS;
 };
 
-class TParametresASDelegationEduConnect
-    : public Implements<TParametresASDelegationAuthentification, IParametresASDelegationEduConnect> {
+class TParametresASDelegationEduConnect : public Implements<TParametresASDelegationAuthentification,
+                                                            IParametresASDelegationEduConnect> {
     VX_CLASSE(TParametresASDelegationEduConnect, TParametresASDelegationAuthentification)
 
 public:

@@ -48,11 +48,12 @@ constexpr TGUID kId = Guid("{11111111-2222-3333-4444-555555555555}");
 
 TEST_F(FabriqueDelegation, CaseVideDonneNul) {
     for (const auto protocole : {daAucune, daCAS, daWsFed, daEduConnect, daSAML})
-        EXPECT_FALSE(TFabriqueDelegationAuthentification::InstancierParametres(protocole, kId, u"n",
-                                                                               kId));
+        EXPECT_FALSE(
+            TFabriqueDelegationAuthentification::InstancierParametres(protocole, kId, u"n", kId));
     EXPECT_TRUE(TFabriqueDelegationAuthentification::GetModesDeLoginSupportes(daCAS).EstVide());
     EXPECT_TRUE(TFabriqueDelegationAuthentification::GetEspacesSupportes(daCAS).EstVide());
-    EXPECT_FALSE(TFabriqueDelegationAuthentification::InstancierDelegation(dcLourd, nullptr, nullptr));
+    EXPECT_FALSE(
+        TFabriqueDelegationAuthentification::InstancierDelegation(dcLourd, nullptr, nullptr));
 }
 
 TEST_F(FabriqueDelegation, UneInscriptionNeTouchePasLesAutresProtocoles) {
