@@ -42,9 +42,7 @@ void TParametresASDelegationWsFed::Serialiser(IFormatter* AFormateur,
     AFormateur->WriteString(FUrlDeService);
     AFormateur->GetMethodesParametrees()->WriteValeur(&FServeurWsFedContacte, 0,
                                                       TypeInfoDe<TypeStatutContactServeur>());
-    auto document = TXMLUtils::NouveauDocumentAvecRacine(u"WsFed");
-    FParamAuthWsFed.SerialiserDansXml(document->GetDocumentElement().get(), true);
-    AFormateur->WriteString(TXMLUtils::DocumentEnChaine(document.get(), false));
+    AFormateur->WriteString(ParamAuthWsFedEnTexte(FParamAuthWsFed));
 }
 
 void TParametresASDelegationWsFed::Deserialiser(IFormatter* AFormateur,
@@ -54,15 +52,15 @@ void TParametresASDelegationWsFed::Deserialiser(IFormatter* AFormateur,
     FUrlDeService = AFormateur->ReadString();
     AFormateur->GetMethodesParametrees()->ReadValeur(&FServeurWsFedContacte, 0,
                                                      TypeInfoDe<TypeStatutContactServeur>());
-    auto document = TXMLUtils::NouveauDocument();
-    try {
-        document->LoadXML(AFormateur->ReadString());
-    } catch (const EDOMError& e) {
-        throw EConvertError(RecordsDelegationWsFedAS_RS_TexteIllisible_S, {e.Message()});
-    }
+    // A fresh record: the thumbprint and entity id never travel.
+    struct TJournalCause : Implements<TObjetInterfacable, ICustomJournal> {
+        void AjouterLigne(StringView ALigne) override { Cause = ALigne; }
+        String Cause;
+    };
+    RefPtr<TJournalCause> cause = Creer<TJournalCause>();
     TypeParamAuthWsFed lu;
-    if (auto racine = document->GetDocumentElement())
-        lu.DeserialiserDepuisXml(racine.get(), nullptr);
+    if (!ParamAuthWsFedDepuisTexte(AFormateur->ReadString(), lu, cause.get()))
+        throw EConvertError(cause->Cause);
     FParamAuthWsFed = std::move(lu);
 }
 

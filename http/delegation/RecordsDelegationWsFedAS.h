@@ -15,9 +15,6 @@
 
 namespace vx {
 
-VX_RESOURCESTRING(RecordsDelegationWsFedAS_RS_TexteIllisible_S,
-                  u"Paramètres WS-Federation illisibles : %s");
-
 class IDelegationWsFedAS : public IDelegationAuthentificationAS {
 public:
     static constexpr TGUID IID = Guid("{3B03E9BC-4CA0-4C9D-A662-877DE911F800}");

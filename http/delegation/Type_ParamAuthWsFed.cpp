@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "foundation/core/Exception.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Format.h"
 #include "http/url/CodageUrl.h"
 #include "serialisation/xml/XMLUtils.h"
 
@@ -125,6 +127,41 @@ String TypeParamAuthWsFed::GetUrlLoginDirect(StringView AUrlPublique) {
     String adresse(AUrlPublique);
     if (adresse.empty() || adresse.back() != u'/') adresse += u'/';
     return adresse + u"?" + u"login" + u"=true";
+}
+
+String ParamAuthWsFedEnTexte(const TypeParamAuthWsFed& AParamAuthWsFed) {
+    auto document = TXMLUtils::NouveauDocumentAvecRacine(u"WsFed");
+    AParamAuthWsFed.SerialiserDansXml(document->GetDocumentElement().get(), true);
+    return TXMLUtils::DocumentEnChaine(document.get(), false);
+}
+
+bool ParamAuthWsFedDepuisTexte(const String& ATexte, TypeParamAuthWsFed& AParamAuthWsFed,
+                               ICustomJournal* AJournal) {
+    auto refuser = [&](const String& ALigne) {
+        if (AJournal) AJournal->AjouterLigne(ALigne);
+        return false;
+    };
+    auto document = TXMLUtils::NouveauDocument();
+    try {
+        document->LoadXML(ATexte);
+    } catch (const EDOMError& e) {
+        return refuser(Format(ChargerChaineRessource(Type_ParamAuthWsFed_RS_DocumentIllisible_S),
+                              {e.Message()}));
+    }
+    auto racine = document->GetDocumentElement();
+    if (!racine || racine->GetTagName() != u"WsFed")
+        return refuser(Format(ChargerChaineRessource(Type_ParamAuthWsFed_RS_RacineIncorrecte_S),
+                              {racine ? racine->GetTagName() : String()}));
+    // Read into a copy: a bad "Type" stops the reading half-way.
+    TypeParamAuthWsFed lu = AParamAuthWsFed;
+    try {
+        lu.DeserialiserDepuisXml(racine.get(), AJournal);
+    } catch (const EConvertError& e) {
+        return refuser(Format(ChargerChaineRessource(Type_ParamAuthWsFed_RS_DocumentIllisible_S),
+                              {e.Message()}));
+    }
+    AParamAuthWsFed = std::move(lu);
+    return true;
 }
 
 }  // namespace vx

@@ -15,11 +15,18 @@
 #include <array>
 #include <vector>
 
+#include "foundation/core/ChaineRessource.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "users/delegation/InterfacesParametresDelegation.h"
 #include "users/delegation/RecordsDelegationAS.h"
 
 namespace vx {
+
+VX_RESOURCESTRING(Type_ParamAuthWsFed_RS_DocumentIllisible_S,
+                  u"Paramètres WS-Federation illisibles : %s");
+VX_RESOURCESTRING(Type_ParamAuthWsFed_RS_RacineIncorrecte_S,
+                  u"Paramètres WS-Federation illisibles : la racine du document est \"%s\" au lieu "
+                  u"de \"WsFed\"");
 
 enum TypeAttributUtilisateurWsFed : std::uint8_t {
     auwfIdentifiantUnique,
@@ -67,5 +74,13 @@ struct TypeParamAuthWsFed {
 
     friend bool operator==(const TypeParamAuthWsFed&, const TypeParamAuthWsFed&) = default;
 };
+
+// The text of the "WsFed" document of the settings, with the metadata data.
+String ParamAuthWsFedEnTexte(const TypeParamAuthWsFed& AParamAuthWsFed);
+// Reads the settings from that text. A malformed text, another root or a
+// bad "Type" answers False, tells the journal why (when one is given) and
+// leaves AParamAuthWsFed as it was.
+bool ParamAuthWsFedDepuisTexte(const String& ATexte, TypeParamAuthWsFed& AParamAuthWsFed,
+                               ICustomJournal* AJournal);
 
 }  // namespace vx

@@ -115,6 +115,41 @@ TEST(ParamAuthWsFedValeurs, ChainesEtUrls) {
               "https://h/x/FederationMetadata/2007-06/FederationMetadata.xml");
 }
 
+class TJournalLignes : public Implements<TObjetInterfacable, ICustomJournal> {
+public:
+    void AjouterLigne(StringView ALigne) override { Lignes.emplace_back(ALigne); }
+    std::vector<String> Lignes;
+};
+
+TEST(ParamAuthWsFedTexte, IllisibleMauvaiseRacineOuTypeIncorrect) {
+    const String texte = ParamAuthWsFedEnTexte(Exemple());
+    struct Cas {
+        String Texte;
+        std::string Debut;
+    };
+    for (const Cas& c : {
+             Cas{texte.substr(0, texte.size() - 9),
+                 "Paramètres WS-Federation illisibles : Document XML mal formé"},
+             Cas{u"<Cas><UrlLogin>x</UrlLogin></Cas>",
+                 "Paramètres WS-Federation illisibles : la racine du document est \"Cas\" au lieu "
+                 "de \"WsFed\""},
+             Cas{u"<WsFed><LoginDirect>false</LoginDirect><Correspondances><Attribut "
+                 u"Type=\"x\">u</Attribut>"
+                 u"</Correspondances></WsFed>",
+                 "Paramètres WS-Federation illisibles : 'x' n'est pas une valeur entière correcte"},
+         }) {
+        TypeParamAuthWsFed lu = Exemple();
+        RefPtr<TJournalLignes> journal = Creer<TJournalLignes>();
+        EXPECT_FALSE(ParamAuthWsFedDepuisTexte(c.Texte, lu, journal.get()));
+        EXPECT_TRUE(lu == Exemple());
+        ASSERT_EQ(journal->Lignes.size(), 1u);
+        EXPECT_EQ(U8(journal->Lignes[0]).rfind(c.Debut, 0), 0u) << U8(journal->Lignes[0]);
+    }
+    TypeParamAuthWsFed lu;
+    EXPECT_TRUE(ParamAuthWsFedDepuisTexte(texte, lu, nullptr));
+    EXPECT_TRUE(lu == Exemple());
+}
+
 TEST(RecordsDelegationWsFedAS, ConfigurationAllerRetourSansEmpreinteNiEntityId) {
     RefPtr<TDelegationWsFedAS> d = Creer<TDelegationWsFedAS>();
     d->FProtocole = daWsFed;
