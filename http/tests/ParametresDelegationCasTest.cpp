@@ -153,7 +153,7 @@ TEST(ParametresDelegationCas, BinaireAllerRetour) {
     TBinaryFormatter f(&TEncodage::UTF8(), nullptr);
     p->Serialiser(&f, {});
     f.GetFlux()->SetPosition(0);
-    auto lu = Creer<TParametresDelegationCas>();
+    PCas lu = Creer<TParametresDelegationCas>();
     lu->Deserialiser(&f, {});
     EXPECT_EQ(lu->GetNom(), u"Académie");
     EXPECT_TRUE(lu->GetAccesInvite());
