@@ -31,6 +31,7 @@ public:
     TypeEssaiFiche EchoFiche(const TypeEssaiFiche& AFiche,
                              const std::vector<std::int32_t>& AListe) override;
     TypeEssaiOctets EchoOctets(const TypeEssaiOctets& AOctets) override { return AOctets; }
+    RefPtr<IFSTout> EchoObjet(const RefPtr<IFSTout>& AObjet) override { return AObjet; }
     void LeverSerialisable(const String& AMessage) override;
     void LeverOrdinaire(const String& AMessage) override;
     void LeverErreur(const String& AMessage, std::int32_t ANombreDetails) override;

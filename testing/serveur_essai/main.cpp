@@ -18,6 +18,7 @@
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/text/Utf.h"
+#include "http/delegation/DeclarationsDelegation.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
@@ -313,6 +314,8 @@ int Servir(const OptionsServeurEssai& AOptions) {
 
 int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
+    // The delegation records are echoed by their class names.
+    vx::DeclarerClassesDelegation();
     const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
     if (!options) {
         std::fputs(
