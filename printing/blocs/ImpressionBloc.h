@@ -11,6 +11,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/core/Rect.h"
 #include "printing/imprimantes/ListeImprimantes.h"
+#include "printing/options/MargesImpression.h"
 #include "ui/drawing/texte/TypesDessin.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/Police.h"
@@ -107,6 +108,8 @@ public:
     void Ajouter(int ANumeroPage, const TRect& ARect);
     int Count() const { return FNombreElements; }
 
+    // Arial 8, not below 3 when fitted.
+    TPoliceImpression Police{8, 3, u"Arial"};
     TAlignment Alignment() const { return FAlignement; }
     TFontStyles Style;
     bool AvecPageTotale = true;

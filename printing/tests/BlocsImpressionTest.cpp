@@ -91,6 +91,7 @@ TEST(ReservationNumeroPageTest, Rectangles) {
     EXPECT_EQ(reservation.Count(), 0);
     EXPECT_EQ(reservation.Alignment(), taRightJustify);
     EXPECT_TRUE(reservation.AvecPageTotale);
+    EXPECT_EQ(reservation.Police.TailleMin, 3);
     EXPECT_EQ(TReservationRectsNumeroPage::StrPage(), u"Page");
 
     reservation.Ajouter(1, TRect{0, 0, 10, 10});
