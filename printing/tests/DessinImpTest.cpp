@@ -6,6 +6,7 @@
 #include "foundation/text/Utf.h"
 #include "printing/dessin/ConvertisseurUnites.h"
 #include "printing/dessin/DessinImp.h"
+#include "printing/dessin/ImpressionDebug.h"
 #include "ui/drawing/tests/OutilsDessin.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/CanvasEnregistreur.h"
@@ -270,6 +271,86 @@ TEST_F(DessinImpQtTest, TextesCoupesEtRepartisDansUneImage) {
     }
     EXPECT_GT(encreDedans, 200);
     EXPECT_EQ(encreDehors, 0);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+TEST(ImpressionDebugTest, ZoneEnPointillesEtLegende) {
+    TCanvasEnregistreur canvas;
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Style = psSolid;
+    canvas.Font.SetSize(9);
+    TTraceDebug::TraceZone(canvas, TRect{10, 10, 200, 60}, clRed, u"Zone");
+    const auto cadres = canvas.Appels("Rectangle");
+    ASSERT_EQ(cadres.size(), 1U);
+    EXPECT_EQ(cadres[0].Valeurs, (std::vector<int>{10, 10, 200, 60}));
+    EXPECT_EQ(cadres[0].CouleurPlume, clRed);
+    const auto textes = canvas.Appels("TextOut");
+    ASSERT_EQ(textes.size(), 1U);
+    EXPECT_EQ(textes[0].Texte, u"Zone");
+    EXPECT_EQ(textes[0].CouleurPolice, clRed);
+    // Pen and font as they were.
+    EXPECT_EQ(canvas.Pen.Color, clBlack);
+    EXPECT_EQ(canvas.Pen.Style, psSolid);
+    EXPECT_EQ(canvas.Font.Size(), 9);
+}
+
+TEST_F(DessinImpQtTest, TextesDroiteEtGaucheSurUneLigne) {
+    QImage cible(200, 30, QImage::Format_RGB32);
+    TCanvasQt canvas(&cible);
+    canvas.Font.SetName(u"Arial");
+    canvas.Font.SetHeight(-20);
+    const TRect rect{0, 0, 200, 30};
+    const int avant = TDessinImp::HauteurCaracteres(canvas);
+    TDessinImp::EcrireTextesDroiteEtGaucheAjustes(canvas, rect, u"Page 12 / 40",
+                                                  u"Établissement Jean Moulin, Lyon", 4, taCenter);
+    // Both did not fit: the font was made smaller, and stays so.
+    EXPECT_LT(TDessinImp::HauteurCaracteres(canvas), avant);
+    EXPECT_GE(TDessinImp::HauteurCaracteres(canvas), 4);
+    EXPECT_LE(canvas.TextWidth(u"Page 12 / 40") +
+                  canvas.TextWidth(u"Établissement Jean Moulin, Lyon") + canvas.TextWidth(u" "),
+              rect.Largeur() + 2);
+}
+
+TEST_F(DessinImpQtTest, TexteAjusteRemetLaPolice) {
+    QImage cible(200, 30, QImage::Format_RGB32);
+    cible.fill(Qt::white);
+    TCanvasQt canvas(&cible);
+    canvas.Font.SetName(u"Arial");
+    canvas.Font.SetHeight(-40);
+    canvas.Font.SetColor(clBlack);
+    TDessinImp::EcrireTexteAjuste(canvas, TRect{0, 0, 200, 30}, u"Un titre un peu long", 5,
+                                  taLeftJustify, taCenter, true, u"...");
+    EXPECT_EQ(canvas.Font.Height(), -40);
+    canvas.Detacher();
+    // Fitted: nothing cut off at the right edge.
+    for (int y = 0; y < cible.height(); ++y) EXPECT_GT(qGray(cible.pixel(199, y)), 128) << y;
+}
+
+TEST(DessinImpPoliceTest, PoliceInclineeEtResolution) {
+    TFont modele(96);
+    modele.SetName(u"Arial");
+    modele.SetSize(10);
+    modele.SetStyle(TFontStyles{fsBold, fsItalic});
+    modele.SetColor(clRed);
+    const TFont inclinee = TDessinImp::CreerPoliceInclinee(modele, 900);
+    EXPECT_EQ(inclinee.Orientation(), 900);
+    EXPECT_EQ(inclinee.Height(), modele.Height());
+    EXPECT_EQ(inclinee.Style(), modele.Style());
+    EXPECT_EQ(inclinee.Color(), clRed);
+    EXPECT_EQ(modele.Orientation(), 0);
+
+    TFont police(96);
+    police.SetSize(12);
+    EXPECT_TRUE(TDessinImp::AdapterResolutionFont(600, police));
+    EXPECT_EQ(police.PixelsPerInch(), 600);
+    EXPECT_EQ(police.Size(), 12);
+    EXPECT_EQ(police.Height(), -100);
+    EXPECT_FALSE(TDessinImp::AdapterResolutionFont(600, police));
 }
 
 }  // namespace
