@@ -34,6 +34,16 @@ TReglagesPeripherique* TListeImprimantesMemoire::ReglagesCourants() {
 
 namespace {
 
+// The usual paper number of a size; 0 for a size of its own. The print
+// service may name a standard paper in its own way: it is recognised by
+// its dimensions.
+std::int16_t NumeroPapier(const QPageSize& ATaille) {
+    const QPageSize::PageSizeId id = QPageSize::id(ATaille.sizePoints(), QPageSize::FuzzyMatch);
+    if (id == QPageSize::Custom) return 0;
+    const int numero = QPageSize::windowsId(id);
+    return numero > 0 && numero < 256 ? static_cast<std::int16_t>(numero) : 0;
+}
+
 TImprimante DecrireImprimante(const QPrinterInfo& AInfo) {
     TImprimante imprimante;
     imprimante.Nom = AInfo.printerName().toStdU16String();
@@ -44,13 +54,13 @@ TImprimante DecrireImprimante(const QPrinterInfo& AInfo) {
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     imprimante.DecalagePhysique = {page.left() - papier.left(), page.top() - papier.top()};
     for (const QPageSize& taille : AInfo.supportedPageSizes()) {
-        if (taille.windowsId() > 0) {
-            imprimante.Papiers.push_back(static_cast<std::int16_t>(taille.windowsId()));
+        if (const std::int16_t numero = NumeroPapier(taille); numero > 0) {
+            imprimante.Papiers.push_back(numero);
         }
     }
     TReglagesPeripherique& reglages = imprimante.Reglages;
     const QPageSize taille = printer.pageLayout().pageSize();
-    if (taille.windowsId() > 0) reglages.Papier = static_cast<std::int16_t>(taille.windowsId());
+    reglages.Papier = NumeroPapier(taille);
     const QSizeF mm = taille.size(QPageSize::Millimeter);
     reglages.Largeur = static_cast<std::int32_t>(std::nearbyint(mm.width() * 10));
     reglages.Longueur = static_cast<std::int32_t>(std::nearbyint(mm.height() * 10));
