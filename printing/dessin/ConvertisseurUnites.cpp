@@ -121,6 +121,7 @@ bool TConvertisseurUnitesImp::GetPrinterResolution(TSize& AResolution) {
     try {
         if (lire()) return true;
     } catch (const std::exception&) {
+        // The current printer cannot be reached: the default one is tried.
     }
     try {
         ListeImprimantes().SetIndex(-1);

@@ -4,6 +4,7 @@
 // its title.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
