@@ -38,6 +38,7 @@ packages=(
   fonts-font-awesome fonts-materialdesignicons-webfont fonts-material-design-icons-iconfont
   python3-fontforge
   python3-aiosmtpd  # a real SMTP server for the SMTP client's tests (testing/smtp/)
+  cups-daemon cups-client  # a private print server for the printer list's tests (testing/impression/)
 )
 
 missing=()

@@ -47,7 +47,7 @@ def regle(nom):
 # which stand higher than the library whose folder holds them.
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
-         "ui/controls", "ui/forms", "ui/lists", "ui/grid", "ui/listviews",
+         "ui/controls", "ui/forms", "printing", "ui/lists", "ui/grid", "ui/listviews",
          "ui/selection", "mail/ecrans", "console",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
