@@ -521,9 +521,9 @@ public:
 
 TEST_F(ClientBasNiveauSvcMajTest, SonPropreNotificateurPrevientLesAbonnes) {
     TypeProcessusClientSvcMaj processus;
-    auto client = Creer<TClientBasNiveauSvcMaj>(
+    RefPtr<TClientBasNiveauSvcMaj> client(Creer<TClientBasNiveauSvcMaj>(
         Information(), RefPtr<IPersistanceParametresApplicatif>(Store().get()),
-        ParamClientSvcMajParDefaut(), processus, TypeConfianceSvcMaj{}, nullptr, TypeVersion{});
+        ParamClientSvcMajParDefaut(), processus, TypeConfianceSvcMaj{}, nullptr, TypeVersion{}));
     RefPtr<TAbonneProgrammation> abonne = Creer<TAbonneProgrammation>();
     client->AjouterAbonne(RefPtr<IAbonneClientSvcMaj>(abonne.get()));
     TypeParamClientSvcMaj p = ParamClientSvcMajParDefaut();
