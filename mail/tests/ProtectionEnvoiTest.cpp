@@ -5,6 +5,7 @@
 #include "foundation/text/Utf.h"
 #include "mail/html/CourrierHtml.h"
 #include "mail/protection/ImplProtectionEnvoi.h"
+#include "mail/tests/CourriersEssai.h"
 
 namespace vx {
 namespace {
@@ -25,23 +26,7 @@ private:
     bool FReponse;
 };
 
-// Owns the mails handed to a guard, which only borrows them.
-class TCourriersEssai {
-public:
-    TCourrierHtml* Destinataires(const TypeNomsEtAdressesEMail& ADirects,
-                                 const TypeNomsEtAdressesEMail& ACopies = {},
-                                 const TypeNomsEtAdressesEMail& ACachees = {}) {
-        FCourriers.push_back(std::make_unique<TCourrierHtml>(u"S"));
-        TCourrierHtml* c = FCourriers.back().get();
-        c->AjouterDestinatairesDeGenre(ADirects, gdeDirect);
-        c->AjouterDestinatairesDeGenre(ACopies, gdeEnCopie);
-        c->AjouterDestinatairesDeGenre(ACachees, gdeEnCopieCachee);
-        return c;
-    }
-
-private:
-    std::vector<std::unique_ptr<TCourrierHtml>> FCourriers;
-};
+using tests::TCourriersEssai;
 
 TypeNomEtAdresseEMail A(const char16_t* AAdresse, const char16_t* ANom = u"") {
     return {ANom, AAdresse};

@@ -11,6 +11,7 @@
 #include "foundation/text/Utf.h"
 #include "mail/ecrans/ImplProtectionEnvoiCasParCas.h"
 #include "mail/html/CourrierHtml.h"
+#include "mail/tests/CourriersEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 
@@ -71,19 +72,13 @@ protected:
         return gardien;
     }
 
-    // A mail to those recipients, owned here: the guard only borrows it.
     TCourrierHtml* Destinataires(const TypeNomsEtAdressesEMail& ADirects,
                                  const TypeNomsEtAdressesEMail& ACopies = {},
                                  const TypeNomsEtAdressesEMail& ACachees = {}) {
-        FCourriers.push_back(std::make_unique<TCourrierHtml>(u"S"));
-        TCourrierHtml* c = FCourriers.back().get();
-        c->AjouterDestinatairesDeGenre(ADirects, gdeDirect);
-        c->AjouterDestinatairesDeGenre(ACopies, gdeEnCopie);
-        c->AjouterDestinatairesDeGenre(ACachees, gdeEnCopieCachee);
-        return c;
+        return FCourriers.Destinataires(ADirects, ACopies, ACachees);
     }
 
-    std::vector<std::unique_ptr<TCourrierHtml>> FCourriers;
+    TCourriersEssai FCourriers;
     RefPtr<TQuestionsNotees> Notes = Creer<TQuestionsNotees>();
     RefPtr<TPileGestionMessageSimple> Pile = Creer<TPileGestionMessageSimple>(Notes.get());
 };
