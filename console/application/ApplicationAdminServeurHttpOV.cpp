@@ -97,9 +97,6 @@ TypePersonnalisationInstanciateurServeurs TApplicationAdminServeurHttpOV::CreerP
         TParametresEntiteListeServeursADistance parametres;
         parametres.Nom =
             ChargerChaineRessource(ApplicationAdminServeurHttpOV_RS_GestionServeursDistants);
-        parametres.Icone = u"IconeAjouterServeur";
-        parametres.IconeGrande = u"IconeNet64";
-        parametres.PortParDefaut = kPortDefautServeurHttpADistance;
         premiere.EntiteInstanciateurServeurs =
             RefPtr<TEntiteAdministrable>(Creer<TEntiteAdministrableListeServeursADistance>(
                 verrou, traitements, Get<IListeServeursAdministresADistance>(),

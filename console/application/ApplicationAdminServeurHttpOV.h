@@ -24,8 +24,6 @@ VX_RESOURCESTRING(ApplicationAdminServeurHttpOV_RS_GestionServeursDistants,
 // The console's minimum size at 96 DPI.
 inline constexpr int kLargeurMinimaleConsole = 1110;
 inline constexpr int kHauteurMinimaleConsole = 750;
-// The port a remote web server listens on unless its entry says otherwise.
-inline constexpr std::uint16_t kPortDefautServeurHttpADistance = 8292;
 
 class TApplicationAdminServeurHttpOV : public TApplicationAdminServeur {
 public:

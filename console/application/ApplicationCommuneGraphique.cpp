@@ -15,10 +15,7 @@
 #include "ui/forms/messagesskin/GestionMessageSimpleSkin.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/icones/PoliceOrnafont.h"
-#include "ui/window/Messages.h"
-#include "ui/window/Touches.h"
 #include "ui/window/bulles/Bulles.h"
-#include "ui/window/menus/MenuVelmont.h"
 
 namespace vx {
 
@@ -76,27 +73,6 @@ bool TApplicationCommuneGraphique::PeutEcrireDans(const String& ADossier) {
 
 bool TApplicationCommuneGraphique::AccepterCorrectionDroits(const String& AQuestion) {
     return I_MessageSimple::DemanderConfirmation(AQuestion, u"") == 6;
-}
-
-bool TApplicationCommuneGraphique::OptionDeveloppementActive() {
-    return TMenuVelmont::EstVisible();
-}
-
-bool TApplicationCommuneGraphique::TraiterMessageApplicationGraphique(std::uint32_t AMessage,
-                                                                      std::uint32_t AParametre) {
-    if (TraiterMessageApplication(AMessage)) return true;
-    if (AMessage != WM_KEYUP || AParametre != VK_F11) return false;
-    const auto& ouvrir = RecensementApplicationConsole().OuvrirEspionStructure;
-    if (!ouvrir || FEspionOuvert || !OptionDeveloppementActive()) return false;
-    FEspionOuvert = true;
-    try {
-        ouvrir();
-    } catch (...) {
-        FEspionOuvert = false;
-        throw;
-    }
-    FEspionOuvert = false;
-    return true;
 }
 
 void TApplicationCommuneGraphique::Terminer() {

@@ -5,8 +5,7 @@
 // installs the hint manager, the factories lower layers use and the
 // assertion handler, and checks that the user can write in the
 // application's data folder; phase 3 takes them away again in the reverse
-// order. F11 opens the developer structure spy when the program has one
-// and a developer option is on.
+// order.
 
 #include <memory>
 
@@ -31,10 +30,6 @@ public:
     using TApplicationCommuneVelmont::TApplicationCommuneVelmont;
     ~TApplicationCommuneGraphique() override;
 
-    // The inherited handling; then a key-up of F11 opens the structure spy
-    // (once at a time) when a developer option is on. True when handled.
-    bool TraiterMessageApplicationGraphique(std::uint32_t AMessage, std::uint32_t AParametre);
-
     const RefPtr<IGestionSkin>& GestionSkin() const { return FGestionSkin; }
 
 protected:
@@ -44,8 +39,6 @@ protected:
     // Whether the user can really write in the data folder; a test of the
     // process's rights by default.
     virtual bool PeutEcrireDans(const String& ADossier);
-    // Whether a developer option of the program is on.
-    virtual bool OptionDeveloppementActive();
     // The question put when the folder is not writable (Yes: True).
     virtual bool AccepterCorrectionDroits(const String& AQuestion);
 
@@ -54,7 +47,6 @@ private:
 
     RefPtr<IGestionSkin> FGestionSkin;
     std::unique_ptr<THintManager> FHintMgr;
-    bool FEspionOuvert = false;
     bool FAssertionsInstallees = false;
 };
 

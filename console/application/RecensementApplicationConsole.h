@@ -56,9 +56,6 @@ struct TypeRecensementApplicationConsole {
     std::vector<std::function<void()>> InstallationsFabriques;
     // Declarations of the classes remote answers may carry, made in phase 1.
     std::vector<std::function<void()>> DeclarationsClassesSerialisables;
-    // The developer structure spy (F11 while a developer option is on);
-    // empty when the program has none.
-    std::function<void()> OuvrirEspionStructure;
     // Start-up modes of other layers by their word: "CONFIG_ADMIN_WINDOWS"
     // (the elevated Windows-administration copy), "IMPORT_CERTIFICAT",
     // "maj" (the update mode).

@@ -55,11 +55,8 @@ constexpr int kHauteurBandeau = 64;
 constexpr int kHauteurBarreMenus = 28;
 constexpr int kLargeurOnglets = 220;
 
-// The window is laid out at 96 DPI; the form scales it to the screen's
+// The window is laid out at 96 DPI: the form scales it to the screen's
 // when its window is made.
-constexpr int Echelle(int ALongueur) {
-    return ALongueur;
-}
 
 // The deferred treatments hold the window through this flag: once it is
 // gone they do nothing.
@@ -319,11 +316,11 @@ TFormePrincipaleAdminServeur::~TFormePrincipaleAdminServeur() {
 
 void TFormePrincipaleAdminServeur::CreerDisposition() {
     SetColor(VXJeuxCouleurs::CouleurFond());
-    SetBounds(0, 0, Echelle(1110), Echelle(750));
+    SetBounds(0, 0, 1110, 750);
 
     FPanelListeServeurs = new TVXSkinPanel(this);
     FPanelListeServeurs->SetParent(this);
-    FPanelListeServeurs->SetWidth(Echelle(kLargeurBarreServeurs));
+    FPanelListeServeurs->SetWidth(kLargeurBarreServeurs);
     FPanelListeServeurs->SetAlign(alLeft);
     FPanelListeServeurs->SetColor(clGrayText);
 
@@ -333,14 +330,14 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
 
     FPanelBandeauServeur = new TVXSkinPanel(this);
     FPanelBandeauServeur->SetParent(FPanelServeurActif);
-    FPanelBandeauServeur->SetHeight(Echelle(kHauteurBandeau));
+    FPanelBandeauServeur->SetHeight(kHauteurBandeau);
     FPanelBandeauServeur->SetAlign(alTop);
 
     // The strip of the menus, with the lock, assistance and flag on its
     // right.
     auto* bande = new TVXSkinPanel(this);
     bande->SetParent(FPanelServeurActif);
-    bande->SetHeight(Echelle(kHauteurBarreMenus));
+    bande->SetHeight(kHauteurBarreMenus);
     bande->SetAlign(alTop);
     bande->SetTop(FPanelBandeauServeur->Height());
     FMainToolBar = new TToolBar(this);
@@ -348,11 +345,11 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     FMainToolBar->SetAlign(alClient);
     FPanelBoutons = new TVXSkinPanel(this);
     FPanelBoutons->SetParent(bande);
-    FPanelBoutons->SetWidth(Echelle(80));
+    FPanelBoutons->SetWidth(80);
     FPanelBoutons->SetAlign(alRight);
     FBtnVerrou = new TVXFlatBoutonImage(this);
     FBtnVerrou->SetParent(FPanelBoutons);
-    FBtnVerrou->SetBounds(Echelle(4), Echelle(2), Echelle(24), Echelle(24));
+    FBtnVerrou->SetBounds(4, 2, 24, 24);
     FBtnVerrou->OnClick = [this](TControl*) {
         if (FServices.Verrouillage->EstVerrouille()) {
             if (FEntiteAffichee) FEntiteAffichee->VerifierAuthentification();
@@ -363,12 +360,12 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     };
     FImageDrapeau = new TImageRessource(this);
     FImageDrapeau->SetParent(FPanelBoutons);
-    FImageDrapeau->SetBounds(Echelle(32), Echelle(4), Echelle(30), Echelle(20));
+    FImageDrapeau->SetBounds(32, 4, 30, 20);
     FImageDrapeau->SetVisible(false);
 
     FImageBandeau = new TImageRessource(this);
     FImageBandeau->SetParent(FPanelBandeauServeur);
-    FImageBandeau->SetBounds(Echelle(4), 0, Echelle(kHauteurBandeau), Echelle(kHauteurBandeau));
+    FImageBandeau->SetBounds(4, 0, kHauteurBandeau, kHauteurBandeau);
     FImageBandeau->SetAlign(alLeft);
     FImageBandeau->SetCenter(true);
 
@@ -378,7 +375,7 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
 
     FPanelBarreNavigation = new TVXSkinPanel(this);
     FPanelBarreNavigation->SetParent(FPanelPilotageServeur);
-    FPanelBarreNavigation->SetWidth(Echelle(kLargeurOnglets));
+    FPanelBarreNavigation->SetWidth(kLargeurOnglets);
     FPanelBarreNavigation->SetAlign(alLeft);
     FImageProduit = new TImageRessource(this);
     FImageProduit->SetParent(FPanelBarreNavigation);
@@ -411,11 +408,11 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     };
     FSkinPanelArrondi = new TVXSkinPanel(this);
     FSkinPanelArrondi->SetParent(FScrollBoxContainer);
-    FSkinPanelArrondi->SetBounds(0, 0, Echelle(200), Echelle(200));
+    FSkinPanelArrondi->SetBounds(0, 0, 200, 200);
 
     FLabelErreur = new TVXLabel(this);
     FLabelErreur->SetParent(FSkinPanelArrondi);
-    FLabelErreur->SetBounds(Echelle(16), Echelle(16), Echelle(600), Echelle(48));
+    FLabelErreur->SetBounds(16, 16, 600, 48);
     FLabelErreur->SetWordWrap(true);
     FLabelErreur->Font().SetStyle(TFontStyles{fsBold});
     FLabelErreur->SetCaption(
@@ -526,22 +523,22 @@ void TFormePrincipaleAdminServeur::OuvrirMenu(TMenuItem* AItem, int AIndexBouton
     menu.Items().SubMenuImages = AItem->SubMenuImages;
     const TToolButton* bouton = FMainToolBar->Buttons(AIndexBouton);
     const TPoint point = FMainToolBar->ClientToScreen({bouton->Left(), FMainToolBar->Height()});
-    const TVivante vivante = FVivante;
-    try {
-        menu.Popup(point.X, point.Y);
-    } catch (...) {
-        if (*vivante)
-            for (const auto& item : items) {
-                menu.Items().Remove(item.get());
-                AItem->Add(item);
+    // Back under their menu however the pop-up ends, unless the window
+    // went meanwhile.
+    struct TRetour {
+        std::vector<RefPtr<TMenuItem>>& Items;
+        TPopupMenu& Menu;
+        TMenuItem* Pere;
+        TVivante Vivante;
+        ~TRetour() {
+            if (!*Vivante) return;
+            for (const auto& item : Items) {
+                Menu.Items().Remove(item.get());
+                Pere->Add(item);
             }
-        throw;
-    }
-    if (!*vivante) return;
-    for (const auto& item : items) {
-        menu.Items().Remove(item.get());
-        AItem->Add(item);
-    }
+        }
+    } retour{items, menu, AItem, FVivante};
+    menu.Popup(point.X, point.Y);
 }
 
 void TFormePrincipaleAdminServeur::Initialiser(
@@ -721,8 +718,7 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
             FFrameBandeau->SetVisible(false);
             FFrameBandeau->SetParent(FPanelBandeauServeur);
             FFrameBandeau->SetAlign(alClient);
-            FPanelBandeauServeur->SetHeight(
-                std::max(FFrameBandeau->Height(), Echelle(kHauteurBandeau)));
+            FPanelBandeauServeur->SetHeight(std::max(FFrameBandeau->Height(), kHauteurBandeau));
             FFrameBandeau->SetVisible(true);
         }
         ANouvelle->Actualiser();
@@ -742,7 +738,7 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
 void TFormePrincipaleAdminServeur::DisposerPanelBoutons() {
     int droite = FBtnVerrou->Visible() ? FBtnVerrou->Left() + FBtnVerrou->Width() : 0;
     if (FImageDrapeau->Visible()) droite = FImageDrapeau->Left() + FImageDrapeau->Width();
-    FPanelBoutons->SetWidth(droite + Echelle(8));
+    FPanelBoutons->SetWidth(droite + 8);
 }
 
 void TFormePrincipaleAdminServeur::MettreAJourEtatEntite(TEntiteAdministrable* AEntite) {
@@ -915,7 +911,7 @@ void TFormePrincipaleAdminServeur::AfficherImageVerrouillage(bool AMasquer) {
         FSkinPanelArrondi->SetAlign(alClient);
     } else {
         FSkinPanelArrondi->SetAlign(alNone);
-        FSkinPanelArrondi->SetBounds(0, 0, Echelle(200), Echelle(200));
+        FSkinPanelArrondi->SetBounds(0, 0, 200, 200);
     }
 }
 
@@ -950,12 +946,6 @@ String TFormePrincipaleAdminServeur::BulleErreurConnexion(const String& AIdentif
     TGestionServeurAdministreSignale* serveur = FServices.GestionServeurs->GetServeur(AIdentifiant);
     if (serveur && !serveur->DerniereErreur().empty()) return serveur->DerniereErreur();
     return ChargerChaineRessource(FormePrincipaleAdminServeur_RS_AucunMessage);
-}
-
-void TFormePrincipaleAdminServeur::RestaurerDepuisZoneNotification() {
-    AppliquerTailleMinimale();
-    Show();
-    BringToFront();
 }
 
 }  // namespace vx

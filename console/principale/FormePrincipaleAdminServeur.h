@@ -148,10 +148,6 @@ public:
         return FServiceActualisation.get();
     }
 
-    // Whether the tray icon was asked to come back to the front: the
-    // window shows again at its minimum size.
-    void RestaurerDepuisZoneNotification();
-
 protected:
     void DoShow() override;
     bool CloseQuery() override;
@@ -188,7 +184,6 @@ private:
     RefPtr<IInstanciateurFrameAdminServeur> FInstanciateurBandeauPremiereEntite;
     TypeAffichagesConfigAdminWindows FOptionsConfigAdminWindows;
     bool FEnConstructionAffichage = false;
-    bool FVerrouillageEnAttente = false;
     std::shared_ptr<bool> FVivante = std::make_shared<bool>(true);
 
     TVXSkinPanel* FPanelListeServeurs = nullptr;

@@ -139,7 +139,6 @@ protected:
         Questions.push_back(AQuestion);
         return false;
     }
-    bool OptionDeveloppementActive() override { return false; }
     void ErreurInitialisation(const String&, const String& AMessage) override {
         ErreursPhase1.push_back(AMessage);
     }
