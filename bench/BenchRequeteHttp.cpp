@@ -7,7 +7,9 @@
 // the ratios of the engine's time to each of the other two (the aim: at
 // most 1.3 times bare libcurl).
 //
-//   build/default/bench/vx_bench_requete_http [--requetes 5000]
+//   build/default/bench/vx_bench_requete_http [--requetes 5000] [--moteur-seul]
+//
+// --moteur-seul runs the engine only (for a profiler), without the ratios.
 
 #include <curl/curl.h>
 
@@ -105,8 +107,12 @@ double ParCurl(const std::string& AUrl, int AN) {
 
 int main(int argc, char** argv) {
     int n = 5000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--requetes") == 0) n = std::max(1, std::atoi(argv[i + 1]));
+    bool moteurSeul = false;
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && std::strcmp(argv[i], "--requetes") == 0)
+            n = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--moteur-seul") == 0) moteurSeul = true;
+    }
     curl_global_init(CURL_GLOBAL_DEFAULT);
     vx::tests::TPairNginx serveur;
     const std::size_t tailles[] = {1024, 1024 * 1024};
@@ -120,6 +126,10 @@ int main(int argc, char** argv) {
         const std::string chemin = "/corps-" + std::to_string(taille);
         const std::string url = serveur.Url(chemin);
         const double moteur = ParMoteur(serveur.Port(), chemin, taille, n);
+        if (moteurSeul) {
+            std::printf("%-10s %14.0f\n", taille == 1024 ? "1 Kio" : "1 Mio", n / moteur);
+            continue;
+        }
         const double libcurl = ParLibcurl(url, taille, n);
         const double outil = ParCurl(url, n);
         std::printf("%-10s %14.0f %14.0f %14.0f %12.2f %12.2f\n",

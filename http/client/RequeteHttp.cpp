@@ -17,6 +17,9 @@ namespace {
 using namespace plateforme::winhttp;
 
 constexpr std::uint32_t kTailleTamponLecture = 8192;
+// The room taken at once for a body whose length is announced, at most:
+// a larger body grows as it comes.
+constexpr std::uint32_t kReserveCorpsMaximum = 64u * 1024u * 1024u;
 // Every notification the request waits for: the handle's creation and
 // closing, and the completion or failure of each operation.
 constexpr std::uint32_t kMasqueNotifications =
@@ -139,6 +142,9 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
                             void* AInfo, std::uint32_t ALongueur) {
     auto* requete = reinterpret_cast<TRequeteHttp*>(AContexte);
     if (!requete || AHandle != requete->FRequete) return;
+    // Inside a call of the request's own thread, which looks at the queue
+    // when the call returns, before it would sleep.
+    const bool dansLAppel = requete->FThreadAppelant.load() == std::this_thread::get_id();
     // Once the closing notification is queued the request may go at any
     // moment: nothing of it is touched after the lock is let go but the
     // waiter, which this reference keeps alive.
@@ -149,8 +155,12 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
         // that cannot be queued still wakes the waiter, whose wait then
         // ends (as an abandon) instead of lasting for ever.
         try {
-            TypeNotificationCallbackWinHttp notification{AStatut, {}};
-            if (AInfo && ALongueur > 0) {
+            TypeNotificationCallbackWinHttp notification{AStatut, {}, ALongueur};
+            // A read's bytes stay in the request's buffer until it reads
+            // again, which it does only once it has taken them.
+            const bool lectureDansTampon = AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE &&
+                                           AInfo == requete->FTamponReadData.data();
+            if (AInfo && ALongueur > 0 && !lectureDansTampon) {
                 const auto* octets = static_cast<const Octet*>(AInfo);
                 notification.Parametre.assign(octets, octets + ALongueur);
             }
@@ -159,29 +169,32 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
             AbandonnerErreur(u"TRequeteHttp.Callback");
         }
         requete->FNotificationEnAttente = true;
-        attente = requete->FAttente;
+        if (!dansLAppel) attente = requete->FAttente;
     }
     if (attente) attente->Reveiller(nullptr);
 }
 
-std::vector<TypeNotificationCallbackWinHttp> TRequeteHttp::PrendreNotifications() {
-    std::vector<TypeNotificationCallbackWinHttp> notifications;
+void TRequeteHttp::PrendreNotifications(
+    std::vector<TypeNotificationCallbackWinHttp>& ANotifications) {
+    ANotifications.clear();
     std::lock_guard verrou(FSectionCritique);
-    notifications.swap(FNotifications);
+    ANotifications.swap(FNotifications);
     FNotificationEnAttente = false;
-    return notifications;
 }
 
 void TRequeteHttp::Fermer() noexcept {
     if (FRequete) {
+        FThreadAppelant = std::this_thread::get_id();
         const bool ferme = FCouche.CloseHandle(FRequete);
         // A handle the service refused to close gets no closing notification.
         if (ferme && FCallbackActive) {
             RefPtr<IConditionFinDAttente> condition =
                 Creer<TConditionFinDAttenteRequeteHttp>(FNotificationEnAttente, nullptr);
+            std::vector<TypeNotificationCallbackWinHttp> notifications;
             for (bool fin = false; !fin;) {
                 FAttente->Attendre(condition.get(), 0);
-                for (const auto& n : PrendreNotifications())
+                PrendreNotifications(notifications);
+                for (const auto& n : notifications)
                     if (n.Genre == WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING) fin = true;
             }
         }
@@ -257,12 +270,14 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
     Envoi envoi(ADonnees, AEntetesSupplementaires,
                 ATailleTotale != 0 ? ATailleTotale : static_cast<std::uint32_t>(ADonnees.size()),
                 ADonneesAEnvoyerCallback);
+    FThreadAppelant = std::this_thread::get_id();
     Envoyer(envoi);
     RefPtr<IConditionFinDAttente> condition =
         Creer<TConditionFinDAttenteRequeteHttp>(FNotificationEnAttente, &FInterrompue);
+    std::vector<TypeNotificationCallbackWinHttp> notifications;
     while (!envoi.Termine) {
         FAttente->Attendre(condition.get(), 0);
-        const auto notifications = PrendreNotifications();
+        PrendreNotifications(notifications);
         if (notifications.empty()) {
             if (FInterrompue) throw EAbort(ClientHttp_RS_Interrompue);
             throw I_Attente::ExceptionArretApplication();
@@ -270,6 +285,7 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
         for (const auto& n : notifications) {
             switch (n.Genre) {
                 case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
+                    ReserverCorps();
                     AppelsWinhttp::Verifier(FCouche.QueryDataAvailable(FRequete),
                                             u"WinHttpQueryDataAvailable");
                     break;
@@ -279,8 +295,10 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
                         u"WinHttpReadData");
                     break;
                 case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
-                    if (!n.Parametre.empty()) {
-                        FReponse.insert(FReponse.end(), n.Parametre.begin(), n.Parametre.end());
+                    if (n.Longueur > 0) {
+                        const Octets& lus = n.Parametre.empty() ? FTamponReadData : n.Parametre;
+                        const std::size_t nombre = std::min<std::size_t>(n.Longueur, lus.size());
+                        FReponse.insert(FReponse.end(), lus.begin(), lus.begin() + nombre);
                         AppelsWinhttp::Verifier(FCouche.ReadData(FRequete, FTamponReadData.data(),
                                                                  kTailleTamponLecture),
                                                 u"WinHttpReadData");
@@ -308,6 +326,14 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
         }
     }
     if (AVerifierVersionHttp) VerifierVersionHttp();
+}
+
+void TRequeteHttp::ReserverCorps() {
+    std::uint32_t longueur = 0;
+    std::uint32_t octets = sizeof longueur;
+    if (FCouche.QueryHeaders(FRequete, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
+                             &longueur, &octets))
+        FReponse.reserve(std::min(longueur, kReserveCorpsMaximum));
 }
 
 void TRequeteHttp::VerifierVersionHttp() const {

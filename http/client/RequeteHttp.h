@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -71,7 +72,10 @@ using TypeFonctionsHttpDesactivable = EnsembleEnum<TypeFonctionHttpDesactivable>
 // One notification of the service, as queued by the callback.
 struct TypeNotificationCallbackWinHttp {
     std::uint32_t Genre = 0;  // WINHTTP_CALLBACK_STATUS_*
-    Octets Parametre;         // the status information, exactly as long as the service gave it
+    // The status information, exactly as long as the service gave it; for
+    // a read into the request's own buffer, nothing: the bytes are there.
+    Octets Parametre;
+    std::uint32_t Longueur = 0;  // the length the service gave
 };
 
 // The next piece of a body, given the number of its bytes already written.
@@ -139,7 +143,9 @@ private:
     void Ouvrir(const String& AMethode, const String& AParamUrl, bool AHttps, bool APragmaNoCache,
                 const String& AVersionHttp);
     void Fermer() noexcept;
-    std::vector<TypeNotificationCallbackWinHttp> PrendreNotifications();
+    // Swaps the queue with ANotifications (emptied first): both keep their
+    // room from turn to turn.
+    void PrendreNotifications(std::vector<TypeNotificationCallbackWinHttp>& ANotifications);
     void SetInfoAuth(std::uint32_t ACible, const TypeInfoAuthHttp& AInfoAuth);
     void VerifierOption(bool ASucces, std::uint32_t AOption) const;
     String EnteteReponse(std::uint32_t ACode, bool AEntier) const;
@@ -150,6 +156,8 @@ private:
     void Envoyer(Envoi& AEnvoi);
     void EcrireOuRecevoir(Envoi& AEnvoi);
     bool FinDuCorps(Envoi& AEnvoi);
+    // Room for the body its headers announce (bounded).
+    void ReserverCorps();
     void TraiterErreur(Envoi& AEnvoi, const Octets& AParametre);
 
     TClientHttp& FClient;
@@ -160,6 +168,9 @@ private:
     std::mutex FSectionCritique;
     std::atomic<bool> FNotificationEnAttente{false};
     std::atomic<bool> FInterrompue{false};
+    // The thread that makes the calls: a notification given inside one of
+    // its calls needs no wake-up, that thread looks at the queue next.
+    std::atomic<std::thread::id> FThreadAppelant;
     String FProxy;
     Octets FTamponReadData;
     Octets FTamponWriteData;

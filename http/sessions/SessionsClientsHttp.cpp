@@ -84,11 +84,17 @@ bool TSessionClientsHttpAvecGestionProxy::TryGetProxy(const String& ANomServeur,
     IFabriqueTraitementsSessions* fabrique = GetFabriqueTraitementsSessions();
     // No discovery here: the request goes without a named proxy.
     if (fabrique == nullptr || AAttente == nullptr) return false;
+    // The discovery gets the scheme, server and port only: its answer holds
+    // for every request to them while it is kept.
+    const TypeCleReponseAutoProxy cle{urlAutoProxy, AHttps, ANomServeur, APortTcp};
+    TReponsesAutoProxy& reponses = FSessions.FReponsesAutoProxy;
+    if (reponses.Trouver(cle, TReponsesAutoProxy::Horloge::now(), AProxy)) return !AProxy.empty();
     std::unique_ptr<ITraitementAutoProxy> traitement =
         fabrique->CreerAutoProxy(RefPtr<IAttente>(AAttente), FSessions.FThreadConfig, Handle(),
                                  urlAutoProxy, ANomServeur, APortTcp, AHttps);
     AttendreTraitement(FSessions.FThreadConfig, traitement->Traitement(), AAttente);
     AProxy = traitement->GetProxy();
+    if (traitement->GetSucces()) reponses.Garder(cle, AProxy, TReponsesAutoProxy::Horloge::now());
     return !AProxy.empty();
 }
 

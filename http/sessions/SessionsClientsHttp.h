@@ -35,6 +35,7 @@
 #include "http/configuration/ThreadConfigClientsHttp.h"
 #include "http/configuration/TraitementConfigClientsHttp.h"
 #include "http/proxy/AuthProxy.h"
+#include "http/sessions/ReponsesAutoProxy.h"
 
 namespace vx {
 
@@ -320,6 +321,8 @@ public:
 
     std::int32_t NbRequetesEnCours() const { return FNbRequetesEnCours; }
     TThreadConfigClientsHttp* ThreadConfig() const { return FThreadConfig; }
+    // The discoveries' answers its sessions' requests reuse.
+    TReponsesAutoProxy& ReponsesAutoProxy() { return FReponsesAutoProxy; }
 
 private:
     friend class TSessionClientsHttpAvecGestionProxy;
@@ -342,6 +345,7 @@ private:
     TypeConfigClientsHttp FConfig;
     std::int32_t FNbRequetesEnCours = 0;
     std::vector<RefPtr<IAbonneChangementConfigClientsHttp>> FAbonnes;
+    TReponsesAutoProxy FReponsesAutoProxy;
     std::unique_ptr<TSessionClientsHttpAvecGestionProxy> FSessionSansAnciennesVersionsTLS;
     std::unique_ptr<TSessionClientsHttpAvecGestionProxy> FSessionAvecAnciennesVersionsTLS;
     std::unique_ptr<TSessionClientsHttpAvecGestionProxy> FSessionSelonConfig;

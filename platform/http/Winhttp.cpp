@@ -31,8 +31,18 @@ using Horloge = std::chrono::steady_clock;
 enum class Genre { Session, Connexion, Requete };
 
 // Received bytes the caller has not read yet, past which the transfer is
-// held until the caller reads.
-constexpr std::size_t kTamponReceptionMaximum = 256 * 1024;
+// held until the caller reads; it goes on once half of them were read, so
+// that the library refills while the caller still has bytes to take.
+constexpr std::size_t kTamponReceptionMaximum = 1024 * 1024;
+constexpr std::size_t kTamponReceptionReprise = kTamponReceptionMaximum / 2;
+// Library handles a session keeps for its next requests (a handle set up
+// from scratch costs more than one put back to its defaults).
+constexpr std::size_t kHandlesLibrairieGardes = 8;
+// How long a send's completion may wait, once the request went out, for
+// the answer's headers to come with it: the caller's wait for them then
+// ends inside its call, one wake-up less. A slower answer gets the send's
+// completion at the end of this wait, as the caller waits for the answer.
+constexpr auto kAttenteEnvoiAvecReponse = std::chrono::milliseconds(5);
 // What the library hands over per write callback: large enough that a big
 // body crosses in few calls.
 constexpr long kTamponLibrairie = 128 * 1024;
@@ -92,12 +102,20 @@ struct Transfert {
     std::uint32_t PositionPiece = 0;
     bool LecturePausee = false;  // the body reader waits for a piece
     bool Connecte = false;
+    Horloge::time_point Parti{};  // when Connecte became true
     BlocEntetes Bloc;
     bool EntetesFinales = false;
-    // Received bytes; those before DebutRecu were read already. Reading
-    // moves the start instead of shifting what remains.
-    std::string Recu;
-    std::size_t DebutRecu = 0;
+    // Whether the handle may serve the session's next request: not when it
+    // carried what must not outlive the request (a client certificate) or
+    // left the session's cookies aside.
+    bool Recyclable = false;
+    // Received bytes not read yet, in the pieces the library handed over:
+    // reading takes from the first piece, receiving adds one, and no byte
+    // ever moves within the buffer. Emptied pieces are kept for the next.
+    std::deque<std::string> Morceaux;
+    std::size_t DebutMorceau = 0;  // bytes of the first piece already read
+    std::size_t NonLus = 0;
+    std::vector<std::string> MorceauxLibres;
     bool ReceptionPausee = false;
     bool RepriseDemandee = false;  // a resume is queued for the I/O thread
     bool Fini = false;
@@ -110,23 +128,38 @@ struct Transfert {
     char Erreur[CURL_ERROR_SIZE] = {};
     std::shared_ptr<const std::string> Autorites;  // kept while the library may read it
 
-    std::size_t EnAttente() const { return Recu.size() - DebutRecu; }
-    const char* Lisibles() const { return Recu.data() + DebutRecu; }
-    void Consommer(std::size_t ANombre) {
-        DebutRecu += ANombre;
-        if (DebutRecu == Recu.size()) {
-            Recu.clear();
-            DebutRecu = 0;
+    std::size_t EnAttente() const { return NonLus; }
+    // Copies up to ANombre unread bytes to ADestination; the count copied.
+    std::size_t Lire(void* ADestination, std::size_t ANombre) {
+        auto* vers = static_cast<char*>(ADestination);
+        std::size_t copies = 0;
+        while (copies < ANombre && !Morceaux.empty()) {
+            std::string& premier = Morceaux.front();
+            const std::size_t n = std::min(ANombre - copies, premier.size() - DebutMorceau);
+            std::memcpy(vers + copies, premier.data() + DebutMorceau, n);
+            copies += n;
+            DebutMorceau += n;
+            if (DebutMorceau == premier.size()) {
+                if (MorceauxLibres.size() < 2) {
+                    premier.clear();
+                    MorceauxLibres.push_back(std::move(premier));
+                }
+                Morceaux.pop_front();
+                DebutMorceau = 0;
+            }
         }
+        NonLus -= copies;
+        return copies;
     }
-    void Ajouter(const char* AOctets, std::size_t ANombre) {
-        // The read part goes once it outweighs the rest: each byte moves
-        // at most once.
-        if (DebutRecu > 0 && DebutRecu >= Recu.size() - DebutRecu) {
-            Recu.erase(0, DebutRecu);
-            DebutRecu = 0;
-        }
-        Recu.append(AOctets, ANombre);
+    std::string PrendreMorceauLibre() {
+        if (MorceauxLibres.empty()) return {};
+        std::string m = std::move(MorceauxLibres.back());
+        MorceauxLibres.pop_back();
+        return m;
+    }
+    void Ajouter(std::string AMorceau) {
+        NonLus += AMorceau.size();
+        Morceaux.push_back(std::move(AMorceau));
     }
 };
 
@@ -166,8 +199,12 @@ struct PoigneeWinhttp {
     BlocEntetes Reponse;  // published once the final headers came
     bool ReponsePubliee = false;
 
-    // Session: the cookies of its requests.
+    // Session: the cookies of its requests, and library handles put back
+    // to their defaults for the next ones (I/O thread only: they are taken
+    // and given back there). Each handle keeps the session's cookie share,
+    // so a handle never goes from one session to another.
     CURLSH* Partage = nullptr;
+    std::vector<CURL*> HandlesLibres;
     // Request, on the I/O thread.
     std::unique_ptr<Transfert> Etat;
     std::atomic<bool> Close{false};  // no callback after closing
@@ -178,6 +215,8 @@ struct PoigneeWinhttp {
     // the queue, so that operations keep their order.
     std::mutex VerrouEtat;
     int CommandesEnAttente = 0;
+    // Completions the I/O thread is delivering (under VerrouEtat).
+    int LivraisonsEnCours = 0;
     // Held by a completion delivered inside the caller's call while it
     // tells the callback, and by the close while it cancels and marks the
     // handle closed: a close from another thread then never slips between
@@ -186,6 +225,8 @@ struct PoigneeWinhttp {
     std::mutex VerrouLivraison;
 
     ~PoigneeWinhttp() {
+        // The handles hold the share: they go first.
+        for (CURL* c : HandlesLibres) curl_easy_cleanup(c);
         if (Partage) curl_share_cleanup(Partage);
     }
 };
@@ -275,6 +316,14 @@ public:
             FCommandes.push_back(std::move(ACommande));
         }
         curl_multi_wakeup(FMulti);
+    }
+
+    // A command nobody waits for (freeing what a closed handle held): it
+    // runs at the thread's next turn, which the next command or the poll's
+    // limit brings, without a wake-up of its own.
+    void PosterSansReveil(std::function<void()> ACommande) {
+        std::lock_guard verrou(FVerrou);
+        FCommandes.push_back(std::move(ACommande));
     }
 
     CURLM* Multi() const { return FMulti; }
@@ -374,7 +423,7 @@ void Reprendre(PoigneeWinhttp& ARequete) {
     {
         std::lock_guard verrou(ARequete.VerrouEtat);
         t.RepriseDemandee = false;
-        if (!(t.ReceptionPausee && t.EnAttente() < kTamponReceptionMaximum && t.DansMulti)) return;
+        if (!(t.ReceptionPausee && t.EnAttente() <= kTamponReceptionReprise && t.DansMulti)) return;
         t.ReceptionPausee = false;
     }
     curl_easy_pause(t.Easy, t.LecturePausee ? CURLPAUSE_SEND : CURLPAUSE_CONT);
@@ -410,6 +459,15 @@ void Livrer(PoigneeWinhttp& ARequete, Completion& AC) {
     }
 }
 
+// Set by Avancer on the I/O thread when a send's completion waits for the
+// headers: the loop then looks again soon.
+thread_local bool tEnvoiDiffere = false;
+
+// Whether the caller still has body pieces to write after the send.
+bool EcritureAttendue(const Transfert& t) {
+    return t.Total > t.Optionnel.size();
+}
+
 // The completion of a pending data-available or read when what it waits
 // for has come; the caller holds VerrouEtat.
 bool CompleterLecture(Transfert& t, Operation AOperation, Completion& AC) {
@@ -425,20 +483,21 @@ bool CompleterLecture(Transfert& t, Operation AOperation, Completion& AC) {
         AC.Nombre = static_cast<std::uint32_t>(std::min<std::size_t>(enAttente, 0xFFFFFFFF));
         return true;
     }
-    const std::uint32_t n = static_cast<std::uint32_t>(std::min<std::size_t>(enAttente, t.ALire));
-    if (n) std::memcpy(t.TamponLecture, t.Lisibles(), n);
-    t.Consommer(n);
+    const auto n = static_cast<std::uint32_t>(t.Lire(t.TamponLecture, t.ALire));
     AC.Statut = WINHTTP_CALLBACK_STATUS_READ_COMPLETE;
     AC.Info = t.TamponLecture;
     AC.Nombre = n;
     // One resume is enough however many reads follow before it runs.
     AC.Reprendre =
-        t.ReceptionPausee && !t.RepriseDemandee && t.EnAttente() < kTamponReceptionMaximum;
+        t.ReceptionPausee && !t.RepriseDemandee && t.EnAttente() <= kTamponReceptionReprise;
     if (AC.Reprendre) t.RepriseDemandee = true;
     return true;
 }
 
-// Completes the pending operation when what it waits for has come.
+// Completes the pending operation when what it waits for has come. The
+// delivery is counted from the moment the operation stops pending, so
+// that a close made inside the caller's call never comes between this
+// completion and its callback.
 void Avancer(PoigneeWinhttp& ARequete) {
     if (!ARequete.Etat || ARequete.Close) return;
     Transfert& t = *ARequete.Etat;
@@ -451,7 +510,14 @@ void Avancer(PoigneeWinhttp& ARequete) {
             case Operation::Aucune:
                 return;
             case Operation::Envoi:
-                if (!(t.Connecte || t.Fini)) return;
+                if (!t.Connecte && !t.Fini) return;
+                // A body given in pieces needs the completion as soon as the
+                // request is out; otherwise it waits a little for the headers.
+                if (!t.Fini && !t.EntetesFinales && !EcritureAttendue(t) &&
+                    Horloge::now() - t.Parti < kAttenteEnvoiAvecReponse) {
+                    tEnvoiDiffere = true;
+                    return;
+                }
                 if (echec && !t.Connecte)
                     c = {WINHTTP_CALLBACK_STATUS_REQUEST_ERROR, API_SEND_REQUEST, t.ErreurFin};
                 else
@@ -481,9 +547,12 @@ void Avancer(PoigneeWinhttp& ARequete) {
                 break;
         }
         t.Pendante = Operation::Aucune;
+        ++ARequete.LivraisonsEnCours;
     }
     if (c.Reprendre) Reprendre(ARequete);
     Livrer(ARequete, c);
+    std::lock_guard verrou(ARequete.VerrouEtat);
+    --ARequete.LivraisonsEnCours;
 }
 
 void Commencer(PoigneeWinhttp& ARequete, Operation AOperation) {
@@ -579,11 +648,18 @@ void Moteur::Boucler() {
             std::lock_guard verrou(FVerrou);
             if (!FCommandes.empty()) continue;
         }
-        curl_multi_poll(FMulti, nullptr, 0, FActives.empty() ? 1000 : 100, nullptr);
+        const int attente = tEnvoiDiffere ? 1 : FActives.empty() ? 1000 : 100;
+        tEnvoiDiffere = false;
+        curl_multi_poll(FMulti, nullptr, 0, attente, nullptr);
     }
 }
 
 // ---------------------------------------------------------------- libcurl callbacks
+
+void MarquerConnecte(Transfert& t) {
+    if (!t.Connecte) t.Parti = t.DernierMouvement;
+    t.Connecte = true;
+}
 
 std::size_t RecevoirEntete(char* AOctets, std::size_t ATaille, std::size_t ANombre,
                            void* ARequete) {
@@ -591,7 +667,7 @@ std::size_t RecevoirEntete(char* AOctets, std::size_t ATaille, std::size_t ANomb
     Transfert& t = *r.Etat;
     const std::size_t n = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
-    t.Connecte = true;
+    MarquerConnecte(t);
     AjouterLigneEntete(t.Bloc, std::string_view(AOctets, n));
     return n;
 }
@@ -601,13 +677,21 @@ std::size_t RecevoirCorps(char* AOctets, std::size_t ATaille, std::size_t ANombr
     Transfert& t = *r.Etat;
     const std::size_t n = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
-    std::lock_guard verrou(r.VerrouEtat);
-    if (t.EnAttente() >= kTamponReceptionMaximum) {
-        t.ReceptionPausee = true;
-        return CURL_WRITEFUNC_PAUSE;
+    std::string morceau;
+    {
+        std::lock_guard verrou(r.VerrouEtat);
+        if (t.EnAttente() >= kTamponReceptionMaximum) {
+            t.ReceptionPausee = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        morceau = t.PrendreMorceauLibre();
     }
+    // The copy is made outside the lock: a reader taking earlier bytes in
+    // its own thread is not held meanwhile.
+    morceau.assign(AOctets, n);
+    std::lock_guard verrou(r.VerrouEtat);
     Publier(r);
-    t.Ajouter(AOctets, n);
+    t.Ajouter(std::move(morceau));
     return n;
 }
 
@@ -616,7 +700,7 @@ std::size_t FournirCorps(char* ATampon, std::size_t ATaille, std::size_t ANombre
     Transfert& t = *r.Etat;
     const std::size_t place = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
-    t.Connecte = true;
+    MarquerConnecte(t);
     if (t.Fourni < t.Optionnel.size()) {
         const std::size_t n = std::min<std::size_t>(place, t.Optionnel.size() - t.Fourni);
         std::memcpy(ATampon, t.Optionnel.data() + t.Fourni, n);
@@ -652,8 +736,8 @@ int RembobinerCorps(void* ARequete, curl_off_t APosition, int AOrigine) {
 
 int AvantRequete(void* ARequete, char*, char*, int, int) {
     auto& r = *static_cast<PoigneeWinhttp*>(ARequete);
-    r.Etat->Connecte = true;
     r.Etat->DernierMouvement = Horloge::now();
+    MarquerConnecte(*r.Etat);
     return CURL_PREREQFUNC_OK;
 }
 
@@ -758,10 +842,20 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     Transfert& t = *ARequete.Etat;
     PoigneeWinhttp& connexion = *ARequete.Parent;
     PoigneeWinhttp& session = *connexion.Parent;
-    CURL* c = t.Easy = curl_easy_init();
-    if (!c) return ERROR_NOT_ENOUGH_MEMORY;
     std::lock_guard verrouS(session.Verrou);
     std::lock_guard verrou(ARequete.Verrou);
+    t.Recyclable =
+        !(ARequete.Desactivees & WINHTTP_DISABLE_COOKIES) && ARequete.CertificatPem.empty();
+    if (t.Recyclable && !session.HandlesLibres.empty()) {
+        // Put back to its defaults when it was given back; it keeps the
+        // library's caches (and this session's cookie share).
+        t.Easy = session.HandlesLibres.back();
+        session.HandlesLibres.pop_back();
+    } else {
+        t.Easy = curl_easy_init();
+    }
+    CURL* c = t.Easy;
+    if (!c) return ERROR_NOT_ENOUGH_MEMORY;
     const bool https = ARequete.Drapeaux & WINHTTP_FLAG_SECURE;
     std::string hote = connexion.Serveur;
     if (hote.find(':') != std::string::npos && hote.front() != '[') hote = "[" + hote + "]";
@@ -873,10 +967,29 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     return ERROR_SUCCESS;
 }
 
+// The library handle goes back to the session for its next request, put
+// back to its defaults at once (it keeps no pointer into the request), or
+// is freed.
+void RendreHandle(PoigneeWinhttp& ARequete, Transfert& t) {
+    if (!t.Easy) return;
+    PoigneeWinhttp& session = *ARequete.Parent->Parent;
+    if (t.Recyclable) {
+        curl_easy_reset(t.Easy);
+        std::lock_guard verrou(session.Verrou);
+        if (session.HandlesLibres.size() < kHandlesLibrairieGardes) {
+            session.HandlesLibres.push_back(t.Easy);
+            t.Easy = nullptr;
+            return;
+        }
+    }
+    curl_easy_cleanup(t.Easy);
+    t.Easy = nullptr;
+}
+
 void LibererTransfert(PoigneeWinhttp& ARequete) {
     if (!ARequete.Etat) return;
     Retirer(ARequete);
-    if (ARequete.Etat->Easy) curl_easy_cleanup(ARequete.Etat->Easy);
+    RendreHandle(ARequete, *ARequete.Etat);
     curl_slist_free_all(ARequete.Etat->Entetes);
     {
         std::lock_guard verrou(ARequete.VerrouEtat);
@@ -1435,6 +1548,38 @@ bool WinHttpSetTimeouts(HINTERNET AHandle, int AResolution, int AConnexion, int 
     return true;
 }
 
+namespace {
+
+// Closes, inside the caller's call, a request whose exchange is over (or
+// never began) and which nothing of the I/O thread is about to call back:
+// no command queued, no operation pending, the transfer ended. The I/O
+// thread then only frees what the transfer held, at its next turn. False:
+// the close takes the queue.
+bool FermerDansLAppel(const PPoignee& AP) {
+    if (tSurThreadES || tDansCompletionSynchrone || AP->Type != Genre::Requete) return false;
+    PoigneeWinhttp& r = *AP;
+    {
+        // A completion being delivered inside another thread's call: the
+        // queue's close waits for it.
+        std::unique_lock livraison(r.VerrouLivraison, std::try_to_lock);
+        if (!livraison.owns_lock()) return false;
+        {
+            std::lock_guard verrou(r.VerrouEtat);
+            if (r.CommandesEnAttente > 0 || r.LivraisonsEnCours > 0) return false;
+            if (r.Etat && !(r.Etat->Fini && r.Etat->Pendante == Operation::Aucune)) return false;
+            r.Close = true;
+        }
+        HINTERNET h = AP.get();
+        tDansCompletionSynchrone = true;
+        Notifier(r, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING, &h, sizeof h);
+        tDansCompletionSynchrone = false;
+    }
+    if (r.Etat) Moteur::Instance().PosterSansReveil([AP] { LibererTransfert(*AP); });
+    return true;
+}
+
+}  // namespace
+
 bool WinHttpCloseHandle(HINTERNET AHandle) {
     PPoignee p;
     {
@@ -1444,6 +1589,7 @@ bool WinHttpCloseHandle(HINTERNET AHandle) {
         p = std::move(it->second);
         Poignees().erase(it);
     }
+    if (FermerDansLAppel(p)) return true;
     {
         std::lock_guard verrou(p->VerrouEtat);
         ++p->CommandesEnAttente;
