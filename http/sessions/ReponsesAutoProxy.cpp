@@ -39,6 +39,11 @@ void TReponsesAutoProxy::Garder(const TypeCleReponseAutoProxy& ACle, const Strin
     FReponses.push_back({ACle, AProxy, AMaintenant});
 }
 
+void TReponsesAutoProxy::SetDuree(Horloge::duration ADuree) {
+    std::lock_guard verrou(FVerrou);
+    FDuree = ADuree;
+}
+
 void TReponsesAutoProxy::Vider() {
     std::lock_guard verrou(FVerrou);
     FReponses.clear();

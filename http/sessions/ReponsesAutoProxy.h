@@ -51,6 +51,8 @@ public:
                 Horloge::time_point AMaintenant);
     void Vider();
     std::size_t Nombre() const;
+    // The lifetime of the answers kept and those to come.
+    void SetDuree(Horloge::duration ADuree);
 
 private:
     struct Reponse {

@@ -79,7 +79,8 @@ public:
             return RefPtr<ITraitementConfigClientsHttp>(T.get());
         }
         String GetProxy() override { return Proxy; }
-        bool GetSucces() override { return true; }
+        bool GetSucces() override { return Succes; }
+        bool Succes = true;
         String GetTraces() override { return {}; }
     };
 
@@ -92,6 +93,7 @@ public:
         auto a = std::make_unique<Auto>();
         a->T = RefPtr<TTraitementImmediat>(Creer<TTraitementImmediat>(AAttente));
         a->Proxy = ProxyTrouve;
+        a->Succes = DecouverteReussie;
         return a;
     }
     std::unique_ptr<ITraitementTestConfigClientsHttp> CreerTest(
@@ -142,6 +144,7 @@ public:
     std::vector<TypeConfigClientsHttp> ConfigsTestees;
     std::vector<String> UrlsAutoProxy;
     String ProxyTrouve;
+    bool DecouverteReussie = true;
 };
 
 class SessionsClientsHttp : public ::testing::Test {
@@ -407,6 +410,58 @@ TEST_F(SessionsClientsHttp, DecouverteSelonLeGenre) {
     ASSERT_TRUE(s.SetGenreConfigProxy(gcpConfigVelmont));
     session->TryGetProxy(u"serveur.test", 80, false, attente.get(), proxy);
     EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 2u);
+}
+
+// A discovery's answer serves the next requests to the same scheme,
+// server and port while it is kept; a failed one is not kept.
+TEST_F(SessionsClientsHttp, LaReponseDUneDecouverteSertUnTemps) {
+    TSessionsClientsHttp& s = Creer();
+    RefPtr<IAttente> attente(vx::Creer<TAttenteBloquante>());
+    ASSERT_TRUE(s.SetUrlConfigProxies(u"http://pac/p.pac"));
+    ASSERT_TRUE(s.SetGenreConfigProxy(gcpUrlConfig));
+    TSessionClientsHttp* session = s.GetSessionClientsHttp();
+    TFabriqueEssai fabrique;
+    SetFabriqueTraitementsSessions(&fabrique);
+    fabrique.ProxyTrouve = u"trouve:3128";
+    String proxy;
+    auto demander = [&](const char16_t* AServeur, std::uint16_t APort, bool AHttps) {
+        proxy.clear();
+        const bool nomme = session->TryGetProxy(AServeur, APort, AHttps, attente.get(), proxy);
+        EXPECT_EQ(nomme, !proxy.empty());
+        return Utf16VersUtf8(proxy);
+    };
+    EXPECT_EQ(demander(u"serveur.test", 80, false), "trouve:3128");
+    fabrique.ProxyTrouve = u"autre:3128";
+    EXPECT_EQ(demander(u"serveur.test", 80, false), "trouve:3128");
+    EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 1u);
+    // Another port, scheme or server is another discovery.
+    EXPECT_EQ(demander(u"serveur.test", 8080, false), "autre:3128");
+    EXPECT_EQ(demander(u"serveur.test", 80, true), "autre:3128");
+    EXPECT_EQ(demander(u"ailleurs.test", 80, false), "autre:3128");
+    EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 4u);
+    // Direct is an answer too.
+    fabrique.ProxyTrouve.clear();
+    EXPECT_EQ(demander(u"direct.test", 80, false), "");
+    fabrique.ProxyTrouve = u"plus-tard:1";
+    EXPECT_EQ(demander(u"direct.test", 80, false), "");
+    EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 5u);
+    // A discovery that failed is run again at the next request.
+    fabrique.DecouverteReussie = false;
+    fabrique.ProxyTrouve.clear();
+    EXPECT_EQ(demander(u"echec.test", 80, false), "");
+    fabrique.DecouverteReussie = true;
+    fabrique.ProxyTrouve = u"repare:1";
+    EXPECT_EQ(demander(u"echec.test", 80, false), "repare:1");
+    EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 7u);
+    // Past its lifetime an answer is asked for again: a changed script
+    // shows then.
+    s.ReponsesAutoProxy().SetDuree(std::chrono::seconds(0));
+    fabrique.ProxyTrouve = u"nouveau:1";
+    EXPECT_EQ(demander(u"serveur.test", 80, false), "nouveau:1");
+    EXPECT_EQ(fabrique.UrlsAutoProxy.size(), 8u);
+    // Another sessions object has answers of its own.
+    TSessionsClientsHttp& s2 = Creer();
+    EXPECT_EQ(s2.ReponsesAutoProxy().Nombre(), 0u);
 }
 
 }  // namespace

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/http/ProxyParDefaut.h"
 #include "platform/http/RequeteHttp.h"
 #include "platform/http/Winhttp.h"
+#include "platform/registre/Registre.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/PairsBruts.h"
 #include "testing/ServeurHttpsEssai.h"
 
@@ -787,11 +790,99 @@ TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
     EXPECT_NE(requetes[1].find("Cookie: jeton=42\r\n"), std::string::npos);
     EXPECT_EQ(requetes[2].find("Cookie"), std::string::npos);
     EXPECT_EQ(requetes[3].find("Cookie"), std::string::npos);
+    EXPECT_NE(requetes[4].find("Cookie: jeton=42\r\n"), std::string::npos);
     // The connection stays open from one request to the next, until a
     // request without keep-alive closes it.
     EXPECT_EQ(pair.Connexions(), 2);
     WinHttpCloseHandle(s1);
     WinHttpCloseHandle(s2);
+}
+
+// A session serves its requests with the same library handles: what one
+// request was given (credentials, headers, no redirections) goes with it.
+TEST(Winhttp, UneRequeteNeLaissePasSesReglagesALaSuivante) {
+    TPairHttp pair([](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /fin", 0) == 0) return Reponse("200 OK", "", "suivie");
+        return Reponse("302 Found", "Location: /fin\r\n", "");
+    });
+    const HINTERNET session =
+        WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    {
+        Essai e(session, pair.Port(), u"/debut");
+        ASSERT_TRUE(WinHttpSetCredentials(e.Requete, WINHTTP_AUTH_TARGET_SERVER,
+                                          WINHTTP_AUTH_SCHEME_BASIC, u"util", u"secret", nullptr));
+        std::uint32_t sansRedirection = WINHTTP_DISABLE_REDIRECTS;
+        ASSERT_TRUE(
+            WinHttpSetOption(e.Requete, WINHTTP_OPTION_DISABLE_FEATURE, &sansRedirection, 4));
+        const Essai::Issue issue = e.Executer({}, {}, u"X-Essai: un");
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "");
+    }
+    for (int i = 0; i < 2; ++i) {
+        Essai e(session, pair.Port(), u"/debut");
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_EQ(issue.Corps, "suivie");
+    }
+    const std::vector<std::string> requetes = pair.Entetes();
+    ASSERT_EQ(requetes.size(), 5u);
+    EXPECT_NE(requetes[0].find("Authorization: Basic"), std::string::npos);
+    EXPECT_NE(requetes[0].find("X-Essai: un"), std::string::npos);
+    for (std::size_t i = 1; i < requetes.size(); ++i) {
+        EXPECT_EQ(requetes[i].find("Authorization"), std::string::npos) << requetes[i];
+        EXPECT_EQ(requetes[i].find("X-Essai"), std::string::npos) << requetes[i];
+    }
+    EXPECT_EQ(pair.Connexions(), 1);
+    WinHttpCloseHandle(session);
+}
+
+// A session of the machine's default settings follows them from one
+// request to the next, as they are changed.
+TEST(Winhttp, LesReglagesParDefautChangesServentALaRequeteSuivante) {
+    const tests::TDossierTemporaire dossier;
+    DefinirDossierRegistre(RacineRegistre::MachineLocale, (dossier / "machine").string());
+    struct Retablir {
+        ~Retablir() { DefinirDossierRegistre(RacineRegistre::MachineLocale, ""); }
+    } retablir;
+    TPairHttp proxy(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", "proxy"); });
+    TPairHttp origine(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", "direct"); });
+    const HINTERNET session =
+        WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    auto corps = [&] {
+        Essai e(session, origine.Port(), u"/x");
+        return e.Executer().Corps;
+    };
+    const std::string nomProxy = "127.0.0.1:" + std::to_string(proxy.Port());
+    EXPECT_EQ(corps(), "direct");
+    ASSERT_TRUE(EcrireConfigProxyParDefaut({WINHTTP_ACCESS_TYPE_NAMED_PROXY, nomProxy, ""}));
+    EXPECT_EQ(corps(), "proxy");
+    EXPECT_EQ(corps(), "proxy");
+    ASSERT_TRUE(EcrireConfigProxyParDefaut({WINHTTP_ACCESS_TYPE_NAMED_PROXY, nomProxy, "127.*"}));
+    EXPECT_EQ(corps(), "direct");
+    // Another store folder is another machine's settings.
+    DefinirDossierRegistre(RacineRegistre::MachineLocale, (dossier / "autre").string());
+    ASSERT_TRUE(EcrireConfigProxyParDefaut({WINHTTP_ACCESS_TYPE_NAMED_PROXY, nomProxy, ""}));
+    EXPECT_EQ(corps(), "proxy");
+    WinHttpCloseHandle(session);
+}
+
+// The close of a request whose exchange is over ends inside the call: its
+// closing notice has come, on the caller's thread, when the call returns.
+TEST(Winhttp, FermerUneRequeteTermineeSeFaitDansLAppel) {
+    TPairHttp pair(
+        [](const std::string&, const std::string&) { return Reponse("200 OK", "", "c"); });
+    Essai e(pair.Port());
+    ASSERT_EQ(e.Executer().Corps, "c");
+    ASSERT_TRUE(WinHttpCloseHandle(e.Requete));
+    const Notif n = e.J.Suivante(0ms);
+    EXPECT_EQ(n.Statut, WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING);
+    EXPECT_EQ(n.Fil, std::this_thread::get_id());
+    e.Requete = nullptr;
+    // Nothing follows the closing notice.
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(e.J.Suivante(0ms).Statut, 0u);
 }
 
 TEST(Winhttp, UneRedirectionEstSuivie) {
