@@ -54,6 +54,66 @@ bool NomValide(const std::string& ANom) {
            ANom.find_first_of("/\\") == std::string::npos && ANom.find('\0') == std::string::npos;
 }
 
+// The system's authorities as last decoded, with the identity of the file
+// they came from: the bundle holds some hundred and fifty certificates,
+// whose decoding every opening of "ROOT" (each HTTP session, each TLS
+// identity) would otherwise repeat. The file is replaced as a whole when
+// the system updates it, so its identity tells when to read it again.
+struct AutoritesDecodees {
+    std::string Fichier;
+    dev_t Peripherique = 0;
+    ino_t Inode = 0;
+    off_t Taille = 0;
+    timespec Modification{};
+    timespec Changement{};
+    std::vector<std::pair<std::string, std::shared_ptr<CertificatX509>>> Certificats;
+
+    bool MemeFichier(const std::string& AFichier, const struct stat& AEtat) const {
+        return Fichier == AFichier && Peripherique == AEtat.st_dev && Inode == AEtat.st_ino &&
+               Taille == AEtat.st_size && Modification.tv_sec == AEtat.st_mtim.tv_sec &&
+               Modification.tv_nsec == AEtat.st_mtim.tv_nsec &&
+               Changement.tv_sec == AEtat.st_ctim.tv_sec &&
+               Changement.tv_nsec == AEtat.st_ctim.tv_nsec;
+    }
+};
+
+std::mutex GVerrouAutoritesDecodees;
+std::shared_ptr<const AutoritesDecodees> GAutoritesDecodees;
+
+bool LireTout(const std::string& AChemin, std::string& AContenu);
+
+// The authorities of AFichier with their thumbprints as file names; none
+// when it cannot be read. The certificates are shared by every caller (no
+// key, never changed).
+std::shared_ptr<const AutoritesDecodees> AutoritesDuSysteme(const std::string& AFichier) {
+    struct stat LEtat {};
+    if (stat(AFichier.c_str(), &LEtat) != 0) return nullptr;
+    {
+        std::lock_guard LGarde(GVerrouAutoritesDecodees);
+        if (GAutoritesDecodees && GAutoritesDecodees->MemeFichier(AFichier, LEtat))
+            return GAutoritesDecodees;
+    }
+    std::string LContenu;
+    if (!LireTout(AFichier, LContenu)) return nullptr;
+    auto LLues = std::make_shared<AutoritesDecodees>();
+    LLues->Fichier = AFichier;
+    LLues->Peripherique = LEtat.st_dev;
+    LLues->Inode = LEtat.st_ino;
+    LLues->Taille = LEtat.st_size;
+    LLues->Modification = LEtat.st_mtim;
+    LLues->Changement = LEtat.st_ctim;
+    for (auto& LCertificat : CertificatX509::DepuisPEM(LContenu))
+        LLues->Certificats.emplace_back(EmpreinteEnNomFichier(LCertificat->EmpreinteSha1()),
+                                        std::move(LCertificat));
+    // Kept only when the file did not change while it was read.
+    struct stat LApres {};
+    if (stat(AFichier.c_str(), &LApres) == 0 && LLues->MemeFichier(AFichier, LApres)) {
+        std::lock_guard LGarde(GVerrouAutoritesDecodees);
+        GAutoritesDecodees = LLues;
+    }
+    return LLues;
+}
+
 bool EstDossier(const std::string& AChemin) {
     struct stat LInfos {};
     return lstat(AChemin.c_str(), &LInfos) == 0 && S_ISDIR(LInfos.st_mode);
@@ -197,11 +257,9 @@ std::vector<EntreeMagasin> MagasinFichiers::Lister() const {
         LEntrees.push_back(std::move(LEntree));
     }
     if (FNom == "ROOT") {
-        std::string LFichier = FichierAutoritesSysteme();
-        std::string LContenu;
-        if (!LFichier.empty() && LireTout(LFichier, LContenu)) {
-            for (auto& LCertificat : CertificatX509::DepuisPEM(LContenu)) {
-                std::string LNom = EmpreinteEnNomFichier(LCertificat->EmpreinteSha1());
+        const std::string LFichier = FichierAutoritesSysteme();
+        if (const auto LAutorites = LFichier.empty() ? nullptr : AutoritesDuSysteme(LFichier)) {
+            for (const auto& [LNom, LCertificat] : LAutorites->Certificats) {
                 if (std::binary_search(LNoms.begin(), LNoms.end(), LNom)) continue;
                 EntreeMagasin LEntree;
                 LEntree.Certificat = LCertificat;

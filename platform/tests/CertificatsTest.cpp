@@ -175,6 +175,43 @@ TEST_F(MagasinFichiersTest, RootMontreLesAutoritesDuSysteme) {
         MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "CA")->Contient(LSysteme->EmpreinteSha1()));
 }
 
+// The system's file is decoded once while it stays the same file; a new
+// file in its place, or another file named, is read again.
+TEST_F(MagasinFichiersTest, LesAutoritesDuSystemeSontRelesQuandLeFichierChange) {
+    auto LPremiere = Fabriquer("CN=Première");
+    auto LSeconde = Fabriquer("CN=Seconde");
+    FDossier.Ecrire("autorites.pem", LPremiere->PEM());
+    DefinirFichierAutoritesSysteme((FDossier / "autorites.pem").string());
+    auto LSysteme = [] {
+        std::vector<std::shared_ptr<CertificatX509>> LCertificats;
+        for (auto& LEntree : MagasinFichiers::Ouvrir(PorteeMagasin::Machine, "ROOT")->Lister())
+            if (LEntree.Systeme) LCertificats.push_back(LEntree.Certificat);
+        return LCertificats;
+    };
+    const auto LAvant = LSysteme();
+    ASSERT_EQ(LAvant.size(), 1u);
+    EXPECT_EQ(LAvant[0]->EmpreinteSha1(), LPremiere->EmpreinteSha1());
+    const auto LEncore = LSysteme();
+    ASSERT_EQ(LEncore.size(), 1u);
+    EXPECT_EQ(LEncore[0].get(), LAvant[0].get()) << "the same file decoded again";
+
+    // Replaced as the system does it: a new file renamed over the old one.
+    FDossier.Ecrire("nouveau.pem", LPremiere->PEM() + LSeconde->PEM());
+    std::filesystem::rename(FDossier / "nouveau.pem", FDossier / "autorites.pem");
+    const auto LApres = LSysteme();
+    ASSERT_EQ(LApres.size(), 2u);
+    EXPECT_EQ(LApres[1]->EmpreinteSha1(), LSeconde->EmpreinteSha1());
+
+    FDossier.Ecrire("autre.pem", LSeconde->PEM());
+    DefinirFichierAutoritesSysteme((FDossier / "autre.pem").string());
+    const auto LAutre = LSysteme();
+    ASSERT_EQ(LAutre.size(), 1u);
+    EXPECT_EQ(LAutre[0]->EmpreinteSha1(), LSeconde->EmpreinteSha1());
+    // A file gone shows none.
+    std::filesystem::remove(FDossier / "autre.pem");
+    EXPECT_TRUE(LSysteme().empty());
+}
+
 }  // namespace
 }  // namespace vx::plateforme
 
