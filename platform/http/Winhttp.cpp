@@ -301,6 +301,15 @@ void InitialiserCurl() {
 // completion inside a caller's call.
 thread_local bool tSurThreadES = false;
 thread_local bool tDansCompletionSynchrone = false;
+// Set on the I/O thread when a turn told a caller something.
+thread_local bool tCompletionLivree = false;
+
+// How long the I/O thread, having told a caller something while no
+// transfer runs, looks for the caller's next command before it sleeps: a
+// caller woken by a completion usually answers with its next call (the
+// next request's send) within this time, which then needs no wake-up of
+// the I/O thread (some 35 us each on a loaded machine).
+constexpr auto kGuetCommandeApresLivraison = std::chrono::microseconds(100);
 
 class Moteur {
 public:
@@ -314,6 +323,7 @@ public:
         {
             std::lock_guard verrou(FVerrou);
             FCommandes.push_back(std::move(ACommande));
+            FCommandesEnAttente.store(true, std::memory_order_release);
         }
         curl_multi_wakeup(FMulti);
     }
@@ -338,10 +348,13 @@ private:
     }
 
     void Boucler();
+    // True once a command came within kGuetCommandeApresLivraison.
+    bool GuetterCommande();
 
     CURLM* FMulti = nullptr;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FCommandes;
+    std::atomic<bool> FCommandesEnAttente{false};  // Poster's, read without the lock
     std::thread FThread;
     std::unordered_set<PoigneeWinhttp*> FActives;  // requests with a transfer
 };
@@ -358,7 +371,9 @@ void Notifier(PoigneeWinhttp& AHandle, std::uint32_t AStatut, void* AInfo,
         contexte = AHandle.Contexte;
         if (!(AHandle.Masque & AStatut)) callback = nullptr;
     }
-    if (callback) callback(&AHandle, contexte, AStatut, AInfo, ALongueur);
+    if (!callback) return;
+    if (tSurThreadES) tCompletionLivree = true;
+    callback(&AHandle, contexte, AStatut, AInfo, ALongueur);
 }
 
 void NotifierErreur(PoigneeWinhttp& AHandle, std::uintptr_t AApi, CodeErreur ACode) {
@@ -617,6 +632,16 @@ void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
     Avancer(ARequete);
 }
 
+bool Moteur::GuetterCommande() {
+    const auto fin = Horloge::now() + kGuetCommandeApresLivraison;
+    tCompletionLivree = false;
+    while (Horloge::now() < fin) {
+        if (FCommandesEnAttente.load(std::memory_order_acquire)) return true;
+        __builtin_ia32_pause();
+    }
+    return false;
+}
+
 void Moteur::Boucler() {
     tSurThreadES = true;
     for (;;) {
@@ -624,6 +649,7 @@ void Moteur::Boucler() {
         {
             std::lock_guard verrou(FVerrou);
             commandes.swap(FCommandes);
+            FCommandesEnAttente.store(false, std::memory_order_relaxed);
         }
         for (auto& c : commandes) c();
         int actifs = 0;
@@ -648,6 +674,10 @@ void Moteur::Boucler() {
             std::lock_guard verrou(FVerrou);
             if (!FCommandes.empty()) continue;
         }
+        // Only with no transfer running: one that runs may need the
+        // library at any moment.
+        if (tCompletionLivree && actifs == 0 && GuetterCommande()) continue;
+        tCompletionLivree = false;
         const int attente = tEnvoiDiffere ? 1 : FActives.empty() ? 1000 : 100;
         tEnvoiDiffere = false;
         curl_multi_poll(FMulti, nullptr, 0, attente, nullptr);
