@@ -1,5 +1,6 @@
 #include "http/client/RequeteHttp.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "foundation/objects/ErreurAbandonnee.h"
@@ -28,6 +29,11 @@ constexpr std::uint32_t kMasqueNotifications =
     WINHTTP_CALLBACK_STATUS_READ_COMPLETE | WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE |
     WINHTTP_CALLBACK_STATUS_REQUEST_ERROR | WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE;
 static_assert(kMasqueNotifications == 0x007E0C00);
+
+// How long the request looks for a notification before it sleeps: an
+// answer from a near server comes within it, and is then taken without the
+// wake-up of a sleeping thread (some 35 us on a loaded machine).
+constexpr auto kGuetNotification = std::chrono::microseconds(200);
 
 // A single header value is read into a buffer of this many characters,
 // its terminating nul included.
@@ -264,6 +270,15 @@ void TRequeteHttp::TraiterErreur(Envoi& AEnvoi, const Octets& AParametre) {
     Envoyer(AEnvoi);
 }
 
+void TRequeteHttp::GuetterNotification() const {
+    // The thread gives way at each look, so that lookers never hold back
+    // the threads they wait for when there are more of them than cores.
+    const auto fin = std::chrono::steady_clock::now() + kGuetNotification;
+    while (!FNotificationEnAttente.load() && !FInterrompue.load() &&
+           std::chrono::steady_clock::now() < fin)
+        std::this_thread::yield();
+}
+
 void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupplementaires,
                             bool AVerifierVersionHttp, std::uint32_t ATailleTotale,
                             const TGetDonneesAEnvoyer& ADonneesAEnvoyerCallback) {
@@ -276,6 +291,7 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
         Creer<TConditionFinDAttenteRequeteHttp>(FNotificationEnAttente, &FInterrompue);
     std::vector<TypeNotificationCallbackWinHttp> notifications;
     while (!envoi.Termine) {
+        GuetterNotification();
         FAttente->Attendre(condition.get(), 0);
         PrendreNotifications(notifications);
         if (notifications.empty()) {

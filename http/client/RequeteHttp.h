@@ -158,6 +158,8 @@ private:
     bool FinDuCorps(Envoi& AEnvoi);
     // Room for the body its headers announce (bounded).
     void ReserverCorps();
+    // Looks for a notification a moment before the waiter sleeps.
+    void GuetterNotification() const;
     void TraiterErreur(Envoi& AEnvoi, const Octets& AParametre);
 
     TClientHttp& FClient;
