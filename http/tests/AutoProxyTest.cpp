@@ -235,6 +235,31 @@ TEST_F(AutoProxy, SessionsParLaFabrique) {
     EXPECT_EQ(GetFabriqueTraitementsSessions(), nullptr);
 }
 
+// A script changed on its server: the sessions keep the answer they got
+// for a while, then ask the script again and follow it.
+TEST_F(AutoProxy, SessionsScriptChangeSuiviApresExpiration) {
+    tests::TPairNginx nginx;
+    nginx.Servir("/p.pac", "function FindProxyForURL(url, host) { return 'PROXY a:1'; }");
+    nginx.Demarrer();
+    InscrireFabriqueTraitementsSessions();
+    ASSERT_TRUE(FSessions->SetUrlConfigProxies(Utf8VersUtf16(nginx.Url("/p.pac"))));
+    FSessions->SetGenreConfigProxy(gcpUrlConfig);
+    auto proxy = [&] {
+        String p;
+        FSessions->GetSessionClientsHttp()->TryGetProxy(u"serveur.test", 80, false, FAttente.get(),
+                                                        p);
+        return Texte(p);
+    };
+    EXPECT_EQ(proxy(), "a:1");
+    nginx.Servir("/p.pac", "function FindProxyForURL(url, host) { return 'PROXY b:2'; }");
+    // Even with the script's text forgotten, the answer is kept.
+    pf::ViderCacheScriptsPac();
+    EXPECT_EQ(proxy(), "a:1");
+    FSessions->ReponsesAutoProxy().SetDuree(std::chrono::seconds(0));
+    EXPECT_EQ(proxy(), "b:2");
+    RetirerFabriqueTraitementsSessions();
+}
+
 TEST_F(AutoProxy, ScriptGardeParUrl) {
     auto nginx = std::make_unique<tests::TPairNginx>();
     nginx->Servir("/p.pac", "function FindProxyForURL() { return 'DIRECT'; }");
