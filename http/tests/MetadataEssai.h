@@ -11,7 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/core/Guid.h"
 #include "foundation/text/Utf.h"
+#include "http/delegation/MetadataDelegation.h"
 #include "serialisation/formatters/Base64Lignes.h"
 #include "testing/DossierTemporaire.h"
 
@@ -37,5 +39,81 @@ inline std::string Base64Utf8(const Octets& AOctets) {
 inline String CheminTexte(const std::filesystem::path& AChemin) {
     return Utf8VersUtf16(AChemin.string());
 }
+
+// The file-update service as the settings see it: every call noted as one
+// line ("Lancer {GUID}"), and the copy it hands out per identifier.
+class TGestionnaireEssai : public Implements<TObjetInterfacable, IGestionnaireMiseAjourFichiers> {
+public:
+    TGestionnaireEssai() : Implements(true) {}
+    void Declarer(const TGUID& AId, const String& ANomFichier, const String& ADossier,
+                  std::int32_t A1, std::int32_t A2, bool A3, bool A4) override {
+        Noter(u"Declarer " + GuidEnTexte(AId) + u" " + ANomFichier + u" " + ADossier + u" " +
+              (A1 == 0 && A2 == 0 && !A3 && A4 ? u"0,0,False,True" : u"?"));
+    }
+    void Supprimer(const TGUID& AId) override { Noter(u"Supprimer " + GuidEnTexte(AId)); }
+    void AffecterUrl(const TGUID& AId, const String& AUrl) override {
+        Noter(u"AffecterUrl " + GuidEnTexte(AId) + u" " + AUrl);
+    }
+    void AffecterUrls(const TGUID& AId, const std::vector<String>& AUrls) override {
+        String l = u"AffecterUrls " + GuidEnTexte(AId) + u" [";
+        for (std::size_t i = 0; i < AUrls.size(); ++i) l += (i ? u"," : u"") + AUrls[i];
+        Noter(l + u"]");
+    }
+    String GetFichier(const TGUID&) override { return Fichier; }
+    TDateTime GetDateFichier(const TGUID&) override { return 0; }
+    void Lancer(const TGUID& AId) override { Noter(u"Lancer " + GuidEnTexte(AId)); }
+    void Abonner(INotifMiseAJourFichier* AAbonne) override {
+        Abonne = AAbonne;
+        Noter(u"Abonner");
+    }
+    void Desabonner(INotifMiseAJourFichier* AAbonne) override {
+        if (Abonne == AAbonne) Abonne = nullptr;
+        Noter(u"Desabonner");
+    }
+    void Noter(const String& ALigne) { Appels.push_back(Utf16VersUtf8(ALigne)); }
+
+    std::vector<std::string> Appels;
+    String Fichier;
+    INotifMiseAJourFichier* Abonne = nullptr;
+};
+
+class TDossierSpecialEssai : public Implements<TObjetInterfacable, IDossierSpecial> {
+public:
+    TDossierSpecialEssai() : Implements(true) {}
+    String GetDossier(std::uint8_t, TypeNiveauDossierSpecial, std::uint8_t, StringView) override {
+        return {};
+    }
+    String GetDossierNomme(StringView, std::uint8_t, TypeNiveauDossierSpecial, std::uint8_t,
+                           StringView) override {
+        return {};
+    }
+    String GetDossierContexte(IContexteExecution*) override { return {}; }
+    String GetDossierApplication() override { return u"/donnees/"; }
+    bool SetDossierApplication(StringView) override { return false; }
+};
+
+class TFournisseurUrlsEssai : public Implements<TObjetInterfacable, IFournisseurUrlSecondaires> {
+public:
+    explicit TFournisseurUrlsEssai(std::vector<String> AUrls)
+        : Implements(true), FUrls(std::move(AUrls)) {}
+    std::vector<String> GetUrlsSecondaires() override { return FUrls; }
+
+private:
+    std::vector<String> FUrls;
+};
+
+class TDecorationUrlPrincipaleEssai
+    : public Implements<TDecorateurParametresDelegationAuthentification,
+                        IDecorationUrlServicePrincipale> {
+public:
+    explicit TDecorationUrlPrincipaleEssai(String AUrl) : FUrl(std::move(AUrl)) {}
+    void SerialiserDansXml(IDOMNode*) override {}
+    void DeserialiserDepuisXml(IDOMNode*) override {}
+    bool EstPersistante() override { return false; }
+    String GetUrlServicePrincipale() override { return FUrl; }
+
+private:
+    String FUrl;
+};
 
 }  // namespace vx::tests
