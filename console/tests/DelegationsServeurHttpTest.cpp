@@ -38,23 +38,26 @@ public:
         AGere = true;
         ADelegations = Delegations;
     }
-    TGUID CreerParametresCas(const String& ANom, const String& AUrl,
-                             const TypeParamAuthCas&) override {
+    TGUID CreerParametresCas(const String& ANom, const String& AUrl, const String&) override {
         Noter(u"CreerParametresCas " + ANom + u" " + AUrl);
         return kNouvelle;
     }
     void ModifierParametresCas(const TGUID& AId, const String& ANom, const String& AUrl,
-                               const TypeParamAuthCas& ACas) override {
+                               const String& ATexte) override {
+        TypeParamAuthCas cas;
+        cas.Initialiser();
+        if (!ParamAuthCasDepuisTexte(ATexte, cas, nullptr)) cas.UrlServeurCas = u"illisible";
         Noter(u"ModifierParametresCas " + GuidEnTexte(AId) + u" " + ANom + u" " + AUrl + u" " +
-              ACas.UrlServeurCas);
+              cas.UrlServeurCas);
     }
-    TGUID CreerParametresWsFed(const String& ANom, const String& AUrl,
-                               const TypeParamAuthWsFed&) override {
+    TGUID CreerParametresWsFed(const String& ANom, const String& AUrl, const String&) override {
         Noter(u"CreerParametresWsFed " + ANom + u" " + AUrl);
         return kNouvelle;
     }
     void ModifierParametresWsFed(const TGUID& AId, const String& ANom, const String& AUrl,
-                                 const TypeParamAuthWsFed& AWsFed, bool AForce) override {
+                                 const String& ATexte, bool AForce) override {
+        TypeParamAuthWsFed AWsFed;
+        ParamAuthWsFedDepuisTexte(ATexte, AWsFed, nullptr);
         Noter(u"ModifierParametresWsFed " + GuidEnTexte(AId) + u" " + ANom + u" " + AUrl + u" " +
               AWsFed.URLMetadataServeur + (AForce ? u" force" : u""));
     }
@@ -218,6 +221,7 @@ protected:
             TParametresASDelegationCAS::CreerPourUrl(u"https://web/");
         configCas->FId = kCas;
         configCas->FNom = u"ENT";
+        configCas->FParamAuthCas.UrlServeurCas = u"https://cas.ac/";
         configCas->FEspaces = TypeOrdinauxEspaces{2};
         cas->FParametres.push_back(Configuration(configCas.get()));
 
@@ -366,7 +370,7 @@ TEST_F(DelegationsServeurHttp, UneModificationEnvoieLesValeursDuFournisseur) {
     ext.ModifierParametres(cas.get());
     EXPECT_EQ(Service->Appels.back(),
               "ModifierParametresCas {CA5CA5CA-0000-0000-0000-000000000001} ENT "
-              "https://web.lycee.fr/ ");
+              "https://web.lycee.fr/ https://cas.ac/");
 }
 
 TEST_F(DelegationsServeurHttp, UneCreationAttendQueLeServeurAitJointLeFournisseur) {

@@ -109,14 +109,16 @@ void TGestionASDelegationsAuthentification::ModifierParametres(
             case daCAS: {
                 auto cas = Comme<IFournisseurInformationCas>(AFournisseur);
                 GetService()->ModifierParametresCas(cas->GetIdParametres(), cas->GetNom(),
-                                                    cas->GetUrlDeService(), cas->GetParamAuthCas());
+                                                    cas->GetUrlDeService(),
+                                                    ParamAuthCasEnTexte(cas->GetParamAuthCas()));
                 break;
             }
             case daWsFed: {
                 auto wsFed = Comme<IFournisseurInformationWsFed>(AFournisseur);
                 GetService()->ModifierParametresWsFed(
                     wsFed->GetIdParametres(), wsFed->GetNom(), wsFed->GetUrlDeService(),
-                    wsFed->GetParamAuthWsFed(), wsFed->GetEstEntityIdForce());
+                    ParamAuthWsFedEnTexte(wsFed->GetParamAuthWsFed()),
+                    wsFed->GetEstEntityIdForce());
                 break;
             }
             case daSAML: {
@@ -145,7 +147,7 @@ void TGestionASDelegationsAuthentification::CreerParametres(
             case daCAS: {
                 auto cas = Comme<IFournisseurInformationCas>(AFournisseur);
                 service->CreerParametresCas(cas->GetNom(), cas->GetUrlDeService(),
-                                            cas->GetParamAuthCas());
+                                            ParamAuthCasEnTexte(cas->GetParamAuthCas()));
                 Actualiser();
                 break;
             }
@@ -162,7 +164,8 @@ void TGestionASDelegationsAuthentification::CreerParametres(
             case daWsFed: {
                 auto wsFed = Comme<IFournisseurInformationWsFed>(AFournisseur);
                 const TGUID id = service->CreerParametresWsFed(
-                    wsFed->GetNom(), wsFed->GetUrlDeService(), wsFed->GetParamAuthWsFed());
+                    wsFed->GetNom(), wsFed->GetUrlDeService(),
+                    ParamAuthWsFedEnTexte(wsFed->GetParamAuthWsFed()));
                 Actualiser();
                 AttendreContact(id);
                 break;
