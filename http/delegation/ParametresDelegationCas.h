@@ -126,12 +126,7 @@ public:
     // A configuration the console starts: its service URL, zeroed settings.
     static TParametresASDelegationCAS* CreerPourUrl(const String& AUrlDeService);
 
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
     TypeParamAuthCas GetParamAuthCas() override { return FParamAuthCas; }
     String GetUrlDeService() override { return FUrlDeService; }
 
@@ -147,12 +142,7 @@ class TDelegationCASAS : public Implements<TDelegationAuthentificationAS, IDeleg
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
     String GetUrlDeService() override { return FUrlDeService; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

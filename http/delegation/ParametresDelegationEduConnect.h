@@ -133,12 +133,7 @@ class TParametresASDelegationEduConnect : public Implements<TParametresASDelegat
 
 public:
     using Implements::Implements;
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
     std::vector<String> GetUrlsServiceDeclarees() override { return FUrlsServiceDeclarees; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -153,12 +148,7 @@ class TDelegationEduConnectAS
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
 };
 
 void DeclarerClassesDelegationEduConnect();
