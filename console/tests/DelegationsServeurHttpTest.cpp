@@ -12,6 +12,7 @@
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/ExtensionsServeurHttpEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
+#include "console/tests/ServeurHttpEntiteEssai.h"
 #include "foundation/core/Guid.h"
 #include "http/delegation/MetadataDelegation.h"
 #include "http/delegation/ParametresDelegationEduConnect.h"
@@ -533,6 +534,33 @@ TEST_F(DelegationsServeurHttp, LaFenetreVientDeLaFabriqueDuProtocole) {
     EXPECT_THROW(instanciateur->CreerFournisseur(Delegation(Saml.get()).get(),
                                                  Service->Delegations[0]->GetParametres()[0].get()),
                  EIntfCastError);
+}
+
+class DelegationsEntiteServeurHttp : public TestServeurHttpEntite {
+protected:
+    ~DelegationsEntiteServeurHttp() override {
+        for (TypeDelegationAuthentification p : kProtocolesGeres) DefinirFenetresDelegation(p, {});
+    }
+};
+
+TEST_F(DelegationsEntiteServeurHttp, LInscriptionDonneLExtensionEtDemandeLesFenetres) {
+    std::vector<std::string> demandes;
+    for (TypeDelegationAuthentification p : kProtocolesGeres)
+        DefinirFenetresDelegation(p, [&demandes, p](TGestionServeurAdministre&) {
+            demandes.push_back(Utf16VersUtf8(NomProtocoleDelegation(p)));
+            return RefPtr<IFournisseurFrameConfigurationDelegation>();
+        });
+    CreerEntite(nullptr);
+    EXPECT_EQ(Http->GetExtension<TGestionASDelegationsAuthentification>(), nullptr);
+
+    InscrireDelegationsServeurHttp();
+    CreerEntite(nullptr);
+    auto* extension = Http->GetExtension<TGestionASDelegationsAuthentification>();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_EQ(&extension->Entite(), static_cast<TGestionServeurAdministre*>(Http.get()));
+    // EduConnect has no instanciator in this console, so no window either.
+    EXPECT_EQ(demandes, (std::vector<std::string>{"daCAS", "daWsFed", "daSAML"}));
+    EXPECT_TRUE(extension->Parametres().empty());
 }
 
 }  // namespace

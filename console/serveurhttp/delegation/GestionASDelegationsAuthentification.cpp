@@ -313,13 +313,14 @@ void InscrireDelegationsServeurHttp() {
     RecensementServeurHttp::DefinirEtape(
         EtapeServeurHttp::Delegations, [](TGestionServeurAdministreServeurHttpOV& AEntite) {
             TGestionServeurAdministre& entite = AEntite;
+            // Made in the protocols' order (not an argument list's).
+            auto cas = Instanciateur<TInstanciateurFournisseurInformationsCasHttpOV>(entite, daCAS);
+            auto wsFed =
+                Instanciateur<TInstanciateurFournisseurInformationsWsFedHttpOV>(entite, daWsFed);
+            auto saml =
+                Instanciateur<TInstanciateurFournisseurInformationsSamlHttpOV>(entite, daSAML);
             // The entity's extensions hold it from here.
-            Creer<TGestionASDelegationsAuthentification>(
-                entite,
-                Instanciateur<TInstanciateurFournisseurInformationsCasHttpOV>(entite, daCAS),
-                Instanciateur<TInstanciateurFournisseurInformationsWsFedHttpOV>(entite, daWsFed),
-                nullptr,
-                Instanciateur<TInstanciateurFournisseurInformationsSamlHttpOV>(entite, daSAML));
+            Creer<TGestionASDelegationsAuthentification>(entite, cas, wsFed, nullptr, saml);
         });
 }
 
