@@ -63,8 +63,9 @@ void LireCertificats(IDOMNode* ADescripteur, const String& AXPath,
         try {
             octets = Base64Lignes::Decoder(noeud->GetNodeValue());
         } catch (const EConvertError& e) {
+            // Text that is not Base64 is no encoded certificate either.
             throw Exception(Certificat_RS_ChargementCertificat,
-                            {std::uint32_t(0x80093102), e.Message()});
+                            {std::uint32_t(plateforme::CRYPT_E_ASN1_BADTAG), e.Message()});
         }
         ACertificats.push_back(ChargerCertificat(octets));
     }

@@ -125,6 +125,14 @@ TEST(InterpreteurMetadataSaml, UnEchecGardeCeQuiAEteLu) {
     EXPECT_EQ(r.UrlLogin, u"https://idp/sso");
     EXPECT_EQ(r.CertificatsSignature.size(), 1u);
     EXPECT_TRUE(r.Claims.empty());
+    // Text that is not Base64 fails the same way.
+    const auto pasBase64 = TInterpreteurMetadataSaml::InterpreterOctets(EnOctets(
+        Saml(Idp(kSaml2,
+                 "<md:KeyDescriptor use=\"signing\"><ds:KeyInfo><ds:X509Data><ds:X509Certificate>"
+                 "@@@</ds:X509Certificate></ds:X509Data></ds:KeyInfo></md:KeyDescriptor>"))));
+    EXPECT_EQ(pasBase64.ServeurWsFedContacte, scs_Erreur);
+    EXPECT_EQ(pasBase64.Erreur.rfind(u"Impossible de charger le certificat [0x8009310B] : ", 0), 0u)
+        << Utf16VersUtf8(pasBase64.Erreur);
 
     // An attribute without friendly name: the array keeps its length with
     // the unread entry empty, unsorted.
