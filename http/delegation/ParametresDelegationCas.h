@@ -84,27 +84,8 @@ public:
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
-    // The operations of the common interface, for this interface's table.
-    TGUID GetId() override { return FId; }
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    void SetProtocole(TypeDelegationAuthentification AValeur) override { FProtocole = AValeur; }
-    String GetNom() override { return FNom; }
-    void SetNom(const String& AValeur) override { FNom = AValeur; }
-    String GetEntityIdForce() override { return Base::GetEntityIdForce(); }
-    bool SetEntityIdForce(const String& AValeur) override {
-        return Base::SetEntityIdForce(AValeur);
-    }
-    TGUID GetIdSourceIdentifiant() override { return FIdSourceIdentifiant; }
-    void SetIdSourceIdentifiant(const TGUID& AValeur) override { FIdSourceIdentifiant = AValeur; }
-    bool GetActif() override { return FActif; }
-    void SetActif(bool AValeur) override { FActif = AValeur; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    void SetEspaces(const TypeOrdinauxEspaces& AValeur) override { FEspaces = AValeur; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    void SetModesDeLogin(const TypeModesDeLogin& AValeur) override { FModesDeLogin = AValeur; }
-    void AjouterDecoration(const TGUID& AId, IInterface* ADecoration) override {
-        Base::AjouterDecoration(AId, ADecoration);
-    }
+    // The common interface's accessors, for this interface's table.
+    VX_ACCESSEURS_COMMUNS_PARAMETRES_DELEGATION
     void Initialiser(const TGUID& AId, const String& ANom, const TGUID& ASource) override {
         Base::Initialiser(AId, ANom, ASource);
     }
@@ -145,12 +126,7 @@ public:
     // A configuration the console starts: its service URL, zeroed settings.
     static TParametresASDelegationCAS* CreerPourUrl(const String& AUrlDeService);
 
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
     TypeParamAuthCas GetParamAuthCas() override { return FParamAuthCas; }
     String GetUrlDeService() override { return FUrlDeService; }
 
@@ -166,12 +142,7 @@ class TDelegationCASAS : public Implements<TDelegationAuthentificationAS, IDeleg
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
     String GetUrlDeService() override { return FUrlDeService; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;

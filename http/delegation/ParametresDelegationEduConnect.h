@@ -88,29 +88,10 @@ public:
     void Initialiser(const TGUID& AId, const String& ANom,
                      const TGUID& AIdSourceIdentifiant) override;
 
-    // The operations of the common interface, for this interface's table.
-    TGUID GetId() override { return FId; }
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    void SetProtocole(TypeDelegationAuthentification AValeur) override { FProtocole = AValeur; }
-    String GetNom() override { return FNom; }
-    void SetNom(const String& AValeur) override { FNom = AValeur; }
-    String GetEntityIdForce() override { return Base::GetEntityIdForce(); }
-    bool SetEntityIdForce(const String& AValeur) override {
-        return Base::SetEntityIdForce(AValeur);
-    }
-    TGUID GetIdSourceIdentifiant() override { return FIdSourceIdentifiant; }
-    void SetIdSourceIdentifiant(const TGUID& AValeur) override { FIdSourceIdentifiant = AValeur; }
-    bool GetActif() override { return FActif; }
-    void SetActif(bool AValeur) override { FActif = AValeur; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    void SetEspaces(const TypeOrdinauxEspaces& AValeur) override { FEspaces = AValeur; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    void SetModesDeLogin(const TypeModesDeLogin& AValeur) override { FModesDeLogin = AValeur; }
+    // The common interface's accessors, for this interface's table.
+    VX_ACCESSEURS_COMMUNS_PARAMETRES_DELEGATION
     bool GetAccesInvite() override { return false; }
     void SetAccesInvite(bool) override {}
-    void AjouterDecoration(const TGUID& AId, IInterface* ADecoration) override {
-        Base::AjouterDecoration(AId, ADecoration);
-    }
     bool EstIdentique(IParametresDelegationAuthentification* AAutre) override {
         return Base::EstIdentique(AAutre);
     }
@@ -152,12 +133,7 @@ class TParametresASDelegationEduConnect : public Implements<TParametresASDelegat
 
 public:
     using Implements::Implements;
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
     std::vector<String> GetUrlsServiceDeclarees() override { return FUrlsServiceDeclarees; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -172,12 +148,7 @@ class TDelegationEduConnectAS
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
 };
 
 void DeclarerClassesDelegationEduConnect();

@@ -37,12 +37,7 @@ class TDelegationWsFedAS : public Implements<TDelegationAuthentificationAS, IDel
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
     String GetUrlDeService() override { return FUrlDeService; }
 
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -59,12 +54,7 @@ public:
     using Implements::Implements;
     static TParametresASDelegationWsFed* CreerPourUrl(const String& AUrlDeService);
 
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
     TypeParamAuthWsFed GetParamAuthWsFed() override { return FParamAuthWsFed; }
     String GetUrlDeService() override { return FUrlDeService; }
     TypeStatutContactServeur GetServeurWsFedContacte() override { return FServeurWsFedContacte; }

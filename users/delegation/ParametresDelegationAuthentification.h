@@ -121,4 +121,57 @@ private:
     void PourChaqueDecoration(F AAction);
 };
 
+// The accessors of the common interface, restated by a form for the table
+// of its own interface (which repeats the common one); each forwards to
+// the common part.
+#define VX_ACCESSEURS_COMMUNS_PARAMETRES_DELEGATION                                 \
+    TGUID GetId() override {                                                        \
+        return FId;                                                                 \
+    }                                                                               \
+    TypeDelegationAuthentification GetProtocole() override {                        \
+        return FProtocole;                                                          \
+    }                                                                               \
+    void SetProtocole(TypeDelegationAuthentification AValeur) override {            \
+        FProtocole = AValeur;                                                       \
+    }                                                                               \
+    String GetNom() override {                                                      \
+        return FNom;                                                                \
+    }                                                                               \
+    void SetNom(const String& AValeur) override {                                   \
+        FNom = AValeur;                                                             \
+    }                                                                               \
+    String GetEntityIdForce() override {                                            \
+        return TParametresDelegationAuthentification::GetEntityIdForce();           \
+    }                                                                               \
+    bool SetEntityIdForce(const String& AValeur) override {                         \
+        return TParametresDelegationAuthentification::SetEntityIdForce(AValeur);    \
+    }                                                                               \
+    TGUID GetIdSourceIdentifiant() override {                                       \
+        return FIdSourceIdentifiant;                                                \
+    }                                                                               \
+    void SetIdSourceIdentifiant(const TGUID& AValeur) override {                    \
+        FIdSourceIdentifiant = AValeur;                                             \
+    }                                                                               \
+    bool GetActif() override {                                                      \
+        return FActif;                                                              \
+    }                                                                               \
+    void SetActif(bool AValeur) override {                                          \
+        FActif = AValeur;                                                           \
+    }                                                                               \
+    TypeOrdinauxEspaces GetEspaces() override {                                     \
+        return FEspaces;                                                            \
+    }                                                                               \
+    void SetEspaces(const TypeOrdinauxEspaces& AValeur) override {                  \
+        FEspaces = AValeur;                                                         \
+    }                                                                               \
+    TypeModesDeLogin GetModesDeLogin() override {                                   \
+        return FModesDeLogin;                                                       \
+    }                                                                               \
+    void SetModesDeLogin(const TypeModesDeLogin& AValeur) override {                \
+        FModesDeLogin = AValeur;                                                    \
+    }                                                                               \
+    void AjouterDecoration(const TGUID& AId, IInterface* ADecoration) override {    \
+        TParametresDelegationAuthentification::AjouterDecoration(AId, ADecoration); \
+    }
+
 }  // namespace vx

@@ -33,6 +33,47 @@ struct TypeClaim {
     friend bool operator==(const TypeClaim&, const TypeClaim&) = default;
 };
 
+// The operations of the common record interfaces, restated by a derived
+// record for the table of its own interface (which repeats the common one).
+#define VX_OPERATIONS_COMMUNES_DELEGATION_AS                        \
+    TypeDelegationAuthentification GetProtocole() override {        \
+        return FProtocole;                                          \
+    }                                                               \
+    TypeModesDeLogin GetModesDeLogin() override {                   \
+        return FModesDeLogin;                                       \
+    }                                                               \
+    TypeOrdinauxEspaces GetEspaces() override {                     \
+        return FEspaces;                                            \
+    }                                                               \
+    bool AjoutConfigurationPossible() override {                    \
+        return FAjoutConfigurationPossible;                         \
+    }                                                               \
+    std::vector<PParametresASDelegation> GetParametres() override { \
+        return FParametres;                                         \
+    }                                                               \
+    bool GetEntityIdForceGere() override {                          \
+        return FEntityIdForceGere;                                  \
+    }
+#define VX_OPERATIONS_COMMUNES_PARAMETRES_AS      \
+    TGUID GetId() override {                      \
+        return FId;                               \
+    }                                             \
+    String GetNom() override {                    \
+        return FNom;                              \
+    }                                             \
+    bool GetActif() override {                    \
+        return FActif;                            \
+    }                                             \
+    TypeModesDeLogin GetModesDeLogin() override { \
+        return FModesDeLogin;                     \
+    }                                             \
+    TypeOrdinauxEspaces GetEspaces() override {   \
+        return FEspaces;                          \
+    }                                             \
+    bool GetEstEntityIdForce() override {         \
+        return FEstEntityIdForce;                 \
+    }
+
 class IParametresASDelegation : public IInterface {
 public:
     static constexpr TGUID IID = Guid("{FE24367E-94DD-4844-B8D3-A137EA644709}");
@@ -111,12 +152,7 @@ class TDelegationSamlAS : public Implements<TDelegationAuthentificationAS, IDele
 
 public:
     using Implements::Implements;
-    TypeDelegationAuthentification GetProtocole() override { return FProtocole; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool AjoutConfigurationPossible() override { return FAjoutConfigurationPossible; }
-    std::vector<PParametresASDelegation> GetParametres() override { return FParametres; }
-    bool GetEntityIdForceGere() override { return FEntityIdForceGere; }
+    VX_OPERATIONS_COMMUNES_DELEGATION_AS
     String GetUrlDeService() override { return FUrlDeService; }
     void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
     void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
@@ -160,12 +196,7 @@ public:
     static TParametresASDelegationSaml* CreerPourUrl(const String& AUrlDeService);
 
     // The common operations, for this interface's own table.
-    TGUID GetId() override { return FId; }
-    String GetNom() override { return FNom; }
-    bool GetActif() override { return FActif; }
-    TypeModesDeLogin GetModesDeLogin() override { return FModesDeLogin; }
-    TypeOrdinauxEspaces GetEspaces() override { return FEspaces; }
-    bool GetEstEntityIdForce() override { return FEstEntityIdForce; }
+    VX_OPERATIONS_COMMUNES_PARAMETRES_AS
 
     String GetUrlDeService() override { return FUrlDeService; }
     TypeStatutContactServeur GetServeurSamlContacte() override { return FServeurSamlContacte; }

@@ -14,6 +14,10 @@
 //                                 service raises a serialisable exception
 //                                 (titled when a title is given)
 //   BLACKLISTER <address>         the address is suspended (blacklisted)
+//   ETAT-CONTACT-DELEGATION <GUID> <0..3>
+//                                 the contact state of that SAML or
+//                                 WS-Federation configuration with its
+//                                 provider (scs_Inconnu .. scs_Erreur)
 //   BASE-UTILISATEURS-PRETE <PRETE|ATTENTE|NONCONNECTE>...
 //                                 the next answers of BaseUtilisateursPrete,
 //                                 one per call (ready once spent)
@@ -26,5 +30,6 @@ inline constexpr char kCommandeNomSysteme[] = "NOM-SYSTEME";
 inline constexpr char kCommandeEchecHttp[] = "ECHEC-HTTP";
 inline constexpr char kCommandeBlacklister[] = "BLACKLISTER";
 inline constexpr char kCommandeBaseUtilisateursPrete[] = "BASE-UTILISATEURS-PRETE";
+inline constexpr char kCommandeEtatContactDelegation[] = "ETAT-CONTACT-DELEGATION";
 
 }  // namespace vx::essai

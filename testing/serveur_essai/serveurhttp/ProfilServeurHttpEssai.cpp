@@ -5,6 +5,7 @@
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursPreteEssai.h"
+#include "users/delegation/ParametresDelegationAuthentification.h"
 
 namespace vx::essai {
 
@@ -13,12 +14,17 @@ namespace {
 class TScriptServeurHttpEssai
     : public Implements<TObjetInterfacable, IServiceScriptServeurHttpEssai> {
 public:
-    explicit TScriptServeurHttpEssai(RefPtr<TSecuriteHttpEssai> ASecurite)
-        : FSecurite(std::move(ASecurite)) {}
+    TScriptServeurHttpEssai(RefPtr<TSecuriteHttpEssai> ASecurite,
+                            RefPtr<TDelegationsServeurHttpEssai> ADelegations)
+        : FSecurite(std::move(ASecurite)), FDelegations(std::move(ADelegations)) {}
     TypeAdressesServeurHttpEssai GetBlacklist() override { return FSecurite->Blacklist(); }
+    TypeVerificationsMetadataEssai GetVerificationsMetadata() override {
+        return FDelegations->Verifications();
+    }
 
 private:
     RefPtr<TSecuriteHttpEssai> FSecurite;
+    RefPtr<TDelegationsServeurHttpEssai> FDelegations;
 };
 
 bool LireBooleen(const std::string& ATexte) {
@@ -35,9 +41,10 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
       FEchecs(std::make_shared<TEchecsServeurHttpEssai>(std::vector<PTypeInfo>{
           TypeInfo_IServiceASPublicationServeurHttp(), TypeInfo_IServiceASSecuriteHttp()})),
       FPublication(Creer<TPublicationServeurHttpEssai>(FEchecs, AParametres.NomBaseAssociee)),
-      FSecurite(Creer<TSecuriteHttpEssai>(FEchecs)) {
-    FScript = RefPtr<IInterface>(
-        static_cast<IServiceScriptServeurHttpEssai*>(Creer<TScriptServeurHttpEssai>(FSecurite)));
+      FSecurite(Creer<TSecuriteHttpEssai>(FEchecs)),
+      FDelegations(Creer<TDelegationsServeurHttpEssai>()) {
+    FScript = RefPtr<IInterface>(static_cast<IServiceScriptServeurHttpEssai*>(
+        Creer<TScriptServeurHttpEssai>(FSecurite, FDelegations)));
     TBaseXiUTI& base = FBase->Base().Base();
     // What the base starts with: a client downloads it with the rest.
     FBase->Initialiser([&] {
@@ -58,6 +65,7 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
 void TProfilServeurHttpEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
     FPublication->Servir(AProxies);
     FSecurite->Servir(AProxies);
+    FDelegations->Servir(AProxies);
     ServirServiceEssai(AProxies, TypeInfo_IServiceScriptServeurHttpEssai(), FScript);
 }
 
@@ -86,6 +94,12 @@ bool TProfilServeurHttpEssai::ExecuterCommande(const std::vector<std::string>& A
     } else if (commande == kCommandeBlacklister) {
         if (AChamps.size() != 2) throw mal();
         FSecurite->Blacklister(Utf8VersUtf16(AChamps[1]));
+    } else if (commande == kCommandeEtatContactDelegation) {
+        if (AChamps.size() != 3 || AChamps[2].size() != 1 || AChamps[2][0] < '0' ||
+            AChamps[2][0] > '3')
+            throw mal();
+        FDelegations->SetEtatContact(TexteEnGuidDelegation(Utf8VersUtf16(AChamps[1])),
+                                     static_cast<TypeStatutContactServeur>(AChamps[2][0] - '0'));
     } else if (commande == kCommandeBaseUtilisateursPrete) {
         if (AChamps.size() < 2) throw mal();
         TScriptBaseUtilisateursPreteEssai::Instance().Scripter(

@@ -1,8 +1,10 @@
 #pragma once
 // The test server as a web server of the product (--profil serveur-http):
-// its publication (PublicationServeurHttpEssai.h) and its HTTP security
-// (SecuriteHttpEssai.h), one state for the process served on each end
-// point, the script service its tests read the blacklist by, and its
+// its publication (PublicationServeurHttpEssai.h), its HTTP security
+// (SecuriteHttpEssai.h) and its delegation of authentication
+// (DelegationsServeurHttpEssai.h), one state for the process served on
+// each end point, the script service its tests read the blacklist and the
+// metadata checks by, and its
 // place in its users database: a data-server article (its timetable
 // database, by its system name) and the secondary-server article of the
 // web server itself, whose GUID is the server's and which names that
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
+#include "testing/serveur_essai/serveurhttp/DelegationsServeurHttpEssai.h"
 #include "testing/serveur_essai/serveurhttp/PublicationServeurHttpEssai.h"
 #include "testing/serveur_essai/serveurhttp/SecuriteHttpEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -40,7 +43,7 @@ public:
     TProfilServeurHttpEssai(const TProfilServeurHttpEssai&) = delete;
     TProfilServeurHttpEssai& operator=(const TProfilServeurHttpEssai&) = delete;
 
-    // Adds both services and the script service to one end point's list.
+    // Adds the services and the script service to one end point's list.
     void Servir(TListeProxiesServicesInvocables& AProxies);
     // The commands above: False for another; raises for one of them that
     // is malformed or refused.
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<TEchecsServeurHttpEssai> FEchecs;
     RefPtr<TPublicationServeurHttpEssai> FPublication;
     RefPtr<TSecuriteHttpEssai> FSecurite;
+    RefPtr<TDelegationsServeurHttpEssai> FDelegations;
     RefPtr<IInterface> FScript;
     std::uint32_t FNumeroServeurDonnees = 0;
     std::uint32_t FNumeroServeurSecondaire = 0;

@@ -1,0 +1,289 @@
+#include "testing/serveur_essai/serveurhttp/DelegationsServeurHttpEssai.h"
+
+#include "foundation/core/Guid.h"
+#include "foundation/text/Format.h"
+#include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
+
+namespace vx::essai {
+
+namespace {
+
+const TypeOrdinauxEspaces kEspacesServis{0, 1, 2, 3};
+const TypeModesDeLogin kModesServis{ML_ModeAdministratif, ML_ModeEnseignant, ML_RorEvaredaz};
+
+template <class P>
+RefPtr<P> Nouvelle(const String& ANom) {
+    RefPtr<P> p = Creer<P>();
+    p->FId = NouveauGuid();
+    p->FNom = ANom;
+    return p;
+}
+
+template <class D, class P>
+RefPtr<IDelegationAuthentificationAS> Record(TypeDelegationAuthentification AProtocole,
+                                             bool AEntityIdForceGere,
+                                             const std::vector<RefPtr<P>>& AConfigurations,
+                                             D* ADelegation) {
+    ADelegation->FProtocole = AProtocole;
+    ADelegation->FEspaces = kEspacesServis;
+    ADelegation->FModesDeLogin = kModesServis;
+    ADelegation->FAjoutConfigurationPossible = true;
+    ADelegation->FEntityIdForceGere = AEntityIdForceGere;
+    for (const auto& c : AConfigurations)
+        ADelegation->FParametres.push_back(Supports<IParametresASDelegation>(c->CommeInterface()));
+    return Supports<IDelegationAuthentificationAS>(ADelegation->CommeInterface());
+}
+
+TypeParamAuthCas LireCas(const String& ATexte) {
+    TypeParamAuthCas cas;
+    cas.Initialiser();
+    if (!ParamAuthCasDepuisTexte(ATexte, cas, nullptr))
+        throw Exception(u"Paramètres CAS illisibles");
+    return cas;
+}
+
+TypeParamAuthWsFed LireWsFed(const String& ATexte) {
+    TypeParamAuthWsFed wsFed;
+    if (!ParamAuthWsFedDepuisTexte(ATexte, wsFed, nullptr))
+        throw Exception(u"Paramètres WS-Federation illisibles");
+    return wsFed;
+}
+
+template <class P>
+P* Trouver(const std::vector<RefPtr<P>>& AListe, const TGUID& AId) {
+    for (const auto& p : AListe)
+        if (p->FId == AId) return p.get();
+    return nullptr;
+}
+
+template <class P>
+bool Enlever(std::vector<RefPtr<P>>& AListe, const TGUID& AId) {
+    return std::erase_if(AListe, [&](const RefPtr<P>& P_) { return P_->FId == AId; }) != 0;
+}
+
+template <class P>
+void Affecter(std::vector<RefPtr<P>>& AListe, const TypeAffectationsProtocole& AAffectation) {
+    if (AListe.empty()) return;
+    AListe.front()->FModesDeLogin = AAffectation.ModesDeLogin;
+    AListe.front()->FEspaces = AAffectation.Espaces;
+}
+
+}  // namespace
+
+class TDelegationsServeurHttpEssai::TVerificationWsFed
+    : public Implements<TObjetInterfacable, IServiceASIntegrationWsFed> {
+public:
+    explicit TVerificationWsFed(TDelegationsServeurHttpEssai* AServeur) : FServeur(AServeur) {}
+    void VerifierUrlMetadata(const TGUID& AIdAppel, const TGUID& AIdentifiant, const String& ANom,
+                             const String& AUrl) override {
+        FServeur->Noter(u"WSFED", AIdAppel, AIdentifiant, ANom, AUrl);
+    }
+
+private:
+    TDelegationsServeurHttpEssai* FServeur;  // lives as long as the profile
+};
+
+TDelegationsServeurHttpEssai::TDelegationsServeurHttpEssai() {
+    FCas.push_back(Nouvelle<TParametresASDelegationCAS>(u"ENT"));
+    FCas.back()->FUrlDeService = u"https://web.essai/";
+    FSaml.push_back(Nouvelle<TParametresASDelegationSaml>(u"Académie"));
+    FSaml.back()->FUrlMetadataServeur = u"https://idp.essai/metadata";
+    FSaml.back()->FServeurSamlContacte = scs_Contacte;
+    FEduConnect.push_back(Nouvelle<TParametresASDelegationEduConnect>(u"EduConnect"));
+    FVerificationWsFed = RefPtr<IInterface>(
+        static_cast<IServiceASIntegrationWsFed*>(Creer<TVerificationWsFed>(this)));
+}
+
+void TDelegationsServeurHttpEssai::GetInfos(String& AEmpreinteCertificat, bool& AGereEntityIdForce,
+                                            TArrayDelegationAuthentification& ADelegations) {
+    AEmpreinteCertificat = FEmpreinte;
+    AGereEntityIdForce = true;
+    ADelegations.clear();
+    ADelegations.push_back(Record(daCAS, false, FCas, Creer<TDelegationCASAS>()));
+    ADelegations.push_back(
+        Record(daEduConnect, false, FEduConnect, Creer<TDelegationEduConnectAS>()));
+    RefPtr<TDelegationSamlAS> saml = Creer<TDelegationSamlAS>();
+    saml->FUrlDeService = u"https://web.essai/";
+    ADelegations.push_back(Record(daSAML, false, FSaml, saml.get()));
+    RefPtr<TDelegationWsFedAS> wsFed = Creer<TDelegationWsFedAS>();
+    wsFed->FUrlDeService = u"https://web.essai/";
+    ADelegations.push_back(Record(daWsFed, true, FWsFed, wsFed.get()));
+}
+
+TGUID TDelegationsServeurHttpEssai::CreerParametresCas(const String& ANom,
+                                                       const String& AUrlDeService,
+                                                       const String& AParamAuthCas) {
+    auto c = Nouvelle<TParametresASDelegationCAS>(ANom);
+    c->FUrlDeService = AUrlDeService;
+    c->FParamAuthCas = LireCas(AParamAuthCas);
+    FCas.push_back(c);
+    return c->FId;
+}
+
+void TDelegationsServeurHttpEssai::ModifierParametresCas(const TGUID& AIdParametres,
+                                                         const String& ANom,
+                                                         const String& AUrlDeService,
+                                                         const String& AParamAuthCas) {
+    auto& c = static_cast<TParametresASDelegationCAS&>(Configuration(daCAS, AIdParametres));
+    c.FParamAuthCas = LireCas(AParamAuthCas);
+    c.FNom = ANom;
+    c.FUrlDeService = AUrlDeService;
+}
+
+TGUID TDelegationsServeurHttpEssai::CreerParametresWsFed(const String& ANom,
+                                                         const String& AUrlDeService,
+                                                         const String& AParamAuthWsFed) {
+    auto c = Nouvelle<TParametresASDelegationWsFed>(ANom);
+    c->FUrlDeService = AUrlDeService;
+    c->FParamAuthWsFed = LireWsFed(AParamAuthWsFed);
+    c->FServeurWsFedContacte =
+        c->FParamAuthWsFed.URLMetadataServeur.empty() ? scs_Inconnu : scs_EnCours;
+    FWsFed.push_back(c);
+    return c->FId;
+}
+
+void TDelegationsServeurHttpEssai::ModifierParametresWsFed(const TGUID& AIdParametres,
+                                                           const String& ANom,
+                                                           const String& AUrlDeService,
+                                                           const String& AParamAuthWsFed,
+                                                           bool AEstEntityIdForce) {
+    auto& c = static_cast<TParametresASDelegationWsFed&>(Configuration(daWsFed, AIdParametres));
+    c.FParamAuthWsFed = LireWsFed(AParamAuthWsFed);
+    c.FNom = ANom;
+    c.FUrlDeService = AUrlDeService;
+    c.FEstEntityIdForce = AEstEntityIdForce;
+}
+
+TGUID TDelegationsServeurHttpEssai::CreerParametresSaml(const String& ANom,
+                                                        const String& AUrlDeService,
+                                                        const String& AUrlMetadataServeur,
+                                                        const String& AIdentifiantUnique,
+                                                        bool ALoginDirect, bool ADirectToutLeTemps,
+                                                        bool ADirectPasDeReponse) {
+    auto c = Nouvelle<TParametresASDelegationSaml>(ANom);
+    FSaml.push_back(c);
+    ModifierParametresSaml(c->FId, ANom, AUrlDeService, AUrlMetadataServeur, AIdentifiantUnique,
+                           ALoginDirect, ADirectToutLeTemps, ADirectPasDeReponse);
+    c->FServeurSamlContacte = AUrlMetadataServeur.empty() ? scs_Inconnu : scs_EnCours;
+    return c->FId;
+}
+
+void TDelegationsServeurHttpEssai::ModifierParametresSaml(
+    const TGUID& AIdParametres, const String& ANom, const String& AUrlDeService,
+    const String& AUrlMetadataServeur, const String& AIdentifiantUnique, bool ALoginDirect,
+    bool ADirectToutLeTemps, bool ADirectPasDeReponse) {
+    auto& c = static_cast<TParametresASDelegationSaml&>(Configuration(daSAML, AIdParametres));
+    c.FNom = ANom;
+    c.FUrlDeService = AUrlDeService;
+    c.FUrlMetadataServeur = AUrlMetadataServeur;
+    c.FIdentifiantUnique = AIdentifiantUnique;
+    c.FLoginDirect = ALoginDirect;
+    c.FDirectToutLeTemps = ADirectToutLeTemps;
+    c.FDirectPasDeReponse = ADirectPasDeReponse;
+}
+
+void TDelegationsServeurHttpEssai::AffecterEmpreinteCertificat(const String& AEmpreinteSha1) {
+    FEmpreinte = AEmpreinteSha1;
+}
+
+void TDelegationsServeurHttpEssai::AffecterActif(TypeDelegationAuthentification AProtocole,
+                                                 const TGUID& AIdParametres, bool AActif) {
+    Configuration(AProtocole, AIdParametres).FActif = AActif;
+}
+
+void TDelegationsServeurHttpEssai::AffecterModesDeLoginOuEspaces(
+    const TArrayAffectationProtocole& AAffectations) {
+    for (const TypeAffectationsProtocole& a : AAffectations) {
+        switch (a.Protocole) {
+            case daCAS:
+                Affecter(FCas, a);
+                break;
+            case daSAML:
+                Affecter(FSaml, a);
+                break;
+            case daWsFed:
+                Affecter(FWsFed, a);
+                break;
+            case daEduConnect:
+                Affecter(FEduConnect, a);
+                break;
+            default:
+                throw Exception(u"Protocole sans configuration");
+        }
+    }
+}
+
+void TDelegationsServeurHttpEssai::SupprimerConfiguration(TypeDelegationAuthentification AProtocole,
+                                                          const TGUID& AIdParametres) {
+    Configuration(AProtocole, AIdParametres);
+    Enlever(FCas, AIdParametres) || Enlever(FSaml, AIdParametres) ||
+        Enlever(FWsFed, AIdParametres) || Enlever(FEduConnect, AIdParametres);
+}
+
+String TDelegationsServeurHttpEssai::GetFederationMetadata() {
+    return u"<EntityDescriptor xmlns=\"urn:oasis:names:tc:SAML:2.0:metadata\" "
+           u"entityID=\"https://web.essai/\"/>";
+}
+
+void TDelegationsServeurHttpEssai::VerifierUrlMetadata(const TGUID& AIdAppel,
+                                                       const TGUID& AIdentifiant,
+                                                       const String& ANom, const String& AUrl) {
+    Noter(u"SAML", AIdAppel, AIdentifiant, ANom, AUrl);
+}
+
+void TDelegationsServeurHttpEssai::Noter(StringView AProtocole, const TGUID& AIdAppel,
+                                         const TGUID& AIdentifiant, const String& ANom,
+                                         const String& AUrl) {
+    FVerifications.push_back(String(AProtocole) + u" " + GuidEnTexte(AIdAppel) + u" " +
+                             GuidEnTexte(AIdentifiant) + u" " + ANom + u" " + AUrl);
+}
+
+void TDelegationsServeurHttpEssai::SetEtatContact(const TGUID& AIdParametres,
+                                                  TypeStatutContactServeur AEtat) {
+    if (auto* saml = Trouver(FSaml, AIdParametres)) {
+        saml->FServeurSamlContacte = AEtat;
+        return;
+    }
+    if (auto* wsFed = Trouver(FWsFed, AIdParametres)) {
+        wsFed->FServeurWsFedContacte = AEtat;
+        return;
+    }
+    throw Exception(u"Configuration SAML ou WS-Federation inconnue : " +
+                    GuidEnTexte(AIdParametres));
+}
+
+TParametresASDelegationAuthentification& TDelegationsServeurHttpEssai::Configuration(
+    TypeDelegationAuthentification AProtocole, const TGUID& AIdParametres) {
+    TParametresASDelegationAuthentification* c = nullptr;
+    switch (AProtocole) {
+        case daCAS:
+            c = Trouver(FCas, AIdParametres);
+            break;
+        case daSAML:
+            c = Trouver(FSaml, AIdParametres);
+            break;
+        case daWsFed:
+            c = Trouver(FWsFed, AIdParametres);
+            break;
+        case daEduConnect:
+            c = Trouver(FEduConnect, AIdParametres);
+            break;
+        default:
+            break;
+    }
+    if (!c)
+        throw Exception(Format(u"Aucune configuration %s de ce protocole sur le serveur",
+                               {GuidEnTexte(AIdParametres)}));
+    return *c;
+}
+
+void TDelegationsServeurHttpEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
+    ServirServiceEssai(
+        AProxies, TypeInfo_IServiceASGestionDelegationsAuthentifications(),
+        RefPtr<IInterface>(static_cast<IServiceASGestionDelegationsAuthentifications*>(this)));
+    ServirServiceEssai(AProxies, TypeInfo_IServiceASIntegrationSaml(),
+                       RefPtr<IInterface>(static_cast<IServiceASIntegrationSaml*>(this)));
+    ServirServiceEssai(AProxies, TypeInfo_IServiceASIntegrationWsFed(), FVerificationWsFed);
+}
+
+}  // namespace vx::essai
