@@ -14,6 +14,7 @@
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/icones/OrnafontCodes.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/selection/arbre/VXTreeTabAffList.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Touches.h"
@@ -369,6 +370,84 @@ TEST_F(TreeviewListe, UnLibelleBaliseGlisseResteDuTexte) {
     EXPECT_EQ(source_.find(u"<b>"), String::npos);
     EXPECT_NE(source_.find(u"&lt;b&gt;"), String::npos);
 }
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// The picture at two resolutions: three levels, checks, glyphs, counters
+// and the dotted lines, saved for review.
+class ImageTreeviewListe : public TreeviewListe, public ::testing::WithParamInterface<int> {
+protected:
+    ImageTreeviewListe() : TreeviewListe(GetParam()) {}
+
+    // Middle of node N's expand button column, as the lines use it.
+    int XNiveau(std::uint32_t N) {
+        TypeInfoCumul k;
+        EXPECT_TRUE(Arbre->Arbre().GetInfosCumul(N, k));
+        TVelmontListe* g = Arbre->Grille();
+        return g->GetLargeurIndentation(k, true) + g->GetTailleCarreDeploiement(false) / 2;
+    }
+};
+
+TEST_P(ImageTreeviewListe, LArbreSeDessineAvecSesLignesPointillees) {
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    // A house, a book, a pupil.
+    Arbre->Glyphes() = {TypeInfoChar::CreateBasic(0xF015, TColor{0x13458B}, efsNormal, rNormal),
+                        TypeInfoChar::CreateBasic(0xF02D, TColor{0x327D2E}, efsNormal, rNormal),
+                        TypeInfoChar::CreateBasic(0xE927, TColor{0x1C1CB7}, efsNormal, rNormal)};
+    Arbre->DebutMaj();
+    for (std::uint32_t n : Arbre->GetNumerosNoeuds()) {
+        TypeTreeNode noeud = Arbre->LireNoeud(n);
+        noeud.LeftImageIndex.Assign(std::vector<std::int32_t>{n == Ecole || n == College ? 0
+                                                              : (n == Cm1 || n == Cm2)   ? 1
+                                                                                         : 2});
+        Arbre->ModifierNoeud(n, noeud);
+    }
+    Arbre->FinMaj();
+    Arbre->SetShowCheckCount(true);
+    Arbre->DeployerNoeud(Ecole, true);
+    Arbre->InverserCoche(Zoe);
+    Montrer();
+    const QImage image =
+        Arbre->Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + QStringLiteral("/TreeviewListe.%1.png").arg(GetParam())));
+
+    // Anne's line runs down to her last sibling, one pixel in two.
+    const int x = XNiveau(Anne);
+    const int haut = YDe(Anne), bas = YDe(Noel);
+    const QRgb gris = qRgb(0x80, 0x80, 0x80);
+    int points = 0;
+    bool precedent = false;
+    for (int y = haut; y <= bas; ++y) {
+        const bool g = image.pixel(x, y) == gris;
+        EXPECT_FALSE(g && precedent) << "two dots in a row at y " << y;
+        precedent = g;
+        points += g ? 1 : 0;
+    }
+    EXPECT_GE(points, (bas - haut) / 2 - 1);
+    // Zoé's connector, from the line to her button.
+    const int y = YDe(Zoe);
+    int connecteur = 0;
+    for (int px = x + 2; px <= x + Arbre->Grille()->GetTailleCarreDeploiement(false); ++px)
+        connecteur += image.pixel(px, y) == gris ? 1 : 0;
+    EXPECT_GE(connecteur, 1);
+    // Without lines, none of those dots.
+    Arbre->SetShowLines(false);
+    Arbre->Grille()->Update();
+    Pomper();
+    const QImage sans =
+        Arbre->Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int restants = 0;
+    for (int yy = haut; yy <= bas; ++yy) restants += sans.pixel(x, yy) == gris ? 1 : 0;
+    EXPECT_EQ(restants, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ImageTreeviewListe, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx
