@@ -97,6 +97,11 @@ void TInfoColonneTreeList::DessinerCumulPersonnalise(std::uint32_t ANumero, cons
         TRect carre{r.Left, haut, r.Left + largeur, haut + hauteur};
         carre = {carre.Left + m / 2, carre.Top + m / 2, carre.Right - m / 2, carre.Bottom - m / 2};
         if (noeud.CheckType != ncNone) {
+            // The grid leaves its own pen (grid lines, dotted or wide): the
+            // box's frame is one plain pixel.
+            const TPen plume = canvas->Pen;
+            canvas->Pen = TPen{};
+            TGardeSortie retablir([&] { canvas->Pen = plume; });
             TGPGraphics g = CreerGraphicsLisse(*canvas);
             const TypeEtatCase etat = EtatCaseNoeud(noeud);
             switch (noeud.CheckType) {
@@ -719,6 +724,8 @@ void TVXTreeviewListe::SetShowNodePath(bool AValue) {
     if (AValue) {
         SetRowCount(std::max(grille->RowCount(), 1));
         SetFixedRows(1);
+        // One line of path: the title row keeps the nodes' height.
+        SetSansCalculHauteursTitres(true);
         SetRowHeight(0, grille->DefaultRowHeight());
     } else {
         SetFixedRows(0);
@@ -812,28 +819,18 @@ void TVXTreeviewListe::DoFinLignes() {
     DessinerLignes();
 }
 
-bool TVXTreeviewListe::DessinerLigneVerticale(TCanvas& ACanvas, int AX, std::int32_t ADebut,
-                                              std::int32_t AFin) {
-    TVelmontListe* grille = Grille();
-    const TRect haut = grille->CellRect(0, ADebut, false);
-    const TRect bas = grille->CellRect(0, AFin, false);
-    if (haut.Hauteur() <= 0 || bas.Hauteur() <= 0) return false;
-    const int y0 = ADebut == grille->FixedRows() ? haut.Top + haut.Hauteur() / 2 : haut.Top;
-    const int y1 = bas.Top + bas.Hauteur() / 2;
-    // One pixel in two, on even rows of the grid, so that adjoining
-    // segments keep the same dots.
-    for (int y = y0 + (y0 & 1); y <= y1; y += 2) ACanvas.SetPixel(AX, y, clGray);
-    return true;
-}
-
 void TVXTreeviewListe::DessinerLignes() {
     TVelmontListe* grille = Grille();
     TCanvas* canvas = grille->GetCanvasDessin();
-    if (!FShowLines || !canvas || FArbre->GetNombreLignes() == 0) return;
+    // Lines belong to the picture on the screen: not to an export, nor to
+    // a measuring pass.
+    if (!FShowLines || !canvas || FArbre->GetNombreLignes() == 0 || !grille->PeintureEnCours() ||
+        grille->EstCanvasExport())
+        return;
     const std::int32_t fixes = grille->FixedRows();
     const std::int32_t premiere = std::max(grille->TopRow(), fixes);
-    const std::int32_t derniere = grille->RowCount() - 1;
     const int b = grille->GetTailleCarreDeploiement(false);
+    const int basVisible = grille->ClientHeight();
 
     auto xNiveau = [&](std::int32_t ANiveau) {
         TypeInfoCumul k;
@@ -841,34 +838,40 @@ void TVXTreeviewListe::DessinerLignes() {
         k.FLevelMax = ANiveau + 1;
         return grille->GetLargeurIndentation(k, true) + b / 2;
     };
-    auto rangeeDe = [&](std::uint32_t N) {
-        const std::int32_t l = LigneDeNoeud(N);
-        return l > 0 ? l + fixes - 1 : -1;
+    // Dots on even coordinates of the grid: the segments of adjoining rows
+    // keep one pattern.
+    auto vertical = [&](int AX, int AHaut, int ABas) {
+        for (int y = AHaut + (AHaut & 1); y <= ABas; y += 2) canvas->SetPixel(AX, y, clGray);
     };
 
-    for (std::int32_t r = premiere; r <= derniere; ++r) {
+    // Row by row, only the visible ones: each row draws its own share of
+    // the lines (its connector, its node's line to the next sibling, the
+    // lines of its ancestors that go on below it).
+    for (std::int32_t r = premiere; r < grille->RowCount(); ++r) {
         const TRect cellule = grille->CellRect(0, r, false);
+        if (cellule.Top >= basVisible) break;
         if (cellule.Hauteur() <= 0) continue;
         const std::uint32_t n = NoeudDeLigne(r - fixes + 1);
         TypeInfoCumul k;
-        if (!FArbre->GetInfosCumul(n, k)) continue;
         TypeTreeNode noeud;
-        if (!GetNoeud(n, noeud)) continue;
+        if (!FArbre->GetInfosCumul(n, k) || !GetNoeud(n, noeud)) continue;
         const int x = xNiveau(k.FLevel);
-        const int y = cellule.Top + cellule.Hauteur() / 2;
-        // The connector to the node.
-        for (int px = x + 2 + ((x + 2) & 1); px <= x + b; px += 2) canvas->SetPixel(px, y, clGray);
-        // The line joining this node to its next sibling, through the rows
-        // between them (its descendants).
-        const std::uint32_t suivant = FArbre->GetFrereSuivant(n);
-        const std::int32_t finLigne = suivant ? rangeeDe(suivant) : -1;
-        if (finLigne > r) DessinerLigneVerticale(*canvas, x, r, finLigne);
-        // A node whose earlier siblings scrolled away: the line comes from
-        // above the first visible row.
-        if (r == premiere && noeud.NumeroPere != 0 && FArbre->GetFrerePrecedent(n) != 0) {
-            const std::int32_t r0 = premiere;
-            for (int py = cellule.Top; py <= y; py += 2) canvas->SetPixel(x, py, clGray);
-            (void)r0;
+        const int milieu = cellule.Top + cellule.Hauteur() / 2;
+        for (int px = x + 2 + ((x + 2) & 1); px <= x + b; px += 2)
+            canvas->SetPixel(px, milieu, clGray);
+        // The very first row starts the lines at its middle.
+        const int haut = r == fixes ? milieu : cellule.Top;
+        const bool premierNoeud = r == fixes && FArbre->GetFrerePrecedent(n) == 0;
+        if (FArbre->GetFrereSuivant(n) != 0)
+            vertical(x, premierNoeud ? milieu : haut, cellule.Bottom);
+        else if (!premierNoeud)
+            vertical(x, haut, milieu);
+        // Ancestors with a next sibling: their line passes through this row.
+        std::int32_t niveau = k.FLevel;
+        for (std::uint32_t a = noeud.NumeroPere; a != 0 && niveau > 1;
+             a = FArbre->GetNumeroPere(a)) {
+            --niveau;
+            if (FArbre->GetFrereSuivant(a) != 0) vertical(xNiveau(niveau), haut, cellule.Bottom);
         }
     }
 }

@@ -227,7 +227,6 @@ private:
     void CreerNoeud();
     void SupprimerSelection();
     void DessinerLignes();
-    bool DessinerLigneVerticale(TCanvas& ACanvas, int AX, std::int32_t ADebut, std::int32_t AFin);
 
     friend class TInfoColonneTreeList;
 
