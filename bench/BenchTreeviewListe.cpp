@@ -196,10 +196,9 @@ void Resumer(const TRapportAvecResume& ARapport) {
         const char* Arbre;
         const char* Qt;
     };
-    const TPaire paires[] = {
-        {"unfold all", "BM_ArbreDeplierTout/iterations:5", "BM_QtDeplierTout/iterations:5"},
-        {"paint a screen", "BM_ArbrePeindre", "BM_QtPeindre"},
-        {"fold all", "BM_ArbreReplierTout/iterations:5", "BM_QtReplierTout/iterations:5"}};
+    const TPaire paires[] = {{"unfold all", "BM_ArbreDeplierTout", "BM_QtDeplierTout"},
+                             {"paint a screen", "BM_ArbrePeindre", "BM_QtPeindre"},
+                             {"fold all", "BM_ArbreReplierTout", "BM_QtReplierTout"}};
     for (const TPaire& p : paires) {
         const double arbre = ARapport.Temps(p.Arbre);
         const double qt = ARapport.Temps(p.Qt);
