@@ -625,6 +625,44 @@ void TVXTreeviewListe::DoDeploiement(bool ADeployer, std::uint32_t ACle) {
     if (e) e(this, ACle, noeud);
 }
 
+void TVXTreeviewListe::DoBoutonFlecheClick(std::int32_t ATag) {
+    const std::vector<std::uint32_t> noeuds = GetNoeudsSelectionnes();
+    if (noeuds.size() == 1 && (ATag == 1 || ATag == -1)) {
+        TypeNodeInfo origine;
+        const std::uint32_t n = noeuds.front();
+        if (InfoNoeudDeLigne(LigneDeNoeud(n), origine)) {
+            bool accepte = true;
+            const std::uint32_t frere =
+                ATag > 0 ? FArbre->GetFrereSuivant(n) : FArbre->GetFrerePrecedent(n);
+            TypeNodeInfo destination;
+            if (OnNodeUpDown && frere != 0 && GetNoeud(frere, destination.Node)) {
+                destination.Numero = frere;
+                destination.Index = FArbre->GetIndexDansParent(frere);
+                destination.AbsoluteIndex = LigneDeNoeud(frere) - 1;
+                OnNodeUpDown(this, origine, destination, accepte);
+            }
+            if (accepte && FArbre->MonterDescendre(n, ATag)) {
+                Grille()->ViderSelection();
+                if (const std::int32_t l = LigneDeNoeud(n)) SelectionnerLigne(l);
+            }
+        }
+    }
+    TVXCustomSkinListe::DoBoutonFlecheClick(ATag);
+}
+
+bool TVXTreeviewListe::DoUpdateEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled) {
+    const std::vector<std::uint32_t> noeuds = GetNoeudsSelectionnes();
+    if (OnNodeAcceptUpDown) {
+        OnNodeAcceptUpDown(this, noeuds, ABasEnabled, AHautEnabled);
+        return true;
+    }
+    ABasEnabled = false;
+    AHautEnabled = false;
+    if (noeuds.size() == 1)
+        FArbre->GetDeplacementsPossibles(noeuds.front(), ABasEnabled, AHautEnabled);
+    return true;
+}
+
 // --- Drag and drop --------------------------------------------------------------------
 
 bool TVXTreeviewListe::DoDragCreate(TWinControl* AGrille, TListCoord& ASource,

@@ -174,6 +174,11 @@ public:
     using TDropInfosEvent =
         std::function<void(TVXTreeviewListe* ASender, const TypeNodeInfo& AOrigin,
                            TypeNodeInfo& ADestination, TypeDropKind& ADropKind, bool& AAccept)>;
+    using TUpDownEvent = std::function<void(TVXTreeviewListe* ASender, const TypeNodeInfo& AOrigin,
+                                            const TypeNodeInfo& ADestination, bool& AAccept)>;
+    using TAcceptUpDownEvent =
+        std::function<void(TVXTreeviewListe* ASender, std::span<const std::uint32_t> ANumeros,
+                           bool& AEtatFlecheBas, bool& AEtatFlecheHaut)>;
     using TDragInfosEvent =
         std::function<void(TVXTreeviewListe* ASender, TDragControlVelmont* ADragInfos,
                            const TypeNodeInfo& AOrigin, const TypeNodeInfo& ADestination)>;
@@ -189,6 +194,10 @@ public:
     TProcAcceptEditingEvent OnNodeEditing;
     TProcNodeEvent OnNodeEdited;
     TProcDeletingEvent OnNodeDeleting;
+    // Before an arrow button moves the node among its siblings; and, when
+    // set, the arrows' states in place of the built-in rule.
+    TUpDownEvent OnNodeUpDown;
+    TAcceptUpDownEvent OnNodeAcceptUpDown;
     TDragInfosEvent OnTreeDragInfos;
     TDropInfosEvent OnTreeDropInfos;
 
@@ -204,6 +213,10 @@ public:
     void DoMouseDownGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoMouseUpGrille(TMouseButton AButton, TShiftState AShift, int X, int Y) override;
     void DoDeploiement(bool ADeployer, std::uint32_t ACle) override;
+    // The arrows move the one selected node among its siblings (1 down,
+    // -1 up).
+    void DoBoutonFlecheClick(std::int32_t ATag) override;
+    bool DoUpdateEtatBoutonsFleches(bool& ABasEnabled, bool& AHautEnabled) override;
     bool DoDragCreate(TWinControl* AGrille, TListCoord& ASource,
                       std::shared_ptr<TDragControlVelmont>& ADragObject) override;
     void DoDragInfos(TDragControlVelmont* ADragObject, TDragState AState, TListCoord ASource,

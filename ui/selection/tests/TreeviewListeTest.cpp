@@ -295,6 +295,39 @@ TEST_F(TreeviewListe, SupprimerLaSelectionNeLaisseRienDeSelectionne) {
     EXPECT_EQ(Changements, std::vector<std::uint32_t>{Anne});
 }
 
+TEST_F(TreeviewListe, LesFlechesDeplacentLeNoeudParmiSesFreres) {
+    Arbre->SelectionnerNoeud(Zoe);
+    bool bas = false, haut = false;
+    ASSERT_TRUE(Arbre->DoUpdateEtatBoutonsFleches(bas, haut));
+    EXPECT_TRUE(bas);
+    EXPECT_TRUE(haut);
+    Arbre->SelectionnerNoeud(Noel);
+    Arbre->DoUpdateEtatBoutonsFleches(bas, haut);
+    EXPECT_FALSE(bas);
+    EXPECT_TRUE(haut);
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> demandes;
+    bool accepter = false;
+    Arbre->OnNodeUpDown = [&](TVXTreeviewListe*, const TypeNodeInfo& AOrigine,
+                              const TypeNodeInfo& ADestination, bool& AAccept) {
+        demandes.emplace_back(AOrigine.Numero, ADestination.Numero);
+        AAccept = accepter;
+    };
+    Arbre->DoBoutonFlecheClick(-1);
+    EXPECT_EQ(demandes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Noel, Zoe}}));
+    EXPECT_EQ(Arbre->GetNumerosFils(Cm2), (std::vector<std::uint32_t>{Anne, Zoe, Noel}));
+    accepter = true;
+    Arbre->DoBoutonFlecheClick(-1);
+    EXPECT_EQ(Arbre->GetNumerosFils(Cm2), (std::vector<std::uint32_t>{Anne, Noel, Zoe}));
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Noel});
+
+    // Nothing selected: both arrows off.
+    Arbre->Grille()->ViderSelection();
+    Arbre->DoUpdateEtatBoutonsFleches(bas, haut);
+    EXPECT_FALSE(bas);
+    EXPECT_FALSE(haut);
+}
+
 TEST_F(TreeviewListe, UnDepotDansSaBrancheOuDansSonParentEstRefuse) {
     Montrer();
     Arbre->DeployerNoeud(Ecole, true);
