@@ -5,6 +5,8 @@
 
 #include "database/tables/CustomXi.h"
 #include "foundation/objects/GardeSortie.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "serialisation/extensions/DictionnaireExtensions.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/etats/GdiPlus.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -24,6 +26,15 @@ namespace {
 
 constexpr std::int32_t kHauteurLigne96 = 16;
 constexpr std::int32_t kLongueurLibelleMax = 255;
+
+class TTreeViewDragInfo : public Implements<TObjetInterfacable, ITreeviewDragInfo> {
+public:
+    explicit TTreeViewDragInfo(TypeNodeInfo AOrigine) : FOriginNodeInfo(std::move(AOrigine)) {}
+    TypeNodeInfo GetOriginNodeInfo() override { return FOriginNodeInfo; }
+
+private:
+    TypeNodeInfo FOriginNodeInfo;
+};
 
 TypeEtatCase EtatCaseNoeud(const TypeTreeNode& ANoeud) {
     TypeEtatCase etat;
@@ -670,6 +681,12 @@ bool TVXTreeviewListe::DoDragCreate(TWinControl* AGrille, TListCoord& ASource,
     if (!InfoNoeudDeLigne(ASource.Y - Grille()->FixedRows() + 1, FOrigineGlisser)) return false;
     if (ADragObject) {
         ADragObject->SetLookDragAction(dlaChangerPosition);
+        // A drag object begun again names the node of this start.
+        TDictionnaireExtensions& extensions = ADragObject->DicoExtensions();
+        if (extensions.Connait(ITreeviewDragInfo::IID))
+            extensions.SupprimerExtension(ITreeviewDragInfo::IID);
+        const RefPtr<ITreeviewDragInfo> info(Creer<TTreeViewDragInfo>(FOrigineGlisser));
+        extensions.AjouterExtension(ITreeviewDragInfo::IID, info.get());
         // A caption is text: one that looks like mark-up is shown escaped,
         // never laid out as HTML.
         const String& libelle = FOrigineGlisser.Node.Caption;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "foundation/containers/TypeEnsemble.h"
+#include "foundation/core/Interface.h"
 #include "foundation/objects/Possede.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
@@ -43,6 +44,14 @@ struct TypeNodeInfo {
     TypeTreeNode Node;
     std::int32_t Index = -1;          // among its parent's children
     std::int32_t AbsoluteIndex = -1;  // data row - 1
+};
+
+// Found in a drag's extension dictionary while a node of a tree list is
+// dragged: a drop target learns which node it is.
+class ITreeviewDragInfo : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{0E1BC676-25DB-4DD0-9DC4-970FA468E1E6}");
+    virtual TypeNodeInfo GetOriginNodeInfo() = 0;
 };
 
 enum TypeCheckContext : std::uint8_t { ccUserAction, ccConstraints };

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "database/tables/CustomXi.h"
+#include "serialisation/extensions/DictionnaireExtensions.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -393,11 +394,18 @@ TEST_F(TreeviewListe, UnLibelleBaliseGlisseResteDuTexte) {
     ASSERT_TRUE(Arbre->DoDragCreate(Arbre->Grille(), source, drag));
     // Plain: drawn as text, never as mark-up.
     EXPECT_EQ(drag->Title, u"<b>x</b>");
+    // A drop target learns which node is dragged.
+    RefPtr<ITreeviewDragInfo> info;
+    ASSERT_TRUE(drag->DicoExtensions().TryGet(info));
+    EXPECT_EQ(info->GetOriginNodeInfo().Numero, College);
+    EXPECT_EQ(info->GetOriginNodeInfo().AbsoluteIndex, Arbre->LigneDeNoeud(College) - 1);
     EXPECT_FALSE(VXHTMLUtils::EstTexteHTML(drag->Title));
     // A caption carrying the mark-up marker is shown escaped.
     n.Caption = String(VXHTMLUtils::MarqueurHTML) + u"<b>x</b>";
     Arbre->ModifierNoeud(College, n);
     ASSERT_TRUE(Arbre->DoDragCreate(Arbre->Grille(), source, drag));
+    ASSERT_TRUE(drag->DicoExtensions().TryGet(info));
+    EXPECT_EQ(info->GetOriginNodeInfo().Node.Caption, n.Caption);
     int valeur = 0;
     const String source_ = VXHTMLUtils::RetirerMarqueurHTML(drag->Title, valeur, 0);
     EXPECT_EQ(source_.find(u"<b>"), String::npos);
