@@ -26,6 +26,7 @@
 #include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
 #include "ui/icones/OrnafontCodes.h"
 #include "ui/icones/PoliceOrnafont.h"
+#include "ui/selection/InstallationFabriquesListes.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         vx::InscrireDelegationsServeurHttp();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InstallerFabriquesListes);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

@@ -1,18 +1,16 @@
 #pragma once
-// The showcase of a tree list's table of nodes (--vitrine-arbre): a
-// window, designed at 96 DPI, holding a skinned form and in it one list
-// whose rows are the visible nodes of a small tree (a school, its classes
-// and their pupils), one class expanded, the pupils with check boxes
-// linked to their class. The list takes the focus once shown (MontrerFocus,
-// called by the capture).
+// The showcase of the tree list (--vitrine-arbre): a window, designed at 96
+// DPI, holding a skinned form and in it one tree list (a school, its
+// classes and their pupils) with check boxes, images, the counters of
+// ticked pupils, the dotted lines and the path of the selected node in its
+// title row; one class expanded, one pupil selected and ticked. The tree
+// takes the focus once shown (MontrerFocus, called by the capture).
 
-#include "foundation/objects/Possede.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
 
-class TVXCustomSkinListe;
-class TTableAffTreeList;
+class TVXTreeviewListe;
 
 class TVitrineArbre : public TForm {
 public:
@@ -20,12 +18,10 @@ public:
     ~TVitrineArbre() override;
 
     void MontrerFocus();
-    TVXCustomSkinListe* Liste() const { return FListe; }
-    TTableAffTreeList* Arbre() const { return FArbre.get(); }
+    TVXTreeviewListe* Arbre() const { return FArbre; }
 
 private:
-    TVXCustomSkinListe* FListe = nullptr;
-    Possede<TTableAffTreeList> FArbre;
+    TVXTreeviewListe* FArbre = nullptr;
 };
 
 }  // namespace vx

@@ -1762,6 +1762,10 @@ public:
     TDragControlVelmont* ObjetDrag() const { return FObjetDrag; }
     bool DragInitie() const { return FDragInitie; }
     const TListCoord& CelluleSurvolDrag() const { return FCelluleSurvolDrag; }
+    // Called by the panel from DoDragInfos when its answer depends on where
+    // the cursor stands inside the cell: the cell is asked again at every
+    // move over it, until the cursor reaches another cell.
+    void EvaluerDragAChaqueMouvement() { FDragChaqueMouvement = true; }
 
     // --- end of G's public block
 
@@ -2185,7 +2189,7 @@ private:
     bool FZoomAutorise = false;
     std::unique_ptr<TImageList> FImagesDrag;
     TDragControlVelmont* FObjetDrag = nullptr;
-    bool FDragInitie = false, FDansDebutDrag = false;
+    bool FDragInitie = false, FDansDebutDrag = false, FDragChaqueMouvement = false;
     TListCoord FCelluleSurvolDrag{-1, -1}, FCelluleSourceDrag{-1, -1};
     TCursor FNormalCursor = crDefault, FHintCursor = crDefault;
     TCanvas* FCanvasAlternatif = nullptr;

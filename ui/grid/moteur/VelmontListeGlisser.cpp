@@ -152,13 +152,15 @@ void TVelmontListe::DragOverCellules(TDragObject* ASource, int X, int Y, TDragSt
     }
 
     const TListCoord cible = depuisIci ? CelluleCibleDrag(X, Y) : TListCoord{-1, -1};
-    if (cible == FCelluleSurvolDrag && AState == dsDragMove && !FDansDebutDrag) {
+    if (cible == FCelluleSurvolDrag && AState == dsDragMove && !FDansDebutDrag &&
+        !FDragChaqueMouvement) {
         // Still over the same cell: the panel's answer for it stands (the
         // manager asks on every move and drops only on an acceptance).
         AAccept = drag->AcceptDrag();
         return;
     }
 
+    if (cible != FCelluleSurvolDrag) FDragChaqueMouvement = false;
     FCelluleSurvolDrag = cible;
     // Over the grid it came from a drag means nothing until the panel says
     // so; leaving it, the drag means again what it began as (a deletion).
@@ -193,6 +195,7 @@ void TVelmontListe::TerminerDrag() {
     FObjetDrag = nullptr;
     FObjetDragPossede.reset();
     FDragInitie = false;
+    FDragChaqueMouvement = false;
     FActionsEnAttente = 0;
     PresenterFenetre();
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The list layer's optional windows the graphical application installs at
+// start-up: the list statistics window (InstanciateurStatsGlobal). The
+// console's start-up runs it with the other factories:
+//
+//   RecensementApplicationConsole().InstallationsFabriques.push_back(
+//       &InstallerFabriquesListes);
+
+namespace vx {
+
+void InstallerFabriquesListes();
+
+}  // namespace vx

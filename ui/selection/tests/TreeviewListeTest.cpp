@@ -1,0 +1,494 @@
+// The tree list control: its rows, checks, caption entry, selection,
+// drops and the picture it paints.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <cmath>
+
+#include "database/tables/CustomXi.h"
+#include "serialisation/extensions/DictionnaireExtensions.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/html/HTMLUtils.h"
+#include "ui/icones/OrnafontCodes.h"
+#include "ui/icones/PoliceOrnafont.h"
+#include "ui/selection/arbre/VXTreeTabAffList.h"
+#include "ui/selection/arbre/VXTreeviewListe.h"
+#include "ui/window/Touches.h"
+
+namespace vx {
+namespace {
+
+using tests::Pomper;
+
+// École > (CM2 > Anne, Zoé, Noël), (CM1 > Jules); Collège. Checks on the
+// classes and pupils.
+class TreeviewListe : public ::testing::Test {
+protected:
+    explicit TreeviewListe(int ADpi = 96)
+        : Forme(tests::OuvrirFormeEssai(ADpi, {0, 0, 340, 240})),
+          Arbre(new TVXTreeviewListe(Forme.get())) {
+        Arbre->SetParent(Forme.get());
+        Arbre->SetBounds(0, 0, 320, 220);
+        Arbre->SaisieLibelle = [this](TVelmontListe&, std::int32_t, std::int32_t ARow,
+                                      std::int32_t ALongueurMax, TypeToucheDeValidation&,
+                                      String& ATexte) {
+            Saisies.push_back({ARow, ALongueurMax, ATexte});
+            if (!Reponse) return false;
+            ATexte = *Reponse;
+            return true;
+        };
+        Arbre->OnNodeChange = [this](TVXTreeviewListe*, std::uint32_t N, const TypeTreeNode&) {
+            Changements.push_back(N);
+        };
+        Arbre->DebutMaj();
+        Ecole = Ajouter(0, u"École Jules-Ferry", ncNone);
+        Cm2 = Ajouter(Ecole, u"CM2", ncCheck);
+        Anne = Ajouter(Cm2, u"Anne", ncCheck);
+        Zoe = Ajouter(Cm2, u"Zoé", ncCheck);
+        Noel = Ajouter(Cm2, u"Noël", ncCheck);
+        Cm1 = Ajouter(Ecole, u"CM1", ncCheck);
+        Jules = Ajouter(Cm1, u"Jules", ncCheck);
+        College = Ajouter(0, u"Collège", ncNone);
+        Arbre->FinMaj();
+    }
+    ~TreeviewListe() override { tests::FermerFormeEssai(Forme); }
+
+    std::uint32_t Ajouter(std::uint32_t APere, const String& ACaption, TypeNodeCheck ACoche) {
+        TypeTreeNode n = TypeTreeNode::DefaultTreeNode(ACaption, nullptr);
+        n.SetCheckOpts(false, ACoche, 0, -1);
+        return Arbre->AjouterNoeudFils(APere, n);
+    }
+    void Montrer() {
+        Forme->Show();
+        Pomper();
+        Arbre->Grille()->Invalidate();
+        Arbre->Grille()->Update();
+        Pomper();
+    }
+    // The grid row of node N, and a point in it at AX (grid coordinates).
+    std::int32_t Rangee(std::uint32_t N) {
+        return Arbre->LigneDeNoeud(N) + Arbre->Grille()->FixedRows() - 1;
+    }
+    int YDe(std::uint32_t N) {
+        const TRect r = Arbre->Grille()->CellRect(0, Rangee(N), false);
+        return r.Top + r.Hauteur() / 2;
+    }
+    // Where node N's content starts (its check zone when it has a check).
+    int XContenu(std::uint32_t N) {
+        TypeInfoCumul k;
+        EXPECT_TRUE(Arbre->Arbre().GetInfosCumul(N, k));
+        TypeInfosCell brouillon;
+        Arbre->ColonneArbre()->CompleterInfosCumul(N, k, brouillon);
+        return Arbre->Grille()->GetLargeurCumul(k);
+    }
+    void Cliquer(std::uint32_t N, int AX) {
+        Arbre->DoMouseDownGrille(mbLeft, 0, AX, YDe(N));
+        Arbre->DoMouseUpGrille(mbLeft, 0, AX, YDe(N));
+    }
+    bool Coche(std::uint32_t N) { return Arbre->LireNoeud(N).Checked; }
+
+    struct Saisie {
+        std::int32_t Rangee, LongueurMax;
+        String Texte;
+    };
+    std::unique_ptr<TForm> Forme;
+    TVXTreeviewListe* Arbre;
+    std::vector<Saisie> Saisies;
+    std::optional<String> Reponse;
+    std::vector<std::uint32_t> Changements;
+    std::uint32_t Ecole, Cm2, Anne, Zoe, Noel, Cm1, Jules, College;
+};
+
+TEST_F(TreeviewListe, LesLignesSontLesNoeudsVisiblesEnUneColonne) {
+    EXPECT_EQ(Arbre->Grille()->DefaultRowHeight(), 16);
+    EXPECT_EQ(Arbre->Grille()->NombreColonnes(), 1);
+    EXPECT_NE(Arbre->Grille()->GetColonneParNom(u"0"), nullptr);
+    // Folded: the two top-level nodes only.
+    EXPECT_EQ(Arbre->Grille()->RowCount(), 2);
+    Arbre->DeployerNoeud(Ecole, true);
+    EXPECT_EQ(Arbre->Grille()->RowCount(), 8);
+    EXPECT_EQ(Arbre->NoeudDeLigne(3), Anne);
+    EXPECT_EQ(Arbre->GetNombreNoeuds(), 8);
+    EXPECT_EQ(Arbre->GetPremierNoeud(), Ecole);
+}
+
+class TreeviewListe192 : public TreeviewListe {
+protected:
+    TreeviewListe192() : TreeviewListe(192) {}
+};
+
+TEST_F(TreeviewListe192, LaHauteurDesLignesSuitLeDpi) {
+    // The form takes the screen's resolution when its window is made.
+    Montrer();
+    EXPECT_EQ(Arbre->Grille()->DefaultRowHeight(), 32);
+}
+
+TEST_F(TreeviewListe, UnNoeudInconnuNeFaitRienSaufALaLecture) {
+    EXPECT_THROW(Arbre->LireNoeud(999), EExceptionArticleInexistant);
+    EXPECT_THROW(Arbre->LireNoeud(0), EExceptionArticleInexistant);
+    TypeTreeNode n;
+    EXPECT_FALSE(Arbre->GetNoeud(999, n));
+    EXPECT_EQ(Arbre->GetNumeroPere(999), 0u);
+    EXPECT_TRUE(Arbre->GetNumerosFils(999).empty());
+    EXPECT_EQ(Arbre->GetFrereSuivant(999), 0u);
+    EXPECT_FALSE(Arbre->EstAncetre(999, Ecole));
+    Arbre->InverserCoche(999);
+    Arbre->ModifierNoeud(999, TypeTreeNode::DefaultTreeNode(u"x", nullptr));
+    Arbre->SelectionnerNoeud(999);
+    EXPECT_EQ(Arbre->GetNombreNoeuds(), 8);
+    EXPECT_TRUE(Arbre->GetNoeudsSelectionnes().empty());
+    EXPECT_TRUE(Changements.empty());
+}
+
+TEST_F(TreeviewListe, SelectionnerUnNoeudReplieDeplieSesAncetresEtLeDitUneFois) {
+    Arbre->SelectionnerNoeud(Noel);
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Noel});
+    EXPECT_TRUE(Arbre->LireNoeud(Ecole).EstDeploye);
+    EXPECT_TRUE(Arbre->LireNoeud(Cm2).EstDeploye);
+    EXPECT_FALSE(Arbre->LireNoeud(Cm1).EstDeploye);
+    EXPECT_EQ(Changements, std::vector<std::uint32_t>{Noel});
+}
+
+TEST_F(TreeviewListe, SelectionnerPlusieursNoeudsDeBranchesDifferentes) {
+    Arbre->SetActiverMultiSelection(true);
+    const std::uint32_t noeuds[] = {Anne, Jules, College};
+    Arbre->SelectionnerNoeuds(noeuds);
+    std::vector<std::uint32_t> choisis = Arbre->GetNoeudsSelectionnes();
+    std::sort(choisis.begin(), choisis.end());
+    std::vector<std::uint32_t> attendus{Anne, Jules, College};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(choisis, attendus);
+}
+
+TEST_F(TreeviewListe, LEspaceCocheSansDemanderLeClicDemandeDAbord) {
+    int demandes = 0;
+    bool accepter = true;
+    Arbre->OnNodeChecking = [&](TVXTreeviewListe*, std::uint32_t, const TypeTreeNode&,
+                                bool& AAccept) {
+        ++demandes;
+        AAccept = accepter;
+    };
+    Montrer();
+    Arbre->SelectionnerNoeud(Cm2);
+    WORD espace = VK_SPACE;
+    EXPECT_TRUE(Arbre->TraiterToucheListe(espace, 0));
+    EXPECT_TRUE(Coche(Cm2));
+    EXPECT_EQ(demandes, 0);
+
+    const int zone = XContenu(Cm1);
+    Cliquer(Cm1, zone + 2);
+    EXPECT_EQ(demandes, 1);
+    EXPECT_TRUE(Coche(Cm1));
+    accepter = false;
+    Cliquer(Cm1, zone + 2);
+    EXPECT_EQ(demandes, 2);
+    EXPECT_TRUE(Coche(Cm1));
+    // Past the check zone, a click is not a toggle.
+    accepter = true;
+    Cliquer(Cm1, zone + Arbre->Grille()->DefaultRowHeight() + 20);
+    EXPECT_EQ(demandes, 2);
+}
+
+TEST_F(TreeviewListe, UnSecondClicSurLeLibelleSelectionneOuvreLaSaisie) {
+    Montrer();
+    Arbre->SelectionnerNoeud(Cm2);
+    Reponse = u"CM2 — Mme Lefèvre";
+    const int libelle = XContenu(Cm2) + Arbre->Grille()->DefaultRowHeight() + 10;
+    Cliquer(Cm2, libelle);
+    ASSERT_EQ(Saisies.size(), 1u);
+    EXPECT_EQ(Saisies[0].LongueurMax, 255);
+    EXPECT_EQ(Saisies[0].Texte, u"CM2");
+    EXPECT_EQ(Saisies[0].Rangee, Rangee(Cm2));
+    EXPECT_EQ(Arbre->LireNoeud(Cm2).Caption, u"CM2 — Mme Lefèvre");
+    // A click on its check box toggles, it does not rename.
+    Cliquer(Cm2, XContenu(Cm2) + 2);
+    EXPECT_EQ(Saisies.size(), 1u);
+    // A first click on another node only selects it.
+    Cliquer(College, XContenu(College) + 10);
+    EXPECT_EQ(Saisies.size(), 1u);
+}
+
+TEST_F(TreeviewListe, LaSaisieNeSOuvrePasSurUnNoeudInactifOuVerrouille) {
+    Montrer();
+    for (auto changer : {+[](TypeTreeNode& N) { N.Enabled = false; },
+                         +[](TypeTreeNode& N) { N.LockEnableCheck = true; }}) {
+        TypeTreeNode n = Arbre->LireNoeud(College);
+        n.Enabled = true;
+        n.LockEnableCheck = false;
+        changer(n);
+        Arbre->ModifierNoeud(College, n);
+        Arbre->SelectionnerNoeud(College);
+        Saisies.clear();
+        EXPECT_FALSE(Arbre->EditerNoeudCourant());
+        EXPECT_TRUE(Saisies.empty());
+    }
+}
+
+TEST_F(TreeviewListe, OnNodeEditingPeutRefuserOuPreremplir) {
+    bool accepter = false;
+    Arbre->OnNodeEditing = [&](TVXTreeviewListe*, std::uint32_t, const TypeTreeNode&, String& AText,
+                               bool& AAccept) {
+        AAccept = accepter;
+        AText = u"prérempli";
+    };
+    Arbre->SelectionnerNoeud(College);
+    EXPECT_FALSE(Arbre->EditerNoeudCourant());
+    EXPECT_TRUE(Saisies.empty());
+    accepter = true;
+    EXPECT_FALSE(Arbre->EditerNoeudCourant());
+    ASSERT_EQ(Saisies.size(), 1u);
+    EXPECT_EQ(Saisies[0].Texte, u"prérempli");
+    EXPECT_EQ(Arbre->LireNoeud(College).Caption, u"Collège");
+}
+
+TEST_F(TreeviewListe, UneCreationAbandonneeNeLaissePasDeNoeud) {
+    Arbre->SetActiverCreation(true);
+    Montrer();
+    Arbre->SelectionnerNoeud(College);
+    WORD plus = VK_ADD;
+    EXPECT_TRUE(Arbre->TraiterToucheListe(plus, 0));
+    ASSERT_EQ(Saisies.size(), 1u);
+    EXPECT_EQ(Arbre->GetNombreNoeuds(), 8);
+    EXPECT_TRUE(Arbre->GetNumerosFils(College).empty());
+
+    Reponse = u"Sixième";
+    Arbre->SelectionnerNoeud(College);
+    EXPECT_TRUE(Arbre->TraiterToucheListe(plus, 0));
+    EXPECT_EQ(Arbre->GetNombreNoeuds(), 9);
+    const std::vector<std::uint32_t> fils = Arbre->GetNumerosFils(College);
+    ASSERT_EQ(fils.size(), 1u);
+    EXPECT_EQ(Arbre->LireNoeud(fils[0]).Caption, u"Sixième");
+    EXPECT_TRUE(Arbre->LireNoeud(College).EstDeploye);
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), fils);
+}
+
+TEST_F(TreeviewListe, LaSelectionRevientApresUneMiseAJour) {
+    Arbre->SelectionnerNoeud(Jules);
+    ASSERT_TRUE(Arbre->DebutMaj());
+    Ajouter(Ecole, u"CE2", ncCheck);
+    Ajouter(0, u"Lycée", ncNone);
+    Arbre->FinMaj();
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Jules});
+}
+
+TEST_F(TreeviewListe, SupprimerLaSelectionNeLaisseRienDeSelectionne) {
+    Arbre->SelectionnerNoeud(Zoe);
+    ASSERT_TRUE(Arbre->SurSuppression);
+    Arbre->SurSuppression(Arbre);
+    TypeTreeNode n;
+    EXPECT_FALSE(Arbre->GetNoeud(Zoe, n));
+    EXPECT_TRUE(Arbre->GetNoeudsSelectionnes().empty());
+
+    // Refused: the node stays selected alone and is told.
+    Arbre->OnNodeDeleting = [](TVXTreeviewListe*, std::span<const std::uint32_t>, bool& AAccept) {
+        AAccept = false;
+    };
+    Arbre->SelectionnerNoeud(Anne);
+    Changements.clear();
+    Arbre->SurSuppression(Arbre);
+    EXPECT_TRUE(Arbre->GetNoeud(Anne, n));
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Anne});
+    EXPECT_EQ(Changements, std::vector<std::uint32_t>{Anne});
+}
+
+TEST_F(TreeviewListe, LesFlechesDeplacentLeNoeudParmiSesFreres) {
+    Arbre->SelectionnerNoeud(Zoe);
+    bool bas = false, haut = false;
+    ASSERT_TRUE(Arbre->DoUpdateEtatBoutonsFleches(bas, haut));
+    EXPECT_TRUE(bas);
+    EXPECT_TRUE(haut);
+    Arbre->SelectionnerNoeud(Noel);
+    Arbre->DoUpdateEtatBoutonsFleches(bas, haut);
+    EXPECT_FALSE(bas);
+    EXPECT_TRUE(haut);
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> demandes;
+    bool accepter = false;
+    Arbre->OnNodeUpDown = [&](TVXTreeviewListe*, const TypeNodeInfo& AOrigine,
+                              const TypeNodeInfo& ADestination, bool& AAccept) {
+        demandes.emplace_back(AOrigine.Numero, ADestination.Numero);
+        AAccept = accepter;
+    };
+    Arbre->DoBoutonFlecheClick(-1);
+    EXPECT_EQ(demandes, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{Noel, Zoe}}));
+    EXPECT_EQ(Arbre->GetNumerosFils(Cm2), (std::vector<std::uint32_t>{Anne, Zoe, Noel}));
+    accepter = true;
+    Arbre->DoBoutonFlecheClick(-1);
+    EXPECT_EQ(Arbre->GetNumerosFils(Cm2), (std::vector<std::uint32_t>{Anne, Noel, Zoe}));
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Noel});
+
+    // Nothing selected: both arrows off.
+    Arbre->Grille()->ViderSelection();
+    Arbre->DoUpdateEtatBoutonsFleches(bas, haut);
+    EXPECT_FALSE(bas);
+    EXPECT_FALSE(haut);
+}
+
+TEST_F(TreeviewListe, UnDepotDansSaBrancheOuDansSonParentEstRefuse) {
+    Montrer();
+    Arbre->DeployerNoeud(Ecole, true);
+    TDragControlVelmont drag(Arbre->Grille(), dlaDeplacement);
+    struct Cas {
+        std::uint32_t Origine, Cible;
+        TypeActionDrop Action;
+    };
+    for (const Cas& c : {Cas{Ecole, Anne, adDropIn}, Cas{Anne, Cm2, adDropIn},
+                         Cas{Cm2, Noel, adDropIn | adMovePos}}) {
+        TypeTreeNode cible = Arbre->LireNoeud(c.Cible);
+        cible.ActionDrop = c.Action;
+        Arbre->ModifierNoeud(c.Cible, cible);
+        drag.DragPos = Arbre->Grille()->ClientToScreen({10, YDe(c.Cible) - 3});
+        Arbre->DoDragInfos(&drag, dsDragMove, {0, Rangee(c.Origine)}, {0, Rangee(c.Cible)});
+        EXPECT_FALSE(drag.AcceptDrag()) << c.Origine << " " << c.Cible;
+        EXPECT_EQ(drag.Hint, u"Cette action n'est pas possible");
+        // A drop the drag refused moves nothing.
+        Arbre->DoDropInfos(&drag, dtiOuterDrop, {0, Rangee(c.Origine)}, {0, Rangee(c.Cible)});
+        EXPECT_EQ(Arbre->GetNumeroPere(Anne), Cm2);
+        EXPECT_EQ(Arbre->GetNumeroPere(Cm2), Ecole);
+    }
+}
+
+TEST_F(TreeviewListe, VersLeBasLaMoitieBasseDeplaceApresEtLaHauteDeposeDedans) {
+    Montrer();
+    Arbre->DeployerNoeud(Ecole, true);
+    TypeTreeNode cible = Arbre->LireNoeud(Jules);
+    cible.ActionDrop = adDropIn | adMovePos;
+    Arbre->ModifierNoeud(Jules, cible);
+    const TRect rect = Arbre->Grille()->CellRect(0, Rangee(Jules), false);
+    TDragControlVelmont drag(Arbre->Grille(), dlaDeplacement);
+
+    // Anne (row 3) over the lower half of Jules: after it.
+    drag.DragPos = Arbre->Grille()->ClientToScreen({10, rect.Bottom - 2});
+    Arbre->DoDragInfos(&drag, dsDragMove, {0, Rangee(Anne)}, {0, Rangee(Jules)});
+    EXPECT_TRUE(drag.AcceptDrag());
+    EXPECT_EQ(drag.DragAction(), dlaChangerPosition);
+    EXPECT_EQ(drag.OverlayLine, TDragControlVelmont::dlpBottom);
+    Arbre->DoDropInfos(&drag, dtiExchangePos, {0, Rangee(Anne)}, {0, Rangee(Jules)});
+    EXPECT_EQ(Arbre->GetNumeroPere(Anne), Cm1);
+    EXPECT_EQ(Arbre->GetFrerePrecedent(Anne), Jules);
+    EXPECT_EQ(Arbre->GetNoeudsSelectionnes(), std::vector<std::uint32_t>{Anne});
+
+    // Zoé over the upper half of Jules: inside it.
+    drag.DragPos = Arbre->Grille()->ClientToScreen({10, rect.Top + 2});
+    const TRect rect2 = Arbre->Grille()->CellRect(0, Rangee(Jules), false);
+    drag.DragPos = Arbre->Grille()->ClientToScreen({10, rect2.Top + 2});
+    Arbre->DoDragInfos(&drag, dsDragMove, {0, Rangee(Zoe)}, {0, Rangee(Jules)});
+    EXPECT_TRUE(drag.AcceptDrag());
+    EXPECT_EQ(drag.DragAction(), dlaInsererDedans);
+    Arbre->DoDropInfos(&drag, dtiExchangePos, {0, Rangee(Zoe)}, {0, Rangee(Jules)});
+    EXPECT_EQ(Arbre->GetNumeroPere(Zoe), Jules);
+    EXPECT_TRUE(Arbre->LireNoeud(Jules).EstDeploye);
+}
+
+TEST_F(TreeviewListe, UnLibelleBaliseGlisseResteDuTexte) {
+    TypeTreeNode n = Arbre->LireNoeud(College);
+    n.Caption = u"<b>x</b>";
+    Arbre->ModifierNoeud(College, n);
+    auto drag = std::make_shared<TDragControlVelmont>(Arbre->Grille(), dlaDeplacement);
+    TListCoord source{0, Rangee(College)};
+    ASSERT_TRUE(Arbre->DoDragCreate(Arbre->Grille(), source, drag));
+    // Plain: drawn as text, never as mark-up.
+    EXPECT_EQ(drag->Title, u"<b>x</b>");
+    // A drop target learns which node is dragged.
+    RefPtr<ITreeviewDragInfo> info;
+    ASSERT_TRUE(drag->DicoExtensions().TryGet(info));
+    EXPECT_EQ(info->GetOriginNodeInfo().Numero, College);
+    EXPECT_EQ(info->GetOriginNodeInfo().AbsoluteIndex, Arbre->LigneDeNoeud(College) - 1);
+    EXPECT_FALSE(VXHTMLUtils::EstTexteHTML(drag->Title));
+    // A caption carrying the mark-up marker is shown escaped.
+    n.Caption = String(VXHTMLUtils::MarqueurHTML) + u"<b>x</b>";
+    Arbre->ModifierNoeud(College, n);
+    ASSERT_TRUE(Arbre->DoDragCreate(Arbre->Grille(), source, drag));
+    ASSERT_TRUE(drag->DicoExtensions().TryGet(info));
+    EXPECT_EQ(info->GetOriginNodeInfo().Node.Caption, n.Caption);
+    int valeur = 0;
+    const String source_ = VXHTMLUtils::RetirerMarqueurHTML(drag->Title, valeur, 0);
+    EXPECT_EQ(source_.find(u"<b>"), String::npos);
+    EXPECT_NE(source_.find(u"&lt;b&gt;"), String::npos);
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// The picture at two resolutions: three levels, checks, glyphs, counters
+// and the dotted lines, saved for review.
+class ImageTreeviewListe : public TreeviewListe, public ::testing::WithParamInterface<int> {
+protected:
+    ImageTreeviewListe() : TreeviewListe(GetParam()) {}
+
+    // Middle of node N's expand button column, as the lines use it.
+    int XNiveau(std::uint32_t N) {
+        TypeInfoCumul k;
+        EXPECT_TRUE(Arbre->Arbre().GetInfosCumul(N, k));
+        TVelmontListe* g = Arbre->Grille();
+        return g->GetLargeurIndentation(k, true) + g->GetTailleCarreDeploiement(false) / 2;
+    }
+};
+
+TEST_P(ImageTreeviewListe, LArbreSeDessineAvecSesLignesPointillees) {
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    // A house, a book, a pupil.
+    Arbre->Glyphes() = {TypeInfoChar::CreateBasic(0xF015, TColor{0x13458B}, efsNormal, rNormal),
+                        TypeInfoChar::CreateBasic(0xF02D, TColor{0x327D2E}, efsNormal, rNormal),
+                        TypeInfoChar::CreateBasic(0xE927, TColor{0x1C1CB7}, efsNormal, rNormal)};
+    Arbre->DebutMaj();
+    for (std::uint32_t n : Arbre->GetNumerosNoeuds()) {
+        TypeTreeNode noeud = Arbre->LireNoeud(n);
+        noeud.LeftImageIndex.Assign(std::vector<std::int32_t>{n == Ecole || n == College ? 0
+                                                              : (n == Cm1 || n == Cm2)   ? 1
+                                                                                         : 2});
+        Arbre->ModifierNoeud(n, noeud);
+    }
+    Arbre->FinMaj();
+    Arbre->SetShowCheckCount(true);
+    Arbre->DeployerNoeud(Ecole, true);
+    Arbre->InverserCoche(Zoe);
+    Montrer();
+    const QImage image =
+        Arbre->Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + QStringLiteral("/TreeviewListe.%1.png").arg(GetParam())));
+
+    // Anne's line runs down to her last sibling, one pixel in two.
+    const int x = XNiveau(Anne);
+    const int haut = YDe(Anne), bas = YDe(Noel);
+    const QRgb gris = qRgb(0x80, 0x80, 0x80);
+    int points = 0;
+    bool precedent = false;
+    for (int y = haut; y <= bas; ++y) {
+        const bool g = image.pixel(x, y) == gris;
+        EXPECT_FALSE(g && precedent) << "two dots in a row at y " << y;
+        precedent = g;
+        points += g ? 1 : 0;
+    }
+    EXPECT_GE(points, (bas - haut) / 2 - 1);
+    // Zoé's connector, from the line to her button.
+    const int y = YDe(Zoe);
+    int connecteur = 0;
+    for (int px = x + 2; px <= x + Arbre->Grille()->GetTailleCarreDeploiement(false); ++px)
+        connecteur += image.pixel(px, y) == gris ? 1 : 0;
+    EXPECT_GE(connecteur, 1);
+    // Without lines, none of those dots.
+    Arbre->SetShowLines(false);
+    Arbre->Grille()->Update();
+    Pomper();
+    const QImage sans =
+        Arbre->Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int restants = 0;
+    for (int yy = haut; yy <= bas; ++yy) restants += sans.pixel(x, yy) == gris ? 1 : 0;
+    EXPECT_EQ(restants, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ImageTreeviewListe, ::testing::Values(96, 192));
+
+}  // namespace
+}  // namespace vx
