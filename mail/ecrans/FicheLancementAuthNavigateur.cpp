@@ -38,10 +38,13 @@ TFicheLancementAuthNavigateur::TFicheLancementAuthNavigateur(
     BorderStyle = bsDialog;
     Position = poOwnerFormCenter;
     int y = kMarge;
-    auto label = [&](const char16_t* ANom, const String& ATexte, int AHauteur = kHauteurLigne) {
+    auto label = [&](const char16_t* ANom, const String& ATexte, int AHauteur = kHauteurLigne,
+                     bool AGras = false) {
         auto* l = new TVXLabel(this);
         l->SetName(ANom);
         l->SetParent(this);
+        // Bold before the text: the label measures itself on its caption.
+        if (AGras) l->Font().SetStyle({fsBold});
         l->SetCaption(ATexte);
         l->SetBounds(kMarge, y, kLargeur, AHauteur);
         y += AHauteur + 4;
@@ -81,18 +84,18 @@ TFicheLancementAuthNavigateur::TFicheLancementAuthNavigateur(
     y += kHauteurExplications + 4;
     LabelCode = label(
         u"LabelCode",
-        Format(ChargerChaineRessource(FicheLancementAuthNavigateur_RS_Code_S), {FDemande.Code}));
-    LabelCode->Font().SetStyle({fsBold});
+        Format(ChargerChaineRessource(FicheLancementAuthNavigateur_RS_Code_S), {FDemande.Code}),
+        kHauteurLigne, true);
 
     LabelErreur = label(u"LabelErreur", u"", 2 * kHauteurLigne);
     LabelErreur->SetWordWrap(true);
     LabelErreur->Font().SetColor(clRed);
     LabelErreur->SetVisible(false);
 
-    LabelDepuisCePoste = label(
-        u"LabelDepuisCePoste",
-        ChargerChaineRessource(FicheLancementAuthNavigateur_RS_AuthentificationDepuisCePoste));
-    LabelDepuisCePoste->Font().SetStyle({fsBold});
+    LabelDepuisCePoste =
+        label(u"LabelDepuisCePoste",
+              ChargerChaineRessource(FicheLancementAuthNavigateur_RS_AuthentificationDepuisCePoste),
+              kHauteurLigne, true);
     btnNavigateur =
         bouton(u"btnNavigateur", ChargerChaineRessource(FicheLancementAuthNavigateur_RS_Navigateur),
                kMarge, y, 260);
@@ -100,11 +103,10 @@ TFicheLancementAuthNavigateur::TFicheLancementAuthNavigateur(
     btnNavigateur->OnClick = [this](TControl*) { OuvrirNavigateur(); };
     y += kHauteurBouton + kMarge;
 
-    LabelDepuisAutrePeripherique =
-        label(u"LabelDepuisAutrePeripherique",
-              ChargerChaineRessource(
-                  FicheLancementAuthNavigateur_RS_AuthentificationDepuisAutreAppareil));
-    LabelDepuisAutrePeripherique->Font().SetStyle({fsBold});
+    LabelDepuisAutrePeripherique = label(
+        u"LabelDepuisAutrePeripherique",
+        ChargerChaineRessource(FicheLancementAuthNavigateur_RS_AuthentificationDepuisAutreAppareil),
+        kHauteurLigne, true);
     LabelQRCode = label(u"LabelQRCode",
                         ChargerChaineRessource(FicheLancementAuthNavigateur_RS_EnFlashantQRCode));
     FImageQR = ImageCodeQR(FDemande.UrlAOuvrir);
