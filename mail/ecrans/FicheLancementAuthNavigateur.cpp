@@ -1,5 +1,7 @@
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 
+#include <algorithm>
+
 #include "foundation/core/Exception.h"
 #include "foundation/shell/OuvertureShell.h"
 #include "foundation/text/Format.h"
@@ -24,7 +26,7 @@ constexpr int kLargeur = 460;
 constexpr int kHauteurLigne = 20;
 constexpr int kHauteurBouton = 25;
 constexpr int kLargeurAnnuler = 130;
-constexpr int kHauteurExplications = 70;
+constexpr int kHauteurMaxExplications = 200;
 constexpr int kCoteQR = 150;
 constexpr int kLargeurCopier = 70;
 
@@ -79,9 +81,15 @@ TFicheLancementAuthNavigateur::TFicheLancementAuthNavigateur(
     HtlmViewerExplications = new TVXHTMLViewer(this);
     HtlmViewerExplications->SetName(u"HtlmViewerExplications");
     HtlmViewerExplications->SetParent(this);
-    HtlmViewerExplications->SetBounds(kMarge, y, kLargeur, kHauteurExplications);
+    HtlmViewerExplications->SetBounds(kMarge, y, kLargeur, kHauteurMaxExplications);
     HtlmViewerExplications->SetHTMLString(FDemande.HtmlExplications);
-    y += kHauteurExplications + 4;
+    // The explanations take the height of their text, without a scroll bar
+    // unless they are very long.
+    const TRect taille = HtlmViewerExplications->CalculerTailleDocument(kLargeur);
+    const int hauteur = std::clamp(static_cast<int>(taille.Bottom - taille.Top) + 6, kHauteurLigne,
+                                   kHauteurMaxExplications);
+    HtlmViewerExplications->SetHeight(hauteur);
+    y += hauteur + 4;
     LabelCode = label(
         u"LabelCode",
         Format(ChargerChaineRessource(FicheLancementAuthNavigateur_RS_Code_S), {FDemande.Code}),
