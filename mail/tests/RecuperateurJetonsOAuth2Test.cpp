@@ -12,8 +12,10 @@
 #include "http/tests/SessionsClientsHttpEssai.h"
 #include "mail/oauth/RecuperateurJetonsOAuth2.h"
 #include "mail/oauth/SondageAutorisation.h"
+#include "mail/smtp/ClientSmtp.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
+#include "testing/ServeurSmtpReel.h"
 #include "testing/TickCountManuel.h"
 #include "transport/url/UrlDecomposee.h"
 
@@ -241,6 +243,65 @@ TEST_F(RecuperateurJetons, LeSondageSignaleLaPanneEtSArreteAExpiration) {
     horloge.Avancer(900000);
     EXPECT_EQ(sondage.Sonder(), TSondageAutorisation::Expiree);
     EXPECT_EQ(sondage.NombreSondages(), 1);
+}
+
+// Notes how each mail of a send ended.
+class TRappelEnvoi : public Implements<TObjetInterfacable, ICallBackClientSmtp> {
+public:
+    void RecupererCourriers(TypeCourriersSmtp& ACourriers) override {
+        ACourriers = std::exchange(AEnvoyer, {});
+    }
+    void TraiterTrace(const String&) override {}
+    void TraiterErreur(const String& AErreur) override {
+        Issues.push_back("erreur " + Utf16VersUtf8(AErreur));
+    }
+    void TraiterEchecCourrierEnvoye(const String& AErreur, const TypeCourrierSmtp&) override {
+        Issues.push_back("echec " + Utf16VersUtf8(AErreur));
+    }
+    void TraiterSuccesCourrierEnvoye(const TypeCourrierSmtp& C) override {
+        Issues.push_back("succes " + Utf16VersUtf8(C.Identifiant));
+    }
+    TypeCourriersSmtp AEnvoyer;
+    std::vector<std::string> Issues;
+};
+
+TEST_F(RecuperateurJetons, LesJetonsDuDeviceGrantOuvrentLEnvoiXOAUTH2) {
+    FServeur.AppareilEnAttente = 1;
+    TypeConfigSmtp config = kConfigSmtpParDefaut;
+    config.ConfigOAuth.Scenario = soaDeviceGrant;
+    config.ConfigOAuth.IdClient = TypeLoginChiffre::Create(u"client 1");
+    config.ConfigOAuth.PointTermPeripherique = FServeur.UrlU("/appareil");
+    config.ConfigOAuth.PointTermJeton = FServeur.UrlU("/jeton");
+    config.ConfigOAuth.Etendue = u"smtp offline_access";
+    ASSERT_TRUE(
+        Recuperateur(soaDeviceGrant).DemanderJetonsDeviceGrant(nullptr, config.ConfigOAuth));
+
+    tests::TServeurSmtpReel::Options options;
+    options.Mode = "starttls";
+    options.Certificat = FPki.Serveur;
+    options.Login = "jean@exemple.fr";
+    options.Jeton = "acces-1";
+    options.MethodesExclues = {"OAUTHBEARER"};
+    tests::TServeurSmtpReel smtp(VX_SERVEUR_SMTP_ESSAI, options);
+    config.NomServeur = u"127.0.0.1";
+    config.PortTcpServeur = smtp.Port();
+    config.AvecAuthentification = true;
+    config.GenreAuthentification = gasOAuth;
+    config.Identifiant = TypeLoginChiffre::Create(u"jean@exemple.fr");
+    config.Confirmes = true;
+    config.InitialiserValeursChiffrees();
+    RefPtr<TRappelEnvoi> rappel(Creer<TRappelEnvoi>());
+    TypeDestinatairesEMail destinataires;
+    destinataires[gdeDirect].push_back({u"", u"paul@exemple.fr"});
+    rappel->AEnvoyer = {TypeCourrierSmtp::Create(u"m1", {u"Jean", u"jean@exemple.fr"},
+                                                 destinataires, u"essai", false,
+                                                 u"Subject: essai\r\n\r\ncorps\r\n", u"")};
+    TClientSmtp client(config, rappel);
+    client.EnvoyerTout();
+    EXPECT_EQ(rappel->Issues, (std::vector<std::string>{"succes m1"}));
+    const auto journal = smtp.Journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal[0], "{\"auth\": \"XOAUTH2\", \"ok\": true}");
 }
 
 TEST(SondageAutorisation, LaTraceNeGardeNiJetonNiCode) {
