@@ -5,7 +5,8 @@
 // server certificate the test gives (TPkiHttpsEssai).
 //
 //   POST /relais/init    {"urlredirect","paramcallback","control"}: the
-//                        control must be EmpreinteControle(url, param);
+//                        control must be what the test's Controle gives
+//                        for (url, param) (its digest lies higher up);
 //                        answers the request code "CODE-RELAIS"
 //   POST /relais/pull    {"code","control"}: 428 PullsEnAttente times,
 //                        then "code=abc&" + the state (EtatRendu when set)
@@ -24,6 +25,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,9 +34,7 @@
 #include <thread>
 #include <vector>
 
-#include "foundation/text/Utf.h"
 #include "platform/certificats/CertificatX509.h"
-#include "transport/hachage/EmpreinteControle.h"
 
 namespace vx::tests {
 
@@ -52,8 +52,14 @@ public:
         std::chrono::steady_clock::time_point Instant;
     };
 
-    explicit TServeurOAuthEssai(const std::shared_ptr<plateforme::CertificatX509>& ACertificat)
-        : FServeur(ACertificat->Natif(), ACertificat->CleNative()) {
+    // The control value the relay expects for a URL and its callback parameter.
+    using TControle =
+        std::function<std::string(const std::string& AUrl, const std::string& AParametre)>;
+
+    TServeurOAuthEssai(const std::shared_ptr<plateforme::CertificatX509>& ACertificat,
+                       TControle AControle)
+        : FServeur(ACertificat->Natif(), ACertificat->CleNative()),
+          FControle(std::move(AControle)) {
         if (!FServeur.is_valid()) throw std::runtime_error("serveur OAuth d'essai");
         Installer();
         // One request per connection: stopping never waits for an idle
@@ -74,7 +80,10 @@ public:
     std::string Url(const std::string& AChemin) const {
         return "https://127.0.0.1:" + std::to_string(FPort) + AChemin;
     }
-    String UrlU(const std::string& AChemin) const { return Utf8VersUtf16(Url(AChemin)); }
+    std::u16string UrlU(const std::string& AChemin) const {
+        const std::string url = Url(AChemin);
+        return std::u16string(url.begin(), url.end());  // ASCII
+    }
 
     void Forcer(const std::string& AChemin, Reponse AReponse) {
         std::lock_guard verrou(FVerrou);
@@ -136,8 +145,7 @@ private:
         if (AChemin == "/relais/init") {
             const std::string url = Champ(q.body, "urlredirect");
             FParametre = Champ(q.body, "paramcallback");
-            const std::string attendu =
-                Utf16VersUtf8(EmpreinteControle(Utf8VersUtf16(url), Utf8VersUtf16(FParametre)));
+            const std::string attendu = FControle(url, FParametre);
             if (Champ(q.body, "control") != attendu) return {403, "text/plain", "contrôle"};
             FDefi = url.find("code_challenge=") != std::string::npos;
             return {200, "text/plain", "CODE-RELAIS"};
@@ -173,6 +181,7 @@ private:
     }
 
     httplib::SSLServer FServeur;
+    TControle FControle;
     int FPort = 0;
     std::thread FThread;
     mutable std::mutex FVerrou;

@@ -6,6 +6,7 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
+#include "mail/mime/ObjetMime.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
 #include "transport/hachage/Hachage.h"
 
@@ -82,19 +83,11 @@ void AjouterParametre(String& ACorps, StringView ANom, StringView AValeur) {
 }
 
 String Base64Url(const Octets& AOctets) {
-    static constexpr char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    // The MIME encoder's alphabet, made URL-safe, without line breaks nor padding.
     String resultat;
-    std::size_t i = 0;
-    for (; i + 2 < AOctets.size(); i += 3) {
-        const std::uint32_t n = (AOctets[i] << 16) | (AOctets[i + 1] << 8) | AOctets[i + 2];
-        for (int decalage : {18, 12, 6, 0}) resultat.push_back(kAlphabet[(n >> decalage) & 63]);
-    }
-    if (const std::size_t reste = AOctets.size() - i) {
-        const std::uint32_t n = (AOctets[i] << 16) | (reste == 2 ? AOctets[i + 1] << 8 : 0);
-        resultat.push_back(kAlphabet[(n >> 18) & 63]);
-        resultat.push_back(kAlphabet[(n >> 12) & 63]);
-        if (reste == 2) resultat.push_back(kAlphabet[(n >> 6) & 63]);
+    for (const char16_t c : TObjetMime::EncoderEnBase64(AOctets)) {
+        if (c == u'\r' || c == u'\n' || c == u'=') continue;
+        resultat.push_back(c == u'+' ? u'-' : c == u'/' ? u'_' : c);
     }
     return resultat;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "mail/envoi/ParametresEmail.h"
-#include "mail/oauth/I_ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/stockage/I_EditeurParametresEMails.h"
+#include "mail/stockage/I_ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/stockage/I_StrategiesParametresSMTP.h"
 
 namespace vx {

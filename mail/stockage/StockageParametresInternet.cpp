@@ -1,7 +1,7 @@
 #include "mail/stockage/StockageParametresInternet.h"
 
 #include "foundation/core/Exception.h"
-#include "mail/oauth/ServiceActualisationJetonsOAuthSmtp.h"
+#include "mail/stockage/ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/stockage/StrategiesParametresSMTPRegistre.h"
 
 namespace vx {

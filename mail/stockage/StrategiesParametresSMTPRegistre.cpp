@@ -7,6 +7,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/octets/UnitesUtf16.h"
 #include "platform/registre/Registre.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/xml/XMLUtils.h"
@@ -70,10 +71,8 @@ public:
         const auto octets = Binaire(ANom);
         if (!octets) return std::nullopt;
         const std::size_t taille = octets->size() >= 2 ? octets->size() - 2 : 0;
-        String texte;
-        for (std::size_t i = 0; i + 1 < taille; i += 2)
-            texte.push_back(static_cast<char16_t>((*octets)[i] | ((*octets)[i + 1] << 8)));
-        return texte;
+        return PetitBoutiste::UnitesDesOctets(
+            std::span<const std::uint8_t>(octets->data(), taille));
     }
 
     void Ecrire(const char* ANom, const pf::ValeurRegistre& AValeur) const {

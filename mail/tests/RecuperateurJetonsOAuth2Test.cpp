@@ -13,6 +13,7 @@
 #include "mail/oauth/RecuperateurJetonsOAuth2.h"
 #include "mail/oauth/SondageAutorisation.h"
 #include "mail/smtp/ClientSmtp.h"
+#include "mail/tests/ControleRelaisEssai.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
 #include "testing/ServeurSmtpReel.h"
@@ -70,7 +71,7 @@ protected:
 
     tests::TEnvironnementSessionsHttp FEnvHttp;
     tests::TPkiHttpsEssai FPki;
-    TServeurOAuthEssai FServeur{FPki.Serveur};
+    TServeurOAuthEssai FServeur{FPki.Serveur, tests::ControleRelais()};
     RefPtr<ISessionsClientsHttp> FSessions;
     std::vector<TypeDemandeAutorisation> Demandes;
     std::vector<std::uint32_t> Intervalles;
@@ -203,7 +204,8 @@ TEST_F(RecuperateurJetons, UnCertificatHorsDeLAutoriteEchoueAvantLEnvoi) {
     demande.Sujet = "CN=127.0.0.1";
     demande.Autorite = false;
     demande.AdressesIp = {"127.0.0.1"};
-    TServeurOAuthEssai intrus(plateforme::FabriquerCertificat(demande, autre.get()));
+    TServeurOAuthEssai intrus(plateforme::FabriquerCertificat(demande, autre.get()),
+                              tests::ControleRelais());
     TRecuperateurJetonsOAuth2ClientGraphique recuperateur(
         RefPtr<IAttente>(Creer<TAttenteBloquante>()), FSessions.get(), soaDeviceGrant, u"", u"",
         intrus.UrlU("/appareil"), intrus.UrlU("/jeton"), TypeLoginChiffre::Create(u"c"),

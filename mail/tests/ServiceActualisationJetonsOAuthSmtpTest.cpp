@@ -9,7 +9,8 @@
 #include "foundation/services/ServicesApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "http/tests/SessionsClientsHttpEssai.h"
-#include "mail/oauth/ServiceActualisationJetonsOAuthSmtp.h"
+#include "mail/stockage/ServiceActualisationJetonsOAuthSmtp.h"
+#include "mail/tests/ControleRelaisEssai.h"
 #include "mail/tests/StockageParametresEssai.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
@@ -63,7 +64,7 @@ protected:
 
     tests::TEnvironnementSessionsHttp FEnvHttp;
     tests::TPkiHttpsEssai FPki;
-    tests::TServeurOAuthEssai FServeur{FPki.Serveur};
+    tests::TServeurOAuthEssai FServeur{FPki.Serveur, tests::ControleRelais()};
     RefPtr<ISessionsClientsHttp> FSessions;
     RefPtr<TServiceVelmontActualisationJetonsOAuthSmtp> FService;
     RefPtr<TStockageParametresInternet> FStockage;

@@ -114,7 +114,8 @@ TEST_F(StrategiesRegistre, LesAnciennesValeursSontLuesNonConfirmeesPuisEffacees)
     EXPECT_FALSE(lue.Confirmes);
     EXPECT_EQ(lue.NomServeur, u"smtp.ancien.fr");
     EXPECT_EQ(lue.Identifiant.EnClair(), u"Ancien.Login");
-    EXPECT_EQ(lue.Identifiant.FModeComparaison, TOptionsComparaison{}) << "the login compares exactly";
+    EXPECT_EQ(lue.Identifiant.FModeComparaison, TOptionsComparaison{})
+        << "the login compares exactly";
     EXPECT_EQ(lue.MotDePasse.EnClair(), u"abc");
     EXPECT_EQ(lue.TimeOut, 10000);
 

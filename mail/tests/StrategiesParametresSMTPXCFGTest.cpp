@@ -1,15 +1,11 @@
 // The settings-file strategies through the store: the file's exact layout,
 // what is read back, the old single section, and a write that fails.
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <regex>
 
 #include "foundation/core/Exception.h"
 #include "mail/tests/StockageParametresEssai.h"
+#include "testing/DossierFige.h"
 
 namespace vx {
 namespace {
@@ -189,27 +185,6 @@ TEST_F(StrategiesXCFG, UnFichierIllisibleDonneLesValeursParDefaut) {
     EXPECT_FALSE(lue.Confirmes);
 }
 
-// Makes a folder unchangeable, even for root, for the life of the object.
-class TDossierFige {
-public:
-    explicit TDossierFige(const std::filesystem::path& ADossier) {
-        FDescripteur = ::open(ADossier.c_str(), O_RDONLY | O_DIRECTORY);
-        if (FDescripteur < 0 || ::ioctl(FDescripteur, FS_IOC_GETFLAGS, &FDrapeaux) != 0) return;
-        int fige = FDrapeaux | FS_IMMUTABLE_FL;
-        FFige = ::ioctl(FDescripteur, FS_IOC_SETFLAGS, &fige) == 0;
-    }
-    ~TDossierFige() {
-        if (FFige) ::ioctl(FDescripteur, FS_IOC_SETFLAGS, &FDrapeaux);
-        if (FDescripteur >= 0) ::close(FDescripteur);
-    }
-    bool Fige() const { return FFige; }
-
-private:
-    int FDescripteur = -1;
-    int FDrapeaux = 0;
-    bool FFige = false;
-};
-
 TEST_F(StrategiesXCFG, UneEcritureImpossibleNommeLeDossierEtLaisseLAncienFichier) {
     auto stockage = Stockage();
     stockage->SetConfigSmtp(ConfigMotDePasse());
@@ -217,7 +192,7 @@ TEST_F(StrategiesXCFG, UneEcritureImpossibleNommeLeDossierEtLaisseLAncienFichier
     TypeConfigSmtp autre = ConfigMotDePasse();
     autre.NomServeur = u"smtp.autre.fr";
     {
-        TDossierFige fige(DossierCommun());
+        tests::TDossierFige fige(DossierCommun());
         if (!fige.Fige()) GTEST_SKIP() << "the file system cannot freeze a folder here";
         try {
             stockage->SetConfigSmtp(autre);

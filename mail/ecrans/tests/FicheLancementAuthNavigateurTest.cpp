@@ -13,6 +13,7 @@
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/tests/EcransCourrielEssai.h"
 #include "mail/oauth/JetonsOAuth.h"
+#include "mail/tests/ControleRelaisEssai.h"
 #include "testing/OuvreurEnregistreur.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
@@ -71,7 +72,7 @@ protected:
 
     TEnvironnementSessionsHttp FEnvHttp;
     TPkiHttpsEssai FPki;
-    TServeurOAuthEssai FServeur{FPki.Serveur};
+    TServeurOAuthEssai FServeur{FPki.Serveur, ControleRelais()};
     RefPtr<ISessionsClientsHttp> FSessions;
     std::unique_ptr<TClientHttp> FClient;
     TDossierTemporaire FDossier;
@@ -147,10 +148,8 @@ TEST_F(DialogueAutorisation, SondeJusquALaReponseQuiLeFermeAvecOK) {
 }
 
 TEST_F(DialogueAutorisation, UnePanneReseauSAfficheSurPlaceEtLeSondageContinue) {
-    std::uint16_t port = 0;
-    const int ecoute = EcouteBoucleLocale(port);
-    ::close(ecoute);  // nobody listens there any more
-    auto fiche = Fiche(Demande(u"https://127.0.0.1/r", 5000, port));
+    // Port 1: nobody listens there.
+    auto fiche = Fiche(Demande(u"https://127.0.0.1/r", 5000, 1));
     fiche->Sonder();
     EXPECT_TRUE(fiche->LabelErreur->Visible());
     EXPECT_FALSE(fiche->LabelErreur->Caption().empty());

@@ -1,4 +1,4 @@
-#include "mail/oauth/ServiceActualisationJetonsOAuthSmtp.h"
+#include "mail/stockage/ServiceActualisationJetonsOAuthSmtp.h"
 
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"

@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "http/thread/ThreadRequeteHttpSessions.h"
-#include "mail/oauth/I_ServiceActualisationJetonsOAuthSmtp.h"
+#include "mail/stockage/I_ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/stockage/I_StockageParametresInternet.h"
 
 namespace vx {
