@@ -140,11 +140,32 @@ TEST_F(RecuperateurJetons, AnnulerPrevientLeRelais) {
     EXPECT_TRUE(FServeur.RequetesVers("/jeton").empty());
 }
 
+// Keeps every line traced.
+class TTraceurNote : public TCustomTraceur {
+public:
+    TTraceurNote() : TCustomTraceur(u"") {}
+    String TracerChaine(StringView AChaine) override {
+        Lignes += Utf16VersUtf8(AChaine) + "\n";
+        return String(AChaine);
+    }
+    std::string Lignes;
+};
+
 TEST_F(RecuperateurJetons, DeviceGrantSansIntervalleRalentiSurDemande) {
     FServeur.AppareilEnAttente = 2;
     FServeur.RalentirUneFois = true;
     TypeConfigOAuthSmtp jetons;
-    ASSERT_TRUE(Recuperateur(soaDeviceGrant, u"s3cret").DemanderJetonsDeviceGrant(nullptr, jetons));
+    TTraceurNote traceur;
+    ASSERT_TRUE(
+        Recuperateur(soaDeviceGrant, u"s3cret").DemanderJetonsDeviceGrant(&traceur, jetons));
+    // Each answer traced, the tokens' values left out.
+    EXPECT_NE(traceur.Lignes.find("[TFicheLancementAuthNavigateur.tmPullTimer]\n400, "
+                                  "application/json"),
+              std::string::npos)
+        << traceur.Lignes;
+    EXPECT_EQ(traceur.Lignes.find("acces-1"), std::string::npos) << traceur.Lignes;
+    EXPECT_EQ(traceur.Lignes.find("actualisation-1"), std::string::npos);
+    EXPECT_NE(traceur.Lignes.find("\"access_token\":\"\""), std::string::npos);
     const auto appareil = FServeur.RequetesVers("/appareil");
     ASSERT_EQ(appareil.size(), 1u);
     EXPECT_EQ(appareil[0].Corps,
