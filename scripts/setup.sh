@@ -39,6 +39,10 @@ packages=(
   python3-fontforge
   python3-aiosmtpd  # a real SMTP server for the SMTP client's tests (testing/smtp/)
   cups-daemon cups-client  # a private print server for the printer list's tests (testing/impression/)
+  nlohmann-json3-dev  # the JSON answers of the OAuth 2.0 token endpoints and relay
+  libqrencode-dev  # the QR code of the OAuth authorisation dialog
+  libcpp-httplib-dev  # the OAuth test server (testing/)
+  zbar-tools  # zbarimg: the QR code's tests read it back
 )
 
 missing=()

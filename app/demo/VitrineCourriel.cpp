@@ -2,6 +2,7 @@
 
 #include "app/demo/VitrineDialogues.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
+#include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/SaisirTexteSkin.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -57,12 +58,25 @@ TCustomForm* CreerVitrineSaisieTexte(TComponent* AOwner, bool AModifiable) {
     return fiche;
 }
 
+TCustomForm* CreerVitrineAutorisationOAuth(TComponent* AOwner) {
+    TypeDemandeAutorisation demande;
+    demande.Code = u"WDJB-MJHT";
+    demande.UrlAOuvrir = u"https://connexion.exemple.fr/appareil?code_utilisateur=WDJB-MJHT";
+    // No interval: the timer never runs, nothing is polled.
+    demande.IntervalleMs = 0;
+    demande.HtmlExplications =
+        u"<p>Autorisez l'envoi des e-mails de ce poste en vous connectant à votre "
+        u"messagerie, <b>depuis ce poste</b> ou <b>depuis un autre appareil</b>.</p>";
+    return CreerVXForm<TFicheLancementAuthNavigateur>(AOwner, demande);
+}
+
 void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Adresses e-mail", CreerVitrineAdressesEmail(&AVitrine));
     AVitrine.AjouterFenetre(u"Adresse du destinataire",
                             CreerVitrineChangementAdresseContact(&AVitrine));
     AVitrine.AjouterFenetre(u"Saisie d'un texte", CreerVitrineSaisieTexte(&AVitrine, true));
     AVitrine.AjouterFenetre(u"Texte non modifiable", CreerVitrineSaisieTexte(&AVitrine, false));
+    AVitrine.AjouterFenetre(u"Autorisation OAuth", CreerVitrineAutorisationOAuth(&AVitrine));
 }
 
 }  // namespace vx

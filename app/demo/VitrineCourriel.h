@@ -2,7 +2,8 @@
 // The e-mail screens of the showcase (--vitrine-courriel), shown side by
 // side by the dialogs' showcase: addresses in edits (right, one wrong in a
 // list, a single wrong one), the contact address dialog on a malformed
-// address, and the one-line text prompt, editable and read-only.
+// address, the one-line text prompt, editable and read-only, and the OAuth
+// authorisation dialog.
 
 namespace vx {
 
@@ -16,5 +17,7 @@ void AjouterFenetresCourriel(TVitrineDialogues& AVitrine);
 TCustomForm* CreerVitrineAdressesEmail(TComponent* AOwner);
 TCustomForm* CreerVitrineChangementAdresseContact(TComponent* AOwner);
 TCustomForm* CreerVitrineSaisieTexte(TComponent* AOwner, bool AModifiable);
+// The OAuth authorisation dialog of a device grant; it polls nothing.
+TCustomForm* CreerVitrineAutorisationOAuth(TComponent* AOwner);
 
 }  // namespace vx

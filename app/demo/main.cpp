@@ -44,7 +44,7 @@
 //   help sheets, error reports, IP address entry and password rules;
 // - the showcase of the e-mail screens (--vitrine-courriel): addresses in
 //   edits, right and malformed, the contact address dialog and the
-//   one-line text prompt;
+//   one-line text prompt, the OAuth authorisation dialog of a device grant;
 // - the showcase of the connection-settings tabs
 //   (--vitrine-parametres-connexion): the controller entity's and a
 //   secondary server's.
