@@ -150,7 +150,7 @@ RefPtr<IResultat> TEnvoiCourriersHtml::EnvoyerTout(const TypeParametresEmail& AP
         FProgression->SetValeurMax(static_cast<std::int32_t>(courriersSmtp.size()) - 1);
     FMethodeEnvoiEMail->SetProgression(FProgression);
     FMethodeEnvoiEMail->SetTraceur(ATraceur);
-    return FMethodeEnvoiEMail->Envoyer(courriersSmtp, ACallback, APrioritaire);
+    return FMethodeEnvoiEMail->Envoyer(std::move(courriersSmtp), ACallback, APrioritaire);
 }
 
 }  // namespace vx

@@ -19,8 +19,10 @@ public:
 
     // Sends the mails and returns the result; ACallback (may be empty) is
     // told the same result once the send is over. Failures before any
-    // exchange (settings, name resolution) may raise.
-    virtual RefPtr<IResultat> Envoyer(const TypeCourriersSmtp& ACourriers,
+    // exchange (settings, name resolution) may raise. The mails are taken
+    // by value: a caller done with them moves them in, and a batch of
+    // large mails is then never copied on its way to the engine.
+    virtual RefPtr<IResultat> Envoyer(TypeCourriersSmtp ACourriers,
                                       const RefPtr<ICallbackEMail>& ACallback,
                                       bool APrioritaire) = 0;
     // A sender identity the method imposes; empty name and address when

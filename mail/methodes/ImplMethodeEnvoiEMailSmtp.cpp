@@ -8,7 +8,7 @@ namespace vx {
 
 TMethodeSmtp::TMethodeSmtp(const TypeParametresSmtp& AParametres) : FParametres(AParametres) {}
 
-RefPtr<IResultat> TMethodeSmtp::Envoyer(const TypeCourriersSmtp& ACourriers,
+RefPtr<IResultat> TMethodeSmtp::Envoyer(TypeCourriersSmtp ACourriers,
                                         const RefPtr<ICallbackEMail>& ACallback,
                                         bool /*APrioritaire*/) {
     RefPtr<TResultatEnvoiCourriersHtml> resultat(Creer<TResultatEnvoiCourriersHtml>());
@@ -18,8 +18,8 @@ RefPtr<IResultat> TMethodeSmtp::Envoyer(const TypeCourriersSmtp& ACourriers,
         FParametres.GetInfoExpediteur().ConserverUneCopie &&
         std::any_of(ACourriers.begin(), ACourriers.end(),
                     [](const TypeCourrierSmtp& c) { return c.CopieConservation; }));
-    RefPtr<ICallBackClientSmtp> rappel(
-        Creer<TCallBackClientSmtpEnvoiCourriersHtml>(ACourriers, resultat, FProgression, FTraceur));
+    RefPtr<ICallBackClientSmtp> rappel(Creer<TCallBackClientSmtpEnvoiCourriersHtml>(
+        std::move(ACourriers), resultat, FProgression, FTraceur));
     // Without a tracer the send's own callback drops every trace.
     EnvoyerParSmtp(rappel, FTraceur != nullptr);
     RefPtr<IResultat> r(static_cast<IResultat*>(resultat.get()));

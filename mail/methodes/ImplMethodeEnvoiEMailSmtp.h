@@ -15,8 +15,8 @@ class TMethodeSmtp : public Implements<TObjetInterfacable, IMethodeEnvoiEMail> {
 public:
     explicit TMethodeSmtp(const TypeParametresSmtp& AParametres);
 
-    RefPtr<IResultat> Envoyer(const TypeCourriersSmtp& ACourriers,
-                              const RefPtr<ICallbackEMail>& ACallback, bool APrioritaire) override;
+    RefPtr<IResultat> Envoyer(TypeCourriersSmtp ACourriers, const RefPtr<ICallbackEMail>& ACallback,
+                              bool APrioritaire) override;
     TypeNomEtAdresseEMail GetExpediteurEnvoi() override { return {}; }
     bool EstPrete() override { return true; }
     void DemanderInterruption(const String& /*ARaison*/) override {}

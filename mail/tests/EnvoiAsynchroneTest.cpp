@@ -95,6 +95,28 @@ TEST(ThreadClientSmtp, UneNotificationDansUneFileNonVideNeReveillePersonne) {
     EXPECT_EQ(reveil->Reveils, 2);
 }
 
+TEST(ThreadClientSmtp, DesCourriersFournisEnDeuxFoisAttendentLeMoteurDansLOrdre) {
+    RefPtr<TReveilCompteur> reveil(Creer<TReveilCompteur>());
+    TThreadClientSmtp thread(reveil, tests::ConfigBoucleLocale(25));
+    RefPtr<TRappelUi> rappel(Creer<TRappelUi>());
+    rappel->AEnvoyer = {CourrierSimple(u"m1", u"a@exemple.fr", u"premier\r\n"),
+                        CourrierSimple(u"m2", u"b@exemple.fr", u"deuxième\r\n")};
+    thread.Approvisionner(*rappel);
+    // Supplied again before the engine took the first ones.
+    rappel->AEnvoyer = {CourrierSimple(u"m3", u"c@exemple.fr", u"troisième\r\n")};
+    thread.Approvisionner(*rappel);
+    thread.Approvisionner(*rappel);  // nothing more to hand out
+
+    const TypeCourriersSmtp courriers = thread.RecupererCourriersNonSoumis();
+    std::vector<std::pair<String, String>> vus;
+    for (const TypeCourrierSmtp& c : courriers) vus.emplace_back(c.Identifiant, c.Donnees);
+    EXPECT_EQ(vus,
+              (std::vector<std::pair<String, String>>{
+                  {u"m1", u"premier\r\n"}, {u"m2", u"deuxième\r\n"}, {u"m3", u"troisième\r\n"}}));
+    EXPECT_TRUE(thread.RecupererCourriersNonSoumis().empty());
+    EXPECT_EQ(reveil->Reveils, 0);
+}
+
 TEST(EnvoiAsynchrone, UneSecondeInterruptionNeFaitRien) {
     BoucleEnvoi b;
     // The server falls silent after the first mail: the exchange waits

@@ -27,9 +27,9 @@ public:
 
     explicit TMethodeEnregistreuse(bool APrete = true) : FPrete(APrete) {}
 
-    RefPtr<IResultat> Envoyer(const TypeCourriersSmtp& ACourriers,
-                              const RefPtr<ICallbackEMail>& ACallback, bool APrioritaire) override {
-        Envois.push_back({ACourriers, ACallback, APrioritaire, FProgression, FTraceur});
+    RefPtr<IResultat> Envoyer(TypeCourriersSmtp ACourriers, const RefPtr<ICallbackEMail>& ACallback,
+                              bool APrioritaire) override {
+        Envois.push_back({std::move(ACourriers), ACallback, APrioritaire, FProgression, FTraceur});
         if (ACallback) ACallback->SurFinEnvoi(Reponse);
         return Reponse;
     }

@@ -75,14 +75,20 @@ void TThreadClientSmtp::Echanger() {
 }
 
 void TThreadClientSmtp::Approvisionner(ICallBackClientSmtp& ACallBack) {
+    // What the callback hands out belongs to this vector alone (its strings
+    // never share storage), so the mails are moved to the worker rather
+    // than copied: copying a batch of large mails cost as much as its
+    // conversion, all of it before the exchange could start.
     TypeCourriersSmtp courriers;
     ACallBack.RecupererCourriers(courriers);
     if (courriers.empty()) return;
-    TypeCourriersSmtp copies;
-    copies.reserve(courriers.size());
-    for (const TypeCourrierSmtp& c : courriers) copies.push_back(c.Dupliquer());
     std::lock_guard verrou(FSectionCritique);
-    for (TypeCourrierSmtp& c : copies) FCourriers.push_back(std::move(c));
+    if (FCourriers.empty()) {
+        FCourriers = std::move(courriers);
+        return;
+    }
+    FCourriers.reserve(FCourriers.size() + courriers.size());
+    for (TypeCourrierSmtp& c : courriers) FCourriers.push_back(std::move(c));
 }
 
 TypeCourriersSmtp TThreadClientSmtp::RecupererCourriersNonSoumis() {

@@ -93,7 +93,7 @@ public:
     // A thread still running is interrupted and waited for first.
     ~TThreadClientSmtp() override;
 
-    // UI side: asks ACallBack for mails and queues copies of them.
+    // UI side: asks ACallBack for mails and queues them for the worker.
     void Approvisionner(ICallBackClientSmtp& ACallBack);
     // Worker side: the mails waiting, which leave the queue.
     TypeCourriersSmtp RecupererCourriersNonSoumis();
