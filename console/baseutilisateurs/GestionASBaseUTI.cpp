@@ -58,6 +58,7 @@ TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
                                 : nullptr;
     FBaseUtilisateurs = vx::Creer<TGestionBaseUtilisateurs>(
         FEntite.InformationConsole(), instanciateur, evenements, nullptr, nullptr, String(), false);
+    FInstanciateur = instanciateur;
     FDroitsFonctionnels =
         RefPtr<IGestionDroitsFonctionnelsAdmin>(vx::Creer<TGestionDroitsFonctionnelsAdmin>(
             RefPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
@@ -76,7 +77,7 @@ TGestionASBaseUTI::~TGestionASBaseUTI() {
     FAbonnes.clear();
     FDroitsFonctionnels = nullptr;
     try {
-        if (FBaseUtilisateurs && FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
+        if (FBaseUtilisateurs && FBaseUtilisateurs->GetBaseUTI()) LibererBase();
     } catch (...) {
         AbandonnerErreur(u"TGestionASBaseUTI.LibererBase");
     }
@@ -88,6 +89,16 @@ TGestionASBaseUTI::~TGestionASBaseUTI() {
 
 IGestionNetBaseUtilisateurs& TGestionASBaseUTI::BaseUtilisateurs() const {
     return *FBaseUtilisateurs;
+}
+
+void TGestionASBaseUTI::LibererBase() {
+    // Unpublished first: the server stops seeing a peer about to go.
+    try {
+        if (FInstanciateur) FInstanciateur->Publier(nullptr, true);
+    } catch (...) {
+        AbandonnerErreur(u"TGestionASBaseUTI.LibererBase.Publier");
+    }
+    FBaseUtilisateurs->LibererBase();
 }
 
 void TGestionASBaseUTI::Abonner(IAbonneGestionASBaseUTI* AAbonne) {
@@ -155,17 +166,20 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
         FEntite.ForcerActualisation(true, 0, 0);
         return;
     }
-    if (FBaseUtilisateurs->GetBaseUTI()) FBaseUtilisateurs->LibererBase();
+    if (FBaseUtilisateurs->GetBaseUTI()) LibererBase();
     FBaseUtilisateurs->CreerBase();
     FEtapesProposees = false;
     try {
+        // Before the download: the server names the base's own peer, which
+        // it must already see, as the target of its commands.
+        FInstanciateur->Publier(FBaseUtilisateurs->GetNetBaseUTI(), true);
         Charger(*peer);
         OuvrirSession(AIdSession, AIdentUtilisateur);
     } catch (...) {
         // A base created but not filled would pass for the server's: every
         // reader would show it as loaded and empty.
         try {
-            FBaseUtilisateurs->LibererBase();
+            LibererBase();
         } catch (...) {
             AbandonnerErreur(u"TGestionASBaseUTI.SurReussiteLogin.LibererBase");
         }
@@ -230,6 +244,9 @@ void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
     flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
     flux.SetPosition(0);
     FBaseUtilisateurs->LireDepuisFlux(flux);
+    // A read that empties the base first unpublishes it: published again
+    // (nothing happens when it still is), the server keeps its target.
+    FInstanciateur->Publier(FBaseUtilisateurs->GetNetBaseUTI(), true);
 }
 
 void TGestionASBaseUTI::OuvrirSession(const TGUID& AIdSession, std::uint32_t AIdentUtilisateur) {
@@ -306,7 +323,7 @@ void TTraitementDiffereChargementBaseUtilisateurs::Executer() {
         }
         return;
     }
-    if (FGestion->GetBaseUTI()) FGestion->BaseUtilisateurs().LibererBase();
+    if (FGestion->GetBaseUTI()) FGestion->LibererBase();
     entite.ForcerActualisation(true, 0, 0);
 }
 

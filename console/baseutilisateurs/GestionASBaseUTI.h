@@ -24,6 +24,7 @@
 #include "application/traitements/TraitementDiffere.h"
 #include "console/serveurs/AbonnesGestionServeurAdministre.vxd.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
+#include "database/instanciation/InstanciateurBase.h"
 #include "foundation/core/ChaineRessource.h"
 #include "users/base/IGestionBaseUtilisateurs.h"
 #include "users/droits/GestionDroitsFonctionnelsAdmin.h"
@@ -115,6 +116,8 @@ public:
     // --- Access ----------------------------------------------------------------------
     TGestionServeurAdministreSignale& Entite() const { return FEntite; }
     IGestionNetBaseUtilisateurs& BaseUtilisateurs() const;
+    // Releases the loaded base, its peer unpublished first.
+    void LibererBase();
     IGestionDroitsFonctionnelsAdmin* DroitsFonctionnels() const {
         return FDroitsFonctionnels.get();
     }
@@ -138,6 +141,9 @@ private:
     TGestionServeurAdministreSignale& FEntite;
     GardeEntiteAdministrable FGarde;
     RefPtr<TGestionBaseUtilisateurs> FBaseUtilisateurs;
+    // Publishes the loaded base's own peer beside the console's peer, so
+    // that the server sees it and names it as the target of its commands.
+    RefPtr<IInstanciateurBase> FInstanciateur;
     RefPtr<IGestionDroitsFonctionnelsAdmin> FDroitsFonctionnels;
     TypeLoginChiffreV2 FLoginMemorise;
     std::vector<IAbonneGestionASBaseUTI*> FAbonnes;

@@ -261,7 +261,8 @@ void TGestionServeurAdministreSignale::SetAuthentificationNecessaire(bool AValeu
                 AbandonnerErreur(u"TGestionServeurAdministreSignale.SeDeloguer");
             }
         }
-        ChiffrerCanalParDefaut(FInterlocuteurDistant.get());
+        // The server may have gone while it was told: no channel is left.
+        if (FInterlocuteurDistant) ChiffrerCanalParDefaut(FInterlocuteurDistant.get());
     };
     try {
         TGestionServeurAdministre::SetAuthentificationNecessaire(AValeur);

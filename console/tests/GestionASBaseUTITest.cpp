@@ -14,6 +14,8 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/serveur_essai/clients/ControleServeurEssai.h"
 #include "testing/serveur_essai/serveur/CommandesControleEssai.h"
+#include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
+#include "users/base/BaseXiUTI.h"
 #include "users/droits/Qui.h"
 #include "users/fichier/NetTableUtilisateurEtapesMigration.h"
 
@@ -286,6 +288,10 @@ protected:
         return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
     }
     std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
+    bool Controler(const std::vector<std::string>& AMots) const {
+        const auto reponse = essai::TControleServeurEssai(CheminControle()).Envoyer(AMots);
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
     // The server heard exactly AN logouts.
     bool Deconnexions(int AN) const {
         const auto reponse = essai::TControleServeurEssai(CheminControle())
@@ -297,27 +303,70 @@ protected:
     TGestionASBaseUTI* Extension = nullptr;
 };
 
-TEST_F(GestionASBaseUTILogin, UnTelechargementImpossibleNeLaissePasDeBase) {
+TEST_F(GestionASBaseUTILogin, UnTelechargementQuiEchoueNeLaissePasDeBase) {
     Demarrer();
     if (HasFatalFailure()) return;
-    ASSERT_NE(Http->GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs), nullptr);
-    // The server names no peer to send its base's commands to: the login
-    // fails up to the entity's login code, with no base left behind.
+    ASSERT_TRUE(Loguer()) << Utf16VersUtf8(Http->DerniereErreur());
+    ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+    // The next download fails on the server: the base of the first login
+    // is gone, and no half-made one takes its place.
+    ASSERT_TRUE(Controler({essai::kCommandeEchec, "disque plein"}));
     try {
-        Loguer();
-        ADD_FAILURE() << "the login went through";
+        Extension->SurReussiteLogin(TypeLoginChiffreV2{}, Http->MemorisationJetonLogin().GetJeton(),
+                                    513);
+        ADD_FAILURE() << "the download went through";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), ChargerChaineRessource(I_Interlocuteur_RS_InterlocuteurNonTrouve));
+        EXPECT_EQ(e.Message(), u"disque plein");
     }
     EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
+}
+
+TEST_F(GestionASBaseUTILogin, UnFluxTronqueNeLaissePasDeBase) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Controler({essai::kCommandeFluxBaseTronque, "200"}));
+    EXPECT_ANY_THROW(Loguer());
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
     EXPECT_EQ(Http->GestionSessions().GetSessionCourante(), nullptr);
+}
+
+// The data-server article the web-server profile starts its base with:
+// its system name, or nullopt without a loaded base or article.
+std::optional<String> NomSystemeCharge(TGestionASBaseUTI& AExtension) {
+    TBaseXiUTI* base = AExtension.GetBaseUTI();
+    if (!base) return std::nullopt;
+    for (const std::uint32_t n : base->ServeurDonnees->GetNumerosArticles()) {
+        TypeServeurDonnees donnees;
+        base->ServeurDonnees->LireExistant(n, donnees);
+        return donnees.NomSysteme;
+    }
+    return std::nullopt;
+}
+
+TEST_F(GestionASBaseUTILogin, LeLoginChargeLaBaseDuServeur) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Loguer()) << Utf16VersUtf8(Http->DerniereErreur());
+    ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+    EXPECT_EQ(NomSystemeCharge(*Extension), String(u"Essai"));
+    // The session of the server's token, made current.
+    EXPECT_TRUE(Http->GestionSessions().GetSession(Http->MemorisationJetonLogin().GetJeton()));
+    EXPECT_TRUE(Http->GestionSessions().GetSessionCourante());
+
+    // A second login on the same session (as the deferred loading makes
+    // it): the first base goes before the next one comes (two bases cannot
+    // be published at once), which holds what the server holds now.
+    ASSERT_TRUE(Controler({essai::kCommandeNomSysteme, "Autre"}));
+    Extension->SurReussiteLogin(TypeLoginChiffreV2{}, Http->MemorisationJetonLogin().GetJeton(),
+                                513);
+    ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+    EXPECT_EQ(NomSystemeCharge(*Extension), String(u"Autre"));
 }
 
 TEST_F(GestionASBaseUTILogin, LeVerrouillageDitAuServeurQueLaConsoleSeDelogue) {
     Demarrer();
     if (HasFatalFailure()) return;
-    EXPECT_ANY_THROW(Loguer());
-    // Logged in on the server (its token kept), though no base came.
+    ASSERT_TRUE(Loguer()) << Utf16VersUtf8(Http->DerniereErreur());
     ASSERT_NE(Http->MemorisationJetonLogin().GetJeton(), TGUID{});
     ASSERT_TRUE(Deconnexions(0));
     // A plain logout keeps the server's session; a lock ends it.

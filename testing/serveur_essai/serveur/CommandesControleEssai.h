@@ -20,6 +20,8 @@
 //   DECONNEXIONS-AS <n>                 OK when the authentication service
 //                                       heard exactly n logouts
 //                                       (SeDeloguer) since the start
+//   FLUX-BASE-TRONQUE <n>               the next users-base download answers
+//                                       the first n bytes of its stream only
 // With the order layer (--port-ordres):
 //   DECONNECTER <mode> <delay ms>       every client is told it is
 //                                       disconnected (the ordinal of
@@ -56,6 +58,7 @@ inline constexpr char kCommandeRappel[] = "RAPPEL";
 inline constexpr char kCommandeReponseAuthentification[] = "REPONSE-AUTHENTIFICATION";
 inline constexpr char kCommandeJetonReconnexion[] = "JETON-RECONNEXION";
 inline constexpr char kCommandeDeconnexionsAS[] = "DECONNEXIONS-AS";
+inline constexpr char kCommandeFluxBaseTronque[] = "FLUX-BASE-TRONQUE";
 inline constexpr char kCommandeDeconnecter[] = "DECONNECTER";
 inline constexpr char kCommandeDeconnexionImminente[] = "DECONNEXION-IMMINENTE";
 inline constexpr char kCommandeHoteIllisible[] = "HOTE-ILLISIBLE";

@@ -45,7 +45,8 @@ bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
                                           const std::vector<std::string>& AChamps) {
     const std::string& commande = AChamps.front();
     if (commande != kCommandeRappel && commande != kCommandeReponseAuthentification &&
-        commande != kCommandeJetonReconnexion && commande != kCommandeDeconnexionsAS)
+        commande != kCommandeJetonReconnexion && commande != kCommandeDeconnexionsAS &&
+        commande != kCommandeFluxBaseTronque)
         return false;
     const auto erreur = [&] {
         return Exception(u"Commande mal formée : " + Utf8VersUtf16(commande));
@@ -71,6 +72,14 @@ bool ExecuterCommandeLoginControleurEssai(TEtatLoginControleurEssai& AEtat,
         if (entendues != static_cast<std::uint32_t>(std::stoul(texte)))
             throw Exception(Utf8VersUtf16(std::to_string(entendues)) +
                             u" déconnexion(s) entendue(s)");
+        return true;
+    }
+    if (commande == kCommandeFluxBaseTronque) {
+        const std::string& texte = AChamps[1];
+        if (texte.empty() || texte.size() > 9 ||
+            !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw erreur();
+        AEtat.TroncatureProchainFlux = static_cast<std::size_t>(std::stoul(texte));
         return true;
     }
     if (commande == kCommandeJetonReconnexion) {

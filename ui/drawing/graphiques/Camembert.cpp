@@ -273,6 +273,26 @@ void TVXPieGraph::DrawPie() {
             if (v->ValPieInfo.ValGrouped) FOthers->ValDouble += v->ValDoubleNoNan();
         }
         if (FOthers->ValDouble > 0) FOthers->ValPerCent = FOthers->ValDouble * 100.0 / FTotal;
+        // Labels beside the pie need room: the pie shrinks until the widest
+        // one fits between it and the control's edge (down to half its size).
+        if (!donut && TextStyle == tsNormal && (FDrawLabels || FDrawValues)) {
+            canvas.Font.SetStyle({});
+            int largeurLibelle = 0;
+            for (const auto& v : *FSerie)
+                if (!v->ValPieInfo.ValGrouped && v->ValDoubleNoNan() != 0)
+                    largeurLibelle =
+                        std::max(largeurLibelle, canvas.TextExtent(LabelText(v.get())).X);
+            if (FOthers->ValDouble > 0)
+                largeurLibelle =
+                    std::max(largeurLibelle, canvas.TextExtent(LabelText(FOthers.get())).X);
+            const double ecart = 1 + ValuesSpacePerCent / 100.0;
+            const int place = static_cast<int>((largeur / 2 - largeurLibelle - 2) / ecart);
+            const int rayon = std::max(FRadius / 2, std::min(FRadius, place));
+            if (rayon != FRadius) {
+                FRadius = rayon;
+                FPieRect = CarreAutour(FCenter, FRadius);
+            }
+        }
         double cumul = 0;
         TPoint precedent = PointAtValue(0, 1);
         for (const auto& v : *FSerie) LayoutSlice(*v, cumul, precedent);
@@ -519,6 +539,17 @@ TPoint TVXPieGraph::DrawNormalLabel(TGraphValue& AValue, const String& AText) {
                 }
             }
         }
+        // A label longer than the room beside the pie would be cut by the
+        // control's edge: it is slid back inside, its line following it.
+        const TRect zone = BufferRect();
+        int decalageX = 0;
+        if (r.Right > zone.Right) decalageX = zone.Right - r.Right;
+        if (r.Left + decalageX < zone.Left) decalageX = zone.Left - r.Left;
+        int decalageY = 0;
+        if (r.Bottom > zone.Bottom) decalageY = zone.Bottom - r.Bottom;
+        if (r.Top + decalageY < zone.Top) decalageY = zone.Top - r.Top;
+        r = {r.Left + decalageX, r.Top + decalageY, r.Right + decalageX, r.Bottom + decalageY};
+        ancre = {ancre.X + decalageX, ancre.Y + decalageY};
         info.ValM2 = ancre;
         AValue.ValRect = r;
         DrawLabelText(r.Left + 1, r.Top + 1, texte, AValue.ValSelected);

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "testing/PompeQt.h"
 #include "testing/TickCountManuel.h"
 #include "ui/drawing/graphiques/Camembert.h"
@@ -214,6 +215,30 @@ TEST(Camembert, LesPetitesValeursFormentAutres) {
         const TPoint p = g.Point(angle, 0.7);
         TGraphValue* v = g.Pie.ValueAt(p.X, p.Y);
         EXPECT_TRUE(v == nullptr || v == gros) << angle;
+    }
+}
+
+// A narrow chart whose labels are longer than the room beside the pie:
+// each label is drawn whole inside the control, none cut at its edges.
+TEST(Camembert, LesLibellesTropLongsRestentDansLeControle) {
+    Graphique g(false);
+    g.Pie.SetBounds(0, 0, 180, 300);
+    g.Pie.SetDrawValues(true);
+    std::vector<TGraphValue*> valeurs;
+    const char16_t* noms[] = {u"Lyon", u"Paris", u"Nantes", u"Montpellier", u"Strasbourg"};
+    const double nombres[] = {3, 2, 1, 1, 1};
+    const TColor couleurs[] = {kRouge, kBleu, kVert, kJaune, TColor{0x808000}};
+    for (int i = 0; i < 5; ++i) valeurs.push_back(g.Ajouter(noms[i], nombres[i], couleurs[i]));
+    tests::Pomper();
+    g.Pie.Repaint();
+    const TRect zone = g.Pie.ClientRect();
+    for (const TGraphValue* v : valeurs) {
+        SCOPED_TRACE(Utf16VersUtf8(v->ValName));
+        ASSERT_FALSE(v->ValRect.EstVide());
+        EXPECT_GE(v->ValRect.Left, zone.Left);
+        EXPECT_LE(v->ValRect.Right, zone.Right);
+        EXPECT_GE(v->ValRect.Top, zone.Top);
+        EXPECT_LE(v->ValRect.Bottom, zone.Bottom);
     }
 }
 

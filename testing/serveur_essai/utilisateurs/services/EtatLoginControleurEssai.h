@@ -42,6 +42,10 @@ public:
     // (enciphered as a real answer is): what a test makes the server say.
     std::optional<Octets> ProchaineReponseAuthentification;
 
+    // The length the next users-base download is cut to, once: a stream
+    // lost on its way, as a client must withstand it.
+    std::optional<std::size_t> TroncatureProchainFlux;
+
     // The double-authentication reconnection token every session request
     // that succeeds hands out; none by default.
     std::optional<TypeMotDePasseChiffreV2> JetonReconnexionDoubleAuth;

@@ -5,7 +5,8 @@
 // told once it is built; from then on the client follows the database by
 // the modification commands every client gets (ServeurBaseUtilisateursEssai.h),
 // its peer kept among the database's command targets. A caller with no
-// open session is refused (ESANonAutorise). The profiles file is not kept
+// open controller session, whose channel the authentication's login did
+// not grant either, is refused (ESANonAutorise). The profiles file is not kept
 // by the test server: empty.
 
 #include <memory>
