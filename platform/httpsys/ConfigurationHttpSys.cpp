@@ -605,10 +605,10 @@ CodeErreur MagasinConfigHttpSysFichier::LireFichier(ContenuConfigHttpSys& AConte
 
 CodeErreur MagasinConfigHttpSysFichier::Lire(ContenuConfigHttpSys& AContenu) {
     Verrou verrou(FDossier + "/" + kNomVerrou, false, false);
-    if (verrou.Code() == ERROR_FILE_NOT_FOUND || verrou.Code() == ERROR_PATH_NOT_FOUND) {
-        AContenu = {};
-        return ERROR_SUCCESS;
-    }
+    // No lock file: no process of ours ever changed the store, but a file
+    // put there by other means is still what the machine holds.
+    if (verrou.Code() == ERROR_FILE_NOT_FOUND || verrou.Code() == ERROR_PATH_NOT_FOUND)
+        return LireFichier(AContenu);
     if (verrou.Code() != ERROR_SUCCESS) return verrou.Code();
     return LireFichier(AContenu);
 }

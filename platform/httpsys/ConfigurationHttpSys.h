@@ -92,6 +92,8 @@ public:
 
     // 0, or 5 when the process may not even read the configuration.
     virtual CodeErreur Initialiser() = 0;
+    // Ends the use begun by Initialiser; 0 when done.
+    virtual CodeErreur Terminer() { return ERROR_SUCCESS; }
 
     // The entry of rank AJeton (from 0) in the order they were added; 259
     // past the last one.
@@ -122,7 +124,7 @@ protected:
     std::string FDetail;
 };
 
-class MagasinConfigHttpSysMemoire final : public MagasinConfigHttpSys {
+class MagasinConfigHttpSysMemoire : public MagasinConfigHttpSys {
 public:
     CodeErreur Initialiser() override { return ERROR_SUCCESS; }
     // Whether changes are allowed (true by default).
