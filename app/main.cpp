@@ -17,6 +17,7 @@
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "console/modes/ModeConfigAdminWindows.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         vx::InstallerDesactivateurFenetres();
         // What the layers above the console's screens give its start-up.
         vx::InscrireGestionASBaseUTI();
+        vx::RecenserModeConfigAdminWindows();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
 

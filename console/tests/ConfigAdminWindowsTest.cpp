@@ -16,7 +16,9 @@
 #include "application/services/SingletonServiceNTVelmont.h"
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
+#include "console/modes/ModeConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/ApplicationConfigAdminWindows.h"
+#include "console/serveurhttp/adminwindows/DialogueDroitsSddl.h"
 #include "console/serveurhttp/adminwindows/FrameConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/GestionConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
@@ -29,6 +31,7 @@
 #include "platform/certificats/CertificatX509.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/registre/Registre.h"
+#include "platform/securite/Sddl.h"
 #include "platform/services/GestionnaireServices.h"
 #include "testing/DossierTemporaire.h"
 #include "ui/window/Dpi.h"
@@ -505,6 +508,31 @@ TEST_F(ConfigAdminWindows, LeModeEstInscritDansLaTableDeDemarrage) {
     DefinirAfficheurConfigAdminWindows({});
 }
 
+TEST(DialogueDroitsSddl, LesCochesDonnentLesMasques) {
+    const TSiAccess droits[] = {{nullptr, kDroitEcouter, u"Écouter", SI_ACCESS_GENERAL},
+                                {nullptr, kDroitDeleguer, u"Déléguer", SI_ACCESS_GENERAL}};
+    struct Cas {
+        const Char* Avant;
+        std::vector<std::vector<bool>> Coches;
+        const char* Apres;
+    };
+    const Cas cas[] = {
+        {u"D:(A;;GXGW;;;BU)", {{true, true}}, "D:(A;;GXGW;;;BU)"},
+        {u"D:(A;;GXGW;;;BU)", {{true, false}}, "D:(A;;GX;;;BU)"},
+        {u"D:(A;;GA;;;BU)", {{false, true}}, "D:(A;;GW;;;BU)"},
+        // Rights not offered stay; an entry left with nothing goes.
+        {u"D:(A;;GRGX;;;BU)(A;;GX;;;BA)", {{false, false}, {false, false}}, "D:(A;;GR;;;BU)"},
+        {u"D:(D;;GX;;;WD)", {{false, true}}, "D:(D;;GW;;;WD)"},
+    };
+    for (const Cas& c : cas) {
+        pf::DescripteurSecurite avant;
+        ASSERT_EQ(pf::SddlVersDescripteur(c.Avant, avant), pf::ERROR_SUCCESS);
+        const auto apres = AppliquerCochesDroits(avant, droits, 2, c.Coches);
+        EXPECT_EQ(U8(pf::DescripteurVersSddl(apres, pf::DACL_SECURITY_INFORMATION)), c.Apres)
+            << U8(c.Avant);
+    }
+}
+
 class FenetreConfigAdminWindows : public ConfigAdminWindows,
                                   public ::testing::WithParamInterface<int> {};
 
@@ -517,12 +545,19 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche(
         CreerVXForm<TFicheConfigAdminWindowsSkinnee>(nullptr));
     ASSERT_TRUE(fiche->Configurer(Requete(u"http://+:8080/p/"), nullptr, nullptr));
+    // The offscreen screen is smaller than the window at 192 DPI: its
+    // least size keeps it whole.
+    TSizeConstraints taille;
+    taille.MinWidth = MulDiv(720, dpi, 96);
+    taille.MinHeight = MulDiv(480, dpi, 96);
+    fiche->SetConstraints(taille);
     fiche->Show();
     Pomper();
     const QImage image =
         Capturer(*fiche, (std::string("FenetreConfigAdminWindows") + std::to_string(dpi)).c_str());
     DefinirDpi(0);
-    EXPECT_GT(image.width(), 0);
+    EXPECT_EQ(image.width(), fiche->Width());
+    EXPECT_GE(fiche->Width(), MulDiv(720, dpi, 96));
     EXPECT_EQ(U8(fiche->Caption()), "Réservation");
     EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 3u);
     fiche->Close();

@@ -2,8 +2,7 @@
 
 #include "application/dossiers/I_DossierSpecial.h"
 #include "application/identite/I_InformationApplication.h"
-#include "console/application/ChoixApplication.h"
-#include "console/application/RecensementApplicationConsole.h"
+#include "console/serveurhttp/adminwindows/DialogueDroitsSddl.h"
 #include "console/serveurhttp/adminwindows/FrameConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "foundation/registre/CalculDossierSpecial.h"
@@ -22,18 +21,6 @@
 namespace vx {
 
 namespace {
-
-// What the configuration menu reaches through the dictionary.
-class TLanceurConfigAdminWindows
-    : public Implements<TObjetInterfacable, ILanceurConfigAdminWindows> {
-public:
-    void LancerConfigAdminWindows(TComponent* AProprietaire,
-                                  const TypeParamConfigAdminWindows& AParam,
-                                  IInterface* ASessionsHttp) override {
-        vx::LancerConfigAdminWindows(dynamic_cast<TWinControl*>(AProprietaire), AParam,
-                                     Supports<ISessionsClientsHttp>(ASessionsHttp));
-    }
-};
 
 String NomFichier(const String& AChemin) {
     const std::size_t barre = AChemin.find_last_of(u'/');
@@ -105,20 +92,6 @@ void TApplicationConfigAdminWindows::Terminer() {
     FGestionSkin = nullptr;
     SupprimerExtension(IGestionSkin::IID);
     TApplicationVelmontVcl::Terminer();
-}
-
-void RecenserModeConfigAdminWindows() {
-    RecensementApplicationConsole().Modes[kModeConfigAdminWindows] =
-        [](RefPtr<IInformationApplication> AIdentite, const String& AParametre) {
-            return std::unique_ptr<TApplicationVelmont>(
-                std::make_unique<TApplicationConfigAdminWindows>(std::move(AIdentite), AParametre));
-        };
-    RecenserFenetreConfigAdminWindows();
-    RecensementApplicationConsole().InstallationsFabriques.push_back([] {
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {ILanceurConfigAdminWindows::IID},
-            static_cast<ILanceurConfigAdminWindows*>(Creer<TLanceurConfigAdminWindows>()));
-    });
 }
 
 }  // namespace vx

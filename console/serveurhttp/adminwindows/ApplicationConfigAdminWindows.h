@@ -43,8 +43,4 @@ private:
     RefPtr<IGestionSkin> FGestionSkin;
 };
 
-// Fills the console's start-up table: the CONFIG_ADMIN_WINDOWS mode and the
-// window the launcher opens inside the console.
-void RecenserModeConfigAdminWindows();
-
 }  // namespace vx

@@ -155,6 +155,9 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     LabelExplicationLiaisons->SetHeight(80);
     auto* creation = new TPanel(OngletLiaisons);
     creation->SetParent(OngletLiaisons);
+    // Below the explanation: top-aligned controls stack in their order of
+    // places, not of making.
+    creation->SetTop(LabelExplicationLiaisons->Top() + LabelExplicationLiaisons->Height());
     creation->SetAlign(alTop);
     creation->SetHeight(64);
     CreerLibelle(creation, R(FrameConfigAdminWindows_RS_PortTcp), alNone)->SetBounds(8, 8, 70, 20);

@@ -2,10 +2,9 @@
 
 #include <vector>
 
+#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/services/ParametresServicesNT.h"
 #include "application/services/ServiceControlManager.h"
-#include "console/application/ApplicationAdminServeur.h"
-#include "console/application/ChoixApplication.h"
 #include "foundation/core/Exception.h"
 #include "foundation/processus/ProcessusExterne.h"
 #include "foundation/registre/CalculDossierSpecial.h"
@@ -126,16 +125,16 @@ void LancerConfigAdminWindows(TWinControl* AParent, const TypeParamConfigAdminWi
     if (AParent && AParent->HandleAllocated()) extensions.TryGet<IAttente>(attente);
 
     TypeParamConfigAdminWindows parametres = AParametres;
-    RefPtr<IInterface> client;
-    if (extensions.TryGetNonType(kIID_IClientSvcMaj, client) && client)
-        parametres.SignalementSvcMiseAJour = true;
+    // The console registers its update client under both its interfaces.
+    RefPtr<IClientSvcMajSecondaire> client;
+    if (extensions.TryGet(client) && client) parametres.SignalementSvcMiseAJour = true;
     if ((ModificateursEnfonces() & (ssShift | ssCtrl | ssAlt)) == (ssShift | ssCtrl))
         parametres.Affichages = ToutesLesPagesConfigAdminWindows();
     ControlerParametresConfigAdminWindows(parametres);
 
     if (!EstAdministrateurConfigAdminWindows()) {
         const String executable = ExecutableConfigAdminWindows();
-        std::vector<String> arguments = {kModeConfigAdminWindows,
+        std::vector<String> arguments = {kArgumentConfigAdminWindows,
                                          ParamConfigAdminWindowsVersTexte(parametres)};
         String programme = ProgrammeElevation();
         if (programme.empty())

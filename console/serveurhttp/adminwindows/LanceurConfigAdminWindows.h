@@ -44,6 +44,10 @@ VX_RESOURCESTRING(LanceurConfigAdminWindows_RS_ServiceHorsProduit_S,
 VX_RESOURCESTRING(LanceurConfigAdminWindows_RS_FenetreIndisponible,
                   u"La fenêtre d'administration Windows n'est pas disponible dans ce programme.");
 
+// The first word of the elevated copy's command line, the one the start-up
+// chooser knows it by.
+inline constexpr const char16_t* kArgumentConfigAdminWindows = u"CONFIG_ADMIN_WINDOWS";
+
 // The elevation helper run before the program's own path; empty: the
 // program is started directly (tests, or a console already elevated by
 // other means).
