@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include "platform/securite/Sddl.h"
 #include "platform/services/GestionnaireServices.h"
 #include "testing/DossierTemporaire.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Touches.h"
 
@@ -471,6 +474,24 @@ TEST_F(ConfigAdminWindows, UnUtilisateurLanceLaCopieEleveeAvecSonVecteurEtLAtten
     EXPECT_EQ(magasin.ChercherReservation("http://+:8080/p/", reservation), pf::ERROR_SUCCESS);
 }
 
+TEST_F(ConfigAdminWindows, LaDemandeDArretFermeLaCopie) {
+    TFicheConfigAdminWindows fiche(nullptr);
+    TypeParamConfigAdminWindows p;
+    p.Affichages.Inclure(cawServeurHttp);
+    ASSERT_TRUE(fiche.Configurer(p, nullptr, nullptr));
+    fiche.HandleNeeded();
+    const TMessageInterProcessus arret = fiche.MessageArretDemande();
+    ASSERT_NE(arret, 0u);
+    // Another process of the same user asks the program's copies to stop.
+    const pid_t enfant = ::fork();
+    if (enfant == 0) ::_exit(DiffuserMessage(arret, false) == 1 ? 0 : 1);
+    int statut = -1;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    for (int i = 0; i < 200 && !Boucle->EstTermine(); ++i) Boucle->TraiterUnTour(nullptr, 10);
+    EXPECT_TRUE(Boucle->EstTermine());
+}
+
 // The elevated copy's phases, opened to the test.
 class ApplicationEssai : public TApplicationConfigAdminWindows {
 public:
@@ -560,6 +581,20 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     EXPECT_GE(fiche->Width(), MulDiv(720, dpi, 96));
     EXPECT_EQ(U8(fiche->Caption()), "Réservation");
     EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 3u);
+    // A reservation's row holds every line of its rights.
+    const auto& reservations = fiche->Frame()->Gestion().Reservations();
+    for (std::size_t i = 0; i < reservations.size(); ++i)
+        if (reservations[i].PrefixeUrl == u"https://+:443/planning/")
+            EXPECT_EQ(fiche->Frame()->ListeReservations->GetRowHeight(static_cast<int>(i) + 1),
+                      2 * fiche->Frame()->ListeReservations->DefaultRowHeight());
+    // The creation line reserves what is typed there.
+    Messages->Textes.clear();
+    fiche->Frame()->EdNouveauPrefixe->SetText(u"http://+:9090/q/");
+    fiche->Frame()->ReserverPrefixeSaisi();
+    EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 4u);
+    EXPECT_EQ(
+        Messages->Textes,
+        (std::vector<std::string>{"Le préfixe d'URL http://+:9090/q/ est maintenant réservé"}));
     fiche->Close();
 }
 

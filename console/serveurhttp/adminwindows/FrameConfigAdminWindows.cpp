@@ -131,6 +131,29 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     // Reservations.
     LabelExplicationReservations = CreerLibelle(OngletReservations, u"", alTop);
     LabelExplicationReservations->SetHeight(64);
+    // The creation line, for an administrator: an entry that starts with
+    // the usual prefix and a button.
+    auto* creationReservation = new TPanel(OngletReservations);
+    creationReservation->SetParent(OngletReservations);
+    creationReservation->SetTop(LabelExplicationReservations->Top() +
+                                LabelExplicationReservations->Height());
+    creationReservation->SetAlign(alTop);
+    creationReservation->SetHeight(34);
+    EdNouveauPrefixe = new TVXEdit(creationReservation);
+    EdNouveauPrefixe->SetParent(creationReservation);
+    EdNouveauPrefixe->SetBounds(8, 6, 400, 22);
+    EdNouveauPrefixe->SetMaxLength(10000);
+    EdNouveauPrefixe->SetText(u"http://+:80/");
+    EdNouveauPrefixe->OnKeyDown = [this](TControl*, WORD& AKey, TShiftState) {
+        if (AKey == 13) {
+            AKey = 0;
+            ReserverPrefixeSaisi();
+        }
+    };
+    BtnReserver =
+        CreerBouton(creationReservation, R(FrameConfigAdminWindows_RS_NouveauPrefixe), 420, 4, 240);
+    BtnReserver->OnClick = [this](TControl*) { ReserverPrefixeSaisi(); };
+    creationReservation->SetVisible(admin);
     ListeReservations = CreerListe(OngletReservations, FSourceReservations,
                                    [this] { return FGestion->Reservations().size(); });
     ListeReservations->AjouterColonne(std::make_unique<TColonneConfigAdminWindows>(
@@ -140,6 +163,15 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         u"Sddl", R(FrameConfigAdminWindows_RS_ColAutorisations),
         [this](std::size_t I) { return FGestion->DroitsReservations().at(I); }));
     ListeReservations->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceReservations.get()));
+    if (admin) {
+        ListeReservations->SetKlxOptions({AvecSuppression});
+        ListeReservations->SurSuppression = [this](TControl*) {
+            if (ListeReservations->GetNombreSelections() < 1) return;
+            const std::uint32_t ligne = ListeReservations->GetLigneSelectionnee(1);
+            if (ligne >= 1) FGestion->SupprimerReservation(ligne - 1);
+            RemplirListes();
+        };
+    }
     ListeReservations->OnDblClick = [this](TControl*) {
         if (ListeReservations->GetNombreSelections() != 1) return;
         const std::uint32_t ligne = ListeReservations->GetLigneSelectionnee(1);
@@ -185,6 +217,15 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         u"Certificat", R(FrameConfigAdminWindows_RS_ColCertificat),
         [this](std::size_t I) { return FGestion->Liaisons().at(I).ObjetCertificat; }));
     ListeLiaisons->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceLiaisons.get()));
+    if (admin) {
+        ListeLiaisons->SetKlxOptions({AvecSuppression});
+        ListeLiaisons->SurSuppression = [this](TControl*) {
+            if (ListeLiaisons->GetNombreSelections() < 1) return;
+            const std::uint32_t ligne = ListeLiaisons->GetLigneSelectionnee(1);
+            if (ligne >= 1) FGestion->SupprimerLiaison(ligne - 1);
+            RemplirListes();
+        };
+    }
 
     cbHote->SetEnabled(http.SupporteSni() && admin);
     edHote->SetEnabled(http.SupporteSni() && admin);
@@ -301,16 +342,32 @@ void TFrameConfigAdminWindows::RemplirListes() {
                                        0, 0);
     ListeLiaisons->SetNombreLignes(static_cast<std::int32_t>(FGestion->Liaisons().size()), 0, 0);
     ListeServices->SetNombreLignes(static_cast<std::int32_t>(FGestion->Services().size()), 0, 0);
-    for (TVXSkinListe* liste : {ListeReservations, ListeLiaisons, ListeServices}) {
+    for (TVXSkinListe* liste : {ListeReservations, ListeLiaisons, ListeServices})
         liste->AjusterLargeursColonnes();
-        liste->Invalidate();
+    // A reservation's row is as high as its rights have lines.
+    const auto& droits = FGestion->DroitsReservations();
+    for (std::size_t i = 0; i < droits.size(); ++i) {
+        std::int32_t lignes = 1;
+        for (std::size_t p = droits[i].find(u'\n'); p != String::npos;
+             p = droits[i].find(u'\n', p + 1))
+            ++lignes;
+        ListeReservations->SetRowHeight(static_cast<std::int32_t>(i) + 1,
+                                        ListeReservations->DefaultRowHeight() * lignes);
     }
+    for (TVXSkinListe* liste : {ListeReservations, ListeLiaisons, ListeServices})
+        liste->Invalidate();
     if (const int i = FGestion->ReservationASelectionner(); i >= 0) {
         ListeReservations->ViderSelection();
         ListeReservations->SelectionnerLigne(i + 1);
     }
     if (!FGestion->PortPropose().empty()) EdPortTcp->SetText(FGestion->PortPropose());
     MettreAJourActionsServices();
+}
+
+void TFrameConfigAdminWindows::ReserverPrefixeSaisi() {
+    if (!FGestion->Administrateur()) return;
+    FGestion->CreerReservationSaisie(EdNouveauPrefixe->Text());
+    RemplirListes();
 }
 
 void TFrameConfigAdminWindows::SurChangementTypesLiaisons() {

@@ -57,6 +57,7 @@ VX_RESOURCESTRING(FrameConfigAdminWindows_RS_DefautIpV6, u"Hôte par défaut pou
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLaLiaison, u"Créer la liaison ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLesLiaisons, u"Créer les liaisons ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Fermer, u"Fermer");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_NouveauPrefixe, u"Réserver un nouveau préfixe d'URL");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColPrefixe, u"Préfixe d'URL");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColAutorisations, u"Autorisations");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColHote, u"Hôte");
@@ -94,6 +95,8 @@ public:
     TTabSheet* OngletLiaisons = nullptr;
     TTabSheet* OngletServices = nullptr;
     TVXLabel* LabelExplicationReservations = nullptr;
+    TVXEdit* EdNouveauPrefixe = nullptr;
+    TVXButton* BtnReserver = nullptr;
     TVXSkinListe* ListeReservations = nullptr;
     TVXLabel* LabelExplicationLiaisons = nullptr;
     TVXEditEntier* EdPortTcp = nullptr;
@@ -113,6 +116,8 @@ public:
     std::function<void()> SurFermer;
 
     void SurChangementTypesLiaisons();
+    // The creation line: reserves the prefix typed.
+    void ReserverPrefixeSaisi();
     void MettreAJourActionsServices();
     std::vector<std::size_t> ServicesSelectionnes() const;
 
