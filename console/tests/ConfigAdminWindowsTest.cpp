@@ -364,6 +364,15 @@ TEST_F(ConfigAdminWindows, LesActionsDeServicesSuiventLaSelection) {
     EXPECT_TRUE(gestion->EtatActionService(1, tous).Actif);
     EXPECT_FALSE(gestion->EtatActionService(1, {0}).Actif);
     EXPECT_EQ(U8(gestion->EtatActionService(4, {0}).Libelle), "Lancer le service");
+    const TypeProprietesServices un = gestion->ProprietesServices({0});
+    EXPECT_EQ(U8(un.Description), "Un service d'essai");
+    EXPECT_NE(U8(un.Executable).find(Programme()), std::string::npos);
+    EXPECT_TRUE(un.ExecutableActif);
+    const TypeProprietesServices trois = gestion->ProprietesServices(tous);
+    EXPECT_EQ(U8(trois.Executable), "3 services sélectionnés");
+    EXPECT_TRUE(trois.Description.empty());
+    EXPECT_FALSE(trois.ExecutableActif);
+    EXPECT_TRUE(gestion->ProprietesServices({}).Executable.empty());
     TServiceControlManager::ChangerEtatServiceNT(u"C", 1, FAttente.get(), obtenu, code);
 }
 

@@ -263,6 +263,25 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
             RemplirListes();
         };
     }
+    // The properties of the selected services, above the actions.
+    auto* proprietes = new TPanel(OngletServices);
+    proprietes->SetParent(OngletServices);
+    proprietes->SetAlign(alBottom);
+    proprietes->SetHeight(84);
+    CreerLibelle(proprietes, R(FrameConfigAdminWindows_RS_ProprietesService), alNone)
+        ->SetBounds(8, 4, 400, 18);
+    CreerLibelle(proprietes, R(FrameConfigAdminWindows_RS_Description), alNone)
+        ->SetBounds(8, 26, 90, 18);
+    LabelContenuDescription = CreerLibelle(proprietes, u"", alNone);
+    LabelContenuDescription->SetBounds(100, 26, 590, 18);
+    LabelContenuDescription->SetAnchors(akLeft | akTop | akRight);
+    CreerLibelle(proprietes, R(FrameConfigAdminWindows_RS_Executable), alNone)
+        ->SetBounds(8, 52, 90, 18);
+    EditExecutable = new TVXEdit(proprietes);
+    EditExecutable->SetParent(proprietes);
+    EditExecutable->SetBounds(100, 50, 590, 22);
+    EditExecutable->SetAnchors(akLeft | akTop | akRight);
+    EditExecutable->SetReadOnly(true);
     ListeServices =
         CreerListe(OngletServices, FSourceServices, [this] { return FGestion->Services().size(); });
     ListeServices->SetKlxOptions({AvecMultiSelec});
@@ -402,6 +421,10 @@ std::vector<std::size_t> TFrameConfigAdminWindows::ServicesSelectionnes() const 
 
 void TFrameConfigAdminWindows::MettreAJourActionsServices() {
     const std::vector<std::size_t> selection = ServicesSelectionnes();
+    const TypeProprietesServices proprietes = FGestion->ProprietesServices(selection);
+    EditExecutable->SetText(proprietes.Executable);
+    EditExecutable->SetEnabled(proprietes.ExecutableActif);
+    LabelContenuDescription->SetCaption(proprietes.Description);
     const std::pair<TVXButton*, std::uint32_t> boutons[] = {
         {BtnLancerService, 4}, {BtnArreterService, 1}, {BtnSupprimerService, 0}};
     for (const auto& [bouton, etat] : boutons) {

@@ -57,6 +57,10 @@ VX_RESOURCESTRING(FrameConfigAdminWindows_RS_DefautIpV6, u"Hôte par défaut pou
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLaLiaison, u"Créer la liaison ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLesLiaisons, u"Créer les liaisons ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Fermer, u"Fermer");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ProprietesService,
+                  u"  Propriétés du service sélectionné  ");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Description, u"Description :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Executable, u"Exécutable :");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_NouveauPrefixe, u"Réserver un nouveau préfixe d'URL");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColPrefixe, u"Préfixe d'URL");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColAutorisations, u"Autorisations");
@@ -108,6 +112,8 @@ public:
     TVXSkinListe* ListeLiaisons = nullptr;
     TVXLabel* LabelTitreListeServices = nullptr;
     TVXSkinListe* ListeServices = nullptr;
+    TVXLabel* LabelContenuDescription = nullptr;
+    TVXEdit* EditExecutable = nullptr;
     TVXButton* BtnLancerService = nullptr;
     TVXButton* BtnArreterService = nullptr;
     TVXButton* BtnSupprimerService = nullptr;

@@ -388,6 +388,23 @@ TypeEtatActionService TGestionConfigAdminWindows::EtatActionService(
     return etat;
 }
 
+TypeProprietesServices TGestionConfigAdminWindows::ProprietesServices(
+    const std::vector<std::size_t>& ASelection) const {
+    TypeProprietesServices proprietes;
+    std::vector<const TypeInfosServiceNT*> services;
+    for (const std::size_t i : ASelection)
+        if (i < FServices.size()) services.push_back(&FServices[i]);
+    if (services.size() == 1) {
+        proprietes.Executable = services[0]->Executable;
+        proprietes.Description = services[0]->Description;
+        proprietes.ExecutableActif = FAdministrateur;
+    } else if (services.size() > 1) {
+        proprietes.Executable = Format(R(FrameConfigAdminWindows_RS_ServicesSelectionnes_D),
+                                       {static_cast<int>(services.size())});
+    }
+    return proprietes;
+}
+
 void TGestionConfigAdminWindows::ExecuterActionServices(
     std::uint32_t AEtatDemande, const std::vector<std::size_t>& ASelection) {
     if (!FAdministrateur) return;

@@ -122,6 +122,15 @@ void DefinirCompteServiceConfigAdminWindows(StringView ACompte);
 String SddlVersEditeur(const String& ASddl);
 String SddlDepuisEditeur(const String& ASddl);
 
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ServicesSelectionnes_D, u"%d services sélectionnés");
+
+// What the properties of the selected services show.
+struct TypeProprietesServices {
+    String Executable;
+    String Description;
+    bool ExecutableActif = false;
+};
+
 // What a service action reads and whether it can run, for a selection.
 struct TypeEtatActionService {
     bool Actif = false;
@@ -187,6 +196,7 @@ public:
     // AEtatDemande: 4 start, 1 stop, 0 delete.
     TypeEtatActionService EtatActionService(std::uint32_t AEtatDemande,
                                             const std::vector<std::size_t>& ASelection) const;
+    TypeProprietesServices ProprietesServices(const std::vector<std::size_t>& ASelection) const;
     void ExecuterActionServices(std::uint32_t AEtatDemande,
                                 const std::vector<std::size_t>& ASelection);
     bool ChangerEtatService(const TypeInfosServiceNT& AService, std::uint32_t AEtatDemande);
