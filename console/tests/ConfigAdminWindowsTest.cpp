@@ -205,6 +205,23 @@ TEST_F(ConfigAdminWindows, UnPrefixeDemandeEstReserveAuCompteDeServiceEtSelectio
         (std::vector<std::string>{"Le préfixe d'URL http://+:8080/p/ est maintenant réservé"}));
 }
 
+TEST_F(ConfigAdminWindows, LeDossierDeReglagesEstDonneAuSeulCompteDeService) {
+    const auto dossier = FDossier / "reglages/serveur";
+    TypeParamConfigAdminWindows p = Requete(u"");
+    p.DossierConfig = Utf8VersUtf16(dossier.string());
+    auto gestion = Gestion(true);
+    ASSERT_TRUE(gestion->Configurer(p, nullptr, nullptr));
+    struct stat etat {};
+    ASSERT_EQ(::stat(dossier.c_str(), &etat), 0);
+    EXPECT_TRUE(S_ISDIR(etat.st_mode));
+    EXPECT_EQ(etat.st_uid, 0u);  // the service account of the test
+    EXPECT_EQ(etat.st_mode & 0777, 0700u) << "nobody else may write where the service reads";
+    gestion->AfficherMessageEnAttente();
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"Les droits sur le dossier \"" + dossier.string() +
+                                        "\" ont été modifiés avec succès"}));
+}
+
 TEST_F(ConfigAdminWindows, UnPrefixeDejaReserveEstSeulementSelectionne) {
     FMagasin->AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
     FMagasin->AjouterReservation({"https://+:8443/p/", "D:(A;;GX;;;BU)"});
