@@ -39,6 +39,7 @@ packages=(
   python3-fontforge
   python3-aiosmtpd  # a real SMTP server for the SMTP client's tests (testing/smtp/)
   cups-daemon cups-client  # a private print server for the printer list's tests (testing/impression/)
+  pkexec  # the elevation helper that starts the Windows-administration copy (console/serveurhttp/adminwindows)
 )
 
 missing=()
