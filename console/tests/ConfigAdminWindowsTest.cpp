@@ -310,6 +310,23 @@ TEST_F(ConfigAdminWindows, UnCertificatDuMagasinSeLieEtUnAutreHoteEstRefuse) {
     EXPECT_EQ(gestion->Liaisons()[0].StrPortTcp, u"8443");
     EXPECT_EQ(U8(gestion->Liaisons()[0].ObjetCertificat), "planning.exemple.fr");
     EXPECT_EQ(FMagasin->Contenu().LiaisonsIp[0].AppId, "{23CB6E9A-ECD5-4ED5-A6BC-65F378452B07}");
+    // A binding whose certificate left the store says so when opened.
+    pf::LiaisonCertificatHttpSys orpheline = FMagasin->Contenu().LiaisonsIp[0];
+    reinterpret_cast<sockaddr_in&>(orpheline.Adresse).sin_port = htons(9444);
+    orpheline.Empreinte.fill(0xAB);
+    ASSERT_EQ(FMagasin->AjouterLiaison(pf::HttpServiceConfigSSLCertInfo, orpheline),
+              pf::ERROR_SUCCESS);
+    gestion->Actualiser();
+    Messages->Textes.clear();
+    for (std::size_t i = 0; i < gestion->Liaisons().size(); ++i)
+        if (gestion->Liaisons()[i].StrPortTcp == u"9444")
+            gestion->AfficherCertificatLiaison(i, nullptr);
+    std::string empreinte;
+    for (int i = 0; i < 20; ++i) empreinte += "AB";
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"Certificat " + empreinte +
+                                        " introuvable dans le magasin de certificats MY de "
+                                        "l'ordinateur local"}));
 }
 
 TEST_F(ConfigAdminWindows, FermerAvecUnPrefixeHttpsSansLiaisonDemandeConfirmation) {

@@ -191,7 +191,7 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     // places, not of making.
     creation->SetTop(LabelExplicationLiaisons->Top() + LabelExplicationLiaisons->Height());
     creation->SetAlign(alTop);
-    creation->SetHeight(64);
+    creation->SetHeight(92);
     CreerLibelle(creation, R(FrameConfigAdminWindows_RS_PortTcp), alNone)->SetBounds(8, 8, 70, 20);
     EdPortTcp = new TVXEditEntier(creation);
     EdPortTcp->SetParent(creation);
@@ -217,6 +217,11 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         u"Certificat", R(FrameConfigAdminWindows_RS_ColCertificat),
         [this](std::size_t I) { return FGestion->Liaisons().at(I).ObjetCertificat; }));
     ListeLiaisons->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceLiaisons.get()));
+    ListeLiaisons->OnDblClick = [this](TControl*) {
+        if (ListeLiaisons->GetNombreSelections() != 1) return;
+        const std::uint32_t ligne = ListeLiaisons->GetLigneSelectionnee(1);
+        if (ligne >= 1) FGestion->AfficherCertificatLiaison(ligne - 1, nullptr);
+    };
     if (admin) {
         ListeLiaisons->SetKlxOptions({AvecSuppression});
         ListeLiaisons->SurSuppression = [this](TControl*) {
@@ -227,6 +232,13 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         };
     }
 
+    BtnAssistantImportCertificats =
+        CreerBouton(creation, R(FrameConfigAdminWindows_RS_Importer), 480, 62, 180);
+    BtnAssistantImportCertificats->SetEnabled(admin);
+    BtnAssistantImportCertificats->OnClick = [this](TControl*) {
+        FGestion->ImporterCertificats(nullptr);
+        RemplirListes();
+    };
     cbHote->SetEnabled(http.SupporteSni() && admin);
     edHote->SetEnabled(http.SupporteSni() && admin);
     cbDefautIpV4->SetChecked(http.IpV4Actif());

@@ -57,6 +57,7 @@ VX_RESOURCESTRING(FrameConfigAdminWindows_RS_DefautIpV6, u"Hôte par défaut pou
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLaLiaison, u"Créer la liaison ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLesLiaisons, u"Créer les liaisons ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Fermer, u"Fermer");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Importer, u"Importer des certificats ...");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ProprietesService,
                   u"  Propriétés du service sélectionné  ");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Description, u"Description :");
@@ -109,6 +110,7 @@ public:
     TVXCheckBox* cbDefautIpV4 = nullptr;
     TVXCheckBox* cbDefautIpV6 = nullptr;
     TVXButton* BtnCreerLiaisons = nullptr;
+    TVXButton* BtnAssistantImportCertificats = nullptr;
     TVXSkinListe* ListeLiaisons = nullptr;
     TVXLabel* LabelTitreListeServices = nullptr;
     TVXSkinListe* ListeServices = nullptr;

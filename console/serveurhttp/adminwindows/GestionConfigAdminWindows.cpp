@@ -18,6 +18,7 @@
 #include "platform/securite/Sddl.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "transport/certificats/DialoguesCertificats.h"
 #include "transport/tls/TestCertificatServeur.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "users/serveurs/InstanciateursCommunsApplicationsServeurHttpOV.h"
@@ -369,6 +370,39 @@ void TGestionConfigAdminWindows::SupprimerLiaison(std::size_t AIndex) {
     } catch (const Exception& e) {
         I_MessageSimple::AfficherInformation(e.Message(), u"");
     }
+}
+
+void TGestionConfigAdminWindows::AfficherCertificatLiaison(std::size_t AIndex,
+                                                           void* AFenetreParent) {
+    if (AIndex >= FLiaisons.size()) return;
+    const TypeLiaisonCertificat& liaison = FLiaisons[AIndex];
+    const String magasin = liaison.NomMagasin.empty() ? String(u"MY") : liaison.NomMagasin;
+    try {
+        const RefPtr<ICertificat> certificat =
+            OuvrirMagasinSysteme(magasin, true)->ParEmpreinteSha1(liaison.Sha1Certificat);
+        if (!certificat) {
+            I_MessageSimple::AfficherInformation(
+                Format(R(FrameConfigAdminWindows_RS_CertificatAbsentMagasin),
+                       {liaison.EmpreinteEnTexte(), magasin}),
+                u"");
+            return;
+        }
+        AfficherCertificat(AFenetreParent, certificat);
+    } catch (const Exception& e) {
+        I_MessageSimple::AfficherInformation(e.Message(), u"");
+    }
+}
+
+void TGestionConfigAdminWindows::ImporterCertificats(void* AFenetreParent) {
+    if (!FAdministrateur) return;
+    try {
+        ImporterCertificatParAssistant(AFenetreParent,
+                                       R(FrameConfigAdminWindows_RS_ImportCertificats),
+                                       OuvrirMagasinSysteme(u"MY", true), true);
+    } catch (const Exception& e) {
+        I_MessageSimple::AfficherInformation(e.Message(), u"");
+    }
+    Actualiser();
 }
 
 TypeEtatActionService TGestionConfigAdminWindows::EtatActionService(

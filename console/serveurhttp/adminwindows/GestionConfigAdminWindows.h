@@ -68,6 +68,10 @@ VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ConfirmerSuppressionLiaison_S,
                   u"Confirmez-vous la suppression de cette liaison avec le certificat %s ?");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_LiaisonSupprimee_S,
                   u"La liaison avec le certificat %s a été supprimée.");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CertificatAbsentMagasin,
+                  u"Certificat %0:s introuvable dans le magasin de certificats %1:s de "
+                  u"l'ordinateur local");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ImportCertificats, u"Import de certificats");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_FermerMalgreTout,
                   u"Souhaitez-vous malgré tout fermer cette fenêtre ?");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_LancerLeService, u"Lancer le service");
@@ -192,6 +196,11 @@ public:
     void CreerLiaisons(const String& APortTcp, bool AParHote, const String& AHote, bool AIpV4,
                        bool AIpV6, const TChoixCertificat& AChoisir);
     void SupprimerLiaison(std::size_t AIndex);
+    // The binding's certificate in the certificate viewer; a message when
+    // its store no longer holds it.
+    void AfficherCertificatLiaison(std::size_t AIndex, void* AFenetreParent);
+    // The import wizard, into the local machine's "MY" store.
+    void ImporterCertificats(void* AFenetreParent);
 
     // AEtatDemande: 4 start, 1 stop, 0 delete.
     TypeEtatActionService EtatActionService(std::uint32_t AEtatDemande,
