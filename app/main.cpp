@@ -18,6 +18,7 @@
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "console/modes/ModeConfigAdminWindows.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         // What the layers above the console's screens give its start-up.
         vx::InscrireGestionASBaseUTI();
         vx::InscrireDelegationsServeurHttp();
+        vx::RecenserModeConfigAdminWindows();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(

@@ -43,6 +43,7 @@ packages=(
   libqrencode-dev  # the QR code of the OAuth authorisation dialog
   libcpp-httplib-dev  # the OAuth test server (testing/)
   zbar-tools  # zbarimg: the QR code's tests read it back
+  pkexec  # the elevation helper that starts the Windows-administration copy (console/serveurhttp/adminwindows)
 )
 
 missing=()

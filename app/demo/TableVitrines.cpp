@@ -6,6 +6,7 @@
 #include "app/demo/CapturesVitrines.h"
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineAdminWindows.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineControles.h"
@@ -151,6 +152,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineParametresConnexion>("--vitrine-parametres-connexion"),
     AvecFocus<TVitrineBandeauControleur>("--vitrine-bandeau-controleur"),
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
+    AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ inline constexpr CodeErreur ERROR_NO_DATA = 232;
 inline constexpr CodeErreur ERROR_PIPE_NOT_CONNECTED = 233;
 inline constexpr CodeErreur ERROR_MORE_DATA = 234;
 inline constexpr CodeErreur WAIT_TIMEOUT = 258;
+inline constexpr CodeErreur ERROR_NO_MORE_ITEMS = 259;
 inline constexpr CodeErreur ERROR_DIRECTORY = 267;
 inline constexpr CodeErreur ERROR_PIPE_CONNECTED = 535;
 inline constexpr CodeErreur ERROR_OPERATION_ABORTED = 995;
@@ -58,6 +59,7 @@ inline constexpr CodeErreur ERROR_SERVICE_EXISTS = 1073;
 inline constexpr CodeErreur ERROR_NOT_FOUND = 1168;
 inline constexpr CodeErreur ERROR_CONNECTION_REFUSED = 1225;
 inline constexpr CodeErreur ERROR_CONNECTION_ABORTED = 1236;
+inline constexpr CodeErreur ERROR_FILE_CORRUPT = 1392;
 inline constexpr CodeErreur ERROR_TIMEOUT = 1460;
 
 inline constexpr CodeErreur WSAEINTR = 10004;

@@ -75,6 +75,8 @@ const std::unordered_map<CodeErreur, const char16_t*>& Textes() {
         {ERROR_SERVICE_MARKED_FOR_DELETE, u"Le service spécifié a été marqué pour suppression."},
         {ERROR_SERVICE_EXISTS, u"Le service spécifié existe déjà."},
         {ERROR_NOT_FOUND, u"Élément introuvable."},
+        {ERROR_NO_MORE_ITEMS, u"Il n'y a plus de données disponibles."},
+        {ERROR_FILE_CORRUPT, u"Le fichier ou le répertoire est endommagé et illisible."},
         {ERROR_CONNECTION_REFUSED, u"L'ordinateur distant a refusé la connexion réseau."},
         {ERROR_CONNECTION_ABORTED, u"La connexion réseau a été abandonnée par le système local."},
         {ERROR_TIMEOUT, u"Cette opération a été interrompue car le délai d'attente a expiré."},

@@ -1,0 +1,46 @@
+#pragma once
+// TApplicationConfigAdminWindows: the elevated copy of the console, made by
+// the start-up chooser for the first word "CONFIG_ADMIN_WINDOWS". Phase 1
+// registers the skin manager, the message boxes, the image cache and the
+// HTTP client sessions, then reads the request from the second argument
+// (CAW3 text; none: both pages titled with the program's file name) and
+// checks it; a malformed or refused request fails phase 1 with its message.
+// Phase 2 shows the window until it is closed, or does a silent request
+// and ends. Phase 3 removes what phase 1 registered, in reverse order.
+
+#include <memory>
+
+#include "application/phases/ApplicationVelmontVcl.h"
+#include "console/serveurhttp/adminwindows/ParamConfigAdminWindows.h"
+
+namespace vx {
+
+class IGestionSkin;
+class IInformationApplication;
+class TFicheConfigAdminWindows;
+
+class TApplicationConfigAdminWindows : public TApplicationVelmontVcl {
+public:
+    TApplicationConfigAdminWindows(RefPtr<IInformationApplication> AInformation,
+                                   const String& AParametre,
+                                   RefPtr<IBouclePrincipale> ABoucle = nullptr);
+    ~TApplicationConfigAdminWindows() override;
+
+    const TypeParamConfigAdminWindows& Parametres() const { return FParam; }
+    TFicheConfigAdminWindows* FicheConfig() const { return FFicheConfig.get(); }
+
+protected:
+    void Initialiser() override;
+    void Terminer() override;
+    void PreparerExecution() override;
+    void FinExecution() override;
+
+private:
+    RefPtr<IInformationApplication> FInformation;
+    String FParamStr;
+    TypeParamConfigAdminWindows FParam;
+    std::unique_ptr<TFicheConfigAdminWindows> FFicheConfig;
+    RefPtr<IGestionSkin> FGestionSkin;
+};
+
+}  // namespace vx

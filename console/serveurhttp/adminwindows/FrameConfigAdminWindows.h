@@ -1,0 +1,180 @@
+#pragma once
+// TFrameConfigAdminWindows: the content of the Windows-administration
+// window: three tabs ("Préfixes d'URL réservés", "Liaisons avec les
+// certificats", "Services Windows") over the lists of
+// TGestionConfigAdminWindows, the binding controls and the "Fermer" button.
+// The two host forms: TFicheConfigAdminWindows, main form of the elevated
+// copy (a stop request of the program's path closes it), and
+// TFicheConfigAdminWindowsSkinnee, shown modally inside the console.
+//
+// A user who is not an administrator sees the lists and changes nothing.
+
+#include <memory>
+
+#include "console/serveurhttp/adminwindows/GestionConfigAdminWindows.h"
+#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
+#include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/forms/principale/FenetrePrincipaleCommune.h"
+#include "ui/window/controles/Panneau.h"
+
+namespace vx {
+
+class TInterfaceurListe;
+class TPageControl;
+class TTabSheet;
+class TVXButton;
+class TVXCheckBox;
+class TVXEdit;
+class TVXEditEntier;
+class TVXLabel;
+class TVXSkinListe;
+
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_OngletReservations, u"Préfixes d'URL réservés");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_OngletLiaisons, u"Liaisons avec les certificats");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_OngletServices, u"Services Windows");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ExplicationReservations,
+                  u"Il faut réserver un préfixe d'URL pour le serveur HTTP : cela définit les "
+                  u"droits d'utiliser certaines URL pour des utilisateurs, des groupes "
+                  u"d'utilisateurs ou des services.");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Filtre_S,
+                  u"Les préfixes d'URL sur fond vert sont ceux dont le chemin commence par "
+                  u"\"%s\".");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Attention,
+                  u"Attention ! Les modifications effectuées ici affectent d'autres programmes "
+                  u"sur cet ordinateur.");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ExplicationLiaisons,
+                  u"Il faut associer un certificat à un port TCP pour activer HTTPS sur ce port. "
+                  u"Les certificats doivent être dans le magasin de certificats Personnel de "
+                  u"l'ordinateur local (et non de l'utilisateur courant pour être visibles des "
+                  u"services Windows) et doivent avoir pour rôle de garantir l'identité d'un "
+                  u"ordinateur distant.");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_TitreListeServices,
+                  u"Liste des services Windows VELMONT :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_PortTcp, u"Port TCP :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Hote, u"Hôte :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_DefautIpV4, u"Hôte par défaut pour IP v4");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_DefautIpV6, u"Hôte par défaut pour IP v6");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLaLiaison, u"Créer la liaison ...");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_CreerLesLiaisons, u"Créer les liaisons ...");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Fermer, u"Fermer");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Importer, u"Importer des certificats ...");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ProprietesService,
+                  u"  Propriétés du service sélectionné  ");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Description, u"Description :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Executable, u"Exécutable :");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_NouveauPrefixe, u"Réserver un nouveau préfixe d'URL");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColPrefixe, u"Préfixe d'URL");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColAutorisations, u"Autorisations");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColHote, u"Hôte");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColPortTcp, u"Port TCP");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColCertificat, u"Certificat");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColNom, u"Nom");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColVersion, u"Version");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColEtat, u"État");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColDemarrage, u"Démarrage");
+
+// The window message the frame posts itself to show its pending message.
+inline constexpr std::uint32_t kMessageDiffereConfigAdminWindows = 0x0400 + 100;
+
+class TFrameConfigAdminWindows : public TPanel {
+public:
+    // Raises FrameConfigAdminWindows_RS_AucunProtocoleIp when neither IPv4
+    // nor IPv6 is active.
+    TFrameConfigAdminWindows(TComponent* AOwner,
+                             std::shared_ptr<plateforme::MagasinConfigHttpSys> AMagasin = nullptr,
+                             bool AAdministrateur = EstAdministrateurConfigAdminWindows());
+    ~TFrameConfigAdminWindows() override;
+
+    TGestionConfigAdminWindows& Gestion() { return *FGestion; }
+
+    bool Configurer(const TypeParamConfigAdminWindows& AParametres,
+                    RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente);
+    void Actualiser();
+    bool ConfirmerFermeture();
+    // The binding button: the certificate chosen by AChoisir (the system's
+    // selection dialog on "MY" when empty).
+    void CreerLiaisons(const TGestionConfigAdminWindows::TChoixCertificat& AChoisir = {});
+
+    TPageControl* Onglets = nullptr;
+    TTabSheet* OngletReservations = nullptr;
+    TTabSheet* OngletLiaisons = nullptr;
+    TTabSheet* OngletServices = nullptr;
+    TVXLabel* LabelExplicationReservations = nullptr;
+    TVXEdit* EdNouveauPrefixe = nullptr;
+    TVXButton* BtnReserver = nullptr;
+    TVXSkinListe* ListeReservations = nullptr;
+    TVXLabel* LabelExplicationLiaisons = nullptr;
+    TVXEditEntier* EdPortTcp = nullptr;
+    TVXCheckBox* cbHote = nullptr;
+    TVXEdit* edHote = nullptr;
+    TVXCheckBox* cbDefautIpV4 = nullptr;
+    TVXCheckBox* cbDefautIpV6 = nullptr;
+    TVXButton* BtnCreerLiaisons = nullptr;
+    TVXButton* BtnAssistantImportCertificats = nullptr;
+    TVXSkinListe* ListeLiaisons = nullptr;
+    TVXLabel* LabelTitreListeServices = nullptr;
+    TVXSkinListe* ListeServices = nullptr;
+    TVXLabel* LabelContenuDescription = nullptr;
+    TVXEdit* EditExecutable = nullptr;
+    TVXButton* BtnLancerService = nullptr;
+    TVXButton* BtnArreterService = nullptr;
+    TVXButton* BtnSupprimerService = nullptr;
+    TVXButton* BtnFermer = nullptr;
+    // Run by "Fermer" (the host form closes itself).
+    std::function<void()> SurFermer;
+
+    void SurChangementTypesLiaisons();
+    // The creation line: reserves the prefix typed.
+    void ReserverPrefixeSaisi();
+    void MettreAJourActionsServices();
+    std::vector<std::size_t> ServicesSelectionnes() const;
+
+protected:
+    void Dispatch(TMessage& AMessage) override;
+
+private:
+    void RemplirListes();
+    void AppliquerAffichages();
+
+    std::unique_ptr<TGestionConfigAdminWindows> FGestion;
+    RefPtr<TInterfaceurListe> FSourceReservations, FSourceLiaisons, FSourceServices;
+};
+
+// The window inside the console: made, configured, shown modally when it
+// has a page, freed. What LancerConfigAdminWindows registers.
+class TFicheConfigAdminWindowsSkinnee : public TVXSkinForm {
+public:
+    explicit TFicheConfigAdminWindowsSkinnee(TComponent* AOwner);
+    bool Configurer(const TypeParamConfigAdminWindows& AParametres,
+                    RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente);
+    TFrameConfigAdminWindows* Frame() const { return FFrame; }
+
+protected:
+    bool CloseQuery() override;
+
+private:
+    TFrameConfigAdminWindows* FFrame = nullptr;
+};
+
+// The main form of the elevated copy: closing it, or a stop request of the
+// program's path, ends the application.
+class TFicheConfigAdminWindows : public TVXFenetrePrincipaleCommune {
+public:
+    explicit TFicheConfigAdminWindows(TComponent* AOwner);
+    bool Configurer(const TypeParamConfigAdminWindows& AParametres,
+                    RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente);
+    TFrameConfigAdminWindows* Frame() const { return FFrame; }
+
+protected:
+    bool CloseQuery() override;
+    void DoClose(TCloseAction& AAction) override;
+    void TraitementPeriodique() override {}
+
+private:
+    TFrameConfigAdminWindows* FFrame = nullptr;
+};
+
+// Registers the in-console window with the launcher.
+void RecenserFenetreConfigAdminWindows();
+
+}  // namespace vx
