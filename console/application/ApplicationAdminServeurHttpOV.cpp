@@ -21,6 +21,7 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/forms/fiches/PositionFenetre.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/window/Dpi.h"
@@ -36,6 +37,10 @@ TApplicationAdminServeurHttpOV::TApplicationAdminServeurHttpOV(
 void TApplicationAdminServeurHttpOV::Initialiser() {
     TApplicationAdminServeur::Initialiser();
     VerifierIcu(*Get<IGestionIcu>());
+    // Skinned windows keep their placement under the key of this program
+    // and its major.minor version, so that two versions side by side each
+    // come back where the user left them.
+    InitialiserRegistre(*Get<IInformationApplication>());
     const RefPtr<IPersistanceParametresApplicatif> fichierApplication =
         Get<IListePersistanceParametresApplicatif>()->GetPersistance(NDS_Application);
     AjouterExtension<IParametresRechercheUDP>(Creer<TParametresRechercheUDP>(
@@ -45,6 +50,7 @@ void TApplicationAdminServeurHttpOV::Initialiser() {
 
 void TApplicationAdminServeurHttpOV::Terminer() {
     SupprimerExtension(IParametresRechercheUDP::IID);
+    FinaliserRegistre();
     TApplicationAdminServeur::Terminer();
 }
 

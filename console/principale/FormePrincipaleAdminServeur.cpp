@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
+#include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "application/fenetres/SystemeFenetres.h"
 #include "application/fermeture/Fiche.h"
 #include "application/identite/I_InformationApplication.h"
@@ -14,6 +15,7 @@
 #include "console/barre/BarreServeursAdministrables.h"
 #include "console/decouverte/FicheSaisieConnexionClient.h"
 #include "console/entites/EntiteAdministrable.h"
+#include "console/menus/BouclierElevation.h"
 #include "console/menus/GestionMenuConfigurationAdminServeur.h"
 #include "console/menus/InstanciateurFrameAdminServeur.h"
 #include "console/menus/MenusDeclares.h"
@@ -26,6 +28,8 @@
 #include "foundation/core/Exception.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
+#include "foundation/traces/SortieDebogueur.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/communs/ScrollBox.h"
@@ -35,11 +39,13 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/principale/EcransPrincipaux.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/html/DrawHTML.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/controles/BarreOutils.h"
+#include "ui/window/menus/IconeNotification.h"
 #include "ui/window/menus/MenuVelmont.h"
 #include "ui/window/menus/Menus.h"
 
@@ -197,6 +203,14 @@ TGestionServeurAdministreSignale* CommeServeur(TEntiteAdministrable* AEntite) {
     return dynamic_cast<TGestionServeurAdministreSignale*>(AEntite);
 }
 
+// The application's instance control, when it registered one: through it a
+// second console brings this window to the front.
+RefPtr<IGestionInstancesApplication> InstancesInscrites() {
+    RefPtr<IGestionInstancesApplication> instances;
+    TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(instances);
+    return instances;
+}
+
 const THtmlContent* BlocErreurConnexion(const std::vector<THtmlContent*>& ABlocs) {
     for (const THtmlContent* bloc : ABlocs)
         for (const THtmlContent* n = bloc; n; n = n->FParent)
@@ -260,8 +274,8 @@ void TFormePrincipaleAdminServeur::DefinirParametresCreation(
     GParametresCreation = AParametres ? *AParametres : TypeParametresCreationFormePrincipale{};
 }
 
-TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(TComponent* AOwner)
-    : TVXFenetrePrincipaleCommune(AOwner, nullptr),
+TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(TComponent* AOwner, bool AAdministrateur)
+    : TVXFenetrePrincipaleCommune(AOwner, InstancesInscrites()),
       FServices(GParametresCreation),
       FAbonnes(Creer<TAbonnes>(this)) {
     if (!FServices.GestionServeurs || !FServices.Verrouillage || !FServices.TraitementDiffere ||
@@ -270,7 +284,8 @@ TFormePrincipaleAdminServeur::TFormePrincipaleAdminServeur(TComponent* AOwner)
     Position = poScreenCenter;
     SetCaption(FServices.InformationApplication->GetLibelleVersion(4, 2));
     CreerDisposition();
-    CreerMenus();
+    CreerMenus(AAdministrateur);
+    CreerIconeNotification();
     InscrireServiceRepos();
 
     FServices.Verrouillage->GetAbonnesVerrouillage()->Abonner(
@@ -454,7 +469,7 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     FBarre->SetAlign(alClient);
 }
 
-void TFormePrincipaleAdminServeur::CreerMenus() {
+void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {
     FMainMenu = Creer<TMenuItem>();
     FCmdFichier = NouvelElementMenu(ChargerChaineRessource(FormePrincipaleAdminServeur_RS_Fichier),
                                     {}, u"CmdFichier");
@@ -463,6 +478,17 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
     FAjouterunserveur->OnClick = [this](TMenuItem*) {
         FServices.GestionServeurs->AjouterServeurLocal(u"");
     };
+    if (!AAdministrateur) {
+        // The item's picture comes from its menu's images.
+        const int cote = VXDPI::HauteurCocheMenu();
+        auto images = std::make_unique<TImageList>(cote, cote);
+        const int rang = images->AjouterImage(ImageBouclierElevation());
+        if (rang >= 0) {
+            FCmdFichier->PossederImages(std::move(images));
+            FRangImageBouclier = rang;
+            FAjouterunserveur->ImageIndex = rang;
+        }
+    }
     FCmdFichier->Add(FN3);
     FCmdFichier->Add(FAjouterunserveur);
     FCmdFichier->Add(NouvelElementMenu(u"-", {}, u"N2"));
@@ -483,6 +509,15 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
         throw Exception(FormePrincipaleAdminServeur_RS_ExceptionTest);
     };
     actions.push_back(RefPtr<TActionMenuVelmont>(exception));
+    FCmdDeclenchementExceptionServeur =
+        Creer<TActionMenuVelmont>(u"Déclencher une exception sur le service");
+    FCmdDeclenchementExceptionServeur->OnUpdate = [this](TAction* AAction) {
+        AAction->SetEnabled(FEntiteAffichee != nullptr);
+    };
+    FCmdDeclenchementExceptionServeur->OnExecute = [this](TObject*) {
+        DeclencherExceptionServeur();
+    };
+    actions.push_back(FCmdDeclenchementExceptionServeur);
     FMenuVelmont1->Visible = TMenuVelmont::Configurer(
         FMenuVelmont1.get(), FServices.InformationApplication.get(), actions);
 
@@ -501,6 +536,51 @@ void TFormePrincipaleAdminServeur::CreerMenus() {
         for (int i = 0; bouton && i < FMainToolBar->ButtonCount(); ++i)
             if (FMainToolBar->Buttons(i) == bouton) OuvrirMenu(FItemsBarre.at(i), i);
     };
+}
+
+void TFormePrincipaleAdminServeur::CreerIconeNotification() {
+    FPopupMenuTrayIcon = Creer<TPopupMenu>();
+    FPopupMenuTrayIcon->Items().Add(NouvelElementMenu(
+        ChargerChaineRessource(FormePrincipaleAdminServeur_RS_Ouvrir),
+        [this](TMenuItem*) { RestaurerDepuisZoneNotification(); }, u"CmdOuvrir"));
+    FTrayIcon = std::make_unique<TTrayIcon>();
+    FTrayIcon->Hint = FServices.InformationApplication->GetLibelleVersion(4, 2);
+    FTrayIcon->PopupMenu = FPopupMenuTrayIcon.get();
+    FTrayIcon->OnDblClick = [this](TTrayIcon*) { RestaurerDepuisZoneNotification(); };
+}
+
+void TFormePrincipaleAdminServeur::RestaurerDepuisZoneNotification() {
+    FTrayIcon->SetVisible(false);
+    TVXFenetrePrincipaleCommune::RestaurerFenetre();
+    AppliquerTailleMinimale();
+    Show();
+    BringToFront();
+}
+
+void TFormePrincipaleAdminServeur::RestaurerFenetre() {
+    if (FTrayIcon && FTrayIcon->Visible())
+        RestaurerDepuisZoneNotification();
+    else
+        TVXFenetrePrincipaleCommune::RestaurerFenetre();
+}
+
+TAction* TFormePrincipaleAdminServeur::ActionExceptionServeur() const {
+    return FCmdDeclenchementExceptionServeur.get();
+}
+
+void TFormePrincipaleAdminServeur::DeclencherExceptionServeur() {
+    if (!FEntiteAffichee || !FEntiteAffichee->VerifierAuthentification()) return;
+    auto* serveur = dynamic_cast<TGestionServeurAdministre*>(FEntiteAffichee);
+    if (!serveur) return;
+    try {
+        RefPtr<IServiceAdministrationApplicatifServeur> administration;
+        if (serveur->TryGetService(administration)) administration->GenererException();
+    } catch (const std::exception&) {
+        // The server reports its own exception; whatever comes back (that
+        // exception, or a lost link) changes nothing in the console.
+        TracerDansDebogueur(u"Exception de test du serveur %0:s : %1:s",
+                            {serveur->Identifiant(), MessageDException(std::current_exception())});
+    }
 }
 
 void TFormePrincipaleAdminServeur::OuvrirMenu(TMenuItem* AItem, int AIndexBouton) {
@@ -921,9 +1001,14 @@ void TFormePrincipaleAdminServeur::MettreAJourBoutonVerrou() {
 
 void TFormePrincipaleAdminServeur::OuvrirConnexionDepuisPageErreur(const String& AIdentifiant) {
     if (!FServices.ListeServeursADistance) return;
-    TypeServeurAdministreADistance entree =
-        FServices.ListeServeursADistance->GetServeur(AIdentifiant);
-    if (entree.Identifiant.empty()) return;
+    // An entry removed since the page was made: the link leads nowhere.
+    const std::vector<TypeServeurAdministreADistance> entrees =
+        FServices.ListeServeursADistance->GetServeurs();
+    const auto trouvee = std::find_if(entrees.begin(), entrees.end(), [&](const auto& AEntree) {
+        return AEntree.Identifiant == AIdentifiant;
+    });
+    if (trouvee == entrees.end()) return;
+    TypeServeurAdministreADistance entree = *trouvee;
     TypeParametresRechercheUDP parametres = ParametresRechercheUDPParDefaut();
     TypeProduitVelmont produit = PZX_OV;
     String hote = entree.AdresseServeur;

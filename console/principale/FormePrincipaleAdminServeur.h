@@ -28,6 +28,7 @@
 #include "console/principale/PersonnalisationConsole.h"
 #include "console/registre/I_GestionServeursAdministres.h"
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/securite/SecuriteProcessus.h"
 #include "foundation/services/I_Attente.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
@@ -44,6 +45,10 @@ class TImageRessource;
 class TMenuItem;
 class TMenusDeclares;
 class TObjetAffichage;
+class TPopupMenu;
+class TTrayIcon;
+class TActionMenuVelmont;
+class TAction;
 class TToolBar;
 class TVXControleCollectionAffichageAS;
 class TVXFlatBoutonImage;
@@ -89,7 +94,10 @@ public:
     // Kept for the next window made on this thread; nullptr clears them.
     static void DefinirParametresCreation(const TypeParametresCreationFormePrincipale* AParametres);
 
-    explicit TFormePrincipaleAdminServeur(TComponent* AOwner);
+    // A user who is no administrator sees the elevation shield on "Ajouter
+    // un serveur": adding a local server goes through the elevated helper.
+    explicit TFormePrincipaleAdminServeur(TComponent* AOwner,
+                                          bool AAdministrateur = EstMembreAdministrateurs());
     ~TFormePrincipaleAdminServeur() override;
 
     void Initialiser(bool AADistance, const TypePersonnalisationAffichage& AAffichage,
@@ -129,6 +137,15 @@ public:
     // The hint over the error page's block: that server's last error.
     String BulleErreurConnexion(const String& AIdentifiant);
 
+    // Back from the notification area (its double click, "Ouvrir ...", or
+    // a second console asking this one to the front while the icon shows):
+    // the icon goes, the window shows again at least at its minimum size.
+    void RestaurerDepuisZoneNotification();
+    // Asks the displayed server, once its login is checked, to raise its
+    // test exception (its error report is the server's business; nothing
+    // comes back here).
+    void DeclencherExceptionServeur();
+
     // What the window shows, for its users and tests.
     TEntiteAdministrable* EntiteAffichee() const { return FEntiteAffichee; }
     TBarreServeursAdministrables* Barre() const { return FBarre; }
@@ -142,6 +159,13 @@ public:
     TVXFlatBoutonImage* BoutonVerrou() const { return FBtnVerrou; }
     TMenuItem* MenuPrincipal() const { return FMainMenu.get(); }
     TMenuItem* MenuConfiguration() const { return FCmdConfiguration.get(); }
+    TMenuItem* MenuFichier() const { return FCmdFichier.get(); }
+    TMenuItem* MenuAjoutServeur() const { return FAjouterunserveur.get(); }
+    // The shield's place in the "Fichier" menu's images, -1 when none.
+    int RangImageBouclier() const { return FRangImageBouclier; }
+    TTrayIcon* IconeNotification() const { return FTrayIcon.get(); }
+    TPopupMenu* MenuIconeNotification() const { return FPopupMenuTrayIcon.get(); }
+    TAction* ActionExceptionServeur() const;
     const TSizeConstraints& TailleMinimale() const { return FTailleMinimale; }
     // The service that refreshes the window every 10 s.
     TServiceVelmontActualisation* ServiceActualisation() const {
@@ -153,11 +177,13 @@ protected:
     bool CloseQuery() override;
     void TraitementPeriodique() override;
     void Resize() override;
+    void RestaurerFenetre() override;
 
 private:
     class TAbonnes;
     void CreerDisposition();
-    void CreerMenus();
+    void CreerMenus(bool AAdministrateur);
+    void CreerIconeNotification();
     void OuvrirMenu(TMenuItem* AItem, int AIndexBouton);
     void SortirEntite();
     void MettreAJourTitre();
@@ -216,6 +242,10 @@ private:
     RefPtr<TMenuItem> FN3;
     RefPtr<TMenuItem> FCmdConfiguration;
     RefPtr<TMenuItem> FMenuVelmont1;
+    RefPtr<TActionMenuVelmont> FCmdDeclenchementExceptionServeur;
+    int FRangImageBouclier = -1;
+    std::unique_ptr<TTrayIcon> FTrayIcon;
+    RefPtr<TPopupMenu> FPopupMenuTrayIcon;
     std::unique_ptr<TMenusDeclares> FMenusDeclares;
     // The top-level menus the strip shows, by button.
     std::vector<TMenuItem*> FItemsBarre;

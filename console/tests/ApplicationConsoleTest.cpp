@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "application/dossiers/DossierSpecial.h"
 #include "application/identite/InformationApplication.h"
 #include "application/instances/GestionInstancesApplication.h"
@@ -30,6 +31,7 @@
 #include "console/barre/BarreServeursAdministrables.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/registre/GestionServeursAdministres.h"
+#include "console/tests/ReponsesDialoguesEssai.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
 #include "http/sessions/SessionsClientsHttp.h"
@@ -40,13 +42,17 @@
 #include "testing/DossierTemporaire.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/forms/fiches/PositionFenetre.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
+#include "users/sessions/ServiceAS_Authentification.vxd.h"
 
 namespace vx::tests {
 namespace {
@@ -147,7 +153,9 @@ protected:
     }
     void PreparerExecution() override {
         TApplicationAdminServeurHttpOV::PreparerExecution();
-        QTimer::singleShot(0, [this] {
+        // Bound to this console: a console whose loop never turned (a
+        // second one of its mode) must not have it run in a later test.
+        QTimer::singleShot(0, &FContexte, [this] {
             if (PendantExecution) PendantExecution(*this);
             TerminerApplication();
         });
@@ -167,6 +175,7 @@ private:
         }
     };
     std::filesystem::path FDossier;
+    QObject FContexte;
     RefPtr<IDossierSpecial> FDossiersEssai;
     RefPtr<TIcuAbsente> FIcuAbsente = Creer<TIcuAbsente>();
 };
@@ -300,9 +309,17 @@ TEST_F(ApplicationConsole, UnModeQueCeProgrammeNAPasEchoueEnLeNommant) {
 
 TEST_F(ApplicationConsole, LaConsoleLocaleInscritSesServicesPuisLesRetireDansLOrdre) {
     auto console = Console({});
-    bool fenetre = false, udp = false, fabriques = false;
-    String slot;
+    bool fenetre = false, udp = false, fabriques = false, placementRelu = false;
+    String slot, clefFenetres;
     console->PendantExecution = [&](TConsoleObservee& AConsole) {
+        // A skinned window's placement goes under the program's key.
+        clefFenetres = ClefApplication();
+        TForm fiche(nullptr);
+        fiche.SetBounds(40, 30, 320, 200);
+        SauvegarderPosition(fiche, {}, u"");
+        TPositionFenetre position;
+        placementRelu = LirePosition(fiche, {}, u"", position) && position.Rect.Left == 40 &&
+                        position.Rect.Top == 30;
         // The request maker, read by putting it back at once.
         TFabriqueRequeteHttpThread requetes = DefinirFabriqueRequeteHttpThread({});
         fabriques = GetFabriqueTraitementsSessions() != nullptr && static_cast<bool>(requetes);
@@ -321,6 +338,9 @@ TEST_F(ApplicationConsole, LaConsoleLocaleInscritSesServicesPuisLesRetireDansLOr
     EXPECT_EQ(GetFabriqueTraitementsSessions(), nullptr) << "taken back in phase 3";
     EXPECT_NE(Utf16VersUtf8(slot).find("LOCAL"), std::string::npos) << Utf16VersUtf8(slot);
     EXPECT_FALSE(console->GetADistance());
+    EXPECT_EQ(Utf16VersUtf8(clefFenetres), "Software\\Velmont\\ORVANNE\\2024.1\\");
+    EXPECT_TRUE(placementRelu);
+    EXPECT_TRUE(ClefApplication().empty()) << "phase 3 lets the key go";
     // 6 (internet settings) and 9 (update client) come from layers this
     // test does not register.
     EXPECT_EQ(RangsServices(console->Ajouts),
@@ -425,7 +445,8 @@ TEST_F(ApplicationConsole, UneSecondeConsoleDuMemeModeNeMontreRienEtTermineSesPh
     EXPECT_EQ(RangsServices(console->Suppressions).front(), 14);
 }
 
-TEST_F(ApplicationConsole, LaConsoleSurLeServeurDEssaiSeConnecteVerrouillee) {
+TEST_F(ApplicationConsole,
+       LaConsoleSurLeServeurDEssaiSeConnecteVerrouilleeEtSonLoginLaDeverrouille) {
     using namespace std::chrono_literals;
     essai::TProcessusServeurEssai serveur({"--port", "0", "--profil", "serveur-http"}, false);
     ASSERT_TRUE(serveur.Demarre());
@@ -433,25 +454,64 @@ TEST_F(ApplicationConsole, LaConsoleSurLeServeurDEssaiSeConnecteVerrouillee) {
     ASSERT_TRUE(pret && pret->Port);
     auto console = Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
                             Utf8VersUtf16(std::to_string(*pret->Port))});
-    bool connecte = false, verrouille = false, affiche = false;
+    bool connecte = false, services = false, verrouille = false, affiche = false;
+    bool deverrouille = false, exceptionRecue = false, rapportLu = false;
+    std::vector<String> loginsProposes;
+    int imprevus = 0;
     String erreur;
     console->PendantExecution = [&](TConsoleObservee& AConsole) {
         auto registre = AConsole.Get<IGestionServeursAdministres>();
+        auto verrou = AConsole.Get<IVerrouillageAdministrationAuthentification>();
         TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
         ASSERT_NE(tcp, nullptr);
         const auto fin = std::chrono::steady_clock::now() + 15s;
-        while (!tcp->EstConnecte() && std::chrono::steady_clock::now() < fin)
+        // Connected, then the server's services fetched: the login needs
+        // its authentication service.
+        while (!(tcp->EstConnecte() && tcp->ServiceRecense(IServiceASAuthentification::IID)) &&
+               std::chrono::steady_clock::now() < fin)
             Boucle->TraiterUnTour(nullptr, 50);
         connecte = tcp->EstConnecte();
+        services = tcp->ServiceRecense(IServiceASAuthentification::IID);
         erreur = tcp->DerniereErreur();
-        verrouille = AConsole.Get<IVerrouillageAdministrationAuthentification>()->EstVerrouille();
+        verrouille = verrou->EstVerrouille();
         affiche = AConsole.FormePrincipale()->EntiteAffichee() == tcp;
+        if (!connecte || !services || !affiche) return;
+
+        // The user presses the lock and types the test account's login.
+        TReponsesDialogues reponses;
+        reponses.Logins = {Identifiants{u"essai", u"Essai-mot-de-passe"}};
+        AConsole.FormePrincipale()->BoutonVerrou()->Click();
+        loginsProposes = reponses.LoginsProposes;
+        deverrouille = !verrou->EstVerrouille() && !tcp->AuthentificationNecessaire();
+
+        // The internal-usage command reaches the server: the refusal armed
+        // for the server's next call is what it meets there.
+        RefPtr<IServiceScriptAdministrationApplicatifEssai> script;
+        RefPtr<IServiceAdministrationApplicatifServeur> administration;
+        if (!tcp->TryGetService(script) || !tcp->TryGetService(administration)) return;
+        script->RefuserProchainAppel(u"Refus de l'essai");
+        AConsole.FormePrincipale()->DeclencherExceptionServeur();
+        exceptionRecue = true;
+        try {
+            administration->GetConfigRapportErreur();
+            rapportLu = true;
+        } catch (const Exception&) {
+            // rapportLu stays False: the refusal was still armed.
+        }
+        imprevus = reponses.Imprevus;
     };
     console->Execute();
     EXPECT_TRUE(console->ErreursPhase1.empty()) << Utf16VersUtf8(console->ErreursPhase1.at(0));
+    EXPECT_TRUE(console->ErreursPhase2.empty()) << Utf16VersUtf8(console->ErreursPhase2.at(0));
     EXPECT_TRUE(connecte) << Utf16VersUtf8(erreur);
+    EXPECT_TRUE(services) << "the server's services were not fetched";
     EXPECT_TRUE(affiche);
     EXPECT_TRUE(verrouille) << "connected, the console waits for a login";
+    EXPECT_EQ(loginsProposes.size(), 1u) << "one login dialog";
+    EXPECT_TRUE(deverrouille) << "the login unlocked the console and the tile";
+    EXPECT_TRUE(exceptionRecue) << "the server's test exception did not come back";
+    EXPECT_TRUE(rapportLu) << "the test exception never reached the server";
+    EXPECT_EQ(imprevus, 0) << "no second login was asked";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "console/serveurs/GestionASMessagesServeur.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
+#include "console/tests/ReponsesDialoguesEssai.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "console/users/FicheCreationNouvelUtilisateur.h"
 #include "console/users/FicheVerificationMDP.h"
@@ -50,98 +51,6 @@ constexpr char16_t kMotDePasseLecteur[] = u"Lecteur-mot-de-passe";
 const std::string kIncorrect = "Identifiant ou mot de passe incorrect";
 const std::string kNonAuthentique =
     "Ce serveur n'est pas authentique, veuillez contacter votre administrateur.";
-
-struct Identifiants {
-    String Login;
-    String MotDePasse;
-};
-
-struct NouvelAdministrateur {
-    String Nom, Prenom, Login, MotDePasse;
-};
-
-// Answers the login and super-administrator dialogs as they come up, each
-// with the next step of its script (nothing: Cancel). A dialog with no step
-// left is cancelled and counted as unexpected; one that stays open after
-// its step (its entries refused) is cancelled too.
-class TReponsesDialogues {
-public:
-    TReponsesDialogues() {
-        FVeille.setInterval(0);
-        QObject::connect(&FVeille, &QTimer::timeout, [this] { Veiller(); });
-        FVeille.start();
-    }
-
-    std::deque<std::optional<Identifiants>> Logins;
-    std::deque<std::optional<NouvelAdministrateur>> Creations;
-    // The login each login dialog came up with.
-    std::vector<String> LoginsProposes;
-    // The caption and explanation of each super-administrator dialog, and
-    // the name it came up with (the entries kept after a refusal).
-    std::vector<String> TitresCreation, ExplicationsCreation, NomsProposes;
-    int Imprevus = 0;
-    int RestesOuverts = 0;
-
-private:
-    // Each dialog answered is marked: a form freed and the next one made
-    // at its address are told apart.
-    static constexpr char kRepondu[] = "vx_repondu";
-
-    void Veiller() {
-        for (TCustomForm* f : FormesVivantes()) {
-            if (!f->Visible() || f->ModalResult() != mrNone) continue;
-            auto* login = dynamic_cast<TDlgVerificationMDP*>(f);
-            auto* creation = dynamic_cast<TFicheCreationNouvelUtilisateur*>(f);
-            if (!login && !creation) continue;
-            if (f->Widget()->property(kRepondu).toBool()) {
-                ++RestesOuverts;
-                if (login) login->BtnCancel->Click();
-                if (creation) creation->BtnCancel->Click();
-                return;
-            }
-            f->Widget()->setProperty(kRepondu, true);
-            if (login) RepondreLogin(*login);
-            if (creation) RepondreCreation(*creation);
-            return;
-        }
-    }
-
-    void RepondreLogin(TDlgVerificationMDP& AFiche) {
-        LoginsProposes.push_back(AFiche.PUserName->Text());
-        if (Logins.empty()) ++Imprevus;
-        const std::optional<Identifiants> etape = Logins.empty() ? std::nullopt : Logins.front();
-        if (!Logins.empty()) Logins.pop_front();
-        if (!etape) {
-            AFiche.BtnCancel->Click();
-            return;
-        }
-        AFiche.PUserName->SetText(etape->Login);
-        AFiche.EditMotDePasse->SetText(etape->MotDePasse);
-        AFiche.BtnOK->Click();
-    }
-
-    void RepondreCreation(TFicheCreationNouvelUtilisateur& AFiche) {
-        TitresCreation.push_back(AFiche.Caption());
-        ExplicationsCreation.push_back(AFiche.LabelExplication->Caption());
-        NomsProposes.push_back(AFiche.EditNom->Text());
-        if (Creations.empty()) ++Imprevus;
-        const std::optional<NouvelAdministrateur> etape =
-            Creations.empty() ? std::nullopt : Creations.front();
-        if (!Creations.empty()) Creations.pop_front();
-        if (!etape) {
-            AFiche.BtnCancel->Click();
-            return;
-        }
-        AFiche.EditNom->SetText(etape->Nom);
-        AFiche.EditPrenom->SetText(etape->Prenom);
-        AFiche.EditLogin->SetText(etape->Login);
-        AFiche.EditMotDePasse->SetText(etape->MotDePasse);
-        AFiche.EditMotDePasseConf->SetText(etape->MotDePasse);
-        AFiche.BtnOK->Click();
-    }
-
-    QTimer FVeille;
-};
 
 // The console lock of the tests, noting also the locks forced.
 class TVerrouillageLoginNote : public TVerrouillageASNote {

@@ -1,26 +1,44 @@
 // The console's main window over a registry of the tests' own: the
 // installation text when there is nothing to show, the bar's visibility as
 // servers come and go, the displayed server removed or going off, the tile
-// refreshes queued once, the error page's hint, and pictures of the window
-// at 96 and 192 DPI.
+// refreshes queued once, the error page's hint and link, the lock taken
+// while a dialog is open, the elevation shield, the notification-area icon,
+// the server's test exception, and pictures of the window at 96 and 192
+// DPI.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "application/identite/InformationApplication.h"
+#include "application/instances/GestionInstancesApplication.h"
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/serveursdistants/ListeServeursAdministresADistance.h"
 #include "console/application/ApplicationAdminServeur.h"
+#include "console/decouverte/FicheSaisieConnexionClient.h"
+#include "console/onglets/InstanciateurFrameAS.h"
+#include "console/onglets/OngletAS.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
+#include "console/principale/ImageRessource.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/text/Format.h"
+#include "platform/processus/Processus.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
+#include "testing/DossierTemporaire.h"
+#include "transport/messages/ReceptionMessagesInterProcessus.h"
+#include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+#include "ui/window/menus/IconeNotification.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx::tests {
 namespace {
@@ -42,15 +60,16 @@ protected:
         OptionsAdminServeur().ForcerVisibiliteBarre = false;
     }
 
-    void CreerFenetre(int AMinWidth = 0, int AMinHeight = 0) {
+    void CreerFenetre(int AMinWidth = 0, int AMinHeight = 0, bool AAdministrateur = true) {
         TypeParametresCreationFormePrincipale parametres;
+        parametres.ListeServeursADistance = ListeServeursADistance;
         parametres.Attente = Attente;
         parametres.TraitementDiffere = RefPtr<IGestionTraitementDiffere>(Traitements);
         parametres.Verrouillage = RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get());
         parametres.GestionServeurs = RefPtr<IGestionServeursAdministres>(Registre.get());
         parametres.InformationApplication = Information;
         TFormePrincipaleAdminServeur::DefinirParametresCreation(&parametres);
-        Fenetre = std::make_unique<TFormePrincipaleAdminServeur>(nullptr);
+        Fenetre = std::make_unique<TFormePrincipaleAdminServeur>(nullptr, AAdministrateur);
         TFormePrincipaleAdminServeur::DefinirParametresCreation(nullptr);
         TypePersonnalisationAffichage affichage;
         TApplicationAdminServeur::InitialiserPersonnalisationAffichage(affichage);
@@ -77,6 +96,7 @@ protected:
         u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5}, TypePlateforme::win64,
         FRANCE, 0)};
     RefPtr<TVerrouillageAdminAS> Verrou;
+    RefPtr<IListeServeursAdministresADistance> ListeServeursADistance;
     std::unique_ptr<TFormePrincipaleAdminServeur> Fenetre;
 };
 
@@ -182,6 +202,233 @@ TEST_F(FormePrincipale, LaTailleMinimaleEstAppliqueeEtDevientLaContrainte) {
     EXPECT_EQ(Fenetre->Constraints().MinHeight, 1125);
     Fenetre->SetBounds(0, 0, 800, 600);
     EXPECT_GE(Fenetre->Width(), 1665) << "the window cannot be made smaller";
+}
+
+// A page that counts the frames made of it.
+class TFabriquePageEssai : public Implements<TObjetInterfacable, IInstanciateurFrameAS> {
+public:
+    std::unique_ptr<TControl> CreerFrame(TComponent*) override {
+        ++Faites;
+        auto page = std::make_unique<TVXSkinPanel>(nullptr);
+        page->SetBounds(0, 0, 300, 200);
+        return page;
+    }
+    int Faites = 0;
+};
+
+// A server reached and logged in, with one tab that has a page.
+class TServeurAPageEssai : public TServeurBarreEssai {
+public:
+    using TServeurBarreEssai::TServeurBarreEssai;
+    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
+        auto collection = std::make_unique<TCollectionAffichage>();
+        RefPtr<TAffichageAS> page = Creer<TAffichageAS>(collection.get(), u"Infos", this);
+        page->Libelle = u"Infos";
+        page->Instanciateur = RefPtr<IInstanciateurFrameAS>(Fabrique.get());
+        return collection;
+    }
+    RefPtr<TFabriquePageEssai> Fabrique = Creer<TFabriquePageEssai>();
+};
+
+TEST_F(FormePrincipale,
+       VerrouillerAvecUnDialogueOuvertLeFermeLibereLaPageEtLaRefaitAuDeverrouillage) {
+    RefPtr<TServeurAPageEssai> serveur = Creer<TServeurAPageEssai>(Horloge);
+    serveur->SetNom(u"Alpha");
+    serveur->SetIdentifiant(u"id-Alpha");
+    serveur->EtatEssai = kEtatServeurEnService;
+    serveur->SetAuthentificationNecessaire(false);
+    Registre->Serveurs.push_back(RefPtr<TServeurBarreEssai>(serveur.get()));
+    CreerFenetre();
+    Fenetre->Show();
+    // Through the registry, as the bar announces it: the lock follows it too.
+    Registre->Abonnes->SurChangementServeurActif(nullptr, serveur.get(), false);
+    ExecuterTraitements();
+    ASSERT_NE(Fenetre->FrameAffichee(), nullptr) << "the tab's page is shown";
+    const int faites = serveur->Fabrique->Faites;
+
+    TForm dialogue(nullptr);
+    dialogue.SetBounds(0, 0, 200, 100);
+    const TModalResult resultat = Modal(dialogue, [&] { Verrou->Verrouiller(true); });
+    EXPECT_FALSE(ResteeOuverte) << "locking closed the dialog";
+    EXPECT_NE(resultat, mrNone);
+    ASSERT_TRUE(Verrou->EstVerrouille());
+    ExecuterTraitements();
+    EXPECT_EQ(Fenetre->FrameAffichee(), nullptr) << "the page is freed while locked";
+    EXPECT_TRUE(Fenetre->ImageVerrouillage()->Visible());
+
+    Verrou->Verrouiller(false);
+    ExecuterTraitements();
+    EXPECT_FALSE(Fenetre->ImageVerrouillage()->Visible());
+    ASSERT_NE(Fenetre->FrameAffichee(), nullptr) << "the page comes back on unlock";
+    EXPECT_EQ(serveur->Fabrique->Faites, faites + 1) << "made again, not kept";
+}
+
+class FormePrincipaleListeDistante : public FormePrincipale {
+protected:
+    FormePrincipaleListeDistante() {
+        ListeServeursADistance = RefPtr<IListeServeursAdministresADistance>(Liste.get());
+        Entree.AdresseServeur = u"127.0.0.1";
+        Entree.PortServeur = 8292;
+        Entree.Nom = u"Lycée Victor Hugo";
+        Liste->AjouterServeur(Entree.Identifiant, Entree);
+    }
+    // The error page's link to AIdentifiant, as the viewer hands it over,
+    // AAction run on the connection dialog once it is up (none: no dialog
+    // came up). Whether the viewer was let to navigate.
+    bool Cliquer(const String& AIdentifiant,
+                 std::function<void(TFicheSaisieConnexionClient&)> AAction) {
+        Vu = false;
+        QTimer veille;
+        veille.setInterval(10);
+        int tours = 0;
+        QObject::connect(&veille, &QTimer::timeout, [&] {
+            for (TCustomForm* f : FormesVivantes()) {
+                auto* fiche = dynamic_cast<TFicheSaisieConnexionClient*>(f);
+                if (!fiche || !fiche->Visible()) continue;
+                veille.stop();
+                Vu = true;
+                AAction(*fiche);
+                // Refused entries leave it open: it goes all the same.
+                if (fiche->ModalResult() == mrNone) fiche->BtnAnnuler->Click();
+                return;
+            }
+            if (++tours > 200) veille.stop();
+        });
+        veille.start();
+        THtmlInLine lien;
+        lien.FURL = AIdentifiant;
+        bool naviguer = true;
+        Fenetre->VisionneuseErreur()->OnBeforeBrowse(Fenetre->VisionneuseErreur(), &lien, naviguer);
+        return naviguer;
+    }
+
+    TDossierTemporaire Dossier;
+    RefPtr<TPersistanceParametresApplicatif> Persistance =
+        TPersistanceParametresApplicatif::CreateFichier(
+            Utf8VersUtf16((Dossier.Chemin() / "Console.xcfg").string()), nullptr, String(u"1"));
+    RefPtr<TListeServeursAdministresADistance> Liste = Creer<TListeServeursAdministresADistance>(
+        RefPtr<IPersistanceParametresApplicatif>(Persistance.get()),
+        RefPtr<IGestionTraitementDiffere>(Traitements), std::vector<std::uint16_t>{21200, 21201});
+    TypeServeurAdministreADistance Entree;
+    bool Vu = false;
+};
+
+TEST_F(FormePrincipaleListeDistante, LeLienDeLaPageDErreurOuvreLaConnexionEtValiderLaReecrit) {
+    CreerFenetre();
+    Fenetre->Show();
+    String hote, port;
+    EXPECT_FALSE(Cliquer(Entree.Identifiant, [&](TFicheSaisieConnexionClient& AFiche) {
+        hote = AFiche.EditNomDHote->Text();
+        port = AFiche.EditPort->Text();
+        AFiche.EditDescription->SetText(u"Lycée Hugo, salle 12");
+        AFiche.BtnValider->Click();
+    })) << "the viewer never follows the link";
+    ASSERT_TRUE(Vu);
+    EXPECT_EQ(hote, u"127.0.0.1") << "opened on the entry";
+    EXPECT_EQ(port, u"8292");
+    EXPECT_EQ(Liste->GetServeur(Entree.Identifiant).Nom, u"Lycée Hugo, salle 12");
+    EXPECT_EQ(Liste->GetServeurs().size(), 1u) << "the entry changed in place";
+}
+
+TEST_F(FormePrincipaleListeDistante, AnnulerLaConnexionOuUnIdentifiantInconnuNeChangentRien) {
+    CreerFenetre();
+    Fenetre->Show();
+    EXPECT_FALSE(Cliquer(Entree.Identifiant, [](TFicheSaisieConnexionClient& AFiche) {
+        AFiche.EditDescription->SetText(u"Autre nom");
+        AFiche.BtnAnnuler->Click();
+    }));
+    ASSERT_TRUE(Vu);
+    EXPECT_EQ(Liste->GetServeur(Entree.Identifiant).Nom, Entree.Nom);
+    // An entry gone meanwhile: no dialog, no error.
+    EXPECT_FALSE(Cliquer(u"{inconnu}",
+                         [](TFicheSaisieConnexionClient& AFiche) { AFiche.BtnAnnuler->Click(); }));
+    EXPECT_FALSE(Vu);
+    EXPECT_EQ(Liste->GetServeurs().size(), 1u);
+}
+
+TEST_F(FormePrincipale, LeBouclierMarqueLAjoutDUnServeurPourQuiNEstPasAdministrateur) {
+    for (const bool administrateur : {false, true}) {
+        CreerFenetre(0, 0, administrateur);
+        TMenuItem* ajout = Fenetre->MenuAjoutServeur();
+        TImageList* images = Fenetre->MenuFichier()->SubMenuImages;
+        if (administrateur) {
+            EXPECT_EQ(Fenetre->RangImageBouclier(), -1);
+            EXPECT_EQ(ajout->ImageIndex, -1);
+        } else {
+            ASSERT_GE(Fenetre->RangImageBouclier(), 0);
+            EXPECT_EQ(ajout->ImageIndex, Fenetre->RangImageBouclier());
+            ASSERT_NE(images, nullptr) << "the item's picture comes from its menu's images";
+            ASSERT_LT(ajout->ImageIndex, images->Count());
+            EXPECT_FALSE(images->Image(ajout->ImageIndex).isNull());
+        }
+        Fenetre.reset();
+    }
+}
+
+TEST_F(FormePrincipale, LIconeDeNotificationRameneLaFenetreASaTailleMinimale) {
+    // The instance control a second console reaches this one through.
+    RefPtr<TGestionInstancesApplication> instances =
+        Creer<TGestionInstancesApplication>(*Information, false, 4, u"LOCAL");
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {IGestionInstancesApplication::IID},
+        static_cast<IGestionInstancesApplication*>(instances.get()));
+    struct Cas {
+        const char* Quoi;
+        std::function<void(TFormePrincipaleAdminServeur&)> Action;
+    };
+    const Cas cas[] = {
+        {"double click",
+         [](TFormePrincipaleAdminServeur& F) { F.IconeNotification()->DoubleClic(); }},
+        {"Ouvrir ...",
+         [](TFormePrincipaleAdminServeur& F) {
+             TMenuItem* ouvrir = F.MenuIconeNotification()->Items().Find(u"CmdOuvrir");
+             ASSERT_NE(ouvrir, nullptr);
+             EXPECT_EQ(Utf16VersUtf8(ouvrir->Caption), "Ouvrir ...");
+             ouvrir->Click();
+         }},
+        {"a second console",
+         [](TFormePrincipaleAdminServeur& F) {
+             ASSERT_NE(F.MessageMiseAuPremierPlan(), 0u);
+             TMessageRecuInterProcessus message;
+             message.Message = F.MessageMiseAuPremierPlan();
+             message.WParam = plateforme::IdentifiantSessionConnexion();
+             F.TraiterMessageInterProcessus(message);
+         }},
+    };
+    for (const Cas& c : cas) {
+        CreerFenetre(1110, 750);
+        Fenetre->Show();
+        Fenetre->Hide();
+        Fenetre->SetBounds(0, 0, 600, 400);
+        Fenetre->IconeNotification()->SetVisible(true);
+        c.Action(*Fenetre);
+        EXPECT_TRUE(Fenetre->Visible()) << c.Quoi;
+        EXPECT_FALSE(Fenetre->IconeNotification()->Visible()) << c.Quoi;
+        EXPECT_GE(Fenetre->Width(), 1110) << c.Quoi;
+        EXPECT_GE(Fenetre->Height(), 750) << c.Quoi;
+        Fenetre.reset();
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionInstancesApplication::IID);
+}
+
+TEST_F(FormePrincipale, LExceptionDuServeurNEstOfferteQuAvecUneEntiteEtAttendSonLogin) {
+    TServeurBarreEssai* alpha = Serveur(u"Alpha");
+    alpha->EtatEssai = kEtatServeurEnService;
+    // Every login this test meets is refused, without a dialog.
+    alpha->AuthentificationSimulee = false;
+    CreerFenetre();
+    TAction* action = Fenetre->ActionExceptionServeur();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(action->GetCaption()), "Déclencher une exception sur le service");
+    action->Update();
+    EXPECT_FALSE(action->GetEnabled()) << "no entity displayed";
+    Afficher(alpha);
+    action->Update();
+    EXPECT_TRUE(action->GetEnabled());
+    // A login refused: nothing more is asked, nothing escapes.
+    const int verifications = alpha->Verifications;
+    EXPECT_NO_THROW(action->Execute());
+    EXPECT_EQ(alpha->Verifications, verifications + 1);
 }
 
 class FormePrincipaleImage : public FormePrincipale, public ::testing::WithParamInterface<int> {};

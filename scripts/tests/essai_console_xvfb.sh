@@ -13,7 +13,7 @@
 #   scripts/tests/essai_console_xvfb.sh <build folder> [<pictures folder>]
 #
 # The programs are taken as built in the build folder (VX_CONSOLE_CONSTRUIT).
-# Needs xvfb-run, xdotool, xrdb, xprop, xwd, ss and libX11 (scripts/setup.sh installs them).
+# Needs xvfb-run, xdotool, xrdb, xprop, xwininfo, xwd, ss and libX11 (scripts/setup.sh installs them).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:?build folder}" && pwd)
@@ -77,6 +77,9 @@ w=$(fenetre)
 [[ -n $w ]] || echec "no console window"
 titre=$(xdotool getwindowname "$w")
 [[ $titre =~ ^Administration\ ORVANNE\.net\ [0-9]+\.[0-9]+ ]] || echec "the title names no version: $titre"
+# Its minimum size at 96 DPI, as the X server has it.
+read -r largeur hauteur < <(xwininfo -id "$w" | awk '/Width:/ { l = $2 } /Height:/ { h = $2 } END { print l, h }')
+((largeur >= 1110 && hauteur >= 750)) || echec "the window is ${largeur}x${hauteur}, below 1110x750"
 port=$(port_de_la_console)
 [[ -n $port ]] || echec "the console was not started on a server"
 connectee "$port" || echec "the console did not connect to the test server on $port"
