@@ -42,7 +42,8 @@ public:
 
     // Listens on the pipe (again, after Arreter); False when it could not.
     bool Demarrer();
-    // The service goes away: its channels close.
+    // The service goes away: its channels close. Its peer's proxies hold
+    // it while it listens: a test stops it before letting it go.
     void Arreter();
 
     // The client's peer, once declared and greeted.

@@ -66,9 +66,9 @@ protected:
         fs::create_directories(Installation());
     }
     ~LiaisonSvcMajTest() override {
-        if (Client) Client->Notifications();  // still alive until here
         Liaison = nullptr;
         Client = nullptr;
+        if (Service) Service->Arreter();
         Service = nullptr;
         DefinirBouclePrincipale(FAncienne);
     }
@@ -130,7 +130,8 @@ protected:
 TEST_F(LiaisonSvcMajTest, LeClientSeDecritEtDevientPretPuisSesAppelsPortentSonIdentifiant) {
     DemarrerService();
     CreerClient();
-    Service->DerniereVersion = VersionV1(TypeVersion{2024, 0, 1});
+    // 2024 does not fit a byte: the long form, FF then 32-bit big-endian numbers.
+    Service->DerniereVersion = {0xFF, 0, 0, 0x07, 0xE8, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_THROW(Client->ChercherDerniereVersion(false), EAbort);
     Client->Connecter();
     ASSERT_TRUE(AttendreQue([&] { return Client->EstConnecte(); }));
@@ -194,6 +195,33 @@ TEST_F(LiaisonSvcMajTest, UneErreurDuServiceArriveAvecSonMessage) {
     // The next call goes through: the link is still up.
     Client->TelechargerVersion(TypeVersion{3});
     EXPECT_EQ(Service->Telechargements.size(), 1u);
+}
+
+TEST_F(LiaisonSvcMajTest, LesMisesAJourMajeuresExigentLeServiceQuiLesOffre) {
+    for (const bool majeure : {false, true}) {
+        SCOPED_TRACE(majeure ? "with the major service" : "without it");
+        DemarrerService(majeure);
+        CreerClient();
+        Client->Connecter();
+        ASSERT_TRUE(AttendreQue([&] { return Client->EstConnecte(); }));
+        if (!majeure) {
+            try {
+                Client->LaVersionEstInstallee(TypeVersion{2025, 0, 1});
+                ADD_FAILURE() << "an older service was asked a major update";
+            } catch (const EAbort& e) {
+                EXPECT_EQ(e.Message(),
+                          u"Le service de mise à jour est obsolète et ne permet pas "
+                          u"des mises à jour majeures.");
+            }
+        } else {
+            EXPECT_EQ(Client->LaVersionEstInstallee(TypeVersion{2025, 0, 1}), u"");
+            EXPECT_EQ(Service->VersionMajeureDemandee, (TypeNumerosVersionSvcMaj{2025, 0, 1}));
+        }
+        Liaison = nullptr;
+        Client = nullptr;
+        Service->Arreter();
+        Service = nullptr;
+    }
 }
 
 TEST_F(LiaisonSvcMajTest, SansServiceLaConnexionEchoueSansAttendreLeDelai) {
