@@ -30,6 +30,7 @@
 #include "testing/TubesBruts.h"
 #include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
 #include "testing/svcmaj_essai/ServiceMajEssai.h"
+#include "updates/client/ClientSvcMaj.h"
 #include "updates/client/LiaisonSvcMaj.h"
 #include "updates/contrat/IdentiteSvcMaj.h"
 #include "updates/erreurs/ErreursSvcMaj.h"
@@ -57,6 +58,18 @@ public:
     int Arrets = 0;
 };
 
+// A program that refuses to stop while something is being typed.
+class TClientQuiRefuse : public TClientBasNiveauSvcMaj {
+public:
+    using TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj;
+
+protected:
+    bool ConfirmerArretPourMaj(bool, String& ARaison) override {
+        ARaison = u"Une saisie est en cours.";
+        return false;
+    }
+};
+
 class LiaisonSvcMajTest : public ::testing::Test {
 protected:
     LiaisonSvcMajTest()
@@ -76,6 +89,7 @@ protected:
     fs::path Installation() const { return FDossier.Chemin() / "installation"; }
     std::string Tubes() const { return (FDossier.Chemin() / "tubes").string(); }
 
+    template <class C = TClientBasNiveauSvcMaj>
     void CreerClient(bool AModeMaj = false, std::uint32_t AUidService = ::geteuid()) {
         fs::create_directories(Tubes());
         TypeProcessusClientSvcMaj processus;
@@ -85,15 +99,15 @@ protected:
         TypeConfianceSvcMaj confiance;
         confiance.DossierInstallation = Utf8VersUtf16(Installation().string());
         confiance.UidCompteService = AUidService;
-        Client = Creer<TClientBasNiveauSvcMaj>(
-            RefPtr<IInformationApplication>(Creer<TInformationApplication>(
-                u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
-                TypePlateforme::linux64, FRANCE, 1)),
-            RefPtr<IPersistanceParametresApplicatif>(
-                TPersistanceParametresApplicatif::CreateFichier(
-                    Utf8VersUtf16((FDossier.Chemin() / "config.xcfg").string()), nullptr,
-                    u"2024.1.0.5")),
-            ParamClientSvcMajParDefaut(), processus, confiance, nullptr, TypeVersion{});
+        Client =
+            Creer<C>(RefPtr<IInformationApplication>(Creer<TInformationApplication>(
+                         u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+                         TypePlateforme::linux64, FRANCE, 1)),
+                     RefPtr<IPersistanceParametresApplicatif>(
+                         TPersistanceParametresApplicatif::CreateFichier(
+                             Utf8VersUtf16((FDossier.Chemin() / "config.xcfg").string()), nullptr,
+                             u"2024.1.0.5")),
+                     ParamClientSvcMajParDefaut(), processus, confiance, nullptr, TypeVersion{});
         TypeReglagesLiaisonSvcMaj reglages;
         reglages.DossierTubes = Tubes();
         reglages.UidCompteService = AUidService;
@@ -309,6 +323,86 @@ TEST_F(LiaisonSvcMajTest, UnServeurDUnAutreCompteEstRefuseAvantToutOctet) {
     EXPECT_EQ(etat, 'f') << "the client must hang up without writing";
     (void)!::write(fin.Ecriture.Valeur(), "x", 1);
     ::waitpid(enfant, nullptr, 0);
+}
+
+// The silent high-level client over the pipe.
+class ClientSvcMajTest : public LiaisonSvcMajTest {
+protected:
+    template <class C = TClientBasNiveauSvcMaj>
+    RefPtr<TClientSvcMajNonGraphique> Connecte(TypeOptionsSvcMaj AOptions) {
+        DemarrerService();
+        CreerClient<C>();
+        TypeParamClientSvcMaj p = Client->GetParam();
+        p.OptionsMaj = AOptions;
+        Client->SetParam(p);
+        Client->Connecter();
+        EXPECT_TRUE(AttendreQue([&] { return Client->EstConnecte(); }));
+        return Creer<TClientSvcMajNonGraphique>(RefPtr<IClientBasNiveauSvcMaj>(Client.get()));
+    }
+};
+
+TEST_F(ClientSvcMajTest, UneRechercheManuelleTelechargeEtInstalleLaVersionPlusRecente) {
+    struct Cas {
+        const char* Nom;
+        TypeOptionsSvcMaj Options;
+    };
+    const TypeVersionV1 recente = VersionV1(TypeVersion{2024, 1, 2, 0});
+    for (const Cas& c : {Cas{"the latest version", {osmMajAutomatique, osmDerniereVersion}},
+                         Cas{"the best version known", {osmMajAutomatique}}}) {
+        SCOPED_TRACE(c.Nom);
+        auto client = Connecte(c.Options);
+        Service->DerniereVersion = recente;
+        // Without the latest version, the search goes to the best one known.
+        if (!c.Options.Contient(osmDerniereVersion)) client->SetMeilleureVersion({2024, 1, 2, 0});
+        EXPECT_FALSE(client->RechercherMiseAJour()) << "the service did not stop the program";
+        EXPECT_EQ(Service->Telechargements, (std::vector<TypeVersionV1>{recente}));
+        EXPECT_EQ(Service->Installations, (std::vector<TypeVersionV1>{recente}));
+        EXPECT_EQ(client->GetMeilleureVersion(), (TypeVersion{2024, 1, 2, 0}));
+        EXPECT_TRUE(Client->GetMajProgrammeeAutorisee());
+        client = nullptr;
+        Liaison = nullptr;
+        Client = nullptr;
+        Service->Arreter();
+        Service = nullptr;
+    }
+}
+
+TEST_F(ClientSvcMajTest, UnArretRefuseLeveSaRaisonEtRienNEstInstalle) {
+    auto client = Connecte<TClientQuiRefuse>({osmMajAutomatique, osmDerniereVersion});
+    Service->DerniereVersion = VersionV1(TypeVersion{2024, 1, 2, 0});
+    try {
+        client->RechercherMiseAJour();
+        ADD_FAILURE() << "the refusal was lost";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Une saisie est en cours.");
+    }
+    EXPECT_TRUE(Service->Installations.empty());
+}
+
+TEST_F(ClientSvcMajTest, UneErreurDuServiceNeRemonteQueDUneRechercheManuelle) {
+    auto client = Connecte({osmMajAutomatique, osmDerniereVersion});
+    Service->DerniereVersion = VersionV1(TypeVersion{2024, 1, 2, 0});
+    Service->ErreurProchainAppel = 3;
+    EXPECT_FALSE(client->ProposerMiseAJour(true));
+    Service->ErreurProchainAppel = 3;
+    EXPECT_THROW(client->ProposerMiseAJour(false), EResultat);
+    EXPECT_TRUE(Service->Installations.empty());
+}
+
+TEST_F(ClientSvcMajTest, LeJournalDuServiceEstUnDocumentEtNeSExtraitPas) {
+    auto client = Connecte({osmMajAutomatique});
+    RefPtr<ISourceJournalEvenements> source = Supports<ISourceJournalEvenements>(
+        RefPtr<IInterface>(static_cast<IClientSvcMaj*>(client.get())));
+    ASSERT_TRUE(source) << "the journal viewer finds the client by this interface";
+    RefPtr<IDOMDocument> page = source->GetDocumentJournal({u"a"}, 2);
+    ASSERT_TRUE(page && page->GetDocumentElement());
+    EXPECT_EQ(page->GetDocumentElement()->GetAttribute(u"indice"), u"2");
+    try {
+        source->GetDocumentExtraction(u"x");
+        ADD_FAILURE() << "an extraction was made";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Extraction sur ce journal non implémentée");
+    }
 }
 
 }  // namespace
