@@ -55,4 +55,8 @@ bool TClientSvcMajNonGraphique::ProposerMiseAJourVersVersion(const TypeVersion& 
                                                    AAutomatique);
 }
 
+TClientSvcMajNonGraphiqueSecondaire::TClientSvcMajNonGraphiqueSecondaire(
+    RefPtr<IClientBasNiveauSvcMaj> AClient)
+    : FClient(Creer<TClientSvcMajNonGraphique>(std::move(AClient))) {}
+
 }  // namespace vx

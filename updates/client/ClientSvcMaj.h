@@ -115,4 +115,66 @@ public:
                                       bool AAutomatique) override;
 };
 
+// The silent client of a program that connects to servers of another
+// version: the silent client's work, and no other version installed or
+// started.
+class TClientSvcMajNonGraphiqueSecondaire
+    : public Implements<TObjetInterfacable, IClientSvcMajSecondaire> {
+public:
+    explicit TClientSvcMajNonGraphiqueSecondaire(RefPtr<IClientBasNiveauSvcMaj> AClient);
+
+    // IClientSvcMajSecondaire
+    bool ProposerMiseAJourVersVersion(const TypeVersion& AVersion, bool AConnexionPossible,
+                                      bool AAutomatique) override {
+        return FClient->ProposerMiseAJourVersVersion(AVersion, AConnexionPossible, AAutomatique);
+    }
+    bool InstallerVersionCompatible(const TypeVersion&) override { return false; }
+
+    // ISourceJournalEvenements, IClientSvcMaj: the silent client's.
+    RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
+                                            std::int32_t AIndiceJournal) override {
+        return FClient->GetDocumentJournal(ACategories, AIndiceJournal);
+    }
+    RefPtr<IDOMDocument> GetDocumentExtraction(const String& ADescripteur) override {
+        return FClient->GetDocumentExtraction(ADescripteur);
+    }
+    bool EstConnecte() override { return FClient->EstConnecte(); }
+    bool ServiceTelechargementAccessible() override {
+        return FClient->ServiceTelechargementAccessible();
+    }
+    TypeParamClientSvcMaj GetParam() override { return FClient->GetParam(); }
+    void SetParam(const TypeParamClientSvcMaj& AParam) override { FClient->SetParam(AParam); }
+    RefPtr<IInformationApplication> GetInformationApplication() override {
+        return FClient->GetInformationApplication();
+    }
+    TypeVersion GetMeilleureVersion() override { return FClient->GetMeilleureVersion(); }
+    void SetMeilleureVersion(const TypeVersion& AVersion) override {
+        FClient->SetMeilleureVersion(AVersion);
+    }
+    void Demarrer() override { FClient->Demarrer(); }
+    void Connecter() override { FClient->Connecter(); }
+    bool RechercherMiseAJour() override { return FClient->RechercherMiseAJour(); }
+    bool MajProgrammee(TypeProduitVelmont& AProduit, TypeGenreApplicationVelmont& AGenre,
+                       TypeVersion& AVersion, std::int32_t& ANbSecondesAvantMaj,
+                       TypeNatureDelaiAvantMaj& ANatureDelai) override {
+        return FClient->MajProgrammee(AProduit, AGenre, AVersion, ANbSecondesAvantMaj,
+                                      ANatureDelai);
+    }
+    void AjouterAbonne(const RefPtr<IAbonneClientSvcMaj>& AAbonne) override {
+        FClient->AjouterAbonne(AAbonne);
+    }
+    void EnleverAbonne(const RefPtr<IAbonneClientSvcMaj>& AAbonne) override {
+        FClient->EnleverAbonne(AAbonne);
+    }
+    RefPtr<IClientBasNiveauSvcMaj> GetClientBasNiveau() override {
+        return FClient->GetClientBasNiveau();
+    }
+
+protected:
+    ~TClientSvcMajNonGraphiqueSecondaire() override = default;
+
+private:
+    RefPtr<TClientSvcMajNonGraphique> FClient;
+};
+
 }  // namespace vx

@@ -405,5 +405,23 @@ TEST_F(ClientSvcMajTest, LeJournalDuServiceEstUnDocumentEtNeSExtraitPas) {
     }
 }
 
+TEST_F(ClientSvcMajTest, LeClientSecondaireNInstallePasDAutreVersionNiDeVersionSpeciale) {
+    Connecte({osmMajAutomatique});
+    RefPtr<TClientSvcMajNonGraphiqueSecondaire> secondaire =
+        Creer<TClientSvcMajNonGraphiqueSecondaire>(RefPtr<IClientBasNiveauSvcMaj>(Client.get()));
+    RefPtr<IInterface> objet(static_cast<IClientSvcMajSecondaire*>(secondaire.get()));
+    ASSERT_TRUE(Supports<IClientSvcMaj>(objet));
+    ASSERT_TRUE(Supports<ISourceJournalEvenements>(objet));
+    EXPECT_FALSE(secondaire->InstallerVersionCompatible(TypeVersion{2023, 4, 0, 1}));
+    // The running version's fourth number is 5: a special version (above
+    // 127) is not for it, however recent.
+    EXPECT_FALSE(secondaire->ProposerMiseAJourVersVersion({2024, 1, 0, 200}, true, false));
+    EXPECT_TRUE(Service->Installations.empty());
+    EXPECT_FALSE(Client->GetMajProgrammeeAutorisee());
+    EXPECT_FALSE(secondaire->ProposerMiseAJourVersVersion({2024, 1, 1, 5}, true, false));
+    EXPECT_EQ(Service->Installations,
+              (std::vector<TypeVersionV1>{VersionV1(TypeVersion{2024, 1, 1, 5})}));
+}
+
 }  // namespace
 }  // namespace vx::essai
