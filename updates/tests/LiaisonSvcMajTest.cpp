@@ -148,6 +148,8 @@ TEST_F(LiaisonSvcMajTest, LeClientSeDecritEtDevientPretPuisSesAppelsPortentSonId
     Service->DerniereVersion = {0xFF, 0, 0, 0x07, 0xE8, 0, 0, 0, 0, 0, 0, 0, 1};
     EXPECT_THROW(Client->ChercherDerniereVersion(false), EAbort);
     Client->Connecter();
+    // The attempt waited for the service's peer, not for less.
+    EXPECT_TRUE(Liaison->Distant());
     ASSERT_TRUE(AttendreQue([&] { return Client->EstConnecte(); }));
     EXPECT_EQ(Service->InfoClient().IdProcessus, 4242u);
     EXPECT_EQ(Service->InfoClient().NomProduit,
