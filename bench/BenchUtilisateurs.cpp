@@ -35,19 +35,18 @@
 // program's resident set grew while it was read) beside SQLite's (its cache
 // and the users records read from it). The large size runs each phase once.
 //
-// Every timed run starts on memory the program has not touched yet: the
-// allocator's free memory is handed back to the system first (malloc_trim),
-// as in a console that loads its base once after a login. Without that, the
-// small size's later runs reused the pages its first run had faulted in,
-// while the large size, whose frees go back to the system anyway, ran on
-// fresh pages: its growth compared cold runs with warm ones.
-// "--memoire-reutilisee" keeps the allocator's free memory between runs.
+// The small size runs each phase three times, and its later runs reuse the
+// pages its first run faulted in; the large size, whose frees go back to
+// the system, runs on fresh pages. "--memoire-neuve" hands the allocator's
+// free memory back to the system (malloc_trim) before every timed run, so
+// that every size and both sides run on fresh pages, as a console's first
+// load after its start does: the growth then compares like with like.
 //
 // "--tailles=A,B,..." runs those sizes in order (each at least 1,000; the
 // growth is from the first to the last); "--utilisateurs=N" runs with N
 // users only (for profiling).
 //
-//   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--memoire-reutilisee]
+//   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--memoire-neuve]
 //       [--tailles=100000,1000000 | --utilisateurs=N]
 
 #include <benchmark/benchmark.h>
@@ -100,7 +99,7 @@ constexpr int kGrandeTaille = 200'000;
 // grew by while it was read.
 std::map<int, double> GMemoireXi, GMemoireSqlite, GMemoireSqlitePropre;
 std::map<int, double> GResidentXi, GResidentSqlite;
-bool GMemoireReutilisee = false;
+bool GMemoireNeuve = false;
 
 // What the allocator holds for the program.
 double OctetsAlloues() {
@@ -116,10 +115,11 @@ double OctetsResidents() {
     return residentes * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// Hands the allocator's free memory back to the system, so that the timed
-// run after it faults its pages in as a first run does.
+// With --memoire-neuve, hands the allocator's free memory back to the
+// system, so that the timed run after it faults its pages in as a first
+// run does.
 void RepartirAFroid() {
-    if (!GMemoireReutilisee) malloc_trim(0);
+    if (GMemoireNeuve) malloc_trim(0);
 }
 
 const fs::path& Dossier();
@@ -748,8 +748,8 @@ int main(int argc, char** argv) {
             for (std::string taille; std::getline(liste, taille, ',');)
                 GTailles.push_back(std::max(1000, std::atoi(taille.c_str())));
             if (GTailles.empty()) Echouer("--tailles names no size");
-        } else if (argument == "--memoire-reutilisee") {
-            GMemoireReutilisee = true;
+        } else if (argument == "--memoire-neuve") {
+            GMemoireNeuve = true;
         } else {
             ++i;
             continue;
