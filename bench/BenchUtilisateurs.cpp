@@ -30,15 +30,24 @@
 // Names read "<phase>/<side>/<users>"; the summary gives, per size, ms per
 // phase and the ratios of each phase to SQLite's (remplissage and
 // enregistrement to insertion, chargement to lecture), then each phase's
-// growth from the first size to the second, and the memory a loaded base
-// takes (bytes the allocator holds for it once read) beside SQLite's (its
-// cache and the users records read from it). The large size runs each
-// phase once.
+// growth from the first size to the last, and the memory a loaded base
+// takes (bytes the allocator holds for it once read, and how much the
+// program's resident set grew while it was read) beside SQLite's (its cache
+// and the users records read from it). The large size runs each phase once.
 //
-// "--utilisateurs=N" runs with N users only (at least 1,000; for
-// profiling).
+// The small size runs each phase three times, and its later runs reuse the
+// pages its first run faulted in; the large size, whose frees go back to
+// the system, runs on fresh pages. "--memoire-neuve" hands the allocator's
+// free memory back to the system (malloc_trim) before every timed run, so
+// that every size and both sides run on fresh pages, as a console's first
+// load after its start does: the growth then compares like with like.
 //
-//   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--utilisateurs=N]
+// "--tailles=A,B,..." runs those sizes in order (each at least 1,000; the
+// growth is from the first to the last); "--utilisateurs=N" runs with N
+// users only (for profiling).
+//
+//   build/default/bench/vx_bench_utilisateurs [--allocateur-par-defaut] [--memoire-neuve]
+//       [--tailles=100000,1000000 | --utilisateurs=N]
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -51,6 +60,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,13 +94,32 @@ constexpr int kEchantillon = 1'000;
 // Above this size a phase runs once.
 constexpr int kGrandeTaille = 200'000;
 
-// Bytes of memory a loaded base holds, by size (first load of each size).
+// Bytes of memory a loaded base holds, by size (first load of each size):
+// what the allocator holds for it, and what the program's resident set
+// grew by while it was read.
 std::map<int, double> GMemoireXi, GMemoireSqlite, GMemoireSqlitePropre;
+std::map<int, double> GResidentXi, GResidentSqlite;
+bool GMemoireNeuve = false;
 
 // What the allocator holds for the program.
 double OctetsAlloues() {
     const struct mallinfo2 m = mallinfo2();
     return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// The program's resident set, bytes.
+double OctetsResidents() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, residentes = 0;
+    statm >> pages >> residentes;
+    return residentes * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// With --memoire-neuve, hands the allocator's free memory back to the
+// system, so that the timed run after it faults its pages in as a first
+// run does.
+void RepartirAFroid() {
+    if (GMemoireNeuve) malloc_trim(0);
 }
 
 const fs::path& Dossier();
@@ -187,6 +216,7 @@ void RemplissageXi(benchmark::State& AEtat) {
         AEtat.PauseTiming();
         RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire({});
         std::vector<TypeUtilisateur> copie = Utilisateurs();
+        RepartirAFroid();
         AEtat.ResumeTiming();
         Remplir(*gestion->GetBaseUTI()->Utilisateur, copie);
         AEtat.PauseTiming();
@@ -226,8 +256,12 @@ TGestionBaseUtilisateurs& Source() {
 void EnregistrementXi(benchmark::State& AEtat) {
     AdopterTaille(AEtat);
     TGestionBaseUtilisateurs& source = Source();
-    for (auto _ : AEtat)
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        RepartirAFroid();
+        AEtat.ResumeTiming();
         if (!source.Enregistrer()) EchouerEnregistrement(source);
+    }
     AEtat.counters["octets"] = static_cast<double>(fs::file_size(FichierProfils()));
 }
 
@@ -269,12 +303,16 @@ void ChargementXi(benchmark::State& AEtat) {
         if (!fs::exists(FichierProfils())) Echouer("nothing saved to read back");
         fs::copy_file(FichierProfils(), FichierCharge(), fs::copy_options::overwrite_existing);
         RefPtr<TGestionBaseUtilisateurs> gestion = NouveauGestionnaire(FichierCharge());
-        const double avant = OctetsAlloues();
+        RepartirAFroid();
+        const double avant = OctetsAlloues(), residentAvant = OctetsResidents();
         AEtat.ResumeTiming();
         if (gestion->Ouvrir(false, false, false) != ROBU_Lu)
             Echouer("the profiles file was not read back");
         AEtat.PauseTiming();
-        if (!GMemoireXi.count(GNombre)) GMemoireXi[GNombre] = OctetsAlloues() - avant;
+        if (!GMemoireXi.count(GNombre)) {
+            GMemoireXi[GNombre] = OctetsAlloues() - avant;
+            GResidentXi[GNombre] = OctetsResidents() - residentAvant;
+        }
         VerifierChargement(*source.GetBaseUTI()->Utilisateur, *gestion->GetBaseUTI()->Utilisateur);
         gestion->LibererBase();
         AEtat.ResumeTiming();
@@ -467,6 +505,7 @@ void InsertionSqlite(benchmark::State& AEtat) {
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
         fs::remove(FichierSqlite());
+        RepartirAFroid();
         AEtat.ResumeTiming();
         sqlite3* base = CreerSqlite(FichierSqlite().c_str());
         Executer(base, "BEGIN");
@@ -504,8 +543,11 @@ void LectureSqlite(benchmark::State& AEtat) {
     AdopterTaille(AEtat);
     if (!fs::exists(FichierSqlite())) Echouer("nothing inserted to read");
     for (auto _ : AEtat) {
-        const double avant = OctetsAlloues();
+        AEtat.PauseTiming();
+        RepartirAFroid();
+        const double avant = OctetsAlloues(), residentAvant = OctetsResidents();
         const double avantSqlite = static_cast<double>(sqlite3_memory_used());
+        AEtat.ResumeTiming();
         sqlite3* base = OuvrirSqlite(FichierSqlite().c_str());
         sqlite3_stmt* lecture = nullptr;
         Verifier(base, sqlite3_prepare_v2(base, "SELECT * FROM utilisateur", -1, &lecture, nullptr),
@@ -563,6 +605,7 @@ void LectureSqlite(benchmark::State& AEtat) {
         AEtat.PauseTiming();
         if (!GMemoireSqlite.count(GNombre)) {
             GMemoireSqlite[GNombre] = OctetsAlloues() - avant;
+            GResidentSqlite[GNombre] = OctetsResidents() - residentAvant;
             GMemoireSqlitePropre[GNombre] =
                 static_cast<double>(sqlite3_memory_used()) - avantSqlite;
         }
@@ -681,25 +724,39 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
             std::printf("%-26s %12.2f\n", phase, a > 0 && b > 0 ? b / a : 0.0);
         }
     }
-    std::printf("\nMemory of a loaded base, MB\n");
+    std::printf("\nMemory of a loaded base, MB: held by the allocator (resident set's growth)\n");
     for (int t : GTailles)
         if (GMemoireXi.count(t))
             std::printf(
-                "%d users: xi %.1f; SQLite %.1f (its cache %.1f, the records read the rest)\n", t,
-                Mo(GMemoireXi[t]), Mo(GMemoireSqlite[t]), Mo(GMemoireSqlitePropre[t]));
+                "%d users: xi %.1f (%.1f); SQLite %.1f (%.1f; its cache %.1f, the records read "
+                "the rest)\n",
+                t, Mo(GMemoireXi[t]), Mo(GResidentXi[t]), Mo(GMemoireSqlite[t]),
+                Mo(GResidentSqlite[t]), Mo(GMemoireSqlitePropre[t]));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     vx::bench::AppliquerPolitiqueAllocateur(argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind("--utilisateurs=", 0) == 0) {
+    for (int i = 1; i < argc;) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--utilisateurs=", 0) == 0) {
             GTailles = {std::max(1000, std::atoi(argv[i] + 15))};
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            break;
+        } else if (argument.rfind("--tailles=", 0) == 0) {
+            GTailles.clear();
+            std::istringstream liste(argument.substr(10));
+            for (std::string taille; std::getline(liste, taille, ',');)
+                GTailles.push_back(std::max(1000, std::atoi(taille.c_str())));
+            if (GTailles.empty()) Echouer("--tailles names no size");
+        } else if (argument == "--memoire-neuve") {
+            GMemoireNeuve = true;
+        } else {
+            ++i;
+            continue;
         }
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+    }
     // Owned by the traces' registry.
     (new TTraceSimple(kNomTraceBaseUtilisateurs, Utf8VersUtf16(FichierTrace().string()), false, 1,
                       false))

@@ -1,5 +1,7 @@
 #include "foundation/text/Utf.h"
 
+#include "foundation/text/UtfEnPlace.h"
+
 namespace vx {
 
 namespace {
@@ -58,7 +60,12 @@ String Utf8VersUtf16(const Octet* AOctets, std::size_t ATaille) {
     // Every byte gives at most one code unit (a four-byte form gives two):
     // the text is sized once, then cut to what was decoded.
     String r(ATaille, u'\0');
-    Char* d = r.data();
+    r.resize(EcrireUtf16DepuisUtf8(AOctets, ATaille, r.data()));
+    return r;
+}
+
+std::size_t EcrireUtf16DepuisUtf8(const Octet* AOctets, std::size_t ATaille, Char* ADestination) {
+    Char* d = ADestination;
     const unsigned char* p = AOctets;
     const unsigned char* fin = AOctets + ATaille;
     while (p < fin) {
@@ -85,8 +92,7 @@ String Utf8VersUtf16(const Octet* AOctets, std::size_t ATaille) {
             *d++ = static_cast<Char>(0xDC00 + (c & 0x3FF));
         }
     }
-    r.resize(static_cast<std::size_t>(d - r.data()));
-    return r;
+    return static_cast<std::size_t>(d - ADestination);
 }
 
 String Utf8VersUtf16(std::string_view AUtf8) {

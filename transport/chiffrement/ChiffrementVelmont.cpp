@@ -53,19 +53,32 @@ Octets ChiffrerChaine(StringView ATexte) {
     return ChiffrerOctets(clair.Valeur());
 }
 
-bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
-    AClair.clear();
+std::size_t TailleClairMax(std::size_t ATailleChiffree) {
+    return ATailleChiffree > kTailleGraine ? ATailleChiffree - kTailleGraine : 0;
+}
+
+bool EssayerDechiffrerOctetsDans(const Octets& AChiffre, std::uint8_t* ADestination,
+                                 std::size_t ACapacite, std::size_t& ATaille) {
+    ATaille = 0;
     const std::size_t l = AChiffre.size();
     if (l <= kTailleGraine || (l - kTailleGraine) % 16 != 0) return false;
-    OctetsSecrets clair(l - kTailleGraine);
-    ChiffrerTampon(&AChiffre[kTailleGraine], clair.data(), clair.size(), AChiffre.data(),
-                   kTailleGraine);
-    const std::size_t p = clair[clair.size() - 1];
-    bool valide = p >= 1 && p <= 16 && p <= clair.size();
-    for (std::size_t i = clair.size() - (valide ? p : 0); valide && i < clair.size(); ++i)
-        valide = clair[i] == p;
+    const std::size_t n = l - kTailleGraine;
+    if (n > ACapacite) return false;
+    ChiffrerTampon(&AChiffre[kTailleGraine], ADestination, n, AChiffre.data(), kTailleGraine);
+    const std::size_t p = ADestination[n - 1];
+    bool valide = p >= 1 && p <= 16 && p <= n;
+    for (std::size_t i = n - (valide ? p : 0); valide && i < n; ++i) valide = ADestination[i] == p;
     if (!valide) return false;
-    AClair.assign(clair.data(), clair.data() + (clair.size() - p));
+    ATaille = n - p;
+    return true;
+}
+
+bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair) {
+    AClair.clear();
+    OctetsSecrets clair(TailleClairMax(AChiffre.size()));
+    std::size_t taille = 0;
+    if (!EssayerDechiffrerOctetsDans(AChiffre, clair.data(), clair.size(), taille)) return false;
+    AClair.assign(clair.data(), clair.data() + taille);
     return true;
 }
 

@@ -43,6 +43,15 @@ Octets ChiffrerChaine(StringView ATexte);  // UTF-8 bytes
 // False and an empty output for a value that is not a well-formed
 // enciphered value; never raises.
 bool EssayerDechiffrerOctets(const Octets& AChiffre, Octets& AClair);
+// The clear bytes written at ADestination, which has room for ACapacite
+// bytes; their count in ATaille. False (ATaille 0) for a value that is not
+// well-formed or whose clear bytes need more room; the room may then hold
+// deciphered bytes: the caller wipes it whatever the answer.
+bool EssayerDechiffrerOctetsDans(const Octets& AChiffre, std::uint8_t* ADestination,
+                                 std::size_t ACapacite, std::size_t& ATaille);
+// The room EssayerDechiffrerOctetsDans needs for a value of ATailleChiffree
+// bytes (at least).
+std::size_t TailleClairMax(std::size_t ATailleChiffree);
 // Raises Exception "Erreur de déchiffrement." instead of answering False.
 Octets DechiffrerOctets(const Octets& AChiffre);
 bool EssayerDechiffrerChaine(const Octets& AChiffre, String& ATexte);

@@ -118,6 +118,24 @@ TEST_F(ChiffrementVelmont_, LesValeursMalFormeesNeSeDechiffrentPas) {
     EXPECT_TRUE(clair.empty());
 }
 
+// Deciphering into the caller's room: the clear bytes and their count, or
+// False and a count of 0 when the room is short or the value ill-formed.
+TEST_F(ChiffrementVelmont_, DechiffrerDansUnePlaceDonnee) {
+    const Octets e = CV::ChiffrerChaine(u"dupont");  // 6 bytes, one block
+    EXPECT_EQ(CV::TailleClairMax(e.size()), 16u);
+    EXPECT_EQ(CV::TailleClairMax(4), 0u);
+    std::uint8_t place[32];
+    std::size_t taille = 99;
+    ASSERT_TRUE(CV::EssayerDechiffrerOctetsDans(e, place, sizeof place, taille));
+    EXPECT_EQ(Octets(place, place + taille), (Octets{'d', 'u', 'p', 'o', 'n', 't'}));
+    taille = 99;
+    EXPECT_FALSE(CV::EssayerDechiffrerOctetsDans(e, place, 15, taille));
+    EXPECT_EQ(taille, 0u);
+    taille = 99;
+    EXPECT_FALSE(CV::EssayerDechiffrerOctetsDans(Octets(19, 1), place, sizeof place, taille));
+    EXPECT_EQ(taille, 0u);
+}
+
 TEST_F(ChiffrementVelmont_, DesConstantesDifferentesNeRelisentPas) {
     const Octets e = CV::ChiffrerChaine(u"motdepasse");
     Graines({1, 2, 3, 4});

@@ -7,8 +7,12 @@
 #include <cstring>
 
 #include "foundation/objects/ClasseFinalisable.h"
+#include "foundation/objects/ObjetInterfacable.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/Hexa.h"
+#include "foundation/text/IntercepteurCompareString.h"
 #include "foundation/text/Utf.h"
+#include "testing/EffacementsNotes.h"
 #include "transport/chiffrement/ChiffrementVelmont.h"
 #include "transport/chiffrement/Chiffreur.h"
 #include "transport/chiffrement/FabriqueChiffreurAES.h"
@@ -185,6 +189,65 @@ TEST_F(ValeursChiffrees, ConversionDesAnciennesFormes) {
     EXPECT_EQ(mv2.FModeComparaison, TOptionsComparaison{TOptionComparaison::ocIgnorerCasse});
     // Even a password whose stored flags say otherwise.
     EXPECT_FALSE(mv2.MemeValeurQue(TypeMotDePasseChiffre::Create(u"MARTIN")));
+}
+
+// An interceptor that makes keys from the code units, as the collation's
+// fallback does, and notes the text it was handed and where it lay.
+class TIntercepteurQuiNote : public Implements<TObjetInterfacable, IIntercepteurCompareString> {
+public:
+    int CompareStringIntercepte(TypeLcid, std::uint32_t, const Char*, int, const Char*,
+                                int) override {
+        return CSTR_EQUAL;
+    }
+    int CompareStringExIntercepte(const Char*, std::uint32_t, const Char*, int, const Char*,
+                                  int) override {
+        return CSTR_EQUAL;
+    }
+    bool CleTriIntercepte(TypeLcid, std::uint32_t, const Char* ATexte, int ALongueur,
+                          plateforme::OctetsSecrets& ACle) override {
+        Adresse = reinterpret_cast<std::uintptr_t>(ATexte);
+        Recu.assign(ATexte, static_cast<std::size_t>(ALongueur));
+        AjouterCleTriCodes(StringView(ATexte, static_cast<std::size_t>(ALongueur)), ACle);
+        return true;
+    }
+
+    std::uintptr_t Adresse = 0;
+    String Recu;
+};
+
+// The login index's key is the locale key of the clear login, ignoring case
+// and accents, whatever the login's length; the clear text it was made from
+// is wiped, and a damaged value gives the empty key.
+TEST_F(ValeursChiffrees, LaCleDeTriDUnLoginEstCelleDeSonTexteClairEfface) {
+    const TOptionsComparaison options = {TOptionComparaison::ocIgnorerCasse,
+                                         TOptionComparaison::ocIgnorerNonEspacants};
+    // 127 letters é are 254 bytes of UTF-8, 256 once padded; 128 are 272.
+    const String cas[] = {u"dupont", U8("Élodie.Martin"),    U8("clé-\U0001D11E"),
+                          u"",       String(127, u'\u00E9'), String(128, u'\u00E9')};
+    for (const String& texte : cas) {
+        SCOPED_TRACE(texte.size());
+        const TypeLoginChiffre login = TypeLoginChiffre::Create(texte);
+        plateforme::OctetsSecrets cle, attendue;
+        login.AjouterCleTriPourTri(cle);
+        AjouterCleTriSelonLocale(texte, options, attendue);
+        EXPECT_EQ(cle.Valeur(), attendue.Valeur());
+
+        TypeLoginChiffre abime = login;
+        abime.FValeurChiffree.back() ^= 0x55;
+        plateforme::OctetsSecrets cleAbimee;
+        abime.AjouterCleTriPourTri(cleAbimee);
+        EXPECT_EQ(cleAbimee.Valeur(), Octets{0});
+
+        if (texte.empty()) continue;
+        const RefPtr<TIntercepteurQuiNote> intercepteur = Creer<TIntercepteurQuiNote>();
+        DefinirIntercepteurCompareString(intercepteur);
+        tests::TEffacementsNotes notes;
+        plateforme::OctetsSecrets cleInterceptee;
+        login.AjouterCleTriPourTri(cleInterceptee);
+        DefinirIntercepteurCompareString(nullptr);
+        ASSERT_EQ(intercepteur->Recu, texte);
+        EXPECT_TRUE(notes.Efface(intercepteur->Adresse, texte.size() * sizeof(Char)));
+    }
 }
 
 // --- Enciphered texts ---------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -318,6 +319,23 @@ void Verifier5_2(const TLecteurFuzz& ALecteur) {
     EXPECT_EQ(base.ModeleAffectationUtilisateur->GetNombreArticles(), 1);
 }
 
+// A user of the forms before 8.0: an initial password and an enciphered
+// login ignoring case, at fixed seeds.
+TypeNetUtilisateurAvant_8_0_0 UtilisateurAvant8(std::uint32_t AIdent,
+                                                TypeFonctionsUtilisateur AFonctions,
+                                                const String& ANom, const String& ALogin) {
+    TypeNetUtilisateurAvant_8_0_0 u{};
+    u.Ident = AIdent;
+    u.FonctionsUtilisateur = AFonctions;
+    u.Nom = ANom;
+    u.SecretAuthentification.StatutMDP_ = SMDP_Initial;
+    u.SecretAuthentification.MotDePasseInitial_.FValeurChiffree =
+        ChiffreAGraineFixe(u"Secret1", 0x33333333);
+    u.SecretAuthentification.Login.FValeurChiffree = ChiffreAGraineFixe(ALogin, 0x44444444);
+    u.SecretAuthentification.Login.FModeComparaison.Inclure(0);
+    return u;
+}
+
 // 7.5: the places, users with functions and a stored secret (the
 // historical super-administrator known by its login), enciphered texts
 // left empty.
@@ -333,19 +351,7 @@ std::vector<TypeBloc> Blocs7_5() {
     donnees.GUID = u"{6F1C2D3E-4A5B-4C6D-8E9F-0A1B2C3D4E5F}";
     donnees.NomSysteme = u"Principal";
     donnees.ParametresPublicationV1.PortTcpEcoute = u"8080";
-    const auto utilisateur = [](std::uint32_t AIdent, TypeFonctionsUtilisateur AFonctions,
-                                const String& ANom, const String& ALogin) {
-        TypeNetUtilisateurAvant_8_0_0 u{};
-        u.Ident = AIdent;
-        u.FonctionsUtilisateur = AFonctions;
-        u.Nom = ANom;
-        u.SecretAuthentification.StatutMDP_ = SMDP_Initial;
-        u.SecretAuthentification.MotDePasseInitial_.FValeurChiffree =
-            ChiffreAGraineFixe(u"Secret1", 0x33333333);
-        u.SecretAuthentification.Login.FValeurChiffree = ChiffreAGraineFixe(ALogin, 0x44444444);
-        u.SecretAuthentification.Login.FModeComparaison.Inclure(0);
-        return u;
-    };
+    const auto utilisateur = UtilisateurAvant8;
     TypeNetUtilisateurAvant_8_0_0 martin =
         utilisateur(2, {FU_UtilisateurBase, FU_Enseignant}, u"Martin", u"martin");
     martin.NumeroVille = 1;
@@ -453,6 +459,54 @@ TEST(GrainesFichierBaseUtilisateurs, CurrentSeedReadsToItsServersState) {
     lecteur.Lire(LireFichier(VX_DOSSIER_GRAINES_FUZZ "/courante-8.0.12.0"), true);
     EXPECT_GT(lecteur.Base->Utilisateur->GetNombreArticles(), 0);
     EXPECT_GT(lecteur.Base->ServeurDonnees->GetNombreArticles(), 0);
+}
+
+// Logins that differ only by case and accents are one login. A file that
+// holds two of them (made by hand: no table would write it) gives its first
+// user, and refuses the second with the login index's name; the login then
+// finds the first one.
+TEST(GrainesFichierBaseUtilisateurs, UnLoginEnDoubleDansUnFichierEstRefuse) {
+    const TypeFonctionsUtilisateur fonctions = {FU_UtilisateurBase};
+    const std::vector<TypeBloc> blocs = {
+        ParametresBase(),
+        {u"Utilisateur", u"TNetUtilisateur",
+         OctetsSection<TypeNetUtilisateurAvant_8_0_0>(
+             {UtilisateurAvant8(1, fonctions, u"Petit", U8("élodie")),
+              UtilisateurAvant8(2, fonctions, u"Grand", u"ELODIE"),
+              UtilisateurAvant8(3, fonctions, u"Martin", u"martin")})}};
+    const Octets parametres = TOctetsChamps()
+                                  .Chaine(u"PSM")
+                                  .Cardinal(12)
+                                  .Cardinal(7)
+                                  .Cardinal(90)
+                                  .Booleen(false)
+                                  .Valeur();
+    const Octets octets =
+        TOctetsChamps().Tableau(Fichier({7, 5, 0, 0}, parametres, blocs)).Valeur();
+    TLecteurFuzz lecteur;
+    auto f = FormateurSurOctets(octets);
+    RefPtr<IResultat> r;
+    lecteur.Moteur->LireBaseDepuisStream(r, f.get(), nullptr, nullptr, 0x3, {}, nullptr);
+    const std::vector<std::string> messages = Messages(r);
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "LireArticle Utilisateur : Erreur de création - TIndexComparaison_ "
+                        "[SecretAuthentification.Login]"),
+              messages.end());
+
+    const TXiUtilisateur& table = *lecteur.Base->Utilisateur;
+    std::vector<String> noms;
+    for (std::uint32_t n : table.GetNumerosArticles()) {
+        TypeUtilisateur u;
+        table.LireExistant(n, u);
+        noms.push_back(u.Nom);
+    }
+    EXPECT_EQ(noms, (std::vector<String>{u"Petit", u"Martin"}));
+    const std::uint32_t petit = table.GetNumeroDeLoginEnClair(U8("ÉLODIE"));
+    ASSERT_NE(petit, 0u);
+    EXPECT_EQ(lecteur.Utilisateur(u"Petit").SecretAuthentification.Login.EnClair(), U8("élodie"));
+    const std::uint32_t martin = table.GetNumeroDeLoginEnClair(u"Martin");
+    EXPECT_NE(martin, 0u);
+    EXPECT_NE(martin, petit);
 }
 
 }  // namespace
