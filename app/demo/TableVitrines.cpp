@@ -26,6 +26,7 @@
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineStatistiques.h"
 #include "app/demo/VitrineTransfert.h"
+#include "app/demo/VitrineChoixColonnes.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
@@ -103,6 +104,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineFiltreListe>,
                      .Capturer = Capturer<TVitrineFiltreListe, CapturerFiltre>},
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
+    AvecFocus<TVitrineChoixColonnes>("--vitrine-choix-colonnes"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
     AvecFocus<TVitrineStatistiques>("--vitrine-statistiques"),

@@ -73,6 +73,7 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
         ChargerChaineRessource(FicheCP_ChoixColonne_RS_TitreGBDefinition));
     LabelDefinitionCumuls = new TVXLabel(this);
     LabelDefinitionCumuls->SetParent(GB_DefinitionCumul);
+    LabelDefinitionCumuls->SetWordWrap(true);
     LabelDefinitionCumuls->SetAlign(alTop);
     LabelDefinitionCumuls->SetCaption(
         u"(Σ) " + ChargerChaineRessource(FicheCP_ChoixColonne_RS_DefinitionCumuls));
@@ -80,6 +81,8 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
     ligne->SetParent(GB_DefinitionCumul);
     ligne->SetAlign(alTop);
     ligne->SetHeight(24);
+    // The explanation first, the count under it.
+    ligne->SetTop(LabelDefinitionCumuls->Top() + LabelDefinitionCumuls->Height());
     LabelNombreCumuls = new TVXLabel(this);
     LabelNombreCumuls->SetParent(ligne);
     LabelNombreCumuls->SetBounds(0, 4, 170, 16);
