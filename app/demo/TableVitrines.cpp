@@ -8,6 +8,7 @@
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
+#include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
@@ -26,7 +27,6 @@
 #include "app/demo/VitrineServeursADistance.h"
 #include "app/demo/VitrineStatistiques.h"
 #include "app/demo/VitrineTransfert.h"
-#include "app/demo/VitrineChoixColonnes.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
