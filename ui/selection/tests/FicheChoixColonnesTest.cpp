@@ -212,6 +212,35 @@ TEST_F(FicheChoixColonnes, UnOrdreFigeNeBougePasEtChangeLAide) {
     EXPECT_EQ(choix, (Choix{{u"A", true}, {u"B", true}, {u"C", true}}));
 }
 
+TEST_F(FicheChoixColonnes, LesFlechesSuiventLesColonnesFixes) {
+    TypeDescriptifColonne fixe = Colonne(u"F");
+    fixe.Fixe = true;
+    TFicheCPChoixColonne& f = Construire({fixe, Colonne(u"A"), Colonne(u"B")}, true, 0, 0);
+    TVXSkinListe* affichees = f.Transfert()->SkinListeDestination();
+    struct Cas {
+        std::uint32_t Ligne;
+        bool Haut, Bas;
+    };
+    // F never moves, and nothing takes its place.
+    for (const Cas& c : {Cas{1, false, false}, Cas{2, false, true}, Cas{3, true, false}}) {
+        SCOPED_TRACE(c.Ligne);
+        Selectionner(affichees, {c.Ligne});
+        bool bas = false, haut = false;
+        ASSERT_TRUE(affichees->DoUpdateEtatBoutonsFleches(bas, haut));
+        EXPECT_EQ(haut, c.Haut);
+        EXPECT_EQ(bas, c.Bas);
+    }
+    Selectionner(affichees, {2});
+    f.Transfert()->DeplacerSelection(-1);
+    EXPECT_EQ(Cote(Destination), (Noms{u"F", u"A", u"B"}));
+    Selectionner(affichees, {2});
+    f.Transfert()->DeplacerSelection(1);
+    EXPECT_EQ(Cote(Destination), (Noms{u"F", u"B", u"A"}));
+    Choix choix;
+    f.GetResultat(choix);
+    EXPECT_EQ(choix, (Choix{{u"F", true}, {u"B", true}, {u"A", true}}));
+}
+
 TEST_F(FicheChoixColonnes, UnDeuxiemeNonCumulableRameneLesCumulsAUn) {
     TFicheCPChoixColonne& f = Construire(
         {Colonne(u"A", true, true), Colonne(u"B"), Colonne(u"C", true, true)}, true, 2, 3);
