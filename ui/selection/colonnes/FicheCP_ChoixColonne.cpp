@@ -286,7 +286,9 @@ void TFicheCPChoixColonne::AvantAjustement() {
 
 void TFicheCPChoixColonne::DoClose(TCloseAction& AAction) {
     TVXSkinForm::DoClose(AAction);
-    // The form is freed by whoever holds it, never on close.
+    // The result is the model's: the cells, which read this form, go with
+    // the run. The form is freed by whoever holds it, never on close.
+    FTransfert->SupprimerColonnes();
     AAction = caHide;
 }
 

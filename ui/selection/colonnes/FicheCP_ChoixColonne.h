@@ -110,6 +110,7 @@ public:
 protected:
     // The footer buttons stacked from the right.
     void AvantAjustement() override;
+    // Closed, the lists lose their columns; the result stays readable.
     void DoClose(TCloseAction& AAction) override;
 
 private:
