@@ -9,6 +9,7 @@
 #include "app/demo/VitrineAdminWindows.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
+#include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
@@ -104,6 +105,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineFiltreListe>,
                      .Capturer = Capturer<TVitrineFiltreListe, CapturerFiltre>},
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
+    AvecFocus<TVitrineChoixColonnes>("--vitrine-choix-colonnes"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
     AvecFocus<TVitrineStatistiques>("--vitrine-statistiques"),

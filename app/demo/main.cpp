@@ -23,6 +23,9 @@
 //   beside a list without bands;
 // - the showcase of a transfer list (--vitrine-transfert): the choice of a
 //   list's printed columns, available on the left, printed on the right;
+// - the showcase of the column chooser (--vitrine-choix-colonnes): the
+//   customisation of a pupils' list, hidden columns on the left, shown ones
+//   on the right with two cumul levels;
 // - the showcase of the selection lists (--vitrine-liste-selec): a check
 //   list of rooms under its sort row, with ticked, mixed and locked rows,
 //   beside a single-choice list of days;
@@ -53,6 +56,7 @@
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
 //    --vitrine-orthographe|--vitrine-grille|--vitrine-grille-sombre|
 //    --vitrine-liste|--vitrine-panneau|--vitrine-filtre|--vitrine-transfert|
+//    --vitrine-choix-colonnes|
 //    --vitrine-liste-selec|--vitrine-entrees|
 //    --vitrine-dessines|--vitrine-developpeur|--vitrine-console|
 //    --vitrine-parametres-connexion|…: every option of TableVitrines.cpp]

@@ -1,0 +1,75 @@
+#include "app/demo/VitrineChoixColonnes.h"
+
+#include <vector>
+
+#include "app/demo/CacheImagesVitrine.h"
+#include "app/demo/SectionsVitrine.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/listviews/transfert/VXSkinTransfert.h"
+#include "ui/selection/colonnes/FicheCP_ChoixColonne.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kMarge = 8;
+
+TypeDescriptifColonne Colonne(const char16_t* ANom, const char16_t* ACourt, const char16_t* ALong,
+                              bool AVisible, bool ACumulable) {
+    TypeDescriptifColonne d =
+        TypeDescriptifColonne::Create(ANom, ACourt, ALong, u"", AVisible, false, false, 0, 0);
+    d.Cumulable = ACumulable;
+    return d;
+}
+
+}  // namespace
+
+TVitrineChoixColonnes::TVitrineChoixColonnes(TComponent* AOwner) : TForm(AOwner) {
+    TWinControl* fiche =
+        HabillerVitrine(*this, u"Vitrine du choix des colonnes",
+                        u"Personnalisation de la liste des élèves", kLargeur, kHauteur);
+    DisposerSectionsEnLigne(
+        *this, fiche, kLargeur, kHauteur,
+        {{u"Colonnes cachées à gauche, colonnes affichées à droite, deux cumuls",
+          [this](TWinControl* AZone) { ConstruireChoix(AZone); }}});
+}
+
+void TVitrineChoixColonnes::ConstruireChoix(TWinControl* AZone) {
+    // The Sigma and level pictures come from the image cache.
+    AssurerCacheImagesVitrine();
+    std::vector<TypeDescriptifColonne> colonnes = {
+        Colonne(u"Classe", u"Cl.", u"Classe de l'année en cours", true, true),
+        Colonne(u"Regime", u"Rég.", u"Régime (externe, demi-pensionnaire, interne)", true, true),
+        Colonne(u"Nom", u"Nom", u"Nom de l'élève", true, false),
+        Colonne(u"Prenom", u"Prén.", u"Prénom usuel", true, false),
+        Colonne(u"Moyenne", u"Moy.", u"Moyenne générale du trimestre", true, false),
+        Colonne(u"Ville", u"Ville", u"Commune de résidence", false, true),
+        Colonne(u"Absences", u"Abs.", u"Demi-journées d'absence", false, false),
+        Colonne(u"Telephone", u"Tél.", u"Téléphone du responsable légal", false, false),
+    };
+    colonnes[2].ToujoursVisible = true;  // the name is always there
+    colonnes[7].Cachee = true;           // kept off this screen
+    FFiche = CreerVXForm<TFicheCPChoixColonne>(this);
+    FFiche->ConstruireAffichage(colonnes, 3, u"Personnalisation des listes", true, 2, 3, true);
+    // Set in the showcase: the dialog shows where a list would open it.
+    FFiche->SetParent(AZone);
+    FFiche->SetBounds(kMarge, kMarge, AZone->Width() - 2 * kMarge, AZone->Height() - 2 * kMarge);
+    FFiche->Show();
+}
+
+void TVitrineChoixColonnes::MontrerFocus() {
+    if (!FFiche) return;
+    FFiche->Transfert()->Disposer();
+    for (TVXSkinListe* l :
+         {FFiche->Transfert()->SkinListeOrigine(), FFiche->Transfert()->SkinListeDestination()}) {
+        l->Grille()->Invalidate();
+        l->Grille()->Update();
+    }
+    TVXSkinListe* affichees = FFiche->Transfert()->SkinListeDestination();
+    affichees->Grille()->SetLignesSelectionnees(TypeEnsemble<std::uint32_t>{2});
+    FFiche->Transfert()->ActualiserBoutons();
+    affichees->Grille()->SetFocus();
+}
+
+}  // namespace vx

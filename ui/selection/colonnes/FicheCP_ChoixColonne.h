@@ -1,0 +1,135 @@
+#pragma once
+// TFicheCPChoixColonne: the dialog "Personnalisation des listes" in which
+// the user decides which columns of a list are shown, in which order, and
+// how many of the first shown ones are cumulated (grouped into levels).
+// The columns sit in a transfer list: "Colonnes cachées" on the left,
+// "Colonnes affichées" on the right in the list's order; the cumul group
+// at the top offers the number of cumulated columns. What is allowed is
+// TModeleChoixColonnes's to decide; the dialog only shows it and passes
+// the user's gestures on.
+//
+//   RefPtr<IFicheCPColonne> fiche = InstanciateurFicheCPColonneGlobal()->CreerFiche(
+//       ficheDeLaListe, parametres);
+//   if (fiche->Executer()) Appliquer(fiche->Choix(), fiche->Nombre());
+//
+// Lists reach it through IFicheCPColonne, made by TInstanciateurFicheCPColonne;
+// the form is freed with the last reference to that interface.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "foundation/core/ChaineRessource.h"
+#include "foundation/values/TypesTransfertVelmont.h"
+#include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/selection/colonnes/ModeleChoixColonnes.h"
+
+namespace vx {
+
+class TVXButton;
+class TVXFlatBoutonImage;
+class TVXComboBox;
+class TVXGroupBox;
+class TVXLabel;
+class TVXSkinPanel;
+class TVXSkinTransfert;
+
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Titre, u"Personnalisation des listes");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Toutes, u"Toutes");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Aucune, u"Aucune");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_TitreGBDefinition, u"Définition des cumuls");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_DefinitionCumuls,
+                  u": seules les colonnes marquées de ce symbole sont cumulables, leur ordre "
+                  u"détermine leur niveau de cumul.");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_NombreCumuls, u"Nombre de rubriques à cumuler :");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Valider, u"Valider");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Annuler, u"Annuler");
+VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_LargeursParDefaut, u"Largeur par défaut des colonnes");
+
+class TFicheCPChoixColonne : public TVXSkinForm {
+public:
+    // Skin index 1, client 467 × 424, resizeable; empty until
+    // ConstruireAffichage.
+    explicit TFicheCPChoixColonne(TComponent* AOwner);
+    ~TFicheCPChoixColonne() override;
+
+    // Set before ConstruireAffichage.
+    void SetChoixLibreCumuls(bool AValeur) { FModele.SetChoixLibreCumuls(AValeur); }
+    bool GetChoixLibreCumuls() const { return FModele.GetChoixLibreCumuls(); }
+    void SetSurcolonnes(const std::map<std::int32_t, TypeDescriptifColonne>& ASurcolonnes,
+                        bool AAvecSurcolonnes) {
+        FModele.SetSurcolonnes(ASurcolonnes, AAvecSurcolonnes);
+    }
+    // Shows "Largeur par défaut des colonnes", running AAction on a click.
+    TVXButton* DefinirActionLargeursParDefaut(std::function<void()> AAction);
+
+    // Fills the dialog. ANombreChoix: the combo's last number (0 or above
+    // 8: 8); ANombreCumulsMax 0 hides the cumul group.
+    void ConstruireAffichage(std::span<const TypeDescriptifColonne> AColonnes,
+                             std::int32_t ANombreChoix, const String& ATitre,
+                             bool AAucunCumulPossible, std::int32_t ANombreCumuls,
+                             std::int32_t ANombreCumulsMax, bool AAvecTitresCourts);
+
+    // Every column in the chosen order with whether it is shown; the number
+    // shown.
+    std::int32_t GetResultat(std::vector<std::pair<String, bool>>& AListe) const {
+        return FModele.GetResultat(AListe);
+    }
+    std::vector<String> GetNomsColonnesAffichees() const { return FModele.Affichees(); }
+    std::vector<TypeDescriptifColonne> GetDescriptifsResultat() const {
+        return FModele.GetDescriptifsResultat();
+    }
+    std::int32_t GetNombreCumuls() const { return FModele.GetNombreCumuls(); }
+    std::int32_t GetNombreCumulsMax() const { return FModele.GetNombreCumulsMax(); }
+    bool GetOrdreFige() const { return FModele.GetOrdreFige(); }
+    // The column at data row ARow (from 1) of that side; empty past it.
+    String GetNomColonne(TypeListeSelection AZone, std::int32_t ARow) const;
+    const std::vector<String>& GetColonnesCumulees() const { return FModele.ColonnesCumulees(); }
+    const TModeleChoixColonnes& Modele() const { return FModele; }
+    // The help topic of the help button.
+    const String& RubriqueAide() const { return ClefAide(); }
+
+    // The user's gestures, as the controls pass them on.
+    // The combo's item AIndex: refused with an information message when
+    // the shown columns cannot take that number.
+    void CBNombresCumulsChange();
+
+    TVXSkinPanel* PanelPiedDePage = nullptr;
+    TVXFlatBoutonImage* BtnFicheAide = nullptr;
+    TVXButton* BtnLargeursParDefaut = nullptr;
+    TVXButton* BtnAnnuler = nullptr;
+    TVXButton* BtnFermer = nullptr;
+    TVXGroupBox* GB_DefinitionCumul = nullptr;
+    TVXLabel* LabelDefinitionCumuls = nullptr;
+    TVXLabel* LabelNombreCumuls = nullptr;
+    TVXComboBox* CBNombresCumuls = nullptr;
+    TVXSkinTransfert* Transfert() const { return FTransfert; }
+
+protected:
+    // The footer buttons stacked from the right.
+    void AvantAjustement() override;
+    // Closed, the lists lose their columns; the result stays readable.
+    void DoClose(TCloseAction& AAction) override;
+
+private:
+    void ConstruireTransfert(bool AAvecTitresCourts);
+    // The transfer list's destination in the model's shown order, the
+    // combo on the model's number, both lists repainted.
+    void Synchroniser();
+    std::uint32_t Element(const String& ANom) const;
+    String NomElement(std::uint32_t AElement) const;
+    std::vector<String> NomsSelectionAffichees() const;
+    bool PeutDeplacerLignes(std::int32_t A, std::int32_t B) const;
+
+    TModeleChoixColonnes FModele;
+    // Every column name by its title; element n is name n - 1.
+    std::vector<String> FItems;
+    TVXSkinTransfert* FTransfert = nullptr;
+    std::function<void()> FActionLargeursParDefaut;
+    bool FLargeursParDefautDemandees = false;
+    bool FMajCombo = false;
+};
+
+}  // namespace vx
