@@ -1,12 +1,15 @@
 #include "ui/selection/InstallationFabriquesListes.h"
 
 #include "ui/listviews/statistiques/InstanciateurStatistiquesListe.h"
+#include "ui/selection/debughtml/InstanciateurHtmlDebug.h"
 
 namespace vx {
 
 void InstallerFabriquesListes() {
     InstanciateurStatsGlobal() =
         RefPtr<IInstanciateurStatistiquesListe>(Creer<TInstanciateurStatistiquesListe>());
+    // The HTML viewer's developer menu opens its tools through these.
+    InscrireOutilsDebugHtml();
 }
 
 }  // namespace vx
