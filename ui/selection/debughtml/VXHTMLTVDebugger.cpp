@@ -89,14 +89,21 @@ TVXHtmlDebugger::TVXHtmlDebugger(TComponent* AOwner, TControl* AViewer)
     };
     TVDebug->OnNodeChecking = [this](TVXTreeviewListe*, std::uint32_t, const TypeTreeNode&,
                                      bool& AAccept) { TVDebugNodeChecking(AAccept); };
+    // The tree renames a node on a second click whatever its editing
+    // option; the captions here are the document's and stay as they are.
+    TVDebug->OnNodeEditing = [](TVXTreeviewListe*, std::uint32_t, const TypeTreeNode&, String&,
+                                bool& AAccept) { AAccept = false; };
     TVDebug->SurAccederHint = [this](TComponent*, std::int32_t, std::int32_t ALigne, const String&,
                                      std::int32_t&) -> String {
         TypeTreeNode noeud;
         if (!TVDebug->GetNoeud(TVDebug->NoeudDeLigne(ALigne), noeud)) return {};
-        String texte = noeud.Caption;
+        // The caption as the tree lays it out.
+        const String legende =
+            noeud.HtmlDocument ? noeud.HtmlDocument->HTMLString() : noeud.Caption;
+        String texte = legende;
         TVDebugHint(noeud, texte);
         // Without a title the grid's own hint of the caption stands.
-        if (texte == noeud.Caption) return {};
+        if (texte == legende) return {};
         return VXHTMLUtils::AjouterMarqueurHTML(texte, 0);
     };
 
@@ -172,8 +179,11 @@ void TVXHtmlDebugger::TVDebugChange(std::uint32_t ANumero, const TypeTreeNode& A
     THtmlContent* contenu = ContenuNoeudDebug(ANode);
     if (!contenu) return;
     String texte;
+    bool premiere = true;
     for (const String& ligne : DetailsNoeudDebug(*contenu)) {
-        if (!texte.empty()) texte += u"\r\n";
+        // A node without a debug line still keeps its first line, empty.
+        if (!premiere) texte += u"\r\n";
+        premiere = false;
         texte += ligne;
     }
     Memo->SetText(texte);
