@@ -406,6 +406,25 @@ TEST_P(HtmlDebuggerImage, LeDebogueurACoteDeLaVisionneuseEncadreLeNoeudChoisi) {
         EXPECT_NE(vue.pixel(r.Left + 2, r.Top - position - 3), qRgb(0xFF, 0, 0));
         EXPECT_EQ(d->Memo->Text().substr(0, 10), cible->DebugLine(false).substr(0, 10));
 
+        // The tree lays the captions out as mark-up: the tag of a node is
+        // painted red, the root's plain caption is not.
+        const QImage arbre =
+            d->TVDebug->Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto rougeDansLaRangee = [&](std::uint32_t N) {
+            TVelmontListe* g = d->TVDebug->Grille();
+            const TRect c = g->CellRect(0, d->TVDebug->LigneDeNoeud(N) + g->FixedRows() - 1, false);
+            // Smoothed glyph edges: a clearly red pixel, not exactly pure red.
+            for (int y = std::max(c.Top, 0); y < std::min(c.Bottom, arbre.height()); ++y)
+                for (int x = std::max(c.Left, 0); x < std::min(c.Right, arbre.width()); ++x) {
+                    const QRgb p = arbre.pixel(x, y);
+                    if (qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80) return true;
+                }
+            return false;
+        };
+        const std::uint32_t h3 = d->NumeroDeContenu(v->Document().FFlatChildNodes[0]);
+        EXPECT_TRUE(rougeDansLaRangee(h3));
+        EXPECT_FALSE(rougeDansLaRangee(d->TVDebug->GetPremierNoeud()));
+
         QImage ensemble(vue.width() + fenetre.width() + 10,
                         std::max(vue.height(), fenetre.height()), QImage::Format_RGB32);
         ensemble.fill(Qt::white);
