@@ -395,7 +395,19 @@ TEST_P(HtmlDebuggerImage, LeDebogueurACoteDeLaVisionneuseEncadreLeNoeudChoisi) {
         d->TVDebug->Grille()->Update();
         Pomper();
         const QImage vue = v->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage fenetre = d->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The client area from its two controls: at 192 DPI the window is
+        // larger than the offscreen screen, which shrinks it with scroll
+        // bars.
+        const QImage haut = d->TVDebug->Widget()->grab().toImage();
+        const QImage bas = d->Memo->Widget()->grab().toImage();
+        QImage fenetre(std::max(haut.width(), bas.width()), d->Memo->Top() + bas.height(),
+                       QImage::Format_RGB32);
+        fenetre.fill(Qt::white);
+        {
+            QPainter p(&fenetre);
+            p.drawImage(0, 0, haut);
+            p.drawImage(0, d->Memo->Top(), bas);
+        }
         // The outline lies on the node's rect: its corners are red, just
         // outside them is not.
         const TRect r = cible->GetZoneRect();
