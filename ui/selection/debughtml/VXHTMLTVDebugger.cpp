@@ -112,6 +112,12 @@ TVXHtmlDebugger::TVXHtmlDebugger(TComponent* AOwner, TControl* AViewer)
 
 TVXHtmlDebugger::~TVXHtmlDebugger() {
     *FJeton = nullptr;
+    // The tree outlives the node records and maybe the viewer: nothing it
+    // tells while it is freed may reach them.
+    TVDebug->OnNodeChange = nullptr;
+    TVDebug->OnNodeChecking = nullptr;
+    TVDebug->OnNodeEditing = nullptr;
+    TVDebug->SurAccederHint = nullptr;
 }
 
 RefPtr<IHtmlTVDebugger> TVXHtmlDebugger::Interface() {
