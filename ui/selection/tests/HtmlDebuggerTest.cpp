@@ -91,7 +91,7 @@ TEST_F(HtmlDebugger, LaFenetreMetLArbreAuDessusDuMemoEnCourierNew) {
     EXPECT_FALSE(D->TVDebug->ActiverDragDrop());
 }
 
-TEST_F(HtmlDebugger, LeBoutonDeVerificationVientEnSecondSurLaBarreVerticale) {
+TEST_F(HtmlDebugger, LeBoutonDeVerificationSAjouteALaBarreVerticale) {
     Montrer();
     EXPECT_TRUE(D->TVDebug->AvecBoutonRecherche());
     EXPECT_FALSE(D->TVDebug->AvecBoutonExportCSV());
