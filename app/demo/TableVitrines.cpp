@@ -11,6 +11,7 @@
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -108,6 +109,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineChoixColonnes>("--vitrine-choix-colonnes"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),
+    AvecFocus<TVitrineDebuggerHtml>("--vitrine-debugger-html"),
     AvecFocus<TVitrineStatistiques>("--vitrine-statistiques"),
     // Without a display, the screen is the showcase's size: the dialog then
     // keeps inside it as it would on a screen holding the showcase.

@@ -2,6 +2,7 @@
 
 #include "ui/listviews/statistiques/InstanciateurStatistiquesListe.h"
 #include "ui/selection/colonnes/InstanciateurIFicheCPChoixColonne.h"
+#include "ui/selection/debughtml/InstanciateurHtmlDebug.h"
 
 namespace vx {
 
@@ -10,6 +11,8 @@ void InstallerFabriquesListes() {
         RefPtr<IInstanciateurStatistiquesListe>(Creer<TInstanciateurStatistiquesListe>());
     InstanciateurFicheCPColonneGlobal() =
         RefPtr<IInstanciateurFicheCPColonne>(Creer<TInstanciateurFicheCPColonne>());
+    // The HTML viewer's developer menu opens its tools through these.
+    InscrireOutilsDebugHtml();
 }
 
 }  // namespace vx

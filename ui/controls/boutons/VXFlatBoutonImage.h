@@ -115,6 +115,8 @@ public:
     void SetCaractereOrnafont(TypeCodeChar ACode, TColor AColor);
     void SetInfosCaracteres(const TypeInfoChar& AGlyphe, const TypeInfoChar& AGlypheEnfonce);
     void SetInfoCaractere(const TypeInfoChar& AGlyphe);
+    // The glyph last given (SetCaractereOrnafont, SetInfoCaractere...).
+    const TypeInfoChar& Glyphe() const { return FGlyphe; }
     // A copy of the picture, one image for every state; nullptr removes it.
     void SetImage(const TVXPngImage* AImage);
     // The resource's strip; a resource that cannot be loaded gives the

@@ -13,6 +13,7 @@
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/saisies/SaisiesListe.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/icones/DessinOrnafont.h"
 #include "ui/selection/arbre/RegleArbreListe.h"
@@ -138,9 +139,20 @@ void TInfoColonneTreeList::DessinerCumulPersonnalise(std::uint32_t ANumero, cons
     const TColor couleur = noeud.FontColor != TColor{0}
                                ? noeud.FontColor
                                : VXJeuxCouleurs::CouleurTexte(noeud.Enabled);
-    const String libelle = noeud.HtmlDocument ? LibelleCheminNoeud(noeud) : noeud.Caption;
-    const TRect texte = grille->DrawStdCell(r, libelle, AState, taLeftJustify, noeud.FontStyles,
-                                            couleur, bsClear, vaCenter, 0);
+    TRect texte;
+    if (THtmlDocument* document = noeud.HtmlDocument) {
+        // An HTML caption is laid out by the engine, in the node's colour
+        // when it has one, greyed as the node is.
+        document->FOverrideFtClr = noeud.FontColor;
+        document->FVClEnabled = noeud.Enabled;
+        TRect zone = r;
+        if (noeud.NombreLignes > 1) zone.Top -= m;
+        zone.Left -= m;
+        texte = grille->DrawStdHTMLCache(zone, document, AState, nullptr, true);
+    } else {
+        texte = grille->DrawStdCell(r, noeud.Caption, AState, taLeftJustify, noeud.FontStyles,
+                                    couleur, bsClear, vaCenter, 0);
+    }
     r.Left = std::max(texte.Right, r.Left) + m;
 
     r.Left = DessinerImages(*canvas, noeud.RightImageIndex, r.Left, ALineRect, m);
