@@ -366,7 +366,29 @@ TColor TCanvasQt::Pixel(int X, int Y) const {
 
 void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
     if (!FPeintre.isActive()) return;
-    FPeintre.fillRect(QRect(X, Y, 1, 1), CouleurQt(ACouleur));
+    const QRgb couleur = CouleurVersQRgb(ACouleur);
+    // Dotted lines are thousands of single pixels a frame: on an unclipped,
+    // unscaled 32-bit image an opaque one is written where the painter's
+    // fill would put it (into the buffer the painter draws on, so no copy
+    // is detached), without a fill's set-up per pixel.
+    if (qAlpha(couleur) == 255 && FPeripherique->devType() == QInternal::Image &&
+        !FPeintre.hasClipping() && FPeintre.opacity() == 1.0 &&
+        FPeintre.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        FPeintre.transform().type() <= QTransform::TxTranslate) {
+        auto* image = static_cast<QImage*>(FPeripherique);
+        const QTransform& t = FPeintre.transform();
+        const double dx = t.dx(), dy = t.dy();
+        const QImage::Format format = image->format();
+        if (image->devicePixelRatio() == 1 && dx == std::floor(dx) && dy == std::floor(dy) &&
+            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+             format == QImage::Format_ARGB32_Premultiplied)) {
+            const int x = X + static_cast<int>(dx), y = Y + static_cast<int>(dy);
+            if (x >= 0 && y >= 0 && x < image->width() && y < image->height())
+                reinterpret_cast<QRgb*>(const_cast<uchar*>(image->constScanLine(y)))[x] = couleur;
+            return;
+        }
+    }
+    FPeintre.fillRect(QRect(X, Y, 1, 1), QColor::fromRgba(couleur));
 }
 
 const TMetriquesTexte& TCanvasQt::MetriquesDe(const TFont& APolice) {

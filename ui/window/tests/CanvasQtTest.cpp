@@ -90,6 +90,33 @@ TEST_F(CanvasQt, ContourDUnPixelCommeLeTraceur) {
     }
 }
 
+// Single pixels, written straight into the image when nothing clips: the
+// same colour as the painter's fill, nothing outside the image, and a clip
+// still obeyed.
+TEST_F(CanvasQt, PixelsIsolesCommeLeRemplissage) {
+    TCanvas& c = b.Canvas();
+    const struct {
+        int X, Y;
+        TColor Couleur;
+    } points[] = {{0, 0, clGray}, {59, 59, clRed}, {30, 1, TColor{0x123456}}, {1, 30, clBlack}};
+    for (const auto& p : points) c.SetPixel(p.X, p.Y, p.Couleur);
+    for (const auto& p : points) EXPECT_EQ(P(p.X, p.Y), p.Couleur) << p.X << "," << p.Y;
+    EXPECT_EQ(P(1, 0), clWhite);
+    EXPECT_EQ(P(58, 59), clWhite);
+
+    const QImage avant = *c.Image();
+    for (const auto& [x, y] : {std::pair{-1, 5}, {5, -1}, {60, 5}, {5, 60}})
+        c.SetPixel(x, y, clRed);
+    EXPECT_EQ(*c.Image(), avant);
+
+    c.SetClipRect({10, 10, 20, 20});
+    c.SetPixel(9, 15, clRed);
+    c.SetPixel(15, 15, clRed);
+    c.AnnulerClip();
+    EXPECT_EQ(P(9, 15), clWhite);
+    EXPECT_EQ(P(15, 15), clRed);
+}
+
 TEST_F(CanvasQt, LigneSansSonPointFinal) {
     TCanvas& c = b.Canvas();
     c.MoveTo(0, 5);
