@@ -87,6 +87,29 @@ QPen PlumeLisse(const TGPPen& APlume) {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// R wholly on the device (the stroker treats an outline crossing the
+// device's edge its own way).
+bool DansPeripherique(const QPainter& APeintre, const QPaintDevice& APeripherique, const TRect& R) {
+    const QTransform& t = APeintre.transform();
+    const double x = R.Left + t.dx(), y = R.Top + t.dy();
+    return x >= 0 && y >= 0 && x + R.Largeur() <= APeripherique.width() &&
+           y + R.Hauteur() <= APeripherique.height();
+}
+
+bool ContourParBandes(const QPainter& APeintre, const QPaintDevice* APeripherique,
+                      const QPen& APlume, const TRect& R) {
+    // Bands give the stroker's pixels only for a plain, opaque, cosmetic
+    // pixel drawn on the pixel grid (a scaled or recorded outline, a
+    // dashed or translucent one, or a smoothed one keeps the stroker).
+    return R.Largeur() >= 2 && R.Hauteur() >= 2 && APlume.isCosmetic() &&
+           APlume.style() == Qt::SolidLine && APlume.color().alpha() == 255 &&
+           APeripherique != nullptr && APeripherique->devType() != QInternal::Picture &&
+           APeintre.transform().type() <= QTransform::TxTranslate &&
+           !APeintre.testRenderHint(QPainter::Antialiasing) &&
+           APeintre.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           DansPeripherique(APeintre, *APeripherique, R);
+}
+
 }  // namespace
 
 TCanvasQt::~TCanvasQt() {
@@ -184,6 +207,19 @@ void TCanvasQt::Rectangle(const TRect& R) {
     }
     if (!fond.EstVide()) FPeintre.fillRect(VersQRect(fond), PinceauQt());
     if (!avecPlume) return;
+    if (Pen.Width == 1 && ContourParBandes(FPeintre, FPeripherique, plume, R)) {
+        // The same pixels as the stroked outline, without going through the
+        // stroker: a one-pixel outline of a large rectangle is hundreds of
+        // one-pixel spans, which the raster engine spreads over its worker
+        // threads and waits for on every frame.
+        const QColor c = plume.color();
+        const int l = R.Largeur(), h = R.Hauteur();
+        FPeintre.fillRect(QRect(R.Left, R.Top, l, 1), c);
+        FPeintre.fillRect(QRect(R.Left, R.Bottom - 1, l, 1), c);
+        FPeintre.fillRect(QRect(R.Left, R.Top + 1, 1, h - 2), c);
+        FPeintre.fillRect(QRect(R.Right - 1, R.Top + 1, 1, h - 2), c);
+        return;
+    }
     FPeintre.setPen(plume);
     FPeintre.setBrush(Qt::NoBrush);
     if (Pen.Width == 1) {
@@ -330,7 +366,29 @@ TColor TCanvasQt::Pixel(int X, int Y) const {
 
 void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
     if (!FPeintre.isActive()) return;
-    FPeintre.fillRect(QRect(X, Y, 1, 1), CouleurQt(ACouleur));
+    const QRgb couleur = CouleurVersQRgb(ACouleur);
+    // Dotted lines are thousands of single pixels a frame: on an unclipped,
+    // unscaled 32-bit image an opaque one is written where the painter's
+    // fill would put it (into the buffer the painter draws on, so no copy
+    // is detached), without a fill's set-up per pixel.
+    if (qAlpha(couleur) == 255 && FPeripherique->devType() == QInternal::Image &&
+        !FPeintre.hasClipping() && FPeintre.opacity() == 1.0 &&
+        FPeintre.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        FPeintre.transform().type() <= QTransform::TxTranslate) {
+        auto* image = static_cast<QImage*>(FPeripherique);
+        const QTransform& t = FPeintre.transform();
+        const double dx = t.dx(), dy = t.dy();
+        const QImage::Format format = image->format();
+        if (image->devicePixelRatio() == 1 && dx == std::floor(dx) && dy == std::floor(dy) &&
+            (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+             format == QImage::Format_ARGB32_Premultiplied)) {
+            const int x = X + static_cast<int>(dx), y = Y + static_cast<int>(dy);
+            if (x >= 0 && y >= 0 && x < image->width() && y < image->height())
+                reinterpret_cast<QRgb*>(const_cast<uchar*>(image->constScanLine(y)))[x] = couleur;
+            return;
+        }
+    }
+    FPeintre.fillRect(QRect(X, Y, 1, 1), QColor::fromRgba(couleur));
 }
 
 const TMetriquesTexte& TCanvasQt::MetriquesDe(const TFont& APolice) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "ui/window/Bitmap.h"
 #include "ui/window/GraphiquesLisses.h"
 #include "ui/window/TexteGdi.h"
@@ -39,6 +42,79 @@ TEST_F(CanvasQt, RectangleExclutSesBordsDroitEtBas) {
     EXPECT_EQ(P(30, 30), clBlue);
     EXPECT_EQ(P(38, 38), clBlue);
     EXPECT_EQ(P(39, 39), clWhite);
+}
+
+// The canvas draws plain one-pixel outlines its own way: the pixels must be
+// the ones the platform's stroker lights, whatever the size or the clip.
+TEST_F(CanvasQt, ContourDUnPixelCommeLeTraceur) {
+    struct TCas {
+        TRect R;
+        TRect Clip;  // empty: no clip
+    };
+    const TCas cas[] = {
+        {{10, 10, 12, 12}, {}}, {{10, 10, 13, 13}, {}},
+        {{5, 7, 55, 50}, {}},   {{0, 0, 60, 60}, {}},
+        {{20, 5, 21, 40}, {}},  {{5, 20, 50, 21}, {}},
+        {{-5, -5, 30, 30}, {}}, {{5, 5, 55, 55}, {15, 0, 40, 30}},
+    };
+    for (const TCas& k : cas) {
+        tests::PreparerBlanc(b, 60, 60);
+        TCanvas& c = b.Canvas();
+        const QImage avant = *c.Image();
+        if (!k.Clip.EstVide()) c.SetClipRect(k.Clip);
+        c.Pen.Color = clNavy;
+        c.Brush.Style = bsClear;
+        c.Rectangle(k.R);
+        c.AnnulerClip();
+
+        QImage attendue = avant;
+        {
+            QPainter p(&attendue);
+            if (!k.Clip.EstVide())
+                p.setClipRect(QRect(k.Clip.Left, k.Clip.Top, k.Clip.Largeur(), k.Clip.Hauteur()));
+            QPen plume(QColor(0, 0, 128), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            plume.setCosmetic(true);
+            p.setPen(plume);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(k.R.Left, k.R.Top, k.R.Largeur() - 1, k.R.Hauteur() - 1));
+        }
+        const QImage obtenue = c.Image()->convertToFormat(attendue.format());
+        int differents = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (obtenue.pixel(x, y) != attendue.pixel(x, y)) ++differents;
+        EXPECT_EQ(differents, 0) << "rectangle " << k.R.Left << "," << k.R.Top << " - " << k.R.Right
+                                 << "," << k.R.Bottom;
+        // Something was drawn: the comparison is not between two blanks.
+        EXPECT_NE(attendue, avant);
+    }
+}
+
+// Single pixels, written straight into the image when nothing clips: the
+// same colour as the painter's fill, nothing outside the image, and a clip
+// still obeyed.
+TEST_F(CanvasQt, PixelsIsolesCommeLeRemplissage) {
+    TCanvas& c = b.Canvas();
+    const struct {
+        int X, Y;
+        TColor Couleur;
+    } points[] = {{0, 0, clGray}, {59, 59, clRed}, {30, 1, TColor{0x123456}}, {1, 30, clBlack}};
+    for (const auto& p : points) c.SetPixel(p.X, p.Y, p.Couleur);
+    for (const auto& p : points) EXPECT_EQ(P(p.X, p.Y), p.Couleur) << p.X << "," << p.Y;
+    EXPECT_EQ(P(1, 0), clWhite);
+    EXPECT_EQ(P(58, 59), clWhite);
+
+    const QImage avant = *c.Image();
+    for (const auto& [x, y] : {std::pair{-1, 5}, {5, -1}, {60, 5}, {5, 60}})
+        c.SetPixel(x, y, clRed);
+    EXPECT_EQ(*c.Image(), avant);
+
+    c.SetClipRect({10, 10, 20, 20});
+    c.SetPixel(9, 15, clRed);
+    c.SetPixel(15, 15, clRed);
+    c.AnnulerClip();
+    EXPECT_EQ(P(9, 15), clWhite);
+    EXPECT_EQ(P(15, 15), clRed);
 }
 
 TEST_F(CanvasQt, LigneSansSonPointFinal) {
