@@ -467,6 +467,9 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     FBarre = new TBarreServeursAdministrables(this);
     FBarre->SetParent(FPanelListeServeurs);
     FBarre->SetAlign(alClient);
+    // The tiles at rest take the bar's colour and write on it in white: the
+    // bar must show the column's dark grey, not a control's light face.
+    FBarre->SetParentColor(true);
 }
 
 void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/Ressources.h"
 #include "ui/forms/fiches/PositionFenetre.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/skin/GestionSkin.h"
@@ -513,6 +515,53 @@ TEST_F(ApplicationConsole,
     EXPECT_TRUE(rapportLu) << "the test exception never reached the server";
     EXPECT_EQ(imprevus, 0) << "no second login was asked";
 }
+
+// Every picture the console names while it starts and shows its first
+// screen is among its resources: a missing one would leave a hole where
+// the product's logo, a tile or a button should be. One console a process:
+// a second one does not reach the server's services.
+class ApplicationConsoleImages : public ApplicationConsole,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ApplicationConsoleImages, ChaqueImageDemandeeAuDemarrageEstUneRessource) {
+    using namespace std::chrono_literals;
+    const bool distante = GetParam();
+    std::optional<essai::TProcessusServeurEssai> serveur;
+    std::vector<String> mots;
+    if (distante) {
+        serveur.emplace(std::vector<std::string>{"--port", "0", "--profil", "serveur-http"}, false);
+        ASSERT_TRUE(serveur->Demarre());
+        const auto pret = serveur->AttendrePret(10s, true);
+        ASSERT_TRUE(pret && pret->Port);
+        mots = {u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
+                Utf8VersUtf16(std::to_string(*pret->Port))};
+    }
+    OublierImagesRessourcesAbsentes();
+    auto console = Console(mots);
+    bool affichee = false;
+    console->PendantExecution = [&](TConsoleObservee& AConsole) {
+        // Connected, the banner and the tile show their connected state.
+        auto registre = AConsole.Get<IGestionServeursAdministres>();
+        TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
+        const auto fin = std::chrono::steady_clock::now() + 10s;
+        while (tcp && !tcp->EstConnecte() && std::chrono::steady_clock::now() < fin)
+            Boucle->TraiterUnTour(nullptr, 50);
+        for (int i = 0; i < 5; ++i) Boucle->TraiterUnTour(nullptr, 10);
+        affichee = AConsole.FormePrincipale() && AConsole.FormePrincipale()->Visible();
+    };
+    console->Execute();
+    EXPECT_TRUE(console->ErreursPhase1.empty());
+    EXPECT_TRUE(affichee);
+    std::string absentes;
+    for (const String& nom : ImagesRessourcesAbsentes()) absentes += " " + Utf16VersUtf8(nom);
+    EXPECT_TRUE(absentes.empty()) << "missing:" << absentes;
+    OublierImagesRessourcesAbsentes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ApplicationConsoleImages, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& AInfo) {
+                             return std::string(AInfo.param ? "Distante" : "Locale");
+                         });
 
 }  // namespace
 }  // namespace vx::tests

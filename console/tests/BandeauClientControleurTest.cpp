@@ -48,8 +48,10 @@ protected:
         Bandeau->SetParent(&Forme);
         Bandeau->SetAlign(alClient);
     }
+    // What the user reads on the button after the console's refresh pass
+    // (nobody else updates the action).
     std::string Bouton() {
-        Entite->ActionConnexion()->Update();
+        Bandeau->Actualiser();
         return Utf16VersUtf8(Bandeau->BtnAction->Caption());
     }
 

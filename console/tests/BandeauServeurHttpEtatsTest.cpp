@@ -54,6 +54,9 @@ TEST_F(BandeauServeurHttpEtats, InconnueDuControleur) {
     EtatConnexion(true, false, true);
     ASSERT_EQ(Relire(), 3);
     EXPECT_EQ(Bandeau->ActionBouton(), Entite->ActionConnexion());
+    // The connect action's caption comes from its update: the button shows
+    // it (searching: stop the search) without anyone updating the action.
+    EXPECT_EQ(Utf16VersUtf8(Bandeau->BtnAction->Caption()), "Interrompre");
     EXPECT_FALSE(Bandeau->BtnAction->Bouclier());
     EXPECT_EQ(Texte(Bandeau->LabelEtatConnexionServeur), "Déconnecté du serveur");
     EXPECT_EQ(Texte(Bandeau->LabelNomBase), "");

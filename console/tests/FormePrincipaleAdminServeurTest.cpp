@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "application/identite/InformationApplication.h"
@@ -35,6 +38,7 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/window/Couleurs.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 #include "ui/window/menus/IconeNotification.h"
@@ -429,6 +433,53 @@ TEST_F(FormePrincipale, LExceptionDuServeurNEstOfferteQuAvecUneEntiteEtAttendSon
     const int verifications = alpha->Verifications;
     EXPECT_NO_THROW(action->Execute());
     EXPECT_EQ(alpha->Verifications, verifications + 1);
+}
+
+// The contrast ratio of two colours as screens show them (1 to 21); text
+// reads from 4.5 up.
+double Contraste(TColor A, TColor B) {
+    const auto luminance = [](TColor C) {
+        const std::uint32_t v = ColorToRGB(C).Valeur();
+        const auto canal = [](std::uint32_t c) {
+            const double x = c / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(v & 0xFF) + 0.7152 * canal((v >> 8) & 0xFF) +
+               0.0722 * canal((v >> 16) & 0xFF);
+    };
+    const double a = luminance(A), b = luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(FormePrincipale, LesTextesDesTuilesSeLisentSurLeurFond) {
+    Registre->Initialiser(Creer<TEntiteInstanciateurEssai>(u""));
+    Registre->Instanciateur->SetNom(u"Gestion des plannings");
+    TServeurBarreEssai* alpha = Serveur(u"Alpha");
+    Serveur(u"Beta");
+    CreerFenetre();
+    Fenetre->Show();
+    Afficher(alpha);
+    Pomper();
+    TBarreServeursAdministrables* barre = Fenetre->Barre();
+    // The bar stands on the column's colour: the tiles at rest show it.
+    EXPECT_EQ(ColorToRGB(barre->Color()), ColorToRGB(Fenetre->PanelListeServeurs()->Color()));
+    struct Cas {
+        const char* Quoi;
+        TCustomControleServeurAdministrable* Tuile;
+    };
+    const Cas cas[] = {
+        {"the instanciator's tile", barre->TuileInstanciateur()},
+        {"a server's tile", barre->Tuile(alpha->Identifiant())},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_NE(c.Tuile, nullptr) << c.Quoi;
+        for (const bool choisie : {false, true}) {
+            barre->Selectionner(choisie ? c.Tuile : nullptr, false);
+            const double contraste =
+                Contraste(c.Tuile->Color(), c.Tuile->LabelNom()->Font().Color());
+            EXPECT_GE(contraste, 4.5) << c.Quoi << (choisie ? ", selected" : ", at rest");
+        }
+    }
 }
 
 class FormePrincipaleImage : public FormePrincipale, public ::testing::WithParamInterface<int> {};

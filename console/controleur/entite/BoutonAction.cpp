@@ -11,6 +11,14 @@ TLienBoutonAction::TLienBoutonAction(TButton* ABouton, RefPtr<TAction> AAction)
     FBouton->OnClick = [this](TControl*) {
         if (FAction) FAction->Execute();
     };
+    Actualiser();
+}
+
+void TLienBoutonAction::Actualiser() {
+    if (!FAction) return;
+    // Held: an update may release the action's last other reference.
+    const RefPtr<TAction> action = FAction;
+    action->Update();
     ReprendreAction();
 }
 

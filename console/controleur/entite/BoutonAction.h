@@ -18,6 +18,10 @@ public:
     TLienBoutonAction(const TLienBoutonAction&) = delete;
     TLienBoutonAction& operator=(const TLienBoutonAction&) = delete;
 
+    // Asks the action to update itself (its OnUpdate sets its caption and
+    // state), which the button then shows. An action whose caption comes
+    // only from its update would otherwise leave the button blank.
+    void Actualiser();
     void ReprendreAction() override;
     void OublierAction() override;
     TAction* Action() const { return FAction.get(); }

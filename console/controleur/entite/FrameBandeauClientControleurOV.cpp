@@ -114,6 +114,8 @@ std::vector<TypeInfosMenus> TFrameBandeauClientControleurOV::Menus() {
 void TFrameBandeauClientControleurOV::Actualiser() {
     if (!FEntite) return;
     LabelEtat->SetCaption(FEntite->GetLibelleEtatConnexion());
+    // The connect action's caption comes from its update.
+    if (FLienBouton) FLienBouton->Actualiser();
 }
 
 HRESULT TFrameBandeauClientControleurOV::QueryInterface(const TGUID& AIid, void** AObjet) {

@@ -223,6 +223,14 @@ TypeEtatBandeauServeurHttp TFrameBandeauServeurHttpOV::LireEtat() {
     return etat;
 }
 
+void TFrameBandeauServeurHttpOV::Actualiser() {
+    // The buttons' actions follow the server between its state changes
+    // (the connect action's caption comes from its update).
+    for (const auto* lien : {&FLienAction, &FLienServiceWindows})
+        if (*lien) (*lien)->Actualiser();
+    ActualiserAffichage();
+}
+
 void TFrameBandeauServeurHttpOV::ActualiserAffichage() {
     if (!FEntite) return;
     const TypeAffichageBandeauServeurHttp affichage =

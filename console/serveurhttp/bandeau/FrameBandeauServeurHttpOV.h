@@ -67,7 +67,7 @@ public:
     void ChangeScale(int AM, int AD) override;
 
     // IActualisable: the display.
-    void Actualiser() override { ActualiserAffichage(); }
+    void Actualiser() override;
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
     std::int32_t _Release() override { return -1; }

@@ -4,6 +4,7 @@
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/images/Ressources.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/Souris.h"
 #include "ui/window/controles/ErreursControles.h"
@@ -245,6 +246,7 @@ void TVXFlatBoutonImage::SetImageRessource(StringView ANom) {
         image->LoadFromResourceNameNoDPI(ANom);
         FImage = std::move(image);
     } catch (const Exception&) {
+        NoterImageRessourceAbsente(ANom);
         ChargerImageErreur();
     }
     AjusterTaille();

@@ -2,6 +2,7 @@
 
 #include "foundation/streams/ResourceStream.h"
 #include "ui/drawing/images/GestionPngImage.h"
+#include "ui/drawing/images/Ressources.h"
 
 namespace vx {
 
@@ -47,6 +48,7 @@ void TDrawPictoClass::SetImageRessource(StringView AName) {
     } catch (const EResNotFound&) {
         // A missing picture shows as the error strip rather than as nothing,
         // so that the gap is seen and reported.
+        NoterImageRessourceAbsente(AName);
         TGestionPngImage::GenericPngLoadFromRessError(image.get(), kHauteurImageErreur);
     }
     // Only a picture that loaded replaces the pictogram: a failed load

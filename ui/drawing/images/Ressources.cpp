@@ -1,11 +1,41 @@
 #include "ui/drawing/images/Ressources.h"
 
+#include <QImage>
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
 #include "foundation/streams/ResourceStream.h"
+#include "foundation/traces/SortieDebogueur.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "ui/drawing/images/Redimensionnement.h"
 #include "ui/window/Bitmap.h"
 
 namespace vx {
+
+namespace {
+
+std::mutex& VerrouAbsentes() {
+    static std::mutex verrou;
+    return verrou;
+}
+
+std::vector<String>& Absentes() {
+    static std::vector<String> noms;
+    return noms;
+}
+
+}  // namespace
+
+void NoterImageRessourceAbsente(StringView ANom) {
+    {
+        const std::lock_guard<std::mutex> garde(VerrouAbsentes());
+        std::vector<String>& noms = Absentes();
+        if (std::find(noms.begin(), noms.end(), ANom) != noms.end()) return;
+        noms.emplace_back(ANom);
+    }
+    TracerDansDebogueur(u"Image de ressource absente : %s", {ANom});
+}
 
 std::unique_ptr<TVXPngImage> ChargerPngRessource(StringView ANom) {
     auto image = std::make_unique<TVXPngImage>();
@@ -13,15 +43,25 @@ std::unique_ptr<TVXPngImage> ChargerPngRessource(StringView ANom) {
         image->LoadFromResourceName(ANom);
         TDebuggerListeImage::TraceImgRessource(ANom);
     } catch (const std::exception&) {
-        // A missing picture shows as a red square rather than stopping the
-        // screen that asked for it.
-        TBitmap rouge(20, 20, pf24bit);
-        rouge.Canvas().Brush.Color = clRed;
-        rouge.Canvas().Brush.Style = bsSolid;
-        rouge.Canvas().FillRect({0, 0, 20, 20});
-        ChargerImageDans(*image, rouge.Image());
+        // A missing picture keeps its place as a clear square, so that the
+        // screen that asked for it still lays out and draws; the user sees
+        // nothing amiss and the developer finds the name in the trace.
+        NoterImageRessourceAbsente(ANom);
+        QImage vide(20, 20, QImage::Format_ARGB32);
+        vide.fill(Qt::transparent);
+        ChargerImageDans(*image, vide);
     }
     return image;
+}
+
+std::vector<String> ImagesRessourcesAbsentes() {
+    const std::lock_guard<std::mutex> garde(VerrouAbsentes());
+    return Absentes();
+}
+
+void OublierImagesRessourcesAbsentes() {
+    const std::lock_guard<std::mutex> garde(VerrouAbsentes());
+    Absentes().clear();
 }
 
 namespace {

@@ -96,17 +96,36 @@ TEST_F(Images, LeCacheGardeUneImageParDpi) {
     EXPECT_EQ(cache->GetImageRessource(u"Dense"), a144);
 }
 
-TEST_F(Images, UneRessourceAbsenteEstUnCarreRougeMisEnCache) {
+TEST_F(Images, UneRessourceAbsenteEstUnCarreTransparentMisEnCacheEtNote) {
+    OublierImagesRessourcesAbsentes();
     const RefPtr<TGestionCacheImages> cache = Creer<TGestionCacheImages>(0, false);
     TGraphic* image = cache->GetImageRessource(u"x");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->Width(), 20);
     EXPECT_EQ(image->Height(), 20);
-    EXPECT_EQ(PixelDe(image, 10, 10), clRed);
+    // Nothing shows where it stands: every pixel is fully transparent.
+    const auto* png = dynamic_cast<const TVXPngImage*>(image);
+    ASSERT_NE(png, nullptr);
+    const QImage pixels = png->Image().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            ASSERT_EQ(qAlpha(pixels.pixel(x, y)), 0) << x << "," << y;
+    // Drawn over a white surface, it leaves it white.
+    TBitmap surface(30, 30, pf24bit);
+    surface.Canvas().Brush.Color = clWhite;
+    surface.Canvas().FillRect({0, 0, 30, 30});
+    surface.Canvas().Draw(5, 5, *image);
+    EXPECT_EQ(surface.Image().pixel(15, 15) & 0xFFFFFF, 0xFFFFFFu);
     // Not retried: registering it now changes nothing.
     Inscrire(u"x", Degrade(8, 4));
     EXPECT_EQ(cache->GetImageRessource(u"x"), image);
     EXPECT_EQ(image->Width(), 20);
+    // The name is kept for developers, once however often it is asked.
+    ChargerPngRessource(u"y");
+    ChargerPngRessource(u"y");
+    EXPECT_EQ(ImagesRessourcesAbsentes(), (std::vector<String>{u"x", u"y"}));
+    OublierImagesRessourcesAbsentes();
+    EXPECT_TRUE(ImagesRessourcesAbsentes().empty());
 }
 
 TEST_F(Images, LesTextesDeRemplacement) {
@@ -385,7 +404,10 @@ TEST_F(ImagesTracees, EnModeLangueLaCleCompteLaLangue) {
     EXPECT_EQ(PixelDe(avecLangue->GetImageRessource(u"Lang"), 1, 1), clLime);
     const RefPtr<TGestionCacheImages> sansLangue = Creer<TGestionCacheImages>(0, false);
     sansLangue->AjouterTraitement(sansLangue->CleCache(u"Lang") + u"-L1036", vert.get());
-    EXPECT_EQ(PixelDe(sansLangue->GetImageRessource(u"Lang"), 1, 1), clRed);  // not found
+    OublierImagesRessourcesAbsentes();
+    sansLangue->GetImageRessource(u"Lang");
+    EXPECT_EQ(ImagesRessourcesAbsentes(), (std::vector<String>{u"Lang"})) << "not found";
+    OublierImagesRessourcesAbsentes();
     // A load traces the resource read (a failed one nothing); a cached
     // image traces the name asked.
     EXPECT_EQ(TDebuggerListeImage::Liste(dtPng).Items(), (std::vector<String>{u"Source"}));
