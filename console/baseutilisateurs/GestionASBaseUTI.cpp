@@ -5,6 +5,8 @@
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
 #include "database/session/CallbackFinFabricationFluxNetBase.h"
+#include "database/session/GestionNotificationsCommandesModifications.h"
+#include "database/session/NotifieurCSCommandesModifications.vxd.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
 #include "foundation/streams/MemoryStream.h"
@@ -35,6 +37,28 @@ RefPtr<I> ServicePair(IInterlocuteur& APeer) {
     return Supports<I>(APeer.GetListeProxies().GetProxy(I::IID));
 }
 
+// The server's notifications of commands land on the entity's peer, whose
+// invokers the server's proxies trigger; the loaded base's receiver listens
+// on the base's own peer, which hears nothing from the server. This relay
+// brings them over while the extension lives.
+class TRelaisCommandesServeur
+    : public Implements<TObjetInterfacable, INotifieurCSCommandesModifications> {
+public:
+    explicit TRelaisCommandesServeur(TGestionASBaseUTI* AGestion) : FGestion(AGestion) {}
+    void SurNotificationCommandes(const Octets& AFlux, const TGUID& ASource) override {
+        if (FGestion) FGestion->SurCommandesServeur(AFlux, ASource);
+    }
+    void Oublier() { FGestion = nullptr; }
+
+private:
+    TGestionASBaseUTI* FGestion;
+};
+
+TInvocateurMultiple<INotifieurCSCommandesModifications> InvocateurCommandes(IInterlocuteur& APeer) {
+    return APeer.GetGestionnaireInvocateursMultiples()
+        .GetInvocateurMultiple<INotifieurCSCommandesModifications>();
+}
+
 }  // namespace
 
 TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
@@ -59,6 +83,11 @@ TGestionASBaseUTI::TGestionASBaseUTI(TGestionServeurAdministreSignale& AEntite)
     FBaseUtilisateurs = vx::Creer<TGestionBaseUtilisateurs>(
         FEntite.InformationConsole(), instanciateur, evenements, nullptr, nullptr, String(), false);
     FInstanciateur = instanciateur;
+    if (FEntite.Interlocuteur()) {
+        RefPtr<TRelaisCommandesServeur> relais = vx::Creer<TRelaisCommandesServeur>(this);
+        InvocateurCommandes(*FEntite.Interlocuteur()).Abonner(relais.get());
+        FRelaisCommandes = RefPtr<IInterface>(relais->CommeInterface());
+    }
     FDroitsFonctionnels =
         RefPtr<IGestionDroitsFonctionnelsAdmin>(vx::Creer<TGestionDroitsFonctionnelsAdmin>(
             RefPtr<IGestionBaseUtilisateurs>(FBaseUtilisateurs.get())));
@@ -75,6 +104,12 @@ TGestionASBaseUTI::~TGestionASBaseUTI() {
         }
     }
     FAbonnes.clear();
+    if (auto* relais = dynamic_cast<TRelaisCommandesServeur*>(FRelaisCommandes.get())) {
+        relais->Oublier();
+        if (!FGarde.expired() && FEntite.Interlocuteur())
+            InvocateurCommandes(*FEntite.Interlocuteur()).Desabonner(relais);
+    }
+    FRelaisCommandes = nullptr;
     FDroitsFonctionnels = nullptr;
     try {
         if (FBaseUtilisateurs && FBaseUtilisateurs->GetBaseUTI()) LibererBase();
@@ -92,6 +127,11 @@ IGestionNetBaseUtilisateurs& TGestionASBaseUTI::BaseUtilisateurs() const {
 }
 
 void TGestionASBaseUTI::LibererBase() {
+    // The server's peer is the base's way to its services, not the base's
+    // to dispose of: let go here, so that the release does not deactivate
+    // the entity's proxies with it.
+    if (TNetBaseUTI* moteur = FBaseUtilisateurs->GetNetBaseUTI())
+        moteur->SetInterlocuteurSecondaire(nullptr);
     // Unpublished first: the server stops seeing a peer about to go.
     try {
         if (FInstanciateur) FInstanciateur->Publier(nullptr, true);
@@ -244,6 +284,9 @@ void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
     flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
     flux.SetPosition(0);
     FBaseUtilisateurs->LireDepuisFlux(flux);
+    // The base's calls (the screens' changes) go to the server's services.
+    if (TNetBaseUTI* moteur = FBaseUtilisateurs->GetNetBaseUTI())
+        moteur->SetInterlocuteurSecondaire(RefPtr<IInterlocuteur>(&APeer));
     // A read that empties the base first unpublishes it: published again
     // (nothing happens when it still is), the server keeps its target.
     FInstanciateur->Publier(FBaseUtilisateurs->GetNetBaseUTI(), true);
@@ -386,6 +429,19 @@ void InscrireGestionASBaseUTI() {
                                              // The entity's extensions hold it from here.
                                              vx::Creer<TGestionASBaseUTI>(AEntite);
                                          });
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TGestionASBaseUTI::SurCommandesServeur(const Octets& AFlux, const TGUID& ASource) {
+    TBaseXiUTI* base = GetBaseUTI();
+    if (!base) return;
+    TObject* recepteur = base->ObjetsParClasse().Get_(
+        &TGestionNotificationsCommandesModifications::ClasseStatique(), false);
+    if (auto* r = dynamic_cast<TGestionNotificationsCommandesModifications*>(recepteur))
+        r->SurNotificationCommandes(AFlux, ASource);
 }
 
 }  // namespace vx

@@ -134,6 +134,10 @@ public:
     void Abonner(IAbonneGestionASBaseUTI* AAbonne);
     void Desabonner(IAbonneGestionASBaseUTI* AAbonne);
 
+    // The server's modification commands, as they reach the entity's
+    // peer: handed to the loaded base's receiver; nothing without a base.
+    void SurCommandesServeur(const Octets& AFlux, const TGUID& ASource);
+
 private:
     void OuvrirSession(const TGUID& AIdSession, std::uint32_t AIdentUtilisateur);
     void Charger(IInterlocuteur& APeer);
@@ -145,6 +149,9 @@ private:
     // that the server sees it and names it as the target of its commands.
     RefPtr<IInstanciateurBase> FInstanciateur;
     RefPtr<IGestionDroitsFonctionnelsAdmin> FDroitsFonctionnels;
+    // Subscribed to the entity's peer for the server's commands; forgets
+    // this extension when it goes.
+    RefPtr<IInterface> FRelaisCommandes;
     TypeLoginChiffreV2 FLoginMemorise;
     std::vector<IAbonneGestionASBaseUTI*> FAbonnes;
     // The session SurReussiteLogin is opening as the anonymous

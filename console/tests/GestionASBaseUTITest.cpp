@@ -18,6 +18,8 @@
 #include "users/base/BaseXiUTI.h"
 #include "users/droits/Qui.h"
 #include "users/fichier/NetTableUtilisateurEtapesMigration.h"
+#include "users/services/ServicePaysBU.vxd.h"
+#include "users/tables/TableUTI_PaysBU.h"
 
 namespace vx::tests {
 namespace {
@@ -361,6 +363,30 @@ TEST_F(GestionASBaseUTILogin, LeLoginChargeLaBaseDuServeur) {
                                 513);
     ASSERT_NE(Extension->GetBaseUTI(), nullptr);
     EXPECT_EQ(NomSystemeCharge(*Extension), String(u"Autre"));
+}
+
+// The server's changes follow the loaded copy: when a change's call
+// returns, the copy already holds it, with no loop run in between. Both a
+// creation, a renaming and a deletion are seen.
+TEST_F(GestionASBaseUTILogin, UnChangementDuServeurAtteintLaCopieAvantSaReponse) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Loguer()) << Utf16VersUtf8(Http->DerniereErreur());
+    TBaseXiUTI* base = Extension->GetBaseUTI();
+    ASSERT_NE(base, nullptr);
+    RefPtr<IServicePaysBU> service = base->GetService<IServicePaysBU>();
+    ASSERT_TRUE(service);
+    std::uint32_t numero = 0;
+    service->Creer(u"Islande", u"Islandaise", u"IS", numero);
+    ASSERT_NE(numero, 0u);
+    TypePaysBU pays;
+    ASSERT_TRUE(base->PaysBU->Lire(numero, pays));
+    EXPECT_EQ(pays.Nom, String(u"Islande"));
+    service->ModifierNom(numero, u"Ísland");
+    ASSERT_TRUE(base->PaysBU->Lire(numero, pays));
+    EXPECT_EQ(pays.Nom, String(u"Ísland"));
+    service->Supprimer(numero);
+    EXPECT_FALSE(base->PaysBU->Lire(numero, pays));
 }
 
 TEST_F(GestionASBaseUTILogin, LeVerrouillageDitAuServeurQueLaConsoleSeDelogue) {
