@@ -1004,6 +1004,10 @@ void RendreHandle(PoigneeWinhttp& ARequete, Transfert& t) {
     if (!t.Easy) return;
     PoigneeWinhttp& session = *ARequete.Parent->Parent;
     if (t.Recyclable) {
+        // The reset forgets the cookie file names without freeing them;
+        // naming none first frees them (the session's share keeps the
+        // cookies themselves).
+        curl_easy_setopt(t.Easy, CURLOPT_COOKIEFILE, static_cast<char*>(nullptr));
         curl_easy_reset(t.Easy);
         std::lock_guard verrou(session.Verrou);
         if (session.HandlesLibres.size() < kHandlesLibrairieGardes) {
