@@ -14,7 +14,7 @@
 #include "http/autoproxy/TraitementWpad.h"
 #include "http/fabrique/FabriqueTraitementsSessions.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "platform/erreurs/ErreurSysteme.h"
 #include "platform/http/AutoProxy.h"
 #include "testing/pairs_http/PairHttpScripte.h"

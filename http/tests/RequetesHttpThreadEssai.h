@@ -6,7 +6,7 @@
 
 #include "foundation/text/Utf.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "http/thread/RequetesHttpThreadApplication.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/text/Utf.h"
 #include "http/sessions/SessionsApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "transport/reseau/UtilitairesIpHlpApi.h"
 
 namespace vx {

@@ -17,7 +17,7 @@
 #include "http/recherche/TraitementRechercheAutresConfigClientsHttp.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "http/testconfig/TraitementTestConfigClientsHttp.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "testing/ServeurHttpsEssai.h"
 
 namespace vx::tests {

@@ -10,8 +10,9 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/text/Utf.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "http/sessions/SessionsClientsHttp.h"
 #include "http/thread/ThreadRequeteHttpSessions.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/pairs_http/PairHttpScripte.h"
 #include "testing/pairs_http/PairNginx.h"

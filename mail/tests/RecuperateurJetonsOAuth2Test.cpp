@@ -9,11 +9,12 @@
 
 #include "foundation/core/Exception.h"
 #include "foundation/services/AttenteBloquante.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "http/sessions/SessionsClientsHttp.h"
 #include "mail/oauth/RecuperateurJetonsOAuth2.h"
 #include "mail/oauth/SondageAutorisation.h"
 #include "mail/smtp/ClientSmtp.h"
 #include "mail/tests/ControleRelaisEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
 #include "testing/ServeurSmtpReel.h"

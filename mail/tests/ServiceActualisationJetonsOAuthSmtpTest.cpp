@@ -8,7 +8,7 @@
 
 #include "foundation/services/ServicesApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "mail/stockage/ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/tests/ControleRelaisEssai.h"
 #include "mail/tests/StockageParametresEssai.h"

@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "foundation/services/AttenteBouclePrincipale.h"
-#include "http/tests/SessionsClientsHttpEssai.h"
+#include "http/sessions/SessionsClientsHttp.h"
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/tests/EcransCourrielEssai.h"
 #include "mail/oauth/JetonsOAuth.h"
 #include "mail/tests/ControleRelaisEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "testing/OuvreurEnregistreur.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "foundation/text/Utf.h"
-#include "http/sessions/SessionsClientsHttp.h"
 #include "platform/registre/Registre.h"
 #include "testing/DossierTemporaire.h"
 
