@@ -50,6 +50,7 @@
 #include "ui/window/Dpi.h"
 #include "ui/window/Touches.h"
 #include "ui/window/actions/Actions.h"
+#include "ui/window/controles/Onglets.h"
 #include "ui/window/menus/Menus.h"
 
 namespace vx::tests {
@@ -841,6 +842,11 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     pf::MagasinConfigHttpSysFichier machine(pf::DossierConfigHttpSys(), [] { return true; });
     machine.AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
     machine.AjouterReservation({"https://+:443/planning/", "D:(A;;GA;;;BA)(A;;GX;;;S-1-22-1-0)"});
+    ASSERT_TRUE(Installer(u"A", u"Alpha"));
+    ASSERT_TRUE(Installer(u"B", u"Beta"));
+    std::uint32_t obtenu = 0, code = 0;
+    ASSERT_TRUE(
+        TServiceControlManager::ChangerEtatServiceNT(u"B", 4, FAttente.get(), obtenu, code));
     std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche(
         CreerVXForm<TFicheConfigAdminWindowsSkinnee>(nullptr));
     TypeParamConfigAdminWindows requete = Requete(u"http://+:8080/p/");
@@ -894,6 +900,22 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     EXPECT_EQ(
         Messages->Textes,
         (std::vector<std::string>{"Le préfixe d'URL http://+:9090/q/ est maintenant réservé"}));
+    // The services tab: states in their colours, the stopped one selected.
+    fiche->Frame()->Onglets->SetActivePageIndex(fiche->Frame()->OngletServices->PageIndex());
+    fiche->Frame()->ListeServices->SelectionnerLigne(1);
+    fiche->Frame()->MettreAJourActionsServices();
+    Pomper();
+    DefinirDpi(dpi);
+    Capturer(*fiche,
+             (std::string("FenetreConfigAdminWindowsServices") + std::to_string(dpi)).c_str());
+    DefinirDpi(0);
+    // The executable keeps its margin from the group's right edge.
+    TVXEdit* executable = fiche->Frame()->EditExecutable;
+    EXPECT_EQ(executable->Parent()->ClientWidth() - executable->Left() - executable->Width(),
+              MulDiv(24, dpi, 96));
+    EXPECT_EQ(U8(fiche->Frame()->ActionLancerService->GetCaption()), "Lancer le service");
+    EXPECT_TRUE(fiche->Frame()->ActionLancerService->GetEnabled());
+    EXPECT_FALSE(fiche->Frame()->ActionArreterService->GetEnabled());
     fiche->Close();
 }
 

@@ -1,5 +1,7 @@
 #include "console/serveurhttp/adminwindows/FrameConfigAdminWindows.h"
 
+#include <algorithm>
+
 #include "application/instances/GestionInstancesApplication.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -20,6 +22,7 @@
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
 #include "ui/window/Application.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/actions/Actions.h"
 #include "ui/window/controles/Onglets.h"
@@ -336,9 +339,13 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     LabelTitreListeServices =
         CreerLibelle(titreServices, R(FrameConfigAdminWindows_RS_TitreListeServices), alNone);
     LabelTitreListeServices->SetBounds(8, 8, 400, 20);
+    // The button keeps to the right edge, whatever width the tab takes.
+    auto* droiteServices = new TPanel(titreServices);
+    droiteServices->SetParent(titreServices);
+    droiteServices->SetAlign(alRight);
+    droiteServices->SetWidth(132);
     VXbsSkinButtonRefresh =
-        CreerBouton(titreServices, R(FrameConfigAdminWindows_RS_Actualiser), 590, 4, 120);
-    VXbsSkinButtonRefresh->SetAnchors(akTop | akRight);
+        CreerBouton(droiteServices, R(FrameConfigAdminWindows_RS_Actualiser), 4, 4, 120);
     VXbsSkinButtonRefresh->Hint = R(FrameConfigAdminWindows_RS_HintActualiser);
     VXbsSkinButtonRefresh->ShowHint = true;
     VXbsSkinButtonRefresh->OnClick = [this](TControl*) {
@@ -387,6 +394,14 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     EditExecutable->SetBounds(100, 50, 590, 22);
     EditExecutable->SetAnchors(akLeft | akTop | akRight);
     EditExecutable->SetReadOnly(true);
+    // The description and the executable keep 24 pixels from the group's
+    // right edge, whatever width the tab takes.
+    proprietes->OnResize = [this, proprietes](TControl*) {
+        const int marge = MulDiv(24, proprietes->CurrentPPI(), 96);
+        for (TControl* champ : {static_cast<TControl*>(LabelContenuDescription),
+                                static_cast<TControl*>(EditExecutable)})
+            champ->SetWidth(std::max(0, proprietes->ClientWidth() - champ->Left() - marge));
+    };
     ListeServices =
         CreerListe(OngletServices, FSourceServices, [this] { return FGestion->Services().size(); });
     ListeServices->SetKlxOptions({AvecMultiSelec});
