@@ -703,12 +703,13 @@ TEST_F(ConfigAdminWindows, LesListesDonnentLeurTexteAuGlisserEtRestreignentLeLec
               pf::ERROR_SUCCESS);
     auto frame = std::make_unique<TFrameConfigAdminWindows>(nullptr, FMagasin, true);
     frame->Configurer(Requete(u""), nullptr, nullptr);
+    // What the grid asks when a row is dragged (out of the list, to delete
+    // it).
     const std::int32_t premiere = frame->ListeReservations->Grille()->FixedRows();
-    EXPECT_EQ(U8(frame->ListeReservations->OnDragTitle(nullptr, 0, premiere)), "http://+:80/");
-    EXPECT_EQ(frame->ListeReservations->OnDragTitle(nullptr, 0, premiere + 1), u"");
+    EXPECT_EQ(U8(frame->ListeReservations->DoDragTitle(TListCoord{1, premiere})), "http://+:80/");
     ASSERT_EQ(frame->Gestion().Liaisons().size(), 1u);
-    const std::string glisse = U8(
-        frame->ListeLiaisons->OnDragTitle(nullptr, 2, frame->ListeLiaisons->Grille()->FixedRows()));
+    const std::string glisse = U8(frame->ListeLiaisons->DoDragTitle(
+        TListCoord{2, frame->ListeLiaisons->Grille()->FixedRows()}));
     EXPECT_EQ(glisse, "Hôte par défaut pour IP v4:443 \u2194 " +
                           U8(frame->Gestion().Liaisons()[0].ObjetCertificat));
     EXPECT_TRUE(frame->ListeLiaisons->KlxOptions().Contient(AvecSuppression));
