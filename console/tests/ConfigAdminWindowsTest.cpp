@@ -8,13 +8,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
 #include "application/identite/I_InformationApplication.h"
+#include "application/identite/InformationApplication.h"
 #include "application/services/ParametresServicesNT.h"
 #include "application/services/ServiceControlManager.h"
 #include "application/services/SingletonServiceNTVelmont.h"
+#include "console/application/ApplicationAdminServeur.h"
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
@@ -28,17 +31,27 @@
 #include "foundation/securite/EditeurSddl.h"
 #include "foundation/services/AttenteBloquante.h"
 #include "foundation/text/Utf.h"
+#include "http/configuration/ConfigClientsHttp.h"
+#include "http/proxy/InfoProxyHttp.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "platform/certificats/CertificatX509.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/registre/Registre.h"
 #include "platform/securite/Sddl.h"
 #include "platform/services/GestionnaireServices.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "testing/DossierTemporaire.h"
+#include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Touches.h"
+#include "ui/window/actions/Actions.h"
+#include "ui/window/controles/Onglets.h"
+#include "ui/window/menus/Menus.h"
 
 namespace vx::tests {
 namespace {
@@ -535,6 +548,198 @@ TEST_F(ConfigAdminWindows, LaDemandeDArretFermeLaCopie) {
     EXPECT_TRUE(Boucle->EstTermine());
 }
 
+TEST_F(ConfigAdminWindows, LeFiltreMarqueLesReservationsDontLeCheminCommenceParLui) {
+    for (const char* prefixe : {"https://+:443/planning/", "http://+:80/", "http://+:80/Planning/",
+                                "http://+:8080/planningue/", "http://hote:80/x/planning/"})
+        FMagasin->AjouterReservation({prefixe, "D:(A;;GX;;;BU)"});
+    TypeParamConfigAdminWindows p = Requete(u"");
+    p.FiltreReservations = u"/planning";
+    auto gestion = Gestion(true);
+    gestion->Configurer(p, nullptr, nullptr);
+    std::map<std::string, bool> filtrees;
+    for (std::size_t i = 0; i < gestion->Reservations().size(); ++i)
+        filtrees[U8(gestion->Reservations()[i].PrefixeUrl)] = gestion->ReservationFiltree(i);
+    EXPECT_EQ(filtrees, (std::map<std::string, bool>{{"https://+:443/planning/", true},
+                                                     {"http://+:80/", false},
+                                                     {"http://+:80/Planning/", false},
+                                                     {"http://+:8080/planningue/", true},
+                                                     {"http://hote:80/x/planning/", false}}));
+    EXPECT_FALSE(gestion->ReservationFiltree(gestion->Reservations().size()));
+    // Without a filter no row stands out.
+    auto sans = Gestion(true);
+    sans->Configurer(Requete(u""), nullptr, nullptr);
+    for (std::size_t i = 0; i < sans->Reservations().size(); ++i)
+        EXPECT_FALSE(sans->ReservationFiltree(i)) << U8(sans->Reservations()[i].PrefixeUrl);
+}
+
+TEST_F(ConfigAdminWindows, LOptionSddlMontreLeDescripteurSousLesDroits) {
+    FMagasin->AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
+    const bool avant = OptionsCommunProduits().serveurhttp.SddlListeReservationsUrl;
+    auto gestion = Gestion(true);
+    OptionsCommunProduits().serveurhttp.SddlListeReservationsUrl = false;
+    gestion->Configurer(Requete(u""), nullptr, nullptr);
+    const std::string sans = U8(gestion->DroitsReservations().at(0));
+    OptionsCommunProduits().serveurhttp.SddlListeReservationsUrl = true;
+    gestion->Actualiser();
+    const std::string avec = U8(gestion->DroitsReservations().at(0));
+    OptionsCommunProduits().serveurhttp.SddlListeReservationsUrl = avant;
+    EXPECT_EQ(sans.find("D:(A;;GX;;;BU)"), std::string::npos) << sans;
+    EXPECT_NE(avec.find("D:(A;;GX;;;BU)"), std::string::npos) << avec;
+    EXPECT_EQ(avec.rfind(sans, 0), 0u) << "the rights come first";
+}
+
+TEST_F(ConfigAdminWindows, LaCopieDeLaConfigHttpVersLeSystemeSeFaitSurDemande) {
+    TVariableEnvironnement verrous("VELMONT_VERROUS_MACHINE", (FDossier / "verrous").string());
+    std::filesystem::create_directories(FDossier / "Commun");
+    const RefPtr<ISessionsClientsHttp> sessions(Creer<TSessionsClientsHttp>(
+        Utf8VersUtf16((FDossier / "Commun").string() + "/"), String(u"Essai/1.0")));
+    ASSERT_TRUE(sessions->SetGenreConfigProxy(gcpConfigVelmont));
+    ASSERT_TRUE(sessions->SetProxyHttpVelmont(u"own:3128"));
+    TypeParamConfigAdminWindows p;
+    // Asked for nothing: the system's settings stay as they were.
+    Gestion(true)->Configurer(p, sessions, nullptr);
+    EXPECT_EQ(U8(TypeInfoProxyHttp::GetConfigProxyParDefaut().ServeurProxy), "");
+    EXPECT_EQ(sessions->GetGenreConfigProxy(), gcpConfigVelmont);
+    p.ChangerConfigHttpSysteme = true;
+    EXPECT_FALSE(Gestion(true)->Configurer(p, sessions, nullptr));
+    EXPECT_EQ(U8(TypeInfoProxyHttp::GetConfigProxyParDefaut().ServeurProxy), "http=own:3128");
+    // The program now follows the system's settings, which are its own.
+    EXPECT_EQ(sessions->GetGenreConfigProxy(), gcpConfigSysteme);
+    EXPECT_EQ(U8(sessions->GetProxyHttpSysteme()), "own:3128");
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+TEST(CouleurEtatService, ChaqueEtatSaCouleur) {
+    const std::pair<std::uint32_t, TColor> cas[] = {{1, clRed},
+                                                    {7, clRed},
+                                                    {2, clGreen},
+                                                    {4, clGreen},
+                                                    {3, TColor{0x0080FF}},
+                                                    {5, TColor{0x0080FF}},
+                                                    {6, TColor{0x0080FF}},
+                                                    {0, clDefault},
+                                                    {8, clDefault}};
+    for (const auto& [etat, couleur] : cas) EXPECT_EQ(CouleurEtatService(etat), couleur) << etat;
+}
+
+TEST_F(ConfigAdminWindows, LeMenuDesServicesSuitLaSelectionEtAgit) {
+    ASSERT_TRUE(Installer(u"A", u"Alpha"));
+    ASSERT_TRUE(Installer(u"B", u"Beta"));
+    ASSERT_TRUE(Installer(u"C", u"Gamma"));
+    std::uint32_t obtenu = 0, code = 0;
+    ASSERT_TRUE(
+        TServiceControlManager::ChangerEtatServiceNT(u"C", 4, FAttente.get(), obtenu, code));
+    TypeParamConfigAdminWindows p;
+    p.Affichages.Inclure(cawServices);
+    auto frame = std::make_unique<TFrameConfigAdminWindows>(nullptr, FMagasin, true);
+    ASSERT_TRUE(frame->Configurer(p, nullptr, FAttente.get()));
+    ASSERT_EQ(frame->Gestion().Services().size(), 3u);
+
+    // The state is written in its colour.
+    TVelmontListe& grille = *frame->ListeServices->Grille();
+    TAbstractInfoColonne* etat = grille.GetColonneGrille(2);
+    ASSERT_NE(etat, nullptr);
+    EXPECT_EQ(U8(etat->Nom), "Etat");
+    for (std::uint32_t ligne = 1; ligne <= 3; ++ligne) {
+        TListKlxDrawState dessin;
+        TypeInfosCell infos;
+        ASSERT_TRUE(etat->GetInfosCell(ligne, dessin, infos));
+        EXPECT_EQ(infos.FFontColor, CouleurEtatService(frame->Gestion().Services()[ligne - 1].Etat))
+            << U8(infos.FTexte);
+    }
+    // A cell's hint is its text.
+    std::int32_t extra = 0;
+    EXPECT_EQ(U8(frame->ListeServices->SurAccederHint(nullptr, 1, 3, u"Titre", extra)),
+              "Velmont - Gamma");
+    EXPECT_EQ(U8(frame->ListeServices->SurAccederHint(nullptr, 3, 3, u"Etat", extra)), "Démarré");
+    EXPECT_EQ(U8(frame->ListeServices->SurAccederHint(nullptr, 3, 1, u"Etat", extra)), "Arrêté");
+    EXPECT_EQ(frame->ListeServices->SurAccederHint(nullptr, 1, 4, u"Titre", extra), u"");
+    EXPECT_EQ(U8(frame->VXbsSkinButtonRefresh->Hint), "Actualiser la liste des services");
+
+    // The context menu holds the three commands, named for the selection.
+    TPopupMenu* menu = frame->ListeServices->MenuSurgissant();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items().Count(), 3);
+    for (std::int32_t ligne = 1; ligne <= 3; ++ligne)
+        frame->ListeServices->SelectionnerLigne(ligne);
+    ASSERT_EQ(frame->ServicesSelectionnes().size(), 3u);
+    frame->MettreAJourActionsServices();
+    std::vector<std::string> libelles;
+    for (int i = 0; i < menu->Items().Count(); ++i) {
+        libelles.push_back(U8(menu->Items().Items(i)->Caption));
+        EXPECT_TRUE(menu->Items().Items(i)->Enabled) << libelles.back();
+    }
+    EXPECT_EQ(libelles, (std::vector<std::string>{"Lancer les services", "Arrêter le service",
+                                                  "Supprimer les services"}));
+    // Stopping asks first, then stops the running one.
+    Messages->Reponse = 6;
+    menu->Items().Items(1)->Click();
+    EXPECT_EQ(
+        Messages->Textes,
+        (std::vector<std::string>{"Voulez-vous vraiment arrêter le service Velmont - Gamma ?"}));
+    pf::EtatService e;
+    ASSERT_TRUE(pf::EtatDuService("C", e));
+    EXPECT_EQ(e.Etat, pf::SERVICE_STOPPED);
+    EXPECT_EQ(frame->Gestion().Services()[2].Etat, 1u);
+    // Nothing is left to stop: the command is greyed.
+    frame->MettreAJourActionsServices();
+    EXPECT_FALSE(menu->Items().Items(1)->Enabled);
+
+    // Someone who is not an administrator gets no commands.
+    auto lecteur = std::make_unique<TFrameConfigAdminWindows>(nullptr, FMagasin, false);
+    lecteur->Configurer(p, nullptr, FAttente.get());
+    EXPECT_EQ(lecteur->ListeServices->MenuSurgissant(), nullptr);
+}
+
+TEST_F(ConfigAdminWindows, LesListesDonnentLeurTexteAuGlisserEtRestreignentLeLecteur) {
+    FMagasin->AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
+    pf::LiaisonCertificatHttpSys liaison;
+    int longueur = 0;
+    pf::TexteEnAdresseSocket(AF_INET, "0.0.0.0", liaison.Adresse, longueur);
+    reinterpret_cast<sockaddr_in&>(liaison.Adresse).sin_port = htons(443);
+    liaison.Empreinte.fill(0x5A);
+    liaison.AppId = "{23CB6E9A-ECD5-4ED5-A6BC-65F378452B07}";
+    ASSERT_EQ(FMagasin->AjouterLiaison(pf::HttpServiceConfigSSLCertInfo, liaison),
+              pf::ERROR_SUCCESS);
+    auto frame = std::make_unique<TFrameConfigAdminWindows>(nullptr, FMagasin, true);
+    frame->Configurer(Requete(u""), nullptr, nullptr);
+    // What the grid asks when a row is dragged (out of the list, to delete
+    // it).
+    const std::int32_t premiere = frame->ListeReservations->Grille()->FixedRows();
+    EXPECT_EQ(U8(frame->ListeReservations->DoDragTitle(TListCoord{1, premiere})), "http://+:80/");
+    ASSERT_EQ(frame->Gestion().Liaisons().size(), 1u);
+    const std::string glisse = U8(frame->ListeLiaisons->DoDragTitle(
+        TListCoord{2, frame->ListeLiaisons->Grille()->FixedRows()}));
+    EXPECT_EQ(glisse, "Hôte par défaut pour IP v4:443 \u2194 " +
+                          U8(frame->Gestion().Liaisons()[0].ObjetCertificat));
+    EXPECT_TRUE(frame->ListeLiaisons->KlxOptions().Contient(AvecSuppression));
+
+    // Read-only: one binding at a time, to view it; nothing deleted.
+    auto lecteur = std::make_unique<TFrameConfigAdminWindows>(nullptr, FMagasin, false);
+    lecteur->Configurer(Requete(u""), nullptr, nullptr);
+    EXPECT_EQ(lecteur->ListeLiaisons->KlxOptions(), TKlxOptions{});
+    EXPECT_FALSE(lecteur->ListeReservations->KlxOptions().Contient(AvecSuppression));
+    EXPECT_FALSE(lecteur->ListeReservations->KlxOptions().Contient(AvecCreation));
+}
+
+TEST_F(ConfigAdminWindows, F5RechargeLesListes) {
+    pf::MagasinConfigHttpSysFichier machine(pf::DossierConfigHttpSys(), [] { return true; });
+    machine.AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
+    std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche(
+        CreerVXForm<TFicheConfigAdminWindowsSkinnee>(nullptr));
+    ASSERT_TRUE(fiche->Configurer(Requete(u""), nullptr, nullptr));
+    ASSERT_EQ(fiche->Frame()->Gestion().Reservations().size(), 1u);
+    // Another program reserves a prefix meanwhile.
+    machine.AjouterReservation({"http://+:81/", "D:(A;;GX;;;BU)"});
+    EXPECT_FALSE(fiche->IsShortCut(kToucheActualiserConfigAdminWindows, TShiftState(ssCtrl)));
+    EXPECT_FALSE(fiche->IsShortCut('R', TShiftState()));
+    EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 1u);
+    EXPECT_TRUE(fiche->IsShortCut(kToucheActualiserConfigAdminWindows, TShiftState()));
+    EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 2u);
+    EXPECT_EQ(fiche->Frame()->ListeReservations->Grille()->RowCount(),
+              2 + fiche->Frame()->ListeReservations->Grille()->FixedRows());
+}
+
 // The elevated copy's phases, opened to the test.
 class ApplicationEssai : public TApplicationConfigAdminWindows {
 public:
@@ -559,6 +764,38 @@ TEST(ConfigAdminWindowsApplication, LaCopieEleveeLitSaRequeteEnPhaseUn) {
                                      RefPtr<IBouclePrincipale>(Boucle.get()));
         EXPECT_EQ(U8(MessageDe([&] { application.Initialiser(); })), "Paramètre incorrect");
         application.Terminer();
+    }
+}
+
+// A request that asks for the update service to be told makes the copy
+// register the update client, and only then.
+TEST(ConfigAdminWindowsApplication, LaCopieEleveeCreeLeClientDeMiseAJourSurDemande) {
+    tests::TDossierTemporaire dossier;
+    TVariableEnvironnement donnees("XDG_DATA_HOME", (dossier / "donnees").string());
+    TVariableEnvironnement configuration("XDG_CONFIG_HOME", (dossier / "config").string());
+    TVariableEnvironnement tubes("VELMONT_TUBES_MACHINE", (dossier / "tubes").string() + "/");
+    const RefPtr<TBoucleQt> Boucle = Creer<TBoucleQt>();
+    const RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+        TypePlateforme::linux64, FRANCE, 1));
+    TypeParamConfigAdminWindows p;
+    p.Affichages = ToutesLesPagesConfigAdminWindows();
+    p.Titre = u"Mise à jour";
+    for (const bool signaler : {false, true}) {
+        p.SignalementSvcMiseAJour = signaler;
+        ApplicationEssai application(information, ParamConfigAdminWindowsVersTexte(p),
+                                     RefPtr<IBouclePrincipale>(Boucle.get()));
+        application.Initialiser();
+        // The update client's interface, by its identifier: the console's
+        // headers know it only so.
+        RefPtr<IInterface> client;
+        EXPECT_EQ(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGetNonType(
+                      kIID_IClientSvcMaj, client),
+                  signaler);
+        client = nullptr;
+        application.Terminer();
+        EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGetNonType(
+            kIID_IClientSvcMaj, client));
     }
 }
 
@@ -606,9 +843,16 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     pf::MagasinConfigHttpSysFichier machine(pf::DossierConfigHttpSys(), [] { return true; });
     machine.AjouterReservation({"http://+:80/", "D:(A;;GX;;;BU)"});
     machine.AjouterReservation({"https://+:443/planning/", "D:(A;;GA;;;BA)(A;;GX;;;S-1-22-1-0)"});
+    ASSERT_TRUE(Installer(u"A", u"Alpha"));
+    ASSERT_TRUE(Installer(u"B", u"Beta"));
+    std::uint32_t obtenu = 0, code = 0;
+    ASSERT_TRUE(
+        TServiceControlManager::ChangerEtatServiceNT(u"B", 4, FAttente.get(), obtenu, code));
     std::unique_ptr<TFicheConfigAdminWindowsSkinnee> fiche(
         CreerVXForm<TFicheConfigAdminWindowsSkinnee>(nullptr));
-    ASSERT_TRUE(fiche->Configurer(Requete(u"http://+:8080/p/"), nullptr, nullptr));
+    TypeParamConfigAdminWindows requete = Requete(u"http://+:8080/p/");
+    requete.FiltreReservations = u"/planning";
+    ASSERT_TRUE(fiche->Configurer(requete, nullptr, nullptr));
     // The offscreen screen is smaller than the window at 192 DPI: its
     // least size keeps it whole.
     TSizeConstraints taille;
@@ -626,10 +870,29 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     EXPECT_EQ(fiche->Frame()->Gestion().Reservations().size(), 3u);
     // A reservation's row holds every line of its rights.
     const auto& reservations = fiche->Frame()->Gestion().Reservations();
-    for (std::size_t i = 0; i < reservations.size(); ++i)
-        if (reservations[i].PrefixeUrl == u"https://+:443/planning/")
+    for (std::size_t i = 0; i < reservations.size(); ++i) {
+        if (reservations[i].PrefixeUrl == u"https://+:443/planning/") {
             EXPECT_EQ(fiche->Frame()->ListeReservations->GetRowHeight(static_cast<int>(i) + 1),
                       2 * fiche->Frame()->ListeReservations->DefaultRowHeight());
+        }
+    }
+    // The filtered reservation is painted on light green across its row,
+    // the others on the list's own background.
+    TVelmontListe& grille = *fiche->Frame()->ListeReservations->Grille();
+    const QImage liste = grille.Widget()->grab().toImage();
+    const QColor vert(0xC0, 0xDC, 0xC0);
+    int vertes = 0;
+    for (std::size_t i = 0; i < reservations.size(); ++i) {
+        const bool filtree = reservations[i].PrefixeUrl == u"https://+:443/planning/";
+        for (std::int32_t colonne = 0; colonne < 2; ++colonne) {
+            const TRect r =
+                grille.CellRect(colonne, static_cast<std::int32_t>(i) + grille.FixedRows());
+            const QColor pixel = liste.pixelColor(r.Right - 4, r.Top + 3);
+            EXPECT_EQ(pixel == vert, filtree) << U8(reservations[i].PrefixeUrl) << " " << colonne;
+            if (pixel == vert) ++vertes;
+        }
+    }
+    EXPECT_EQ(vertes, 2);
     // The creation line reserves what is typed there.
     Messages->Textes.clear();
     fiche->Frame()->EdNouveauPrefixe->SetText(u"http://+:9090/q/");
@@ -638,6 +901,22 @@ TEST_P(FenetreConfigAdminWindows, LaFenetreMontreSesListes) {
     EXPECT_EQ(
         Messages->Textes,
         (std::vector<std::string>{"Le préfixe d'URL http://+:9090/q/ est maintenant réservé"}));
+    // The services tab: states in their colours, the stopped one selected.
+    fiche->Frame()->Onglets->SetActivePageIndex(fiche->Frame()->OngletServices->PageIndex());
+    fiche->Frame()->ListeServices->SelectionnerLigne(1);
+    fiche->Frame()->MettreAJourActionsServices();
+    Pomper();
+    DefinirDpi(dpi);
+    Capturer(*fiche,
+             (std::string("FenetreConfigAdminWindowsServices") + std::to_string(dpi)).c_str());
+    DefinirDpi(0);
+    // The executable keeps its margin from the group's right edge.
+    TVXEdit* executable = fiche->Frame()->EditExecutable;
+    EXPECT_EQ(executable->Parent()->ClientWidth() - executable->Left() - executable->Width(),
+              MulDiv(24, dpi, 96));
+    EXPECT_EQ(U8(fiche->Frame()->ActionLancerService->GetCaption()), "Lancer le service");
+    EXPECT_TRUE(fiche->Frame()->ActionLancerService->GetEnabled());
+    EXPECT_FALSE(fiche->Frame()->ActionArreterService->GetEnabled());
     fiche->Close();
 }
 

@@ -5,6 +5,11 @@
 // HTTP client sessions, then reads the request from the second argument
 // (CAW3 text; none: both pages titled with the program's file name) and
 // checks it; a malformed or refused request fails phase 1 with its message.
+// A request that asks for the update service to be told (its
+// SignalementSvcMiseAJour) gets the program's update-service client, over
+// the program's settings file, registered as IClientSvcMaj: a service
+// started or stopped here is then known to the update service. The client
+// is the silent one: this copy proposes no update.
 // Phase 2 shows the window until it is closed, or does a silent request
 // and ends. Phase 3 removes what phase 1 registered, in reverse order.
 
@@ -15,9 +20,11 @@
 
 namespace vx {
 
+class IClientSvcMaj;
 class IGestionSkin;
 class IInformationApplication;
 class TFicheConfigAdminWindows;
+class TLiaisonSvcMaj;
 
 class TApplicationConfigAdminWindows : public TApplicationVelmontVcl {
 public:
@@ -36,11 +43,15 @@ protected:
     void FinExecution() override;
 
 private:
+    void CreerClientSvcMaj();
+
     RefPtr<IInformationApplication> FInformation;
     String FParamStr;
     TypeParamConfigAdminWindows FParam;
     std::unique_ptr<TFicheConfigAdminWindows> FFicheConfig;
     RefPtr<IGestionSkin> FGestionSkin;
+    RefPtr<IClientSvcMaj> FClientSvcMaj;
+    RefPtr<TLiaisonSvcMaj> FLiaisonSvcMaj;
 };
 
 }  // namespace vx

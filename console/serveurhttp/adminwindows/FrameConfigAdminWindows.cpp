@@ -1,5 +1,7 @@
 #include "console/serveurhttp/adminwindows/FrameConfigAdminWindows.h"
 
+#include <algorithm>
+
 #include "application/instances/GestionInstancesApplication.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -11,15 +13,20 @@
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/communs/PageControl.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/EditionEntier.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
 #include "ui/window/Application.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Fenetres.h"
+#include "ui/window/actions/Actions.h"
 #include "ui/window/controles/Onglets.h"
+#include "ui/window/menus/AffichageListeActions.h"
 
 namespace vx {
 
@@ -32,22 +39,57 @@ String R(const ChaineRessource& ARes) {
 constexpr int kLargeurColonneChar = 30;
 
 // One column of one of the three lists: the text of row ACle (from 1) of
-// the list the function reads.
+// the list the function reads, in the colour AFont gives it (clDefault:
+// the skin's) and, when ARowBackground gives one for a row not selected, on
+// that background. A cell description has no background of its own: such a
+// cell is painted here rather than described.
 class TColonneConfigAdminWindows : public TInfoColonne {
 public:
     using TTexte = std::function<String(std::size_t AIndex)>;
-    TColonneConfigAdminWindows(const String& ANom, const String& ATitre, TTexte ATexte)
+    using TCouleur = std::function<TColor(std::size_t AIndex)>;
+    TColonneConfigAdminWindows(const String& ANom, const String& ATitre, TTexte ATexte,
+                               TCouleur APolice = {}, TCouleur AFond = {})
         : TInfoColonne(ANom, ATitre, ATitre, u"", kLargeurColonneChar, false),
-          FTexte(std::move(ATexte)) {}
+          FTexte(std::move(ATexte)),
+          FPolice(std::move(APolice)),
+          FFond(std::move(AFond)) {}
 
-    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
-        if (ANumero == 0) return false;
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState& AState,
+                      TypeInfosCell& AInfos) override {
+        if (ANumero == 0 || Fond(ANumero - 1, AState) != clNone) return false;
         AInfos = TypeInfosCell::CreateStd(FTexte(ANumero - 1), taLeftJustify, u"");
+        if (const TColor police = Police(ANumero - 1); police != clDefault)
+            AInfos.SetFontColor(police);
         return true;
     }
 
+    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
+                         TListKlxDrawState AState) override {
+        auto* grille = dynamic_cast<TVelmontListe*>(KLXStringList);
+        std::uint32_t cle = 0;
+        if (!grille || !grille->GetCleLigne(ARow, cle) || cle == 0) return;
+        const std::size_t index = cle - 1;
+        const TColor fond = Fond(index, AState);
+        if (fond != clNone && !grille->EstCanvasExport()) {
+            TCanvas& canvas = *grille->GetCanvasDessin();
+            canvas.Brush.Style = bsSolid;
+            canvas.Brush.Color = fond;
+            canvas.FillRect(ARect);
+        }
+        grille->DrawStdCell(ARect, FTexte(index), AState, taLeftJustify, {}, Police(index),
+                            fond != clNone ? bsClear : bsSolid);
+    }
+
 private:
+    TColor Fond(std::size_t AIndex, const TListKlxDrawState& AState) const {
+        if (!FFond || AState.Contient(gdSelected)) return clNone;
+        return FFond(AIndex);
+    }
+    TColor Police(std::size_t AIndex) const { return FPolice ? FPolice(AIndex) : clDefault; }
+
     TTexte FTexte;
+    TCouleur FPolice;
+    TCouleur FFond;
 };
 
 TVXSkinListe* CreerListe(TWinControl* AParent, RefPtr<TInterfaceurListe>& ASource,
@@ -100,6 +142,23 @@ TTabSheet* CreerOnglet(TPageControl* AOnglets, const String& ATitre) {
 }
 
 }  // namespace
+
+TColor CouleurEtatService(std::uint32_t AEtat) {
+    switch (AEtat) {
+        case 1:
+        case 7:
+            return clRed;
+        case 2:
+        case 4:
+            return clGreen;
+        case 3:
+        case 5:
+        case 6:
+            return kCouleurEtatServiceEnCours;
+        default:
+            return clDefault;
+    }
+}
 
 TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     TComponent* AOwner, std::shared_ptr<plateforme::MagasinConfigHttpSys> AMagasin,
@@ -156,12 +215,23 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     creationReservation->SetVisible(admin);
     ListeReservations = CreerListe(OngletReservations, FSourceReservations,
                                    [this] { return FGestion->Reservations().size(); });
+    // The reservations the request points at (its filter) stand out on
+    // light green.
+    const auto fondReservation = [this](std::size_t I) {
+        return FGestion->ReservationFiltree(I) ? clMoneyGreen : clNone;
+    };
     ListeReservations->AjouterColonne(std::make_unique<TColonneConfigAdminWindows>(
         u"PrefixeUrl", R(FrameConfigAdminWindows_RS_ColPrefixe),
-        [this](std::size_t I) { return FGestion->Reservations().at(I).PrefixeUrl; }));
+        [this](std::size_t I) { return FGestion->Reservations().at(I).PrefixeUrl; },
+        TColonneConfigAdminWindows::TCouleur(), fondReservation));
     ListeReservations->AjouterColonne(std::make_unique<TColonneConfigAdminWindows>(
         u"Sddl", R(FrameConfigAdminWindows_RS_ColAutorisations),
-        [this](std::size_t I) { return FGestion->DroitsReservations().at(I); }));
+        [this](std::size_t I) { return FGestion->DroitsReservations().at(I); },
+        TColonneConfigAdminWindows::TCouleur(), fondReservation));
+    ListeReservations->OnDragTitle = [this](TComponent*, std::int32_t, std::int32_t ARow) {
+        const std::int32_t ligne = ARow - ListeReservations->Grille()->FixedRows();
+        return ligne < 0 ? String() : FGestion->TexteGlisserReservation(ligne);
+    };
     ListeReservations->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceReservations.get()));
     if (admin) {
         ListeReservations->SetKlxOptions({AvecSuppression});
@@ -217,6 +287,10 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         u"Certificat", R(FrameConfigAdminWindows_RS_ColCertificat),
         [this](std::size_t I) { return FGestion->Liaisons().at(I).ObjetCertificat; }));
     ListeLiaisons->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceLiaisons.get()));
+    ListeLiaisons->OnDragTitle = [this](TComponent*, std::int32_t, std::int32_t ARow) {
+        const std::int32_t ligne = ARow - ListeLiaisons->Grille()->FixedRows();
+        return ligne < 0 ? String() : FGestion->TexteGlisserLiaison(ligne);
+    };
     ListeLiaisons->OnDblClick = [this](TControl*) {
         if (ListeLiaisons->GetNombreSelections() != 1) return;
         const std::uint32_t ligne = ListeLiaisons->GetLigneSelectionnee(1);
@@ -230,6 +304,10 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
             if (ligne >= 1) FGestion->SupprimerLiaison(ligne - 1);
             RemplirListes();
         };
+    } else {
+        // Someone who may change nothing selects one binding at a time, to
+        // view its certificate; nothing is created or deleted.
+        ListeLiaisons->SetKlxOptions({});
     }
 
     BtnAssistantImportCertificats =
@@ -254,28 +332,50 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
                                  (http.SupporteSni() || http.IpV4Actif() || http.IpV6Actif()));
 
     // Services.
+    auto* titreServices = new TPanel(OngletServices);
+    titreServices->SetParent(OngletServices);
+    titreServices->SetAlign(alTop);
+    titreServices->SetHeight(32);
     LabelTitreListeServices =
-        CreerLibelle(OngletServices, R(FrameConfigAdminWindows_RS_TitreListeServices), alTop);
-    LabelTitreListeServices->SetHeight(24);
-    auto* actions = new TPanel(OngletServices);
-    actions->SetParent(OngletServices);
-    actions->SetAlign(alBottom);
-    actions->SetHeight(36);
-    BtnLancerService =
-        CreerBouton(actions, R(FrameConfigAdminWindows_RS_LancerLeService), 8, 6, 160);
-    BtnArreterService =
-        CreerBouton(actions, R(FrameConfigAdminWindows_RS_ArreterLeService), 176, 6, 160);
-    BtnSupprimerService =
-        CreerBouton(actions, R(FrameConfigAdminWindows_RS_SupprimerLeService), 344, 6, 160);
-    const std::pair<TVXButton*, std::uint32_t> boutons[] = {
-        {BtnLancerService, 4}, {BtnArreterService, 1}, {BtnSupprimerService, 0}};
-    for (const auto& [bouton, etat] : boutons) {
-        bouton->OnClick = [this, etat = etat](TControl*) {
+        CreerLibelle(titreServices, R(FrameConfigAdminWindows_RS_TitreListeServices), alNone);
+    LabelTitreListeServices->SetBounds(8, 8, 400, 20);
+    // The button keeps to the right edge, whatever width the tab takes.
+    auto* droiteServices = new TPanel(titreServices);
+    droiteServices->SetParent(titreServices);
+    droiteServices->SetAlign(alRight);
+    droiteServices->SetWidth(132);
+    VXbsSkinButtonRefresh =
+        CreerBouton(droiteServices, R(FrameConfigAdminWindows_RS_Actualiser), 4, 4, 120);
+    VXbsSkinButtonRefresh->Hint = R(FrameConfigAdminWindows_RS_HintActualiser);
+    VXbsSkinButtonRefresh->ShowHint = true;
+    VXbsSkinButtonRefresh->OnClick = [this](TControl*) {
+        FGestion->ActualiserServices();
+        RemplirListes();
+    };
+    // The service commands: their captions and states follow the selection
+    // (and every idle moment); each asks before it acts.
+    ActionListServices = Creer<TActionList>();
+    const std::pair<TAction**, std::uint32_t> actions[] = {
+        {&ActionLancerService, 4}, {&ActionArreterService, 1}, {&ActionSupprimerService, 0}};
+    for (const auto& [action, etat] : actions) {
+        RefPtr<TAction> a =
+            Creer<TAction>(R(etat == 4   ? FrameConfigAdminWindows_RS_LancerLeService
+                             : etat == 1 ? FrameConfigAdminWindows_RS_ArreterLeService
+                                         : FrameConfigAdminWindows_RS_SupprimerLeService));
+        a->OnUpdate = [this, etat = etat](TAction* AAction) {
+            const TypeEtatActionService e =
+                FGestion->EtatActionService(etat, ServicesSelectionnes());
+            AAction->SetCaption(e.Libelle);
+            AAction->SetEnabled(e.Actif && FGestion->Administrateur());
+        };
+        a->OnExecute = [this, etat = etat](TAction*) {
             FGestion->ExecuterActionServices(etat, ServicesSelectionnes());
             RemplirListes();
         };
+        *action = a.get();
+        ActionListServices->Ajouter(a);
     }
-    // The properties of the selected services, above the actions.
+    // The properties of the selected services, below the list.
     auto* proprietes = new TPanel(OngletServices);
     proprietes->SetParent(OngletServices);
     proprietes->SetAlign(alBottom);
@@ -294,6 +394,14 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
     EditExecutable->SetBounds(100, 50, 590, 22);
     EditExecutable->SetAnchors(akLeft | akTop | akRight);
     EditExecutable->SetReadOnly(true);
+    // The description and the executable keep 24 pixels from the group's
+    // right edge, whatever width the tab takes.
+    proprietes->OnResize = [this, proprietes](TControl*) {
+        const int marge = MulDiv(24, proprietes->CurrentPPI(), 96);
+        for (TControl* champ : {static_cast<TControl*>(LabelContenuDescription),
+                                static_cast<TControl*>(EditExecutable)})
+            champ->SetWidth(std::max(0, proprietes->ClientWidth() - champ->Left() - marge));
+    };
     ListeServices =
         CreerListe(OngletServices, FSourceServices, [this] { return FGestion->Services().size(); });
     ListeServices->SetKlxOptions({AvecMultiSelec});
@@ -305,12 +413,25 @@ TFrameConfigAdminWindows::TFrameConfigAdminWindows(
         [this](std::size_t I) { return FGestion->Services().at(I).Version.EnChaine(u"."); }));
     ListeServices->AjouterColonne(std::make_unique<TColonneConfigAdminWindows>(
         u"Etat", R(FrameConfigAdminWindows_RS_ColEtat),
-        [this](std::size_t I) { return FGestion->Services().at(I).LibelleEtat(); }));
+        [this](std::size_t I) { return FGestion->Services().at(I).LibelleEtat(); },
+        [this](std::size_t I) { return CouleurEtatService(FGestion->Services().at(I).Etat); }));
     ListeServices->AjouterColonne(std::make_unique<TColonneConfigAdminWindows>(
         u"ModeDeDemarrage", R(FrameConfigAdminWindows_RS_ColDemarrage),
         [this](std::size_t I) { return FGestion->Services().at(I).LibelleModeDemarrage(); }));
     ListeServices->SetInterfaceur(RefPtr<IInterfaceurListe>(FSourceServices.get()));
     ListeServices->SurSelection = [this](TControl*) { MettreAJourActionsServices(); };
+    // A cell's hint is its whole text, which a narrow column may cut.
+    ListeServices->SurAccederHint = [this](TComponent*, std::int32_t, std::int32_t ALigne,
+                                           const String& ANomColonne, std::int32_t&) -> String {
+        const std::vector<TypeInfosServiceNT>& services = FGestion->Services();
+        if (ALigne < 1 || static_cast<std::size_t>(ALigne) > services.size()) return {};
+        const TypeInfosServiceNT& service = services[ALigne - 1];
+        if (ANomColonne == u"Titre") return service.Titre;
+        if (ANomColonne == u"Version") return service.Version.EnChaine(u".");
+        if (ANomColonne == u"Etat") return service.LibelleEtat();
+        if (ANomColonne == u"ModeDeDemarrage") return service.LibelleModeDemarrage();
+        return {};
+    };
 
     // The pending message shows once the window has gone through its
     // current turn: the frame posts itself a message.
@@ -358,6 +479,8 @@ bool TFrameConfigAdminWindows::Configurer(const TypeParamConfigAdminWindows& APa
         cbHote->SetChecked(true);
     }
     AppliquerAffichages();
+    if (FGestion->Administrateur() && FGestion->Parametres().Affichages.Contient(cawServices))
+        ConstruireMenuServices();
     RemplirListes();
     Onglets->SetActivePageIndex(0);
     return pages;
@@ -437,13 +560,21 @@ void TFrameConfigAdminWindows::MettreAJourActionsServices() {
     EditExecutable->SetText(proprietes.Executable);
     EditExecutable->SetEnabled(proprietes.ExecutableActif);
     LabelContenuDescription->SetCaption(proprietes.Description);
-    const std::pair<TVXButton*, std::uint32_t> boutons[] = {
-        {BtnLancerService, 4}, {BtnArreterService, 1}, {BtnSupprimerService, 0}};
-    for (const auto& [bouton, etat] : boutons) {
-        const TypeEtatActionService e = FGestion->EtatActionService(etat, selection);
-        bouton->SetCaption(e.Libelle);
-        bouton->SetEnabled(e.Actif && FGestion->Administrateur());
-    }
+    ActionListServices->MettreAJour();
+}
+
+void TFrameConfigAdminWindows::ConstruireMenuServices() {
+    if (ListeServices->MenuSurgissant()) return;
+    RefPtr<TVXPopupMenu> menu = Creer<TVXPopupMenu>();
+    ActionListServices->MettreAJour();
+    TUtilAffichageListeActions::ConstruireMenu(ActionListServices.get(), &menu->Items(), false);
+    ListeServices->SetMenuSurgissant(RefPtr<TPopupMenu>(menu.get()));
+}
+
+bool TFrameConfigAdminWindows::TraiterRaccourci(WORD AKey, TShiftState AShift) {
+    if (AKey != kToucheActualiserConfigAdminWindows || AShift != TShiftState()) return false;
+    Actualiser();
+    return true;
 }
 
 bool TFrameConfigAdminWindows::ConfirmerFermeture() {
@@ -463,6 +594,9 @@ TFicheConfigAdminWindowsSkinnee::TFicheConfigAdminWindowsSkinnee(TComponent* AOw
     FFrame->SetParent(this);
     FFrame->SetAlign(alClient);
     FFrame->SurFermer = [this] { Close(); };
+    OnShortCut = [this](WORD AKey, TShiftState AShift, bool& ATraite) {
+        ATraite = FFrame->TraiterRaccourci(AKey, AShift);
+    };
 }
 
 bool TFicheConfigAdminWindowsSkinnee::Configurer(const TypeParamConfigAdminWindows& AParametres,
@@ -484,6 +618,9 @@ TFicheConfigAdminWindows::TFicheConfigAdminWindows(TComponent* AOwner)
     FFrame->SetParent(this);
     FFrame->SetAlign(alClient);
     FFrame->SurFermer = [this] { Close(); };
+    OnShortCut = [this](WORD AKey, TShiftState AShift, bool& ATraite) {
+        ATraite = FFrame->TraiterRaccourci(AKey, AShift);
+    };
 }
 
 bool TFicheConfigAdminWindows::Configurer(const TypeParamConfigAdminWindows& AParametres,

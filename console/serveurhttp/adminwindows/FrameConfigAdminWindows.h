@@ -19,6 +19,8 @@
 
 namespace vx {
 
+class TAction;
+class TActionList;
 class TInterfaceurListe;
 class TPageControl;
 class TTabSheet;
@@ -72,6 +74,16 @@ VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColNom, u"Nom");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColVersion, u"Version");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColEtat, u"État");
 VX_RESOURCESTRING(FrameConfigAdminWindows_RS_ColDemarrage, u"Démarrage");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_Actualiser, u"Actualiser");
+VX_RESOURCESTRING(FrameConfigAdminWindows_RS_HintActualiser, u"Actualiser la liste des services");
+
+// The colour a service's state is written in: red stopped or paused, green
+// running or starting, orange on the way; clDefault (the skin's text
+// colour) otherwise.
+inline constexpr TColor kCouleurEtatServiceEnCours{0x0080FF};
+TColor CouleurEtatService(std::uint32_t AEtat);
+// The key that reloads the window's lists.
+inline constexpr WORD kToucheActualiserConfigAdminWindows = 0x74;  // F5
 
 // The window message the frame posts itself to show its pending message.
 inline constexpr std::uint32_t kMessageDiffereConfigAdminWindows = 0x0400 + 100;
@@ -116,10 +128,14 @@ public:
     TVXSkinListe* ListeServices = nullptr;
     TVXLabel* LabelContenuDescription = nullptr;
     TVXEdit* EditExecutable = nullptr;
-    TVXButton* BtnLancerService = nullptr;
-    TVXButton* BtnArreterService = nullptr;
-    TVXButton* BtnSupprimerService = nullptr;
+    TVXButton* VXbsSkinButtonRefresh = nullptr;
     TVXButton* BtnFermer = nullptr;
+    // The service commands, in the services list's context menu for an
+    // administrator.
+    RefPtr<TActionList> ActionListServices;
+    TAction* ActionLancerService = nullptr;
+    TAction* ActionArreterService = nullptr;
+    TAction* ActionSupprimerService = nullptr;
     // Run by "Fermer" (the host form closes itself).
     std::function<void()> SurFermer;
 
@@ -128,6 +144,9 @@ public:
     void ReserverPrefixeSaisi();
     void MettreAJourActionsServices();
     std::vector<std::size_t> ServicesSelectionnes() const;
+    // The host forms' key hook: F5 reloads the lists. True when the key was
+    // taken.
+    bool TraiterRaccourci(WORD AKey, TShiftState AShift);
 
 protected:
     void Dispatch(TMessage& AMessage) override;
@@ -135,6 +154,7 @@ protected:
 private:
     void RemplirListes();
     void AppliquerAffichages();
+    void ConstruireMenuServices();
 
     std::unique_ptr<TGestionConfigAdminWindows> FGestion;
     RefPtr<TInterfaceurListe> FSourceReservations, FSourceLiaisons, FSourceServices;

@@ -18,6 +18,7 @@
 #include "platform/securite/Sddl.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "transport/certificats/DialoguesCertificats.h"
 #include "transport/tls/TestCertificatServeur.h"
 #include "ui/controls/messages/I_MessageSimple.h"
@@ -216,7 +217,8 @@ void TGestionConfigAdminWindows::Actualiser() {
     if (FParametres.Affichages.Contient(cawServeurHttp)) {
         FReservations = FAdmin->ListerReservationsUrl();
         TAdminConfigHttp::TrierListeReservationsUrl(FReservations);
-        FDroits = TAdminConfigHttp::DroitsEnClair(FReservations, false);
+        FDroits = TAdminConfigHttp::DroitsEnClair(
+            FReservations, OptionsCommunProduits().serveurhttp.SddlListeReservationsUrl);
         FLiaisons = FAdmin->ListerLiaisonsCertificats();
     } else {
         FReservations.clear();
@@ -230,6 +232,22 @@ void TGestionConfigAdminWindows::ActualiserServices() {
     FServices = FParametres.Affichages.Contient(cawServices)
                     ? TServiceControlManager::ListerServicesVelmont(u"", u"")
                     : std::vector<TypeInfosServiceNT>();
+}
+
+bool TGestionConfigAdminWindows::ReservationFiltree(std::size_t AIndex) const {
+    const String& filtre = FParametres.FiltreReservations;
+    if (filtre.empty() || AIndex >= FReservations.size()) return false;
+    return FReservations[AIndex].PrefixeUrlDecompose.ParamUrl.starts_with(filtre);
+}
+
+String TGestionConfigAdminWindows::TexteGlisserReservation(std::size_t AIndex) const {
+    return AIndex < FReservations.size() ? FReservations[AIndex].PrefixeUrl : String();
+}
+
+String TGestionConfigAdminWindows::TexteGlisserLiaison(std::size_t AIndex) const {
+    if (AIndex >= FLiaisons.size()) return {};
+    const TypeLiaisonCertificat& liaison = FLiaisons[AIndex];
+    return liaison.StrHote + u":" + liaison.StrPortTcp + u" \u2194 " + liaison.ObjetCertificat;
 }
 
 bool TGestionConfigAdminWindows::CreerReservationSaisie(const String& APrefixe) {

@@ -165,6 +165,14 @@ public:
     const std::vector<TypeLiaisonCertificat>& Liaisons() const { return FLiaisons; }
     const std::vector<TypeInfosServiceNT>& Services() const { return FServices; }
 
+    // Whether the reservation's path begins with the request's filter (case
+    // counts); never without a filter. Those rows are shown on light green.
+    bool ReservationFiltree(std::size_t AIndex) const;
+    // The texts shown while a row is dragged: the prefix; the binding's
+    // host, port and certificate.
+    String TexteGlisserReservation(std::size_t AIndex) const;
+    String TexteGlisserLiaison(std::size_t AIndex) const;
+
     // What the view should select or fill after an operation.
     int ReservationASelectionner() const { return FReservationASelectionner; }
     const String& PortPropose() const { return FPortPropose; }
