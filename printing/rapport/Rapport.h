@@ -126,7 +126,7 @@ public:
     TPrinterOrientation SauvegardeOrientation() const { return FSauvegardeOrientation; }
 
     // The PDF of one document (the caller owns the stream).
-    std::unique_ptr<TBytesStream> GenererStreamPDFDocument(TDocument& ADocument,
+    virtual std::unique_ptr<TBytesStream> GenererStreamPDFDocument(TDocument& ADocument,
                                                            bool APourArchivage);
 
     // The canvas pages are drawn on: the page buffer's when there is one,
