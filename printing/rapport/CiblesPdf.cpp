@@ -101,13 +101,20 @@ void TPDFVelmont::DessinerPage(const TMetafile& APage, TSize ATaillePixels, TSiz
     }
     QPainter& peintre = FDocument->Peintre();
     // The page at 600 pixels an inch is stretched over the whole PDF page
-    // (the two differ by the rounding of the document size).
+    // (the two differ by the rounding of the document size). Replaying a
+    // recording scales it by the ratio of the two devices' resolutions:
+    // that ratio is taken back.
+    const QPicture& enregistrement = APage.Enregistrement();
     const double largeur = ATaillePoints.cx * kResolutionPages / 72.0;
     const double hauteur = ATaillePoints.cy * kResolutionPages / 72.0;
+    const double rapportX =
+        static_cast<double>(enregistrement.logicalDpiX()) / peintre.device()->logicalDpiX();
+    const double rapportY =
+        static_cast<double>(enregistrement.logicalDpiY()) / peintre.device()->logicalDpiY();
     peintre.save();
     if (ATaillePixels.cx > 0 && ATaillePixels.cy > 0)
-        peintre.scale(largeur / ATaillePixels.cx, hauteur / ATaillePixels.cy);
-    peintre.drawPicture(0, 0, APage.Enregistrement());
+        peintre.scale(largeur / ATaillePixels.cx * rapportX, hauteur / ATaillePixels.cy * rapportY);
+    peintre.drawPicture(0, 0, enregistrement);
     peintre.restore();
 }
 

@@ -127,7 +127,7 @@ public:
 
     // The PDF of one document (the caller owns the stream).
     virtual std::unique_ptr<TBytesStream> GenererStreamPDFDocument(TDocument& ADocument,
-                                                           bool APourArchivage);
+                                                                   bool APourArchivage);
 
     // The canvas pages are drawn on: the page buffer's when there is one,
     // else the last page's; null when none.

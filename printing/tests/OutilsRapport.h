@@ -130,16 +130,23 @@ public:
 protected:
     int metric(PaintDeviceMetric AMesure) const override {
         switch (AMesure) {
-            case PdmWidth: return FLargeur;
-            case PdmHeight: return FHauteur;
+            case PdmWidth:
+                return FLargeur;
+            case PdmHeight:
+                return FHauteur;
             case PdmDpiX:
             case PdmDpiY:
             case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY: return 96;
-            case PdmDepth: return 32;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-            default: return 1;
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return 1 * QPaintDevice::devicePixelRatioFScale();
+            default:
+                return 1;
         }
     }
 
@@ -156,6 +163,9 @@ private:
             const QFontMetricsF mesures(AItem.font());
             const QRectF boite(APoint.x(), APoint.y() - mesures.ascent(),
                                mesures.horizontalAdvance(AItem.text()), mesures.height());
+            // A text outside the clip is not seen.
+            if (painter()->hasClipping() && !painter()->clipBoundingRect().intersects(boite))
+                return;
             FReleve.Textes.push_back(
                 {AItem.text().toStdString(), painter()->transform().mapRect(boite)});
         }

@@ -102,8 +102,10 @@ TEST_F(RapportTest, LesBlocsRemplissentUneLigneAvecLeursGouttieresPuisPassentALa
     FRapport->GenererPages();
     ASSERT_EQ(imp->Zones.front().first, (TPoint{0, 0}));
     ASSERT_EQ(imp->Zones.front().second.cx, 1200);
-    const std::vector<TRect> attendus{{0, 0, 300, 100},     {320, 0, 620, 100},
-                                      {640, 0, 940, 100},   {0, 110, 300, 210},
+    const std::vector<TRect> attendus{{0, 0, 300, 100},
+                                      {320, 0, 620, 100},
+                                      {640, 0, 940, 100},
+                                      {0, 110, 300, 210},
                                       {320, 110, 620, 210}};
     EXPECT_EQ(imp->Blocs, attendus);
     EXPECT_EQ(FRapport->NombrePages(), 1);
@@ -114,8 +116,8 @@ TEST_F(RapportTest, UnBlocTropGrandPourUnePageNeuveALaZoneEntiere) {
     FRapport->GenererPages();
     ASSERT_EQ(imp->Blocs.size(), 2u);
     const auto [origine, taille] = imp->Zones.back();
-    EXPECT_EQ(imp->Blocs[1], (TRect{origine.X, origine.Y, origine.X + taille.cx,
-                                    origine.Y + taille.cy}));
+    EXPECT_EQ(imp->Blocs[1],
+              (TRect{origine.X, origine.Y, origine.X + taille.cx, origine.Y + taille.cy}));
     EXPECT_EQ(imp->Pages, (std::vector<int>{1, 2}));
 }
 
@@ -146,14 +148,16 @@ TEST_F(RapportTest, AvecUneSourceSansNouvellePageLeSecondImprimableContinue) {
     source->NouvellePageAuDebut = false;
     FRapport->AjouterSourceImprimable(std::move(source));
     Ajouter({{{100, 100}, u"A"}});
-    TImprimableEssai* b = Ajouter({{{100, 100}, u"B"}, {{100, 100}, u"C", true, kBlocNouvellePage}});
+    TImprimableEssai* b =
+        Ajouter({{{100, 100}, u"B"}, {{100, 100}, u"C", true, kBlocNouvellePage}});
     FRapport->GenererPages();
     EXPECT_EQ(b->Pages, (std::vector<int>{1, 2}));
 }
 
 TEST_F(RapportTest, TroisSourcesRectoVersoAPagesImpairesOntChacuneUnePageBlanche) {
     FRapport->Options().GestionRectoVerso = true;
-    for (int i = 0; i < 3; ++i) FRapport->AjouterSourceImprimable(std::make_unique<TSourceImprimable>());
+    for (int i = 0; i < 3; ++i)
+        FRapport->AjouterSourceImprimable(std::make_unique<TSourceImprimable>());
     TImprimableEssai* imp = Ajouter({{{100, 100}, u"lettre"}});
     FRapport->GenererPages();
     EXPECT_EQ(imp->Pages, (std::vector<int>{1, 3, 5}));
@@ -163,7 +167,8 @@ TEST_F(RapportTest, TroisSourcesRectoVersoAPagesImpairesOntChacuneUnePageBlanche
 }
 
 TEST_F(RapportTest, UneSourceAbandonneeNeRetireQueSaSource) {
-    for (int i = 0; i < 3; ++i) FRapport->AjouterSourceImprimable(std::make_unique<TSourceImprimable>());
+    for (int i = 0; i < 3; ++i)
+        FRapport->AjouterSourceImprimable(std::make_unique<TSourceImprimable>());
     TSourceImprimable* deuxieme = FRapport->GetSource(1);
     TImprimableEssai* imp = Ajouter({{{100, 100}, u"lettre"}});
     imp->AvantDessin = [&](TBlocImpression&) {
@@ -178,10 +183,14 @@ TEST_F(RapportTest, UneSourceAbandonneeNeRetireQueSaSource) {
 }
 
 TEST_F(RapportTest, UneErreurDImpressionNeRetireQueSonElement) {
-    TImprimableEssai* imp = Ajouter({{{100, 100}, u"A"},
-                                     {{100, 100}, u"B", true, kBlocGarderLigneLibre,
-                                      [] { throw EExceptionImpressionErreur(String(u"déjà dit")); }},
-                                     {{100, 100}, u"C"}});
+    TImprimableEssai* imp =
+        Ajouter({{{100, 100}, u"A"},
+                 {{100, 100},
+                  u"B",
+                  true,
+                  kBlocGarderLigneLibre,
+                  [] { throw EExceptionImpressionErreur(String(u"déjà dit")); }},
+                 {{100, 100}, u"C"}});
     imp->Options()->GouttieresBlocs.SetEnPixels(0, 0);
     FRapport->GenererPages();
     EXPECT_EQ(imp->Dessines, (std::vector<String>{u"A", u"C"}));
@@ -271,9 +280,8 @@ TEST_F(RapportTest, LesOptionsSEcriventParNoeudEtSeRelisent) {
     FRapport->Options().Orientation = poPortrait;
     TProprietes arbre;
     ASSERT_TRUE(FRapport->EcrireOptions(arbre));
-    for (const char16_t* noeud :
-         {u"OptionsRapport.Orientation", u"Imprimable1.OptionsImprimable",
-          u"Imprimable2.OptionsImprimable"})
+    for (const char16_t* noeud : {u"OptionsRapport.Orientation", u"Imprimable1.OptionsImprimable",
+                                  u"Imprimable2.OptionsImprimable"})
         EXPECT_TRUE(arbre.ProprieteExiste(noeud)) << Utf16VersUtf8(noeud);
     EXPECT_FALSE(arbre.ProprieteExiste(u"Imprimable3"));
 
@@ -301,7 +309,8 @@ public:
         for (auto& archive : ADictionnaire) lot.push_back(archive.Flux->GetSize());
         Lots.push_back(lot);
     }
-    std::unique_ptr<TBytesStream> GenererStreamPDFDocument(TDocument&, bool APourArchivage) override {
+    std::unique_ptr<TBytesStream> GenererStreamPDFDocument(TDocument&,
+                                                           bool APourArchivage) override {
         EXPECT_TRUE(APourArchivage);
         auto flux = std::make_unique<TBytesStream>();
         flux->SetSize(Tailles.at(FSuivant++));
@@ -321,8 +330,8 @@ TEST(RapportArchives, LesArchivesPartentParLotsDeCentMillionsDOctets) {
     for (const char16_t* nom : {u"Dupont", u"Martin", u"Durand"})
         cible.Documents().AjouterPage(nom, page++, poPortrait, false, {});
     rapport.CreerArchives();
-    EXPECT_EQ(rapport.Lots, (std::vector<std::vector<std::int64_t>>{
-                                {55'000'000, 55'000'000}, {40'000'000}}));
+    EXPECT_EQ(rapport.Lots,
+              (std::vector<std::vector<std::int64_t>>{{55'000'000, 55'000'000}, {40'000'000}}));
 }
 
 // ----- Page frame
@@ -353,8 +362,8 @@ TEST_F(CadrePageTest, LEnteteEstAlignéADroite) {
         o.AvecPage = cas.Page;
         o.AvecBase = true;
         o.NomBase = u"Base";
-        TImprimableEssai* imp = Ajouter({{{100, 100}, u"un"}, {{100, 100}, u"deux", true,
-                                                                kBlocNouvellePage}});
+        TImprimableEssai* imp =
+            Ajouter({{{100, 100}, u"un"}, {{100, 100}, u"deux", true, kBlocNouvellePage}});
         FRapport->GenererPages();
         const auto [origine, taille] = imp->Zones.back();
         const auto entetes = Trouver(2, cas.Attendu);
@@ -419,14 +428,14 @@ TEST_F(CadrePageTest, LesNumerosDePageSontEcritsDansLesRectanglesReserves) {
         bool Unique;
         std::vector<std::string> Attendus;
     };
-    for (const Cas& cas : {Cas{3, false, {"1/3", "2/3", "3/3"}}, Cas{1, false, {""}},
-                           Cas{1, true, {"1/1"}}}) {
+    for (const Cas& cas :
+         {Cas{3, false, {"1/3", "2/3", "3/3"}}, Cas{1, false, {""}}, Cas{1, true, {"1/1"}}}) {
         SCOPED_TRACE(cas.Pages);
         auto& reservations = FRapport->ReservationRectsNumeroPage();
         reservations.LibellePage = false;
         reservations.AvecPageDeDocumentUnique = cas.Unique;
-        std::vector<TElementEssai> elements(cas.Pages,
-                                            TElementEssai{{500, 500}, u"p", true, kBlocNouvellePage});
+        std::vector<TElementEssai> elements(
+            cas.Pages, TElementEssai{{500, 500}, u"p", true, kBlocNouvellePage});
         auto* imp = new TImprimableNumerote(*FRapport, elements);
         FRapport->GenererPages();
         ASSERT_EQ(FRapport->NombrePages(), cas.Pages);
