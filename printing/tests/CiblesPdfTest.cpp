@@ -313,5 +313,44 @@ TEST_F(CiblesPdfTest, QuatreCopiesSurUneFeuille) {
     EXPECT_EQ(tests::Occurrences(texte, "\f"), 1u);
 }
 
+TEST_F(CiblesPdfTest, LesFormatsEtLOrientationFontLaTailleDesPages) {
+    struct Cas {
+        TypeFormatDocument Format;
+        TPrinterOrientation Orientation;
+        const char* Taille;
+    };
+    for (const Cas& c : {Cas{impA4, poLandscape, "842 x 595"}, Cas{impA5, poPortrait, "419 x 595"},
+                         Cas{impA3, poPortrait, "842 x 1190"}}) {
+        SCOPED_TRACE(c.Taille);
+        FCible->GetOptionsPDF().RenduImage.FormatDocument = c.Format;
+        FRapport->Options().Orientation = c.Orientation;
+        FRapport->Options().NomDuJob = u"Format";
+        auto* imp = Ajouter({{{300, 100}, u"x"}});
+        ASSERT_TRUE(FRapport->Lancer());
+        const std::string info =
+            Executer("pdfinfo '" + (FDossier / "Format.pdf").string() + "'").Texte;
+        EXPECT_NE(info.find(std::string("Page size:       ") + c.Taille), std::string::npos)
+            << info;
+        delete imp;
+    }
+}
+
+TEST(ListeCibleRapport, UneCibleParGenreLaNouvelleRemplaceLAncienne) {
+    tests::TImprimantesEssai imprimantes(std::vector<TImprimante>{}, -1);
+    TRapport rapport;
+    auto premiere = std::make_unique<TCibleRapportImage>(rapport);
+    TCibleRapport* adresse = premiere.get();
+    rapport.ListeCibles().AjouterCible(std::move(premiere), impCiblePDF);
+    EXPECT_EQ(rapport.ListeCibles().GetCibleRapport(impCiblePDF), adresse);
+    EXPECT_EQ(rapport.ListeCibles().GetCibleRapport(impCibleImprimante), nullptr);
+    EXPECT_EQ(rapport.ListeCibles().GetCibleRapport(impCibleAucune), nullptr);
+    auto seconde = std::make_unique<TCibleRapportPDF>(rapport);
+    TCibleRapport* nouvelle = seconde.get();
+    rapport.ListeCibles().AjouterCible(std::move(seconde), impCiblePDF);
+    EXPECT_EQ(rapport.ListeCibles().GetCibleRapport(impCiblePDF), nouvelle);
+    rapport.ListeCibles().Vider();
+    EXPECT_EQ(rapport.ListeCibles().GetCibleRapport(impCiblePDF), nullptr);
+}
+
 }  // namespace
 }  // namespace vx

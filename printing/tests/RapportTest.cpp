@@ -322,6 +322,7 @@ private:
 };
 
 TEST(RapportArchives, LesArchivesPartentParLotsDeCentMillionsDOctets) {
+    tests::TImprimantesEssai imprimantes(std::vector<TImprimante>{}, -1);
     TRapportArchive rapport;
     TCibleEssai cible(rapport, 100, 100);
     rapport.SetCibleRapport(&cible, impCiblePDF);
