@@ -727,6 +727,8 @@ void TRapport::TerminerPage() {
     FCibleCourante->PageTerminee(static_cast<std::uint32_t>(nombre));
     TCanvas* canvas = CanvasCourant();
     if (canvas == nullptr) return;
+    // The frame lies outside the blocks: no clip a printable left applies.
+    canvas->AnnulerClip();
     const TOptionsRapport& o = *FOptions;
     {
         TFontSauvegarde police(canvas->Font);

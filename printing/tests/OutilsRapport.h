@@ -47,6 +47,7 @@ public:
         Blocs.push_back(ABloc.Rect());
         Pages.push_back(Rapport().NombrePages());
         if (!e.Document.empty()) FNoms[Rapport().NombrePages()] = e.Document;
+        if (NomDocument) FNoms[Rapport().NombrePages()] = NomDocument();
         if (e.Dessine && !e.Texte.empty()) {
             ABloc.Canvas()->Font.SetSize(12);
             ABloc.Canvas()->FondOpaque = false;
@@ -75,6 +76,8 @@ public:
 
     std::vector<TElementEssai> Elements;
     std::function<void(TBlocImpression&)> AvantDessin;
+    // The document of the page being drawn on, when given.
+    std::function<String()> NomDocument;
     std::vector<TRect> Blocs;
     std::vector<int> Pages;
     std::vector<std::pair<TPoint, TSize>> Zones;
@@ -99,10 +102,14 @@ public:
     bool Executer() override {
         ++NbExecuter;
         PagesAExecuter = Rapport().NombrePages();
+        for (std::int32_t i = 0; i < Documents().Count(); ++i)
+            for (const auto& d : Documents().GetValeur(i)->Destinataires().Items())
+                Destinataires.push_back(d.Nom);
         return true;
     }
     int NbExecuter = 0;
     int PagesAExecuter = -1;
+    std::vector<String> Destinataires;
 };
 
 // A text a recording draws, with its box in the recording's pixels.

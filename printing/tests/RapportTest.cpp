@@ -228,6 +228,43 @@ TEST_F(RapportTest, UneCibleDePublicationNeFaitPasGenererDePages) {
     EXPECT_EQ(FCible->PagesAExecuter, 0);
 }
 
+// A source of one recipient, replaced by another once printed.
+class TSourceUnDestinataire : public TSourceImprimable, public ISourceDestinataireCourrier {
+public:
+    explicit TSourceUnDestinataire(String ANom, TSourceImprimable* ASuivante = nullptr)
+        : FNom(std::move(ANom)), FSuivante(ASuivante) {}
+    TypeDestinataireImpressionCourrier GetDestinataire() override {
+        TypeDestinataireImpressionCourrier d;
+        d.Nom = FNom;
+        return d;
+    }
+    TSourceImprimable* SourceApresImpression() override { return FSuivante; }
+    const String& Nom() const { return FNom; }
+
+private:
+    String FNom;
+    TSourceImprimable* FSuivante;
+};
+
+TEST_F(RapportTest, LesSourcesDonnentLeursDestinatairesEtSontRemplaceesApresLeLancement) {
+    auto* remplacante = new TSourceImprimable();
+    FRapport->AjouterSourceImprimable(
+        std::make_unique<TSourceUnDestinataire>(u"Dupont", remplacante));
+    FRapport->AjouterSourceImprimable(std::make_unique<TSourceUnDestinataire>(u"Martin"));
+    FRapport->AjouterSourceImprimable(std::make_unique<TSourceImprimable>());
+    TImprimableEssai* imp = Ajouter({{{100, 100}, u"lettre"}});
+    // One document per letter.
+    imp->NomDocument = [imp] {
+        auto* source = dynamic_cast<TSourceUnDestinataire*>(imp->SourceCourante());
+        return source != nullptr ? source->Nom() : String(u"Sans destinataire");
+    };
+    EXPECT_TRUE(FRapport->Lancer());
+    EXPECT_EQ(FCible->Destinataires, (std::vector<String>{u"Dupont", u"Martin"}));
+    // Only the replacement given is left.
+    ASSERT_EQ(FRapport->NbSources(), 1);
+    EXPECT_EQ(FRapport->GetSource(0), remplacante);
+}
+
 class TProgressionEssai : public Implements<TObjetInterfacable, IProgression> {
 public:
     bool Interrompu() override { return Interrompre; }
@@ -409,6 +446,58 @@ TEST_F(CadrePageTest, LeCopyrightEnBasADroiteEtLesLignesDuPiedJusteAuDessus) {
     EXPECT_LT(un[0].Boite.center().y(), deux[0].Boite.center().y());
     EXPECT_LE(deux[0].Boite.bottom(), copyright[0].Boite.top() + 5);
     EXPECT_GE(un[0].Boite.top(), origine.Y + taille.cy - 5);
+}
+
+TEST_F(CadrePageTest, LeCadreNeSubitPasLeClipLaisseParUnImprimable) {
+    FRapport->Options().AvecCopyright = true;
+    TImprimableEssai* imp = Ajouter({{{300, 100}, u"corps"}});
+    imp->AvantDessin = [](TBlocImpression& ABloc) { ABloc.Canvas()->SetClipRect(ABloc.Rect()); };
+    FRapport->GenererPages();
+    EXPECT_EQ(Trouver(1, "© Velmont").size(), 1u);
+    EXPECT_EQ(Trouver(1, "corps").size(), 1u);
+}
+
+// A footer model of a fixed height that writes its name.
+class TModelePiedEssai : public IModeleEntetePied {
+public:
+    std::uint32_t Identifiant() const override { return 7; }
+    int Hauteur(TCanvas&, int) override { return 120; }
+    void Dessiner(TCanvas& ACanvas, const TRect& ARect) override {
+        ACanvas.FondOpaque = false;
+        ACanvas.TextOut(ARect.Left, ARect.Top, u"Modele");
+        Rect = ARect;
+    }
+    TRect Rect;
+};
+
+class TImprimableAvecPied : public TImprimableEssai {
+public:
+    using TImprimableEssai::TImprimableEssai;
+    void CreerModelesEntetePied() override {
+        auto modele = std::make_unique<TModelePiedEssai>();
+        Modele = modele.get();
+        SetModeles(nullptr, std::move(modele));
+    }
+    TModelePiedEssai* Modele = nullptr;
+};
+
+TEST_F(CadrePageTest, LePiedPersonnaliseSeTientAuDessusDesLignes) {
+    TOptionsRapport& o = FRapport->Options();
+    o.AvecCopyright = true;
+    o.AvecPied = true;
+    o.Pied = {u"Ligne un", u"Ligne deux"};
+    auto* imp = new TImprimableAvecPied(*FRapport, {{{100, 100}, u"corps"}});
+    imp->Options()->IdentModelePied = 7;
+    FRapport->GenererPages();
+    ASSERT_NE(imp->Modele, nullptr);
+    const auto [origine, taille] = imp->Zones.front();
+    // Its height is kept under the zone, above the lines.
+    EXPECT_EQ(imp->Modele->Rect.Hauteur(), 120);
+    EXPECT_GE(imp->Modele->Rect.Top, origine.Y + taille.cy);
+    const auto un = Trouver(1, "Ligne un");
+    ASSERT_EQ(un.size(), 1u);
+    EXPECT_LE(imp->Modele->Rect.Bottom, un[0].Boite.top() + 5);
+    EXPECT_EQ(Trouver(1, "Modele").size(), 1u);
 }
 
 // A printable that reserves a page-number rectangle on each of its pages.
