@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-
 #include <QFile>
 #include <QRegularExpression>
 
