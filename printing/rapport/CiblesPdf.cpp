@@ -3,6 +3,7 @@
 // Smart pointers of qpdf as std::shared_ptr only.
 #define POINTERHOLDER_TRANSITION 4
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -388,8 +389,17 @@ bool TCibleRapportPDF::Executer() {
         GenererPDF(Documents().DocumentUnique(), nullptr, 0);
         if (o.OuvertureFichier) OuvrirAvecShell(nom + u".pdf", u"open");
     }
-    if (o.OuvertureDossier)
-        plateforme::MontrerDansGestionnaireFichiers(Utf16VersUtf8(o.Repertoire));
+    if (o.OuvertureDossier) {
+        // One file: its folder is shown with the file selected; several:
+        // the folder is opened.
+        if (o.UnDocumentParRessource) {
+            OuvrirAvecShell(o.Repertoire);
+        } else {
+            const QString fichier =
+                QFileInfo(QString::fromStdU16String(nom + u".pdf")).absoluteFilePath();
+            plateforme::MontrerDansGestionnaireFichiers(fichier.toStdString());
+        }
+    }
     return true;
 }
 

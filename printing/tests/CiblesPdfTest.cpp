@@ -147,6 +147,20 @@ TEST_F(CiblesPdfTest, LeNomDuTravailPerdCeQuUnNomDeFichierNePeutTenir) {
     EXPECT_NE(Texte("Bilan 12.pdf").find("Bilan"), std::string::npos);
 }
 
+TEST_F(CiblesPdfTest, SansDialogueLeFichierEstLeNomDuTravailDansLeDossierCourant) {
+    FCible->GetOptionsPDF().ConfirmationRepertoire = false;
+    const fs::path ancien = fs::current_path();
+    fs::current_path(FDossier.Chemin());
+    FRapport->Options().NomDuJob = u"Bilan/2025";
+    Ajouter({{{300, 100}, u"Bilan"}});
+    const bool resultat = FRapport->Lancer();
+    fs::current_path(ancien);
+    EXPECT_TRUE(resultat);
+    EXPECT_EQ(FDialogues, 0);
+    // The slash names no folder.
+    EXPECT_EQ(Fichiers(), std::vector<std::string>{"Bilan2025.pdf"});
+}
+
 TEST_F(CiblesPdfTest, UnFichierParRessource) {
     FCible->Options().UnDocumentParRessource = true;
     FRapport->Options().NomDuJob = u"Liste";
@@ -275,13 +289,13 @@ TEST_F(CiblesPdfTest, UnEchecDEcritureEstDitJournaliseEtLaSuiteContinue) {
     EXPECT_GT(journal->Entrees[0].Message.size(), 40u);
 }
 
-TEST_F(CiblesPdfTest, LeFichierSOuvreAvecLeProgrammeDOuverture) {
+TEST_F(CiblesPdfTest, LeFichierEtSonDossierSOuvrentAvecLeProgrammeDOuverture) {
     const fs::path trace = FDossier / "ouvert.txt";
     const fs::path script = FDossier.Chemin().parent_path() /
                             ("ouvreur-" + FDossier.Chemin().filename().string() + ".sh");
     {
         std::ofstream s(script);
-        s << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << trace.string() << "'\n";
+        s << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << trace.string() << "'\n";
     }
     fs::permissions(script, fs::perms::owner_all);
     ReglerEchange(
@@ -291,16 +305,30 @@ TEST_F(CiblesPdfTest, LeFichierSOuvreAvecLeProgrammeDOuverture) {
             return ancien;
         },
         script.string());
+    // No file manager answers: the folder goes to the opener.
+    ReglerEchange(
+        [](const std::string& A) {
+            const std::string ancien = plateforme::ProgrammeMessagesBureau();
+            plateforme::DefinirProgrammeMessagesBureau(A);
+            return ancien;
+        },
+        std::string("false"));
     FCible->GetOptionsPDF().OuvertureFichier = true;
+    FCible->GetOptionsPDF().OuvertureDossier = true;
     FRapport->Options().NomDuJob = u"Ouvrir";
     Ajouter({{{300, 100}, u"x"}});
     ASSERT_TRUE(FRapport->Lancer());
-    for (int i = 0; i < 100 && !fs::exists(trace); ++i) ::usleep(20'000);
-    std::ifstream lu(trace);
-    std::string ligne;
-    std::getline(lu, ligne);
-    EXPECT_EQ(ligne, (FDossier / "Ouvrir.pdf").string());
+    std::vector<std::string> lignes;
+    for (int i = 0; i < 200 && lignes.size() < 2; ++i) {
+        ::usleep(20'000);
+        lignes.clear();
+        std::ifstream lu(trace);
+        for (std::string ligne; std::getline(lu, ligne);) lignes.push_back(ligne);
+    }
     fs::remove(script);
+    std::sort(lignes.begin(), lignes.end());
+    EXPECT_EQ(lignes, (std::vector<std::string>{FDossier.Chemin().string(),
+                                                (FDossier / "Ouvrir.pdf").string()}));
 }
 
 TEST_F(CiblesPdfTest, QuatreCopiesSurUneFeuille) {

@@ -154,6 +154,39 @@ TEST_F(RapportTest, AvecUneSourceSansNouvellePageLeSecondImprimableContinue) {
     EXPECT_EQ(b->Pages, (std::vector<int>{1, 2}));
 }
 
+// A printable that asks for its own orientation.
+class TImprimableOriente : public TImprimableEssai {
+public:
+    TImprimableOriente(TRapport& ARapport, std::vector<TElementEssai> AElements,
+                       TPrinterOrientation AOrientation)
+        : TImprimableEssai(ARapport, std::move(AElements)), FOrientation(AOrientation) {}
+    TPrinterOrientation GetOrientation() override { return FOrientation; }
+
+private:
+    TPrinterOrientation FOrientation;
+};
+
+TEST_F(RapportTest, UnImprimableDUneAutreOrientationCommenceUnePageTournee) {
+    FCible->OptionsImage().RenduImage.FormatDocument = impA4;
+    FRapport->Options().Orientation = poPortrait;
+    auto source = std::make_unique<TSourceImprimable>();
+    source->NouvellePageAuDebut = false;
+    FRapport->AjouterSourceImprimable(std::move(source));
+    auto* portrait = new TImprimableOriente(*FRapport, {{{100, 100}, u"A"}}, poPortrait);
+    auto* paysage = new TImprimableOriente(*FRapport, {{{100, 100}, u"B"}}, poLandscape);
+    FRapport->GenererPages();
+    EXPECT_EQ(portrait->Pages, std::vector<int>{1});
+    EXPECT_EQ(paysage->Pages, std::vector<int>{2});
+    // The zone is that of a turned page.
+    EXPECT_LT(portrait->Zones.front().second.cx, portrait->Zones.front().second.cy);
+    EXPECT_GT(paysage->Zones.front().second.cx, paysage->Zones.front().second.cy);
+    const TypeArrayOfPages pages = FCible->Documents().DocumentUnique().Pages().Items();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].FOrientation, poPortrait);
+    EXPECT_EQ(pages[1].FOrientation, poLandscape);
+    EXPECT_FALSE(FRapport->GetSource(0)->PremiereEnPaysage);
+}
+
 TEST_F(RapportTest, TroisSourcesRectoVersoAPagesImpairesOntChacuneUnePageBlanche) {
     FRapport->Options().GestionRectoVerso = true;
     for (int i = 0; i < 3; ++i)
