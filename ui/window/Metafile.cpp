@@ -1,6 +1,5 @@
 #include "ui/window/Metafile.h"
 
-#include "ui/window/Ecrans.h"
 #include "ui/window/ErreursGraphiques.h"
 
 namespace vx {
@@ -26,9 +25,9 @@ void TMetafile::SaveToStream(TStream&) const {
 }
 
 TMetafileCanvas::TMetafileCanvas(TMetafile& AMetafile, int AResolution)
-    : FMetafile(&AMetafile), FResolution(AResolution > 0 ? AResolution : Screen::PixelsPerInch()) {
+    : FMetafile(&AMetafile), FResolution(AResolution > 0 ? AResolution : 0) {
     AMetafile.Enregistrement() = QPicture();
-    Font.SetPixelsPerInch(FResolution);
+    if (FResolution > 0) Font.SetPixelsPerInch(FResolution);
     Attacher(&AMetafile.Enregistrement());
 }
 

@@ -43,7 +43,7 @@ class TMetafileCanvas : public TCanvasQt {
 public:
     // AResolution: the pixels per inch of the device the recording stands
     // for (a printer's, 600 for a PDF page); the font's point sizes are
-    // taken at it. 0: the screen's.
+    // taken at it. 0: none given (the font keeps its own).
     explicit TMetafileCanvas(TMetafile& AMetafile, int AResolution = 0);
     ~TMetafileCanvas() override;
     void Terminer();
