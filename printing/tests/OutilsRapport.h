@@ -64,6 +64,7 @@ public:
         return e.Taille;
     }
     void Reinitialiser() override { FCourant = 0; }
+    int HauteurMinimaleBloc(const TBlocImpression&) override { return HauteurMinimale; }
     void Terminer() override { ++NbTerminer; }
     void GetNomDocument(std::uint32_t ANumeroPage, String& ANom) override {
         auto trouve = FNoms.find(ANumeroPage);
@@ -84,6 +85,7 @@ public:
     std::vector<String> Dessines;
     std::vector<TSourceImprimable*> SourcesVues;
     int NbTerminer = 0;
+    int HauteurMinimale = 0;
 
 private:
     std::size_t FCourant = 0;

@@ -231,6 +231,68 @@ TEST_F(RapportTest, UneErreurDImpressionNeRetireQueSonElement) {
     EXPECT_EQ(imp->Blocs.back(), (TRect{100, 0, 200, 100}));
 }
 
+TEST_F(RapportTest, UnElementMarqueAIgnorerEstSauteSansBloc) {
+    TImprimableEssai* imp =
+        Ajouter({{{100, 100}, u"A"}, {{100, 100}, u"B", true, kBlocIgnorer}, {{100, 100}, u"C"}});
+    imp->Options()->GouttieresBlocs.SetEnPixels(0, 0);
+    FRapport->GenererPages();
+    EXPECT_EQ(imp->Dessines, (std::vector<String>{u"A", u"C"}));
+    EXPECT_EQ(imp->Blocs, (std::vector<TRect>{{0, 0, 100, 100}, {100, 0, 200, 100}}));
+}
+
+TEST_F(RapportTest, UneHauteurMinimaleQuiNeTientPasFaitChangerDePage) {
+    struct Cas {
+        int Minimale;
+        std::vector<int> Pages;
+    };
+    for (const Cas& cas : {Cas{50, {1, 1}}, Cas{500, {1, 2}}}) {
+        SCOPED_TRACE(cas.Minimale);
+        TImprimableEssai* imp =
+            Ajouter({{{100, 100}, u"A"}, {{100, 100}, u"B", true, kBlocHauteurMinimale}});
+        imp->HauteurMinimale = cas.Minimale;
+        FRapport->GenererPages();
+        EXPECT_EQ(imp->Pages, cas.Pages);
+        FRapport->LibererPages();
+        delete imp;
+    }
+}
+
+// A printable whose footnote state the test sets.
+class TImprimableRenvois : public TImprimableEssai {
+public:
+    using TImprimableEssai::TImprimableEssai;
+    bool EstTermine() override { return Termine; }
+    bool RenvoisEnAttente() override { return EnAttente; }
+    bool Termine = false, EnAttente = false;
+};
+
+TEST_F(RapportTest, LesRenvoisVontSurUneNouvellePageSelonLeurMode) {
+    struct Cas {
+        TypeGestionRenvoisImp Mode;
+        bool EnAttente, Delegues, Termine, Attendu;
+    };
+    const Cas cas[] = {
+        {impRenvoisSousBloc, false, false, false, false},
+        {impRenvoisSousBloc, true, false, false, true},
+        {impRenvoisApresPage, true, false, false, true},
+        {impRenvoisApresPage, true, true, false, false},
+        {impRenvoisCumulesALaFin, true, false, false, false},
+        {impRenvoisCumulesALaFin, true, false, true, true},
+        {impRenvoisAucun, true, false, true, false},
+    };
+    TImprimableRenvois imp(*FRapport, {});
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << int(c.Mode) << c.EnAttente << c.Delegues << c.Termine);
+        imp.Options()->GestionRenvois = c.Mode;
+        imp.Options()->RenvoisSontDelegues = c.Delegues;
+        imp.EnAttente = c.EnAttente;
+        imp.Termine = c.Termine;
+        EXPECT_EQ(imp.RenvoisSurNouvellePage(), c.Attendu);
+        // Work is left while elements are, or footnotes it prints itself.
+        EXPECT_EQ(imp.ATravail(), !c.Termine || (c.EnAttente && !c.Delegues));
+    }
+}
+
 TEST_F(RapportTest, AuDelaDeLaFinRienNEstRendu) {
     Ajouter({{{100, 100}, u"A"}});
     FRapport->GenererPages();
