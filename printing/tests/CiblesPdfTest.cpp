@@ -363,6 +363,51 @@ TEST_F(CiblesPdfTest, LesFormatsEtLOrientationFontLaTailleDesPages) {
     }
 }
 
+TEST_F(CiblesPdfTest, LePdfDUnDocumentEnMemoire) {
+    // The target asks for a password; an archive never has one.
+    FCible->GetOptionsPDF().PDFProtegeParMdp = true;
+    FCible->GetOptionsPDF().PDFMotDePasse = u"pw";
+    FCible->GetOptionsPDF().PDFImprimable = false;
+    Ajouter({{{300, 100}, u"Archive"}});
+    FRapport->GenererPages();
+    FRapport->ValiderGenerationPage();
+    TDocument& document = FCible->Documents().DocumentUnique();
+    struct Cas {
+        bool Archivage;
+        const char* Nom;
+        std::string Mdp;
+        const char* Impression;
+    };
+    for (const Cas& c : {Cas{true, "archive.pdf", "", "print high resolution: allowed"},
+                         Cas{false, "copie.pdf", "pw", "print high resolution: not allowed"}}) {
+        SCOPED_TRACE(c.Nom);
+        auto flux = FRapport->GenererStreamPDFDocument(document, c.Archivage);
+        ASSERT_GT(flux->GetSize(), 0);
+        const Octets& octets = flux->GetContenu();
+        std::ofstream(FDossier / c.Nom, std::ios::binary)
+            .write(reinterpret_cast<const char*>(octets.data()),
+                   static_cast<std::streamsize>(octets.size()));
+        const std::string chemin = (FDossier / c.Nom).string();
+        const std::string options = c.Mdp.empty() ? "" : "--password=" + c.Mdp + " ";
+        const std::string chiffrement =
+            Executer("qpdf --show-encryption " + options + "'" + chemin + "'").Texte;
+        EXPECT_NE(chiffrement.find(c.Impression), std::string::npos) << chiffrement;
+        EXPECT_NE(chiffrement.find(c.Mdp.empty() ? "User password = \n"
+                                                 : "Supplied password is user password"),
+                  std::string::npos)
+            << chiffrement;
+        EXPECT_NE(Texte(c.Nom, c.Mdp.empty() ? "" : "-upw pw").find("Archive"), std::string::npos);
+    }
+    // A document without pages writes nothing.
+    TCibleRapportGenerationPDF generateur(*FRapport);
+    generateur.PreparerExport(false);
+    TDocument vide;
+    TBytesStream flux;
+    EXPECT_FALSE(generateur.GenererPDF(vide, &flux, 0));
+    EXPECT_EQ(flux.GetSize(), 0);
+    FRapport->LibererPages();
+}
+
 TEST(ListeCibleRapport, UneCibleParGenreLaNouvelleRemplaceLAncienne) {
     tests::TImprimantesEssai imprimantes(std::vector<TImprimante>{}, -1);
     TRapport rapport;

@@ -22,10 +22,18 @@ namespace vx::tests {
 
 // One element of a TImprimableEssai.
 struct TElementEssai {
+    TElementEssai(TSize ATaille, String ATexte, bool ADessine = true,
+                  std::uint8_t ADrapeaux = kBlocGarderLigneLibre, std::function<void()> AEchec = {})
+        : Taille(ATaille),
+          Texte(std::move(ATexte)),
+          Dessine(ADessine),
+          Drapeaux(ADrapeaux),
+          Echec(std::move(AEchec)) {}
+
     TSize Taille;
     String Texte;
-    bool Dessine = true;
-    std::uint8_t Drapeaux = kBlocGarderLigneLibre;
+    bool Dessine;
+    std::uint8_t Drapeaux;
     // Raised while drawing (EExceptionImpressionErreur, EAbortImpressionSource).
     std::function<void()> Echec;
     // The document the element's page belongs to.

@@ -58,16 +58,6 @@ protected:
     std::unique_ptr<TCibleEssai> FCible;
 };
 
-std::string Message(const std::exception_ptr& E) {
-    try {
-        std::rethrow_exception(E);
-    } catch (const Exception& e) {
-        return Utf16VersUtf8(e.Message());
-    } catch (...) {
-        return "?";
-    }
-}
-
 TEST_F(RapportTest, SansImprimableRienAImprimer) {
     try {
         FRapport->GenererPages();
