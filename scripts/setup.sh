@@ -43,6 +43,8 @@ packages=(
   libqrencode-dev  # the QR code of the OAuth authorisation dialog
   libcpp-httplib-dev  # the OAuth test server (testing/)
   zbar-tools  # zbarimg: the QR code's tests read it back
+  libqpdf-dev  # protecting the PDF exports (printing/cibles)
+  poppler-utils qpdf  # pdftotext, pdfinfo, qpdf: the PDF exports' tests read the files back
   pkexec  # the elevation helper that starts the Windows-administration copy (console/serveurhttp/adminwindows)
 )
 

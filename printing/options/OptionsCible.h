@@ -12,6 +12,19 @@
 
 namespace vx {
 
+// The kind of a report's target.
+enum TypeCibleRapport : std::uint8_t {
+    impCibleAucune,
+    impCibleImprimante,
+    impCibleMail,
+    impCiblePDF,
+    impCibleICAL,
+    impCiblePublication,
+    impCibleMaileva,
+    impCibleSignatureElectronique
+};
+inline constexpr int kNbTypesCibleRapport = 8;
+
 class TOptionsCible {
 public:
     virtual ~TOptionsCible() = default;

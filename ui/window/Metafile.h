@@ -4,6 +4,8 @@
 // records into it; the recording is complete when that canvas is
 // destroyed (or Terminer is called). Recordings are made by the program
 // only: they are not read from streams (outside metafiles are not played).
+// A recording given a size (a printed page) is that size wherever it is
+// replayed, however little of it was drawn on.
 
 #include <QPicture>
 
@@ -31,6 +33,7 @@ public:
     void SaveToStream(TStream& AFlux) const override;
 
 private:
+    friend class TMetafileCanvas;
     QPicture FEnregistrement;
     int FLargeur = 0;
     int FHauteur = 0;
@@ -38,9 +41,17 @@ private:
 
 class TMetafileCanvas : public TCanvasQt {
 public:
-    explicit TMetafileCanvas(TMetafile& AMetafile);
+    // AResolution: the pixels per inch of the device the recording stands
+    // for (a printer's, 600 for a PDF page); the font's point sizes are
+    // taken at it. 0: none given (the font keeps its own).
+    explicit TMetafileCanvas(TMetafile& AMetafile, int AResolution = 0);
     ~TMetafileCanvas() override;
-    void Terminer() { Detacher(); }
+    void Terminer();
+    int Resolution() const { return FResolution; }
+
+private:
+    TMetafile* FMetafile;
+    int FResolution;
 };
 
 }  // namespace vx

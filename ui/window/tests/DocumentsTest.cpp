@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -103,8 +104,56 @@ TEST(DocumentPdf, DeuxPagesEcrites) {
     EXPECT_EQ(QString::fromLatin1(pdf.data(), static_cast<qsizetype>(pdf.size())).count(page), 2);
 }
 
+TEST(DocumentPdf, ChaquePageASaTailleEtLeDocumentVaDansUnPeripherique) {
+    tests::PreparerPolices();
+    QByteArray octets;
+    QBuffer sortie(&octets);
+    ASSERT_TRUE(sortie.open(QIODevice::WriteOnly));
+    {
+        // A5 upright, then A4 turned: sizes in points.
+        TDocumentPdf document(sortie, 600, QSize(420, 595));
+        document.Canvas().TextOut(100, 100, u"A5");
+        document.NouvellePage(QSize(842, 595));
+        document.Canvas().TextOut(100, 100, u"A4");
+        EXPECT_EQ(document.NombrePages(), 2);
+    }
+    const QString pdf = QString::fromLatin1(octets);
+    ASSERT_TRUE(pdf.startsWith(QStringLiteral("%PDF-")));
+    const QRegularExpression boite(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QStringList tailles;
+    for (auto it = boite.globalMatch(pdf); it.hasNext();) {
+        const auto m = it.next();
+        tailles << QString::number(qRound(m.captured(1).toDouble())) + u'x' +
+                       QString::number(qRound(m.captured(2).toDouble()));
+    }
+    EXPECT_EQ(tailles, (QStringList{QStringLiteral("420x595"), QStringLiteral("842x595")}));
+}
+
 TEST(DocumentPdf, UnFichierImpossibleEstUneErreur) {
     EXPECT_THROW(TDocumentPdf(u"/dossier/absent/document.pdf"), EWriteError);
+}
+
+TEST(Metafile, UnEnregistrementDimensionneGardeSaTailleEtSaResolution) {
+    TMetafile page;
+    page.SetSize(100, 50);
+    {
+        TMetafileCanvas c(page, 600);
+        EXPECT_EQ(c.Resolution(), 600);
+        c.Font.SetSize(12);
+        EXPECT_EQ(c.Font.Height(), -100);  // 12 points at 600 pixels an inch
+        c.Brush.Color = clRed;
+        c.Pen.Style = psClear;
+        c.FillRect({10, 10, 20, 20});
+    }
+    EXPECT_EQ(page.Enregistrement().boundingRect(), QRect(0, 0, 100, 50));
+    // Stretched twice: the square lands at twice its place, not over the
+    // whole picture.
+    TBitmap image;
+    tests::PreparerBlanc(image, 200, 100);
+    image.Canvas().StretchDraw({0, 0, 200, 100}, page);
+    EXPECT_EQ(image.Canvas().Pixel(30, 30), clRed);
+    EXPECT_EQ(image.Canvas().Pixel(10, 10), clWhite);
+    EXPECT_EQ(image.Canvas().Pixel(60, 30), clWhite);
 }
 
 TEST(Metafile, UnEnregistrementSeRejoue) {
