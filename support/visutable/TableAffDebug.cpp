@@ -1,0 +1,251 @@
+#include "support/visutable/TableAffDebug.h"
+
+#include <algorithm>
+
+#include "database/tables/CustomXi.h"
+#include "database/tables/DbgXi.h"
+#include "database/tables/IndexCreation.h"
+#include "foundation/text/Chaine.h"
+#include "foundation/text/ChainesBase.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/TexteReel.h"
+#include "foundation/values/Comparaisons_TypesCommuns.h"
+#include "serialisation/champs/InfosChamps.h"
+#include "support/visutable/LectureDateHeure.h"
+
+namespace vx {
+
+namespace {
+
+int Signe(int A) {
+    return A < 0 ? -1 : (A > 0 ? 1 : 0);
+}
+
+// The date part of a date-time, or its time of day, as the sort compares.
+double PartieDate(TDateTime A) {
+    return A < 0 ? -static_cast<double>(static_cast<std::int64_t>(-A))
+                 : static_cast<double>(static_cast<std::int64_t>(A));
+}
+double PartieHeure(TDateTime A) {
+    const double f = A - static_cast<double>(static_cast<std::int64_t>(A));
+    return static_cast<double>(static_cast<std::int64_t>((f < 0 ? -f : f) * 86400000.0 + 0.5));
+}
+
+TypeDateColonne DateDuChamp(const TCustomXi* AXi, const String& ANom) {
+    if (!AXi) return tdcAucun;
+    const TInfoChamp* champ = AXi->GetInfosChamps().GetInfoChamp(ANom);
+    if (!champ || !champ->FTypeInfo) return tdcAucun;
+    const String& type = champ->FTypeInfo->Nom;
+    if (SameText(type, u"TDate")) return tdcDate;
+    if (SameText(type, u"TTime")) return tdcTime;
+    if (SameText(type, u"TDateTime")) return tdcDateTime;
+    return tdcAucun;
+}
+
+}  // namespace
+
+TTableAffDebug::TTableAffDebug(const TCustomXi* AXi) {
+    if (!AXi) return;
+    const TNumerosXi numeros = AXi->GetIndexCreation()->GetNumeros();
+    Copier(AXi, numeros);
+}
+
+TTableAffDebug::TTableAffDebug(const TCustomXi* AXi, std::span<const std::uint32_t> ANumeros) {
+    if (AXi) Copier(AXi, ANumeros);
+}
+
+void TTableAffDebug::Copier(const TCustomXi* AXi, std::span<const std::uint32_t> ANumeros) {
+    for (const String& entree : TDbgXi::NomsChamps(AXi)) AjouterColonne(entree, AXi);
+    const std::size_t colonnes = FNoms.size();
+    if (colonnes == 0) return;
+    const std::vector<String> textes = TDbgXi::Contenus(AXi, ANumeros);
+    // A failed read leaves a short last row: it is dropped with the rest.
+    const std::size_t lignes = textes.size() / colonnes;
+    FArticles.reserve(lignes);
+    for (std::size_t l = 0; l < lignes; ++l) {
+        TypeAffDebug article;
+        article.ValeurChamps.assign(
+            textes.begin() + static_cast<std::ptrdiff_t>(l * colonnes),
+            textes.begin() + static_cast<std::ptrdiff_t>((l + 1) * colonnes));
+        std::int64_t numero = 0;
+        TryStrToInt64(article.ValeurChamps[0], numero);
+        article.FNumeroDebug = static_cast<std::uint32_t>(numero);
+        // The null date-time reads as an empty cell; a text that is no
+        // date (the placeholder of a missing article) stays as it is.
+        for (std::size_t c = 1; c < colonnes; ++c) {
+            TDateTime valeur = 0;
+            if (FDates[c] == tdcDateTime &&
+                LectureDateHeure::LireDateHeure(article.ValeurChamps[c], ParametresFormat(),
+                                                valeur) &&
+                valeur == 0)
+                article.ValeurChamps[c].clear();
+        }
+        FParNumero.emplace(article.FNumeroDebug, static_cast<std::uint32_t>(l));
+        FArticles.push_back(std::move(article));
+    }
+    Trier();
+}
+
+void TTableAffDebug::AjouterColonne(const String& AEntree, const TCustomXi* AXi) {
+    const std::vector<String> mots = Chaine::Decouper(AEntree, u" ");
+    std::vector<String> pleins;
+    for (const String& m : mots)
+        if (!m.empty()) pleins.push_back(m);
+    if (pleins.empty()) return;
+    const String& nom = pleins[0];
+    const String genre = pleins.size() > 3 ? pleins[3] : String();
+    FIndices.emplace(nom, static_cast<std::int32_t>(FNoms.size()));
+    FNoms.push_back(nom);
+    FGenres.push_back(genre);
+    FHints.push_back(Format(u"%s est de type %s", {nom, genre}));
+    FDates.push_back(FNoms.size() == 1 ? tdcAucun : DateDuChamp(AXi, nom));
+}
+
+std::int32_t TTableAffDebug::IndiceColonne(const String& ANom) const {
+    const auto it = FIndices.find(ANom);
+    return it == FIndices.end() ? -1 : it->second;
+}
+
+const TypeAffDebug* TTableAffDebug::ArticleDeLigne(std::int32_t ALigne) const {
+    if (ALigne < 1 || ALigne > static_cast<std::int32_t>(FOrdre.size())) return nullptr;
+    return &FArticles[FOrdre[static_cast<std::size_t>(ALigne - 1)]];
+}
+
+std::int32_t TTableAffDebug::LigneDeNumero(std::uint32_t ANumero) const {
+    std::int32_t ligne = 0;
+    const auto [debut, fin] = FParNumero.equal_range(ANumero);
+    for (auto it = debut; it != fin; ++it) {
+        const std::int32_t l = FArticles[it->second].FValeurTri;
+        if (l > 0 && (ligne == 0 || l < ligne)) ligne = l;
+    }
+    return ligne;
+}
+
+void TTableAffDebug::SetColonneTri(std::int32_t AColonne) {
+    FColonneTri = (AColonne >= 0 && AColonne < NombreColonnes()) ? AColonne : -1;
+}
+
+TTableAffDebug::TypeCle TTableAffDebug::GenreCle(std::int32_t AColonne) const {
+    if (FDates[AColonne] != tdcAucun) return tcReel;
+    const String& genre = FGenres[AColonne];
+    if (genre == u"tkInteger" || genre == u"tkInt64") return tcEntier;
+    if (genre == u"tkFloat") return tcReel;
+    return tcTexte;
+}
+
+namespace {
+
+std::int64_t CleEntiere(const String& ATexte, bool A64) {
+    if (A64) {
+        std::int64_t v = 0;
+        return TryStrToInt64(ATexte, v) ? v : 0;
+    }
+    std::int32_t v = 0;
+    return TryStrToInt(ATexte, v) ? v : 0;
+}
+
+double CleReelle(const String& ATexte, TypeDateColonne ADate) {
+    if (ADate == tdcAucun) {
+        double v = 0;
+        return TryStrToFloat(ATexte, v) ? v : 0;
+    }
+    const TDateTime d = LectureDateHeure::DateHeureOuZero(ATexte);
+    if (ADate == tdcDate) return PartieDate(d);
+    if (ADate == tdcTime) return PartieHeure(d);
+    return d;
+}
+
+}  // namespace
+
+void TTableAffDebug::PreparerCles(std::int32_t AColonne) {
+    FClesEntieres.clear();
+    FClesReelles.clear();
+    const std::size_t c = static_cast<std::size_t>(AColonne);
+    switch (GenreCle(AColonne)) {
+        case tcEntier: {
+            const bool en64 = FGenres[c] == u"tkInt64";
+            FClesEntieres.reserve(FArticles.size());
+            for (const TypeAffDebug& a : FArticles)
+                FClesEntieres.push_back(CleEntiere(a.ValeurChamps[c], en64));
+            break;
+        }
+        case tcReel:
+            FClesReelles.reserve(FArticles.size());
+            for (const TypeAffDebug& a : FArticles)
+                FClesReelles.push_back(CleReelle(a.ValeurChamps[c], FDates[c]));
+            break;
+        case tcTexte:
+            break;
+    }
+}
+
+int TTableAffDebug::ComparerArticles(std::uint32_t A, std::uint32_t B) const {
+    if (FColonneTri > 0) {
+        int r = 0;
+        if (!FClesEntieres.empty())
+            r = FClesEntieres[A] < FClesEntieres[B] ? -1 : (FClesEntieres[A] > FClesEntieres[B]);
+        else if (!FClesReelles.empty())
+            r = FClesReelles[A] < FClesReelles[B] ? -1 : (FClesReelles[A] > FClesReelles[B]);
+        else
+            Comparaisons_TypesCommuns::ComparerTextes(
+                FArticles[A].ValeurChamps[static_cast<std::size_t>(FColonneTri)],
+                FArticles[B].ValeurChamps[static_cast<std::size_t>(FColonneTri)], r);
+        if (r != 0) return Signe(r) * FSigne;
+    }
+    // The number column, or equal values: the article numbers decide, in
+    // the sort direction only when they are the sort column.
+    const std::uint32_t na = FArticles[A].FNumeroDebug, nb = FArticles[B].FNumeroDebug;
+    const int r = na < nb ? -1 : (na > nb ? 1 : 0);
+    return FColonneTri == 0 ? r * FSigne : r;
+}
+
+void TTableAffDebug::Trier() {
+    FOrdre.resize(FArticles.size());
+    for (std::size_t i = 0; i < FOrdre.size(); ++i) FOrdre[i] = static_cast<std::uint32_t>(i);
+    if (FColonneTri > 0)
+        PreparerCles(FColonneTri);
+    else {
+        FClesEntieres.clear();
+        FClesReelles.clear();
+    }
+    std::stable_sort(FOrdre.begin(), FOrdre.end(), [this](std::uint32_t A, std::uint32_t B) {
+        return ComparerArticles(A, B) < 0;
+    });
+    for (std::size_t l = 0; l < FOrdre.size(); ++l)
+        FArticles[FOrdre[l]].FValeurTri = static_cast<std::int32_t>(l + 1);
+}
+
+int TTableAffDebug::ComparerTextes(std::int32_t AColonne, const String& A, const String& B) const {
+    const std::size_t c = static_cast<std::size_t>(AColonne);
+    switch (GenreCle(AColonne)) {
+        case tcEntier: {
+            const bool en64 = FGenres[c] == u"tkInt64";
+            const std::int64_t a = CleEntiere(A, en64), b = CleEntiere(B, en64);
+            return a < b ? -1 : (a > b ? 1 : 0);
+        }
+        case tcReel: {
+            const double a = CleReelle(A, FDates[c]), b = CleReelle(B, FDates[c]);
+            return a < b ? -1 : (a > b ? 1 : 0);
+        }
+        case tcTexte:
+            break;
+    }
+    int r = 0;
+    Comparaisons_TypesCommuns::ComparerTextes(A, B, r);
+    return Signe(r);
+}
+
+std::int32_t TTableAffDebug::LigneRecherche(const String& ATexte) const {
+    if (FOrdre.empty()) return 0;
+    const std::int32_t colonne = FColonneTri >= 0 ? FColonneTri : 0;
+    const std::int8_t signe = FColonneTri >= 0 ? FSigne : 1;
+    const std::size_t c = static_cast<std::size_t>(colonne);
+    const auto it = std::partition_point(FOrdre.begin(), FOrdre.end(), [&](std::uint32_t AIndice) {
+        return ComparerTextes(colonne, FArticles[AIndice].ValeurChamps[c], ATexte) * signe < 0;
+    });
+    if (it == FOrdre.end()) return static_cast<std::int32_t>(FOrdre.size());
+    return static_cast<std::int32_t>(it - FOrdre.begin()) + 1;
+}
+
+}  // namespace vx
