@@ -7,39 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "database/tables/Xi.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "foundation/time/Calendrier.h"
-#include "support/tests/ArticlesVisuTest.vxd.h"
+#include "support/tests/OutilsSupportEssai.h"
 #include "support/visutable/LectureDateHeure.h"
 #include "support/visutable/TableAffDebug.h"
 
 namespace vx::tests {
 namespace {
-
-class TTableVisu {
-public:
-    TTableVisu() : FXi(Creer<TXi<TypeArticleVisuTest>>()) {}
-    ~TTableVisu() { FXi->Detruire(); }
-    TTableVisu(const TTableVisu&) = delete;
-    TTableVisu& operator=(const TTableVisu&) = delete;
-    TXi<TypeArticleVisuTest>* operator->() const { return FXi; }
-    TXi<TypeArticleVisuTest>* get() const { return FXi; }
-    std::uint32_t Ajouter(String ANom, std::int32_t ARang, TDateTime AQuand = 0, double ATaux = 0,
-                          std::int64_t AGros = 0) {
-        TypeArticleVisuTest a;
-        a.Nom = std::move(ANom);
-        a.Rang = ARang;
-        a.Quand = AQuand;
-        a.Taux = ATaux;
-        a.Gros = AGros;
-        return FXi->Ajouter(a);
-    }
-
-private:
-    TXi<TypeArticleVisuTest>* FXi;
-};
 
 // The names (first column after the number) of the rows, in row order.
 std::vector<std::string> Noms(const TTableAffDebug& ATable) {
