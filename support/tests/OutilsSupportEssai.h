@@ -16,6 +16,7 @@
 #include "support/tests/ArticlesVisuTest.vxd.h"
 #include "testing/PompeQt.h"
 #include "testing/ReglagesRestaures.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/Dpi.h"
@@ -51,6 +52,8 @@ protected:
 
     RefPtr<TBoucleQt> Boucle;
     TMessagesNotesInscrits Messages;
+    // The cells' pictures come from the application's image cache.
+    TInscriptionCacheImages Images;
 
 private:
     RefPtr<IGestionSkin> FGestionSkin;
