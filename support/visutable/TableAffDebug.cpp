@@ -1,12 +1,14 @@
 #include "support/visutable/TableAffDebug.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "database/tables/CustomXi.h"
 #include "database/tables/DbgXi.h"
 #include "database/tables/IndexCreation.h"
 #include "foundation/text/Chaine.h"
 #include "foundation/text/ChainesBase.h"
+#include "foundation/text/Collation.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/TexteReel.h"
@@ -158,61 +160,124 @@ double CleReelle(const String& ATexte, TypeDateColonne ADate) {
 
 }  // namespace
 
-void TTableAffDebug::PreparerCles(std::int32_t AColonne) {
-    FClesEntieres.clear();
-    FClesReelles.clear();
-    const std::size_t c = static_cast<std::size_t>(AColonne);
-    switch (GenreCle(AColonne)) {
-        case tcEntier: {
-            const bool en64 = FGenres[c] == u"tkInt64";
-            FClesEntieres.reserve(FArticles.size());
-            for (const TypeAffDebug& a : FArticles)
-                FClesEntieres.push_back(CleEntiere(a.ValeurChamps[c], en64));
-            break;
-        }
-        case tcReel:
-            FClesReelles.reserve(FArticles.size());
-            for (const TypeAffDebug& a : FArticles)
-                FClesReelles.push_back(CleReelle(a.ValeurChamps[c], FDates[c]));
-            break;
-        case tcTexte:
-            break;
-    }
+namespace {
+
+// A row to sort: its key in the sort column, then its article number and
+// its place in copy order (high and low halves of Rang), which together
+// order every row one way.
+template <class K>
+struct TEntreeTri {
+    K Cle;
+    std::uint64_t Rang;
+};
+
+// Sorts by key in the direction, equal keys by article number then copy
+// order (ascending); AOrdre(A, B) gives the keys' order (<0, 0, >0).
+template <bool Descendant, class K, class F>
+void TrierDans(std::vector<TEntreeTri<K>>& AEntrees, F AOrdre) {
+    std::sort(AEntrees.begin(), AEntrees.end(),
+              [AOrdre](const TEntreeTri<K>& A, const TEntreeTri<K>& B) {
+                  const int r = AOrdre(A.Cle, B.Cle);
+                  if (r != 0) return Descendant ? r > 0 : r < 0;
+                  return A.Rang < B.Rang;
+              });
 }
 
-int TTableAffDebug::ComparerArticles(std::uint32_t A, std::uint32_t B) const {
-    if (FColonneTri > 0) {
-        int r = 0;
-        if (!FClesEntieres.empty())
-            r = FClesEntieres[A] < FClesEntieres[B] ? -1 : (FClesEntieres[A] > FClesEntieres[B]);
-        else if (!FClesReelles.empty())
-            r = FClesReelles[A] < FClesReelles[B] ? -1 : (FClesReelles[A] > FClesReelles[B]);
-        else
-            Comparaisons_TypesCommuns::ComparerTextes(
-                FArticles[A].ValeurChamps[static_cast<std::size_t>(FColonneTri)],
-                FArticles[B].ValeurChamps[static_cast<std::size_t>(FColonneTri)], r);
-        if (r != 0) return Signe(r) * FSigne;
-    }
-    // The number column, or equal values: the article numbers decide, in
-    // the sort direction only when they are the sort column.
-    const std::uint32_t na = FArticles[A].FNumeroDebug, nb = FArticles[B].FNumeroDebug;
-    const int r = na < nb ? -1 : (na > nb ? 1 : 0);
-    return FColonneTri == 0 ? r * FSigne : r;
+template <class K, class F>
+void TrierEntrees(std::vector<TEntreeTri<K>>& AEntrees, std::int8_t ASigne, F AOrdre) {
+    if (ASigne < 0)
+        TrierDans<true>(AEntrees, AOrdre);
+    else
+        TrierDans<false>(AEntrees, AOrdre);
 }
+
+// The order of two values as -1, 0 or 1.
+constexpr auto Ordre = [](const auto& A, const auto& B) { return (B < A) - (A < B); };
+
+}  // namespace
 
 void TTableAffDebug::Trier() {
-    FOrdre.resize(FArticles.size());
-    for (std::size_t i = 0; i < FOrdre.size(); ++i) FOrdre[i] = static_cast<std::uint32_t>(i);
-    if (FColonneTri > 0)
-        PreparerCles(FColonneTri);
-    else {
-        FClesEntieres.clear();
-        FClesReelles.clear();
+    const std::size_t n = FArticles.size();
+    FOrdre.resize(n);
+    auto remplir = [&](auto& AEntrees, auto&& ACle) {
+        AEntrees.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            AEntrees[i] = {ACle(FArticles[i]),
+                           (std::uint64_t{FArticles[i].FNumeroDebug} << 32) | i};
+    };
+    auto ranger = [&](const auto& AEntrees) {
+        for (std::size_t l = 0; l < n; ++l)
+            FOrdre[l] = static_cast<std::uint32_t>(AEntrees[l].Rang & 0xFFFFFFFFu);
+    };
+    if (FColonneTri <= 0) {
+        // The number column, in the direction when it is the sort column.
+        std::vector<TEntreeTri<std::uint32_t>> e;
+        remplir(e, [](const TypeAffDebug& A) { return A.FNumeroDebug; });
+        TrierEntrees(e, FColonneTri == 0 ? FSigne : std::int8_t{1}, Ordre);
+        ranger(e);
+    } else {
+        const std::size_t c = static_cast<std::size_t>(FColonneTri);
+        switch (GenreCle(FColonneTri)) {
+            case tcEntier: {
+                const bool en64 = FGenres[c] == u"tkInt64";
+                std::vector<TEntreeTri<std::int64_t>> e;
+                remplir(e,
+                        [&](const TypeAffDebug& A) { return CleEntiere(A.ValeurChamps[c], en64); });
+                TrierEntrees(e, FSigne, Ordre);
+                ranger(e);
+                break;
+            }
+            case tcReel: {
+                std::vector<TEntreeTri<double>> e;
+                remplir(e, [&](const TypeAffDebug& A) {
+                    return CleReelle(A.ValeurChamps[c], FDates[c]);
+                });
+                TrierEntrees(e, FSigne, Ordre);
+                ranger(e);
+                break;
+            }
+            case tcTexte: {
+                // The locale's sort keys, laid end to end: two texts whose
+                // keys differ compare as their keys; equal keys ask the
+                // comparison itself.
+                plateforme::OctetsSecrets cles;
+                cles.Reserver(n * 48);
+                std::vector<TEntreeTri<std::uint32_t>> e;
+                remplir(e, [&](const TypeAffDebug& A) {
+                    const auto debut = static_cast<std::uint32_t>(cles.size());
+                    AjouterCleTriSelonLocale(A.ValeurChamps[c],
+                                             {TOptionComparaison::ocIgnorerCasse}, cles);
+                    return debut;
+                });
+                const auto* octets = reinterpret_cast<const char*>(cles.data());
+                auto ordreCles = [octets](std::uint32_t A, std::uint32_t B) {
+                    const int r = std::strcmp(octets + A, octets + B);
+                    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+                };
+                TrierEntrees(e, FSigne, ordreCles);
+                // Runs of equal keys: sorted again by the comparison.
+                for (std::size_t debut = 0; debut < n;) {
+                    std::size_t fin = debut + 1;
+                    while (fin < n && ordreCles(e[debut].Cle, e[fin].Cle) == 0) ++fin;
+                    if (fin - debut > 1)
+                        std::stable_sort(e.begin() + static_cast<std::ptrdiff_t>(debut),
+                                         e.begin() + static_cast<std::ptrdiff_t>(fin),
+                                         [&](const auto& A, const auto& B) {
+                                             int r = 0;
+                                             Comparaisons_TypesCommuns::ComparerTextes(
+                                                 FArticles[A.Rang & 0xFFFFFFFFu].ValeurChamps[c],
+                                                 FArticles[B.Rang & 0xFFFFFFFFu].ValeurChamps[c],
+                                                 r);
+                                             return Signe(r) * FSigne < 0;
+                                         });
+                    debut = fin;
+                }
+                ranger(e);
+                break;
+            }
+        }
     }
-    std::stable_sort(FOrdre.begin(), FOrdre.end(), [this](std::uint32_t A, std::uint32_t B) {
-        return ComparerArticles(A, B) < 0;
-    });
-    for (std::size_t l = 0; l < FOrdre.size(); ++l)
+    for (std::size_t l = 0; l < n; ++l)
         FArticles[FOrdre[l]].FValeurTri = static_cast<std::int32_t>(l + 1);
 }
 

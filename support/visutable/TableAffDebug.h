@@ -98,12 +98,9 @@ public:
 private:
     void Copier(const TCustomXi* AXi, std::span<const std::uint32_t> ANumeros);
     void AjouterColonne(const String& AEntree, const TCustomXi* AXi);
-    // The sort keys of the column, one per article in copy order.
-    void PreparerCles(std::int32_t AColonne);
     // The kind of key the column sorts on.
     enum TypeCle : std::uint8_t { tcEntier, tcReel, tcTexte };
     TypeCle GenreCle(std::int32_t AColonne) const;
-    int ComparerArticles(std::uint32_t A, std::uint32_t B) const;
 
     std::vector<String> FNoms, FHints, FGenres;
     std::vector<TypeDateColonne> FDates;
@@ -113,9 +110,6 @@ private:
     std::unordered_multimap<std::uint32_t, std::uint32_t> FParNumero;  // number -> article index
     std::int32_t FColonneTri = -1;
     std::int8_t FSigne = 1;
-    // Keys of the last prepared column.
-    std::vector<std::int64_t> FClesEntieres;
-    std::vector<double> FClesReelles;
 };
 
 }  // namespace vx
