@@ -24,6 +24,7 @@
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
+#include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/forms/orthographe/InstanciateurSpellRichEditDialog.h"
 #include "ui/icones/OrnafontCodes.h"
 #include "ui/icones/PoliceOrnafont.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
             &vx::DeclarerResultatsEnvoiMailServeur);
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
             &vx::InstallerFabriquesListes);
+        // The lists' debug button opens the in-memory table viewer.
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InscrireVisualisateurTableAff);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;
