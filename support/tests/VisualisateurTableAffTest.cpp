@@ -141,6 +141,9 @@ TEST_F(VisualisateurTableAff, LaFenetreMontreLaCopieTrieeSurLeNumero) {
     liste->Grille()->CliquerTitre(u"Rang", 10, 5);
     EXPECT_EQ(liste->GetNomColonneTri(1), u"Rang");
     EXPECT_EQ(Noms(*f), (std::vector<std::string>{"n9", "n10", "n20", "n30"}));
+    // Typing searches the sort column: "15" leads to the row of 20.
+    ASSERT_TRUE(liste->SurParseur);
+    EXPECT_EQ(liste->SurParseur(liste, u"15"), 3);
     Capturer(*f, "visutable");
 }
 
