@@ -297,6 +297,9 @@ TEST_F(VisualisateurTableAff, LeBoutonDeLaListeOuvreLeVisualisateurInscrit) {
     TXiOverview* f = XiOverviewDe(liste->FicheVisuTableAff());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TableAff().NombreArticles(), 4);
+    // It wears the list's skin.
+    ASSERT_NE(liste->GetVXSkinData(), nullptr);
+    EXPECT_EQ(f->GetVXSkinData(), liste->GetVXSkinData());
     // The viewer's list shows no table view of itself.
     EXPECT_FALSE(f->ListeValeurs->AvecBouton(bVisuTableAff));
     liste->FermerVisuTableAff();

@@ -77,6 +77,12 @@ TXiOverviewSuivi::~TXiOverviewSuivi() {
     if (Face) Face->Oublier();
 }
 
+// The window wears the calling list's skin when it has one.
+void PrendreSkin(TXiOverview& AFiche, TControl* APanneau) {
+    if (auto* habille = dynamic_cast<ISkinnable*>(APanneau))
+        if (TVXSkinData* skin = habille->GetVXSkinData()) AFiche.SetVXSkinData(skin);
+}
+
 }  // namespace
 
 RefPtr<IFicheVisuTableAff> TInstanciateurVisualisateurTableAffXi::CreerFiche(
@@ -102,6 +108,7 @@ RefPtr<IFicheVisuTableAff> TInstanciateurVisualisateurTableAffXi::CreerFiche(
     if (!AOption) {
         std::unique_ptr<TXiOverview> fiche(
             new TXiOverview(proprietaire, position, xi, AInterfaceur, nullptr, false));
+        PrendreSkin(*fiche, APanneau);
         fiche->ShowModal();
         return nullptr;
     }
@@ -109,6 +116,7 @@ RefPtr<IFicheVisuTableAff> TInstanciateurVisualisateurTableAffXi::CreerFiche(
     RefPtr<TFicheVisuTableAffXi> face(Creer<TFicheVisuTableAffXi>(fiche));
     face->FInterfaceur = AInterfaceur;
     fiche->Face = face.get();
+    PrendreSkin(*fiche, APanneau);
     fiche->Show();
     return RefPtr<IFicheVisuTableAff>(face.get());
 }
