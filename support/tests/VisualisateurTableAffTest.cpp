@@ -147,6 +147,41 @@ TEST_F(VisualisateurTableAff, LaFenetreMontreLaCopieTrieeSurLeNumero) {
     Capturer(*f, "visutable");
 }
 
+TEST_F(VisualisateurTableAff, UneLigneDeGroupeDeLaListeEstPeinteEnGroupe) {
+    TSourceAppelante source(Table, true);
+    // The calling list shows article 2 as a group row (keys are numbers).
+    source.Interfaceur->Rappels.GetInfosCumul = [](std::uint32_t ACle, TypeInfoCumul& AInfos) {
+        if (ACle != 2) return false;
+        AInfos = TypeInfoCumul::CreateLigneSeule(true, dcLigne);
+        return true;
+    };
+    TXiOverview* f = Ouvrir(RefPtr<IInterfaceurListe>(source.Interfaceur.get()));
+    ASSERT_NE(f, nullptr);
+    TypeInfoCumul cumul;
+    EXPECT_TRUE(f->InfosCumulAppelant(2, cumul));
+    EXPECT_EQ(cumul.FLevelMax, 2);
+    EXPECT_FALSE(f->InfosCumulAppelant(1, cumul));
+    // Its cells describe no text: the column paints them as a group cell.
+    TAbstractInfoColonne* nom = f->ListeValeurs->GetColonneParNumero(2);
+    ASSERT_NE(nom, nullptr);
+    TListKlxDrawState etat;
+    TypeInfosCell infos;
+    const TTableAffDebug& t = f->TableAff();
+    EXPECT_FALSE(nom->GetInfosCell(t.CleDeLigne(t.LigneDeNumero(2)), etat, infos));
+    EXPECT_TRUE(nom->GetInfosCell(t.CleDeLigne(t.LigneDeNumero(1)), etat, infos));
+    // The group row's empty cell has the group shade, the others the
+    // plain cell's colour.
+    Capturer(*f, "visutable-groupe");
+    TVelmontListe* grille = f->ListeValeurs->Grille();
+    const QImage image = grille->Widget()->grab().toImage();
+    auto fond = [&](std::int32_t ALigne) {
+        const TRect r = grille->CellRect(3, grille->FixedRows() + ALigne - 1);
+        return image.pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    EXPECT_NE(fond(t.LigneDeNumero(2)), fond(t.LigneDeNumero(1)));
+    EXPECT_EQ(fond(t.LigneDeNumero(1)), fond(t.LigneDeNumero(3)));
+}
+
 TEST_F(VisualisateurTableAff, UneTableSansArticleDonneLesColonnesSansLigne) {
     TTableVisu vide;
     RefPtr<TInterfaceurListe> source = Creer<TInterfaceurListe>(vide.get());

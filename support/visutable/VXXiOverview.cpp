@@ -7,9 +7,11 @@
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
+#include "ui/window/Couleurs.h"
 
 namespace vx {
 
@@ -46,28 +48,50 @@ bool AvecIndexAffichage(IInterfaceurListe* AInterfaceur) {
     return AInterfaceur && AInterfaceur->GetIndexComparaison() && AInterfaceur->AvecCles();
 }
 
-// One column of the copy: the article's text at that column.
+// One column of the copy: the article's text at that column, drawn as a
+// group cell when the calling list shows the article as a group row.
 class TInfoColonneDebug : public TInfoColonne {
 public:
-    TInfoColonneDebug(const TTableAffDebug& ATable, std::int32_t AColonne)
-        : TInfoColonne(ATable.NomColonne(AColonne), ATable.NomColonne(AColonne),
-                       ATable.NomColonne(AColonne), kLargeurColonne, ATable.HintColonne(AColonne),
-                       AColonne == 0),
-          FTable(ATable),
+    TInfoColonneDebug(TXiOverview& AFiche, std::int32_t AColonne)
+        : TInfoColonne(AFiche.TableAff().NomColonne(AColonne),
+                       AFiche.TableAff().NomColonne(AColonne),
+                       AFiche.TableAff().NomColonne(AColonne), kLargeurColonne,
+                       AFiche.TableAff().HintColonne(AColonne), AColonne == 0),
+          FFiche(AFiche),
           FColonne(AColonne) {
         NombreMinChar = kMinChar;
     }
 
     bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
-        const TypeAffDebug* article = FTable.ArticleDeCle(ANumero);
+        const TypeAffDebug* article = FFiche.TableAff().ArticleDeCle(ANumero);
         if (!article) return false;
-        AInfos = TypeInfosCell::CreateStd(article->ValeurChamps[static_cast<std::size_t>(FColonne)],
-                                          taLeftJustify, u"");
+        // A group row of the calling list is painted by DessinerCellule.
+        TypeInfoCumul cumul;
+        if (FFiche.InfosCumulAppelant(article->FNumeroDebug, cumul)) return false;
+        AInfos = TypeInfosCell::CreateStd(Texte(*article), taLeftJustify, u"");
         return true;
     }
 
+    void DessinerCellule(std::int32_t, std::int32_t ARow, TRect& ARect,
+                         TListKlxDrawState AState) override {
+        TVelmontListe* grille = FFiche.ListeValeurs->Grille();
+        const TypeAffDebug* article =
+            FFiche.TableAff().ArticleDeLigne(ARow - FFiche.ListeValeurs->FixedRows() + 1);
+        if (!grille || !article) return;
+        TypeInfoCumul cumul;
+        if (FFiche.InfosCumulAppelant(article->FNumeroDebug, cumul))
+            grille->DrawStdCumul(ARect, Texte(*article), AState, cumul.FLevel, cumul.FLevelMax,
+                                 taLeftJustify, {}, clBlack);
+        else
+            grille->DrawStdCell(ARect, Texte(*article), AState);
+    }
+
 private:
-    const TTableAffDebug& FTable;
+    const String& Texte(const TypeAffDebug& AArticle) const {
+        return AArticle.ValeurChamps[static_cast<std::size_t>(FColonne)];
+    }
+
+    TXiOverview& FFiche;
     std::int32_t FColonne;
 };
 
@@ -115,7 +139,7 @@ TXiOverview::TXiOverview(TComponent* AOwner, TPoint APosition, TCustomXi* AXi,
     ListeValeurs->SetOptions(options);
     ListeValeurs->SetAvecBoutonRecherche(true);
     for (std::int32_t c = 0; c < FTable.NombreColonnes(); ++c)
-        ListeValeurs->AjouterColonne(std::make_unique<TInfoColonneDebug>(FTable, c));
+        ListeValeurs->AjouterColonne(std::make_unique<TInfoColonneDebug>(*this, c));
     ListeValeurs->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
     // The copy's own list shows no table view of itself.
     ListeValeurs->SetAvecBouton(bVisuTableAff, false);
@@ -202,6 +226,18 @@ void TXiOverview::PreparerMenu() {
     FItemRechercher->Visible = FCible != 0;
 }
 
+std::uint32_t TXiOverview::CleAppelante(std::uint32_t ANumero) const {
+    if (!FInterfaceurAppelant || !FInterfaceurAppelant->AvecCles()) return 0;
+    TIndexComparaison_* index = FInterfaceurAppelant->GetIndexComparaison();
+    const std::int32_t rang = index ? index->RangDeNumero(ANumero) : 0;
+    return rang > 0 ? FInterfaceurAppelant->GetCleDeLigne(rang) : 0;
+}
+
+bool TXiOverview::InfosCumulAppelant(std::uint32_t ANumero, TypeInfoCumul& AInfos) const {
+    const std::uint32_t cle = CleAppelante(ANumero);
+    return cle != 0 && FInterfaceurAppelant->GetInfosCumul(cle, AInfos);
+}
+
 void TXiOverview::RechercherDansListeAppelante() {
     if (LBlPasDIndex->Visible()) {
         I_MessageSimple::AfficherInformation(kDeclarerIndex, u"");
@@ -209,11 +245,8 @@ void TXiOverview::RechercherDansListeAppelante() {
     }
     // The article's row in the calling list, then that row's key, which
     // the list selects.
-    bool trouve = false;
-    if (FInterfaceurAppelant && FHandler && FCible != 0)
-        if (TIndexComparaison_* index = FInterfaceurAppelant->GetIndexComparaison())
-            if (const std::int32_t rang = index->RangDeNumero(FCible); rang > 0)
-                trouve = FHandler->SurLigneVisuTableAff(FInterfaceurAppelant->GetCleDeLigne(rang));
+    const std::uint32_t cle = FCible ? CleAppelante(FCible) : 0;
+    const bool trouve = cle != 0 && FHandler && FHandler->SurLigneVisuTableAff(cle);
     if (!trouve) I_MessageSimple::AfficherInformation(kPasVisible, u"");
 }
 

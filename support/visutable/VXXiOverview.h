@@ -22,6 +22,7 @@
 #include "support/visutable/TableAffDebug.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/grid/panneau/I_FabriqueVisuTableAff.h"
+#include "ui/lists/InfoCumul.h"
 
 namespace vx {
 
@@ -57,6 +58,11 @@ public:
     // a row is selected.
     void PreparerMenu();
     TMenuItem* ItemRechercher() const { return FItemRechercher.get(); }
+    // The calling list's key of article ANumero (through its display
+    // index), 0 when it does not show it; and its group information when
+    // it shows it as a group row.
+    std::uint32_t CleAppelante(std::uint32_t ANumero) const;
+    bool InfosCumulAppelant(std::uint32_t ANumero, TypeInfoCumul& AInfos) const;
     std::uint32_t Cible() const { return FCible; }
 
     // Called once when the window is closed by its user.
