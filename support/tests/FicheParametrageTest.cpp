@@ -26,6 +26,7 @@
 #include "ui/grid/panneau/InfosLibelle.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/grid/tests/EspionStructureEssai.h"
+#include "ui/lists/InterfaceurListe.h"
 
 namespace vx::tests {
 namespace {
@@ -150,6 +151,24 @@ TEST_F(FicheParametrage, LeModePlatEtRetourGardeChaqueOptionSousSonGroupe) {
     f->DeployerTous(true);
     EXPECT_EQ(Lignes(t).size(), 8u);
     EXPECT_TRUE(f->ListeParam->GetLibelleExtraction()->Visible());
+    // A group line's arrow goes through the list's source.
+    IInterfaceurListe* source = f->ListeParam->GetInterfaceur();
+    EXPECT_TRUE(source->EstToutDeploye());
+    bool etat = false;
+    TNumerosXi numeros;
+    EXPECT_TRUE(source->ModifierDeploiement(Groupe(t, u"Zeta"), false, etat, numeros));
+    EXPECT_FALSE(source->EstToutDeploye());
+    EXPECT_EQ(Lignes(t),
+              (std::vector<std::string>{"Alpha", "  Adresse", "  Niveau", "Vide", "Zeta"}));
+    TypeInfoCumul cumul;
+    ASSERT_TRUE(source->GetInfosCumul(Groupe(t, u"Zeta"), cumul));
+    EXPECT_FALSE(cumul.FEstDeploye);
+    EXPECT_EQ(cumul.Texte, u"Zeta");
+    EXPECT_FALSE(source->GetInfosCumul(t.NumeroDeLigne(2), cumul));
+    // Only option rows can be selected.
+    const std::int32_t fixes = f->ListeParam->FixedRows();
+    EXPECT_FALSE(f->ListeParam->RequeteSelection({1, fixes}));
+    EXPECT_TRUE(f->ListeParam->RequeteSelection({1, fixes + 1}));
 }
 
 TEST_F(FicheParametrage, ReinitialiserNeTouchePasUnGroupeReplieEnArbre) {

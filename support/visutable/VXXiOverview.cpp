@@ -138,6 +138,7 @@ TXiOverview::TXiOverview(TComponent* AOwner, TPoint APosition, TCustomXi* AXi,
     options.Inclure(goColMoving);
     ListeValeurs->SetOptions(options);
     ListeValeurs->SetAvecBoutonRecherche(true);
+    ListeValeurs->SetAvecBoutonCle(true);
     for (std::int32_t c = 0; c < FTable.NombreColonnes(); ++c)
         ListeValeurs->AjouterColonne(std::make_unique<TInfoColonneDebug>(*this, c));
     ListeValeurs->SetInterfaceur(RefPtr<IInterfaceurListe>(FSource.get()));
