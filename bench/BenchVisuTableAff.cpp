@@ -2,7 +2,9 @@
 // a text and a date-time field): the snapshot of the table, then a sort on
 // each of the three columns, beside std::stable_sort of the same values
 // (integers, texts under the same locale comparison, date-times) in the
-// same run. Aim: each sort within twice its counterpart.
+// same run. Aim: each sort within twice its counterpart. The first sort of
+// a column also reads its values (kept for the next sorts, the snapshot
+// never changing); it is shown beside.
 //
 //   build/default/bench/vx_bench_visu_table_aff
 
@@ -78,6 +80,19 @@ void TriVisualisateur(benchmark::State& AEtat) {
     }
 }
 
+// The first sort of a column on a fresh snapshot: its values read too.
+void PremierTri(benchmark::State& AEtat) {
+    const std::int32_t colonne = Copie().IndiceColonne(kColonnes[AEtat.range(0)].Champ);
+    for (auto _ : AEtat) {
+        AEtat.PauseTiming();
+        TTableAffDebug copie = Copie();
+        AEtat.ResumeTiming();
+        copie.SetColonneTri(colonne);
+        copie.Trier();
+        benchmark::DoNotOptimize(copie.ArticleDeLigne(1));
+    }
+}
+
 // The same values sorted directly: what the viewer's sort does beyond the
 // comparisons is its cost.
 void TriReference(benchmark::State& AEtat) {
@@ -121,17 +136,20 @@ void TriReference(benchmark::State& AEtat) {
 
 void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
     std::printf("\nSnapshot of %d articles: %.1f ms\n", kArticles, ARapport.Temps("instantane"));
-    std::printf("\n%-8s %12s %14s %8s %s\n", "Column", "viewer ms", "stable_sort ms", "ratio",
-                "aim <= 2");
+    std::printf("\n%-8s %12s %12s %14s %8s %8s %s\n", "Column", "sort ms", "first ms",
+                "stable_sort ms", "ratio", "first", "aim <= 2");
     for (int c = 0; c < 3; ++c) {
         const std::string arg = "/" + std::to_string(c);
         const double t = ARapport.Temps("tri_visualisateur" + arg);
+        const double p = ARapport.Temps("premier_tri" + arg);
         const double r = ARapport.Temps("tri_reference" + arg);
         if (t <= 0 || r <= 0) continue;
-        std::printf("%-8s %12.2f %14.2f %8.2f %s\n", kColonnes[c].Nom, t, r, t / r,
-                    t <= kRapportVise * r ? "MET" : "MISSED");
+        std::printf("%-8s %12.2f %12.2f %14.2f %8.2f %8.2f %s\n", kColonnes[c].Nom, t, p, r, t / r,
+                    p / r, t <= kRapportVise * r ? "MET" : "MISSED");
     }
-    std::printf("(medians of the repetitions)\n");
+    std::printf(
+        "(medians of the repetitions; sort: a column sorted again, its values read "
+        "already; first: its first sort on a fresh snapshot)\n");
 }
 
 }  // namespace
@@ -141,8 +159,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
         ->UseRealTime();
-    for (auto [nom, fonction] : {std::pair{"tri_visualisateur", &TriVisualisateur},
-                                 std::pair{"tri_reference", &TriReference}})
+    for (auto [nom, fonction] :
+         {std::pair{"tri_visualisateur", &TriVisualisateur}, std::pair{"premier_tri", &PremierTri},
+          std::pair{"tri_reference", &TriReference}})
         benchmark::RegisterBenchmark(nom, fonction)
             ->DenseRange(0, 2)
             ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 #include "support/visutable/TableAffDebug.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "database/tables/CustomXi.h"
@@ -86,6 +87,20 @@ void TTableAffDebug::Copier(const TCustomXi* AXi, std::span<const std::uint32_t>
         FParNumero.emplace(article.FNumeroDebug, static_cast<std::uint32_t>(l));
         FArticles.push_back(std::move(article));
     }
+    // Every row's place in the order of the article numbers (equal numbers
+    // in copy order): what breaks the ties of every sort.
+    FParRangNumero.resize(FArticles.size());
+    for (std::size_t i = 0; i < FParRangNumero.size(); ++i)
+        FParRangNumero[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(FParRangNumero.begin(), FParRangNumero.end(),
+                     [this](std::uint32_t A, std::uint32_t B) {
+                         return FArticles[A].FNumeroDebug < FArticles[B].FNumeroDebug;
+                     });
+    FClesEntieres.assign(colonnes, {});
+    FClesReelles.assign(colonnes, {});
+    FRangNumero.resize(FArticles.size());
+    for (std::size_t r = 0; r < FParRangNumero.size(); ++r)
+        FRangNumero[FParRangNumero[r]] = static_cast<std::uint32_t>(r);
     Trier();
 }
 
@@ -138,7 +153,26 @@ TTableAffDebug::TypeCle TTableAffDebug::GenreCle(std::int32_t AColonne) const {
 
 namespace {
 
+// The common text of an integer (an optional minus, up to 18 digits),
+// read at once; anything else goes through the general reading.
+bool LireEntierSimple(const String& ATexte, std::int64_t& AValeur) {
+    const std::size_t n = ATexte.size();
+    std::size_t i = n > 0 && ATexte[0] == u'-' ? 1 : 0;
+    if (i == n || n - i > 18) return false;
+    std::int64_t v = 0;
+    for (; i < n; ++i) {
+        const Char c = ATexte[i];
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    AValeur = ATexte[0] == u'-' ? -v : v;
+    return true;
+}
+
 std::int64_t CleEntiere(const String& ATexte, bool A64) {
+    std::int64_t simple = 0;
+    if (LireEntierSimple(ATexte, simple) && (A64 || (simple >= INT32_MIN && simple <= INT32_MAX)))
+        return simple;
     if (A64) {
         std::int64_t v = 0;
         return TryStrToInt64(ATexte, v) ? v : 0;
@@ -220,6 +254,10 @@ void TTableAffDebug::Trier() {
         switch (GenreCle(FColonneTri)) {
             case tcEntier: {
                 const bool en64 = FGenres[c] == u"tkInt64";
+                if (!en64) {
+                    TrierEntiers32(c);
+                    break;
+                }
                 std::vector<TEntreeTri<std::int64_t>> e;
                 remplir(e,
                         [&](const TypeAffDebug& A) { return CleEntiere(A.ValeurChamps[c], en64); });
@@ -228,12 +266,18 @@ void TTableAffDebug::Trier() {
                 break;
             }
             case tcReel: {
-                std::vector<TEntreeTri<double>> e;
-                remplir(e, [&](const TypeAffDebug& A) {
-                    return CleReelle(A.ValeurChamps[c], FDates[c]);
-                });
+                // Read once per column, as the integers.
+                std::vector<double>& valeurs = FClesReelles[c];
+                if (valeurs.size() != n) {
+                    valeurs.resize(n);
+                    for (std::size_t i = 0; i < n; ++i)
+                        valeurs[i] = CleReelle(FArticles[i].ValeurChamps[c], FDates[c]);
+                }
+                std::vector<TEntreeTri<double>> e(n);
+                for (std::size_t i = 0; i < n; ++i) e[i] = {valeurs[i], FRangNumero[i]};
                 TrierEntrees(e, FSigne, Ordre);
-                ranger(e);
+                for (std::size_t l = 0; l < n; ++l)
+                    FOrdre[l] = FParRangNumero[static_cast<std::size_t>(e[l].Rang)];
                 break;
             }
             case tcTexte: {
@@ -279,6 +323,29 @@ void TTableAffDebug::Trier() {
     }
     for (std::size_t l = 0; l < n; ++l)
         FArticles[FOrdre[l]].FValeurTri = static_cast<std::int32_t>(l + 1);
+}
+
+void TTableAffDebug::TrierEntiers32(std::size_t AColonne) {
+    // One 64-bit word per row: the value, biased to sort unsigned (turned
+    // round for a descending sort), above the row's place in number order.
+    const std::size_t n = FArticles.size();
+    std::vector<std::uint64_t> mots(n);
+    const std::uint32_t inverse = FSigne < 0 ? 0xFFFFFFFFu : 0;
+    // The values are read once per column: the snapshot never changes.
+    std::vector<std::int32_t>& valeurs = FClesEntieres[AColonne];
+    if (valeurs.size() != n) {
+        valeurs.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            valeurs[i] =
+                static_cast<std::int32_t>(CleEntiere(FArticles[i].ValeurChamps[AColonne], false));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t biaise =
+            (static_cast<std::uint32_t>(valeurs[i]) ^ 0x80000000u) ^ inverse;
+        mots[i] = (std::uint64_t{biaise} << 32) | FRangNumero[i];
+    }
+    std::sort(mots.begin(), mots.end());
+    for (std::size_t l = 0; l < n; ++l) FOrdre[l] = FParRangNumero[mots[l] & 0xFFFFFFFFu];
 }
 
 int TTableAffDebug::ComparerTextes(std::int32_t AColonne, const String& A, const String& B) const {

@@ -101,12 +101,19 @@ private:
     // The kind of key the column sorts on.
     enum TypeCle : std::uint8_t { tcEntier, tcReel, tcTexte };
     TypeCle GenreCle(std::int32_t AColonne) const;
+    // The sort on a 32-bit integer column, on packed words.
+    void TrierEntiers32(std::size_t AColonne);
 
     std::vector<String> FNoms, FHints, FGenres;
     std::vector<TypeDateColonne> FDates;
     std::unordered_map<String, std::int32_t> FIndices;
     std::vector<TypeAffDebug> FArticles;
-    std::vector<std::uint32_t> FOrdre;  // article indices in display order
+    std::vector<std::uint32_t> FOrdre;          // article indices in display order
+    std::vector<std::uint32_t> FRangNumero;     // article index -> place in number order
+    std::vector<std::uint32_t> FParRangNumero;  // place in number order -> article index
+    // The values of the numeric columns, read on their first sort.
+    std::vector<std::vector<std::int32_t>> FClesEntieres;
+    std::vector<std::vector<double>> FClesReelles;
     std::unordered_multimap<std::uint32_t, std::uint32_t> FParNumero;  // number -> article index
     std::int32_t FColonneTri = -1;
     std::int8_t FSigne = 1;
