@@ -15,6 +15,7 @@
 #include "foundation/text/Utf.h"
 #include "serialisation/options/EnvironnementOptions.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "serialisation/options/jeux/TestOptionsParametrables.h"
 #include "support/options/VXFicParametrageVelmont.h"
 #include "support/tests/OutilsSupportEssai.h"
 #include "testing/DossierTemporaire.h"
@@ -313,6 +314,31 @@ TEST_F(FicheParametrage, ExempleOuvreLesJeuxDeTestsSurLeRegistreTest) {
     EXPECT_EQ(titre, u"Jeux de tests");
     EXPECT_EQ(groupe, u"Test");
     EXPECT_TRUE(sansExemple);
+}
+
+TEST_F(FicheParametrage, ExempleValideLeRegistreTestSurOk) {
+    const bool avant = TestOptionsParametrables().NotreBool;
+    struct TRemise {
+        bool Valeur;
+        ~TRemise() { TestOptionsParametrables().NotreBool = Valeur; }
+    } remise{avant};
+    auto f = Fiche();
+    f->Show();
+    Pomper();
+    QTimer::singleShot(0, [&] {
+        auto* test = dynamic_cast<TVXFicheParametrageVelmont*>(
+            VXControlsUtils::GetFormePremierPlan(f.get()));
+        ASSERT_NE(test, nullptr);
+        TTableAffOptions& t = test->TableAff();
+        for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(t.NombreArticles()); ++n)
+            if (t.EstOption(n) && t.Article(n)->FInfos[colProp] == u"NotreBool")
+                test->EditerOption(n, colVal);
+        // Not applied before the editor ends with OK.
+        EXPECT_EQ(TestOptionsParametrables().NotreBool, avant);
+        test->BtnFermer->Click();
+    });
+    f->BtnDemo->Click();
+    EXPECT_EQ(TestOptionsParametrables().NotreBool, !avant);
 }
 
 TEST_F(FicheParametrage, EditerOptionsServeurRendLesNomsSurOkSeulement) {
