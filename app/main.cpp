@@ -21,6 +21,7 @@
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
 #include "ui/forms/dialogues/AfficheurBoitesMessagesSkin.h"
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
             &vx::DeclarerResultatsEnvoiMailServeur);
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
             &vx::InstallerFabriquesListes);
+        // The lists' debug button opens the in-memory table viewer.
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InscrireVisualisateurTableAff);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

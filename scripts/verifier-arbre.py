@@ -48,7 +48,7 @@ def regle(nom):
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "printing", "ui/lists", "ui/grid", "ui/listviews",
-         "ui/selection", "mail/ecrans", "console",
+         "ui/selection", "mail/ecrans", "support", "console",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 # The e-mail screens stand on the forms while mail/ stands below the window

@@ -21,6 +21,7 @@
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
+#include "app/demo/VitrineOutilsSupport.h"
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
@@ -157,6 +158,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineBandeauControleur>("--vitrine-bandeau-controleur"),
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
     AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
+    AvecFocus<TVitrineOutilsSupport>("--vitrine-outils-support"),
 };
 
 }  // namespace

@@ -50,7 +50,9 @@
 //   one-line text prompt, the OAuth authorisation dialog of a device grant;
 // - the showcase of the connection-settings tabs
 //   (--vitrine-parametres-connexion): the controller entity's and a
-//   secondary server's.
+//   secondary server's;
+// - the showcase of the support's developer tools (--vitrine-outils-
+//   support): the in-memory table viewer and the debug-options editor.
 //
 //   build/default/app/demo/demo_fenetres
 //   [--vitrine|--vitrine-saisies|--vitrine-controles|--vitrine-dialogues|
