@@ -31,6 +31,7 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/forms/dialogues/VXMessagesAvecDelai.h"
 #include "ui/forms/messagesskin/FrameAfficHtml.h"
 #include "ui/forms/tests/BoitesEssai.h"
@@ -97,7 +98,7 @@ public:
 
 // What the HTML box showed.
 struct BoiteHtmlVue {
-    String Titre, Explication, Erreur;
+    String Titre, Explication, Erreur, Page;
 };
 
 const TypeVersion kCourante{2024, 1, 0, 5};
@@ -399,6 +400,8 @@ TEST_F(ClientSvcMajGraphiqueTest, UneErreurDeTypeMimeOuvreLaFicheHtml) {
         if (auto* frame = dynamic_cast<TFrameAfficHtml*>(B.Controle())) {
             vue.Explication = frame->ExplicationErreurComp()->Caption();
             vue.Erreur = frame->MessageErreurComp()->Caption();
+            frame->HTMLViewer()->SelectAll();
+            vue.Page = frame->HTMLViewer()->GetSelectedText();
         }
         bordure = B.BorderStyle;
         B.Bouton(VXBFermer)->Click();
@@ -409,6 +412,8 @@ TEST_F(ClientSvcMajGraphiqueTest, UneErreurDeTypeMimeOuvreLaFicheHtml) {
     EXPECT_EQ(vue.Explication, Texte(ImplClientSvcMajGraphique_RS_AfficHtmlExplicationErreur));
     EXPECT_FALSE(attendu.empty());
     EXPECT_NE(vue.Erreur.find(attendu), String::npos) << Utf16VersUtf8(vue.Erreur);
+    // The page the service got in place of the file (the double's text).
+    EXPECT_NE(vue.Page.find(u"FContenuReponse-é"), String::npos) << Utf16VersUtf8(vue.Page);
     EXPECT_EQ(bordure, bsSizeable);
     EXPECT_TRUE(Service->Installations.empty());
     // Only the question went through the message boxes.
