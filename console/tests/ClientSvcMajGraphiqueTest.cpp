@@ -325,6 +325,25 @@ TEST_F(ClientSvcMajGraphiqueTest, LesAutresCopiesSontDemandeesApresLeTelechargem
     }
 }
 
+// At start-up (automatic) the question comes only with MajDemarrage; the
+// version found is the best known either way.
+TEST_F(ClientSvcMajGraphiqueTest, UneRechercheAutomatiqueNeDemandeQueSiLesReglagesLeVeulent) {
+    Connecter();
+    Service->DerniereVersion = VersionV1(kPlusRecente);
+    for (const bool auDemarrage : {false, true}) {
+        TypeParamClientSvcMaj p = Client->GetParam();
+        p.MajDemarrage = auDemarrage;
+        Client->SetParam(p);
+        Client->SetMeilleureVersion({});
+        Messages->Vus.clear();
+        if (auDemarrage) Messages->Reponses = {false};
+        EXPECT_FALSE(Graphique->ProposerMiseAJour(true));
+        EXPECT_EQ(Messages->Vus.size(), auDemarrage ? 1u : 0u);
+        EXPECT_TRUE(Client->GetMeilleureVersion() == kPlusRecente);
+        EXPECT_TRUE(Service->Installations.empty());
+    }
+}
+
 TEST_F(ClientSvcMajGraphiqueTest, UneVersionDetenueEstProposeeSansTelechargement) {
     Connecter();
     Service->DerniereVersion = VersionV1(kPlusRecente);
