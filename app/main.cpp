@@ -17,6 +17,7 @@
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         vx::InscrireGestionASBaseUTI();
         vx::InscrireDelegationsServeurHttp();
         vx::RecenserModeConfigAdminWindows();
+        vx::RecenserClientSvcMajConsole();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(

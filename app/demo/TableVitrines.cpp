@@ -93,6 +93,7 @@ const std::array kVitrines{
     Dialogues<TJeuVitrine::Orthographe>("--vitrine-orthographe"),
     Dialogues<TJeuVitrine::Console>("--vitrine-console"),
     Dialogues<TJeuVitrine::Courriel>("--vitrine-courriel"),
+    Dialogues<TJeuVitrine::MiseAJour>("--vitrine-mise-a-jour"),
     TVitrineInscrite{.Option = "--vitrine-grille",
                      .Creer = CreerFiche<TVitrineGrille>,
                      .Capturer = Capturer<TVitrineGrille, CapturerGrille>},

@@ -8,6 +8,7 @@
 #include "app/demo/VitrineDialoguesJson.h"
 #include "app/demo/VitrineDialoguesNCheckBox.h"
 #include "app/demo/VitrineDialoguesPatience.h"
+#include "app/demo/VitrineMiseAJour.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineOrthographeCadre.h"
 #include "app/demo/VitrineOrthographeDialogue.h"
@@ -98,6 +99,11 @@ TVitrineDialogues::TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu)
     if (FJeu == TJeuVitrine::Courriel) {
         SetCaption(u"Vitrine des écrans de messagerie");
         AjouterFenetresCourriel(*this);
+        return;
+    }
+    if (FJeu == TJeuVitrine::MiseAJour) {
+        SetCaption(u"Vitrine des questions de mise à jour");
+        AjouterFenetresMiseAJour(*this);
         return;
     }
     SetCaption(u"Vitrine des dialogues");

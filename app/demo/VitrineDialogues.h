@@ -21,8 +21,8 @@ namespace vx {
 class TPanel;
 
 // The windows shown: the dialogs and toasts, the spelling windows, the
-// console's own windows, or the e-mail screens.
-enum class TJeuVitrine { Dialogues, Orthographe, Console, Courriel };
+// console's own windows, the e-mail screens, or the update prompts.
+enum class TJeuVitrine { Dialogues, Orthographe, Console, Courriel, MiseAJour };
 
 class TVitrineDialogues : public TForm {
 public:
@@ -30,15 +30,18 @@ public:
     static constexpr int kLargeur = 1500, kHauteur = 1280;
     static constexpr int kLargeurConsole = 1900, kHauteurConsole = 4400;
     static constexpr int kLargeurCourriel = 1100, kHauteurCourriel = 1000;
+    static constexpr int kLargeurMiseAJour = 1100, kHauteurMiseAJour = 960;
     static constexpr int Largeur(TJeuVitrine AJeu) {
-        return AJeu == TJeuVitrine::Console    ? kLargeurConsole
-               : AJeu == TJeuVitrine::Courriel ? kLargeurCourriel
-                                               : kLargeur;
+        return AJeu == TJeuVitrine::Console     ? kLargeurConsole
+               : AJeu == TJeuVitrine::Courriel  ? kLargeurCourriel
+               : AJeu == TJeuVitrine::MiseAJour ? kLargeurMiseAJour
+                                                : kLargeur;
     }
     static constexpr int Hauteur(TJeuVitrine AJeu) {
-        return AJeu == TJeuVitrine::Console    ? kHauteurConsole
-               : AJeu == TJeuVitrine::Courriel ? kHauteurCourriel
-                                               : kHauteur;
+        return AJeu == TJeuVitrine::Console     ? kHauteurConsole
+               : AJeu == TJeuVitrine::Courriel  ? kHauteurCourriel
+               : AJeu == TJeuVitrine::MiseAJour ? kHauteurMiseAJour
+                                                : kHauteur;
     }
 
     explicit TVitrineDialogues(TComponent* AOwner, TJeuVitrine AJeu = TJeuVitrine::Dialogues);

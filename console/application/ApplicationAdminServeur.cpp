@@ -7,7 +7,6 @@
 #include "application/dossiers/I_DossierSpecial.h"
 #include "application/identite/I_InformationApplication.h"
 #include "application/instances/GestionInstancesApplication.h"
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/parametres/I_PersistanceParametresApplicatif.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/rapports/GestionRapportErreur.h"
@@ -30,6 +29,7 @@
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/window/systeme/FichesApplication.h"
+#include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
 
@@ -88,6 +88,7 @@ void TApplicationAdminServeur::Initialiser() {
     const auto fichiers = Get<IListePersistanceParametresApplicatif>();
     fichiers->AjouterPersistance(fichierApplication.get());
     fichiers->AjouterPersistance(fichierCommun.get());
+    FFichierCommun = fichierCommun;
 
     // 4 to 8.
     const RefPtr<IGestionTraitementDiffere> traitements(
@@ -115,10 +116,9 @@ void TApplicationAdminServeur::Initialiser() {
     FADistance = infosADistance.Active_MonoServeur || liste->GetActive();
 
     if (FADistance && recensement.CreerClientSvcMaj) {
-        const TypeClientSvcMajConsole client = recensement.CreerClientSvcMaj(*this);
-        if (client.ClientSvcMaj && client.Secondaire) {
-            AjouterExtension(kIID_IClientSvcMaj, client.ClientSvcMaj.get());
-            AjouterExtension<IClientSvcMajSecondaire>(client.Secondaire.get());
+        if (const RefPtr<IClientSvcMajSecondaire> client = recensement.CreerClientSvcMaj(*this)) {
+            AjouterExtension<IClientSvcMaj>(client.get());
+            AjouterExtension<IClientSvcMajSecondaire>(client.get());
         }
     }
 
@@ -254,6 +254,7 @@ void TApplicationAdminServeur::Terminer() {
     SupprimerExtension(IMonsieurFiche::IID);
     SupprimerExtension(IListeServeursAdministresADistance::IID);
     SupprimerExtension(kIID_IStockageParametresInternet);
+    FFichierCommun = nullptr;
     // The request maker goes first: no request starts on sessions about to go.
     RetirerFabriqueRequetesHttpThread();
     RetirerFabriqueTraitementsSessions();

@@ -19,10 +19,12 @@
 #include "console/application/ApplicationCommuneGraphique.h"
 #include "console/principale/PersonnalisationConsole.h"
 #include "console/registre/GestionServeursAdministres.h"
+#include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
 
 class IAttente;
+class IPersistanceParametresApplicatif;
 class IContexteExecution;
 class IInformationApplication;
 class TFormePrincipaleAdminServeur;
@@ -32,11 +34,12 @@ VX_RESOURCESTRING(ApplicationAdminServeur_RS_PortServeurIncorrect_S,
                   u"Le port du serveur \"%s\" est incorrect : il doit être un nombre de 1 à "
                   u"65535.");
 
-// The GUIDs of two services whose interfaces their own layers declare: the
-// internet settings store and the update client's primary interface.
+// The GUID of a service whose interface a layer above declares: the
+// internet settings store. The update client's primary interface is the
+// updates layer's.
 inline constexpr TGUID kIID_IStockageParametresInternet =
     Guid("{4A80024A-ABBA-407A-A938-2A403943EBA9}");
-inline constexpr TGUID kIID_IClientSvcMaj = Guid("{58DA1C67-183D-4814-A268-A8C518F3A919}");
+inline constexpr TGUID kIID_IClientSvcMaj = IClientSvcMaj::IID;
 
 // The instance slots of a local and of a remote-administration console.
 inline constexpr const char16_t* kModeInstanceLocal = u"LOCAL";
@@ -64,6 +67,9 @@ public:
     TFormePrincipaleAdminServeur* FormePrincipale() const { return FFormePrincipale.get(); }
     // Whether phase 2 stopped because another console of the mode runs.
     bool InstanceRefusee() const { return FInstanceRefusee; }
+    // The settings file shared by the console's versions ("config.xcfg" of
+    // the versioned folder), open from phase 1 to phase 3.
+    const RefPtr<IPersistanceParametresApplicatif>& FichierCommun() const { return FFichierCommun; }
 
 protected:
     void Initialiser() override;
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<TFormePrincipaleAdminServeur> FFormePrincipale;
     bool FADistance = false;
     bool FInstanceRefusee = false;
+    RefPtr<IPersistanceParametresApplicatif> FFichierCommun;
     bool FGestionnaireEMailAttache = false;
 };
 

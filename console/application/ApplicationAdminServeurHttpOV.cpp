@@ -3,7 +3,6 @@
 #include "application/commune/VerificationsDemarrage.h"
 #include "application/identite/I_InformationApplication.h"
 #include "application/localisation/GestionIcu.h"
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/parametres/I_PersistanceParametresApplicatif.h"
 #include "application/recherche/ParametresRechercheUDP.h"
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
@@ -25,6 +24,7 @@
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/window/Dpi.h"
+#include "updates/client/ClientSvcMaj.h"
 #include "users/serveurs/InstanciateursCommunsApplicationsServeurHttpOV.h"
 
 namespace vx {

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "foundation/core/Interface.h"
 #include "foundation/core/Types.h"
+#include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
 
@@ -31,20 +31,14 @@ class IInformationApplication;
 using TFabriqueModeDemarrage = std::function<std::unique_ptr<TApplicationVelmont>(
     RefPtr<IInformationApplication> AIdentite, const String& AParametre)>;
 
-// One update client under its two interfaces (the same object).
-struct TypeClientSvcMajConsole {
-    RefPtr<IInterface> ClientSvcMaj;  // its IClientSvcMaj
-    RefPtr<IClientSvcMajSecondaire> Secondaire;
-};
-
 struct TypeRecensementApplicationConsole {
     // The internet settings store (its IStockageParametresInternet pointer), with the
     // older e-mail settings editor attached; registered as service 6.
     std::function<RefPtr<IInterface>(TApplicationAdminServeur& AApplication)>
         CreerStockageParametresInternet;
     // The console's update-service client, registered in remote mode under
-    // both update interfaces (service 9).
-    std::function<TypeClientSvcMajConsole(TApplicationAdminServeur& AApplication)>
+    // both update interfaces (service 9); nil: none.
+    std::function<RefPtr<IClientSvcMajSecondaire>(TApplicationAdminServeur& AApplication)>
         CreerClientSvcMaj;
     // Once the main window exists: the e-mail sending-method manager handed
     // to the internet settings store; and its detachment at the run's end.

@@ -121,8 +121,8 @@ void TTraitementDiffereMiseAJour::Executer() {
     if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale(); boucle && boucle->EstTermine())
         return;
     // A newer version learnt meanwhile has its own proposal.
-    if (TypeVersion::Comparer(FClient->GetVersion(), FVersion) > 0) return;
-    FClient->ProposerMiseAJour(FVersion, FAccepte, true);
+    if (TypeVersion::Comparer(FClient->GetMeilleureVersion(), FVersion) > 0) return;
+    FClient->ProposerMiseAJourVersVersion(FVersion, FAccepte, true);
 }
 
 }  // namespace vx

@@ -10,13 +10,13 @@
 
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
 #include "application/miseajour/AbonneClientSvcMaj.vxd.h"
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/traitements/TraitementDiffere.h"
 #include "foundation/progression/FabriqueProgressionAsync.vxd.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "foundation/time/HorlogeTicks.h"
 #include "invocation/abonnes/AbonneInterlocuteurVide.h"
 #include "ui/forms/patience/PatienceInterlocuteur.h"
+#include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
 

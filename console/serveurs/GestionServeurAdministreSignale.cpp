@@ -481,8 +481,9 @@ bool TGestionServeurAdministreSignale::VerifierCompatibilite(
         SetDerniereErreur(MessageIncompatibilite(*AInformationServeur));
         FServiceReconnexion->SetActif(false);
     }
-    if (FClientSvcMaj && TypeVersion::Comparer(FClientSvcMaj->GetVersion(), versionServeur) < 0) {
-        FClientSvcMaj->SetVersion(versionServeur);
+    if (FClientSvcMaj &&
+        TypeVersion::Comparer(FClientSvcMaj->GetMeilleureVersion(), versionServeur) < 0) {
+        FClientSvcMaj->SetMeilleureVersion(versionServeur);
         if (TraitementDiffere())
             TraitementDiffere()->AjouterTraitement(
                 Creer<TTraitementDiffereMiseAJour>(versionServeur, FClientSvcMaj, compatible),

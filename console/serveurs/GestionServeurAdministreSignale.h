@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/services/ParametresServicesNT.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "console/serveurs/VerrouillageAdminAS.h"
@@ -27,6 +26,7 @@
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "transport/chiffrement/I_Chiffreur.h"
+#include "updates/client/ClientSvcMaj.h"
 #include "users/sessions/Type_Login.h"
 
 namespace vx {

@@ -18,7 +18,6 @@
 #include "application/identite/InformationApplication.h"
 #include "application/instances/GestionInstancesApplication.h"
 #include "application/localisation/GestionIcu.h"
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/modes/ApplicationFermetureApplicationSoeurs.h"
 #include "application/modes/ApplicationInstallationAdminADistance.h"
 #include "application/rapports/GestionRapportErreur.h"
@@ -30,8 +29,10 @@
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/barre/BarreServeursAdministrables.h"
+#include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/registre/GestionServeursAdministres.h"
+#include "console/tests/ClientSvcMajNeutreEssai.h"
 #include "console/tests/ReponsesDialoguesEssai.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
@@ -54,6 +55,7 @@
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
+#include "updates/client/ClientSvcMaj.h"
 #include "users/sessions/ServiceAS_Authentification.vxd.h"
 
 namespace vx::tests {
@@ -95,12 +97,7 @@ std::vector<int> RangsServices(const std::vector<TGUID>& AGuids) {
 }
 
 // An update client that only says it is there.
-class TClientSvcMajEssai : public Implements<TObjetInterfacable, IClientSvcMajSecondaire> {
-public:
-    TypeVersion GetVersion() override { return {2024, 1, 0, 5}; }
-    void SetVersion(const TypeVersion&) override {}
-    void ProposerMiseAJour(const TypeVersion&, bool, bool) override {}
-};
+class TClientSvcMajEssai : public tests::TClientSvcMajNeutre {};
 
 // The console with its registrations watched, its folder check and its
 // ICU answered by the test, and its run ended by the test once the main
@@ -356,9 +353,7 @@ TEST_F(ApplicationConsole, LaConsoleLocaleInscritSesServicesPuisLesRetireDansLOr
 TEST_F(ApplicationConsole, UnServeurDistantDeLaLigneDeCommandeAjouteLeClientDeMiseAJour) {
     RefPtr<TClientSvcMajEssai> client = Creer<TClientSvcMajEssai>();
     RecensementApplicationConsole().CreerClientSvcMaj = [&](TApplicationAdminServeur&) {
-        IClientSvcMajSecondaire* secondaire = client.get();
-        return TypeClientSvcMajConsole{RefPtr<IInterface>(secondaire),
-                                       RefPtr<IClientSvcMajSecondaire>(secondaire)};
+        return RefPtr<IClientSvcMajSecondaire>(client.get());
     };
     // An address no one answers on: the console keeps trying, which is not
     // what this test looks at.
@@ -385,6 +380,39 @@ TEST_F(ApplicationConsole, UnServeurDistantDeLaLigneDeCommandeAjouteLeClientDeMi
               (std::vector<int>{14, 13, 12, 11, 10, 9, 8, 7, 5, 4, 3, 2, 1}));
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Connait(
         IClientSvcMajSecondaire::IID));
+}
+
+// The program's own maker: the prompting client over the graphical
+// low-level one, its settings in the shared file, left not connected with
+// no service there.
+TEST_F(ApplicationConsole, LaFabriqueDeLaConsoleCreeSonClientDeMiseAJour) {
+    TDossierTemporaire tubes;
+    TVariableEnvironnement dossierTubes("VELMONT_TUBES_MACHINE", tubes.Chemin().string());
+    RecenserClientSvcMajConsole();
+    auto console =
+        Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur", u"9"});
+    bool graphique = false, memeObjet = false, connecte = true, reglagesEcrits = false;
+    console->PendantExecution = [&](TConsoleObservee& AConsole) {
+        RefPtr<IClientSvcMaj> client = AConsole.Get<IClientSvcMaj>();
+        RefPtr<IClientSvcMajSecondaire> secondaire = AConsole.Get<IClientSvcMajSecondaire>();
+        graphique =
+            dynamic_cast<TClientSvcMajGraphiqueSecondaire*>(secondaire.get()) &&
+            dynamic_cast<TClientBasNiveauSvcMajGraphique*>(client->GetClientBasNiveau().get());
+        memeObjet = static_cast<IClientSvcMaj*>(secondaire.get()) == client.get();
+        connecte = client->EstConnecte();
+        reglagesEcrits = !AConsole.FichierCommun()
+                              ->GetNodeRoot()
+                              ->SelectNodes(u"TypeParamClientSvcMajV1")
+                              .empty();
+    };
+    console->Execute();
+    EXPECT_TRUE(console->ErreursPhase1.empty());
+    EXPECT_TRUE(graphique);
+    EXPECT_TRUE(memeObjet);
+    EXPECT_FALSE(connecte) << "no update service here";
+    EXPECT_TRUE(reglagesEcrits) << "the defaults are written to the shared settings";
+    EXPECT_FALSE(
+        TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Connait(IClientSvcMaj::IID));
 }
 
 TEST_F(ApplicationConsole, UnPortHorsDeUnA65535EchoueEnPhaseUnEnLeNommant) {

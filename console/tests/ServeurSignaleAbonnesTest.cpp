@@ -103,6 +103,10 @@ TEST_F(ServeurSignaleAbonnes, LaPropositionDeMiseAJourAttendUneVersionPlusRecent
         traitement->Executer();
         EXPECT_EQ(client->Propositions.size(), cas.Proposee ? 1u : 0u)
             << cas.Client.Numeros().back();
+        // Nobody asked for it: the client's automatic proposal.
+        if (cas.Proposee) {
+            EXPECT_EQ(client->Automatiques, std::vector<bool>{true});
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "console/serveurs/PointsDAttacheServeurSignale.h"
+#include "console/tests/ClientSvcMajNeutreEssai.h"
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
@@ -116,15 +117,20 @@ public:
 };
 
 // An update client that notes the versions it is given and the proposals.
-class TClientSvcMajNote : public Implements<TObjetInterfacable, IClientSvcMajSecondaire> {
+class TClientSvcMajNote : public TClientSvcMajNeutre {
 public:
-    TypeVersion GetVersion() override { return Version; }
-    void SetVersion(const TypeVersion& AVersion) override { Version = AVersion; }
-    void ProposerMiseAJour(const TypeVersion& AVersion, bool AAccepte, bool) override {
+    TypeVersion GetMeilleureVersion() override { return Version; }
+    void SetMeilleureVersion(const TypeVersion& AVersion) override { Version = AVersion; }
+    // The console's proposals are automatic: only the user's own search asks.
+    bool ProposerMiseAJourVersVersion(const TypeVersion& AVersion, bool AAccepte,
+                                      bool AAutomatique) override {
         Propositions.emplace_back(AVersion, AAccepte);
+        Automatiques.push_back(AAutomatique);
+        return false;
     }
     TypeVersion Version{2024, 1, 0, 5};
     std::vector<std::pair<TypeVersion, bool>> Propositions;
+    std::vector<bool> Automatiques;
 };
 
 enum class TransportSignale { Tube, Tcp };

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "foundation/lignecommande/LigneDeCommande.h"
+#include "foundation/paths/CheminsPosix.h"
+#include "foundation/paths/VXFile.h"
+#include "foundation/processus/LancementADistance.h"
 #include "foundation/registre/CalculDossierSpecial.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
@@ -11,6 +14,7 @@
 #include "platform/fichiers/ExecutableLancable.h"
 #include "platform/processus/LigneCommandeProcessus.h"
 #include "platform/processus/Processus.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "updates/client/NotificateurMajProgrammee.h"
 #include "updates/contrat/IdentiteSvcMaj.h"
 
@@ -105,13 +109,27 @@ TypeProcessusClientSvcMaj ProcessusCourantSvcMaj() {
     TypeProcessusClientSvcMaj p;
     p.IdProcessus = static_cast<std::uint32_t>(plateforme::IdentifiantProcessus());
     p.LanceEnModeMaj = TLigneDeCommande::ParametrePresent(u"maj");
-    p.NomExecutable = CalculDossierSpecial::CheminModuleCourant();
-    std::string ligne;
-    for (const std::string& argument : plateforme::ArgumentsProcessus()) {
-        if (!ligne.empty()) ligne += ' ';
-        ligne += argument;
+    const String distant = TSingletonLancementADistance::ExeOriginalDistant();
+    p.LanceDepuisDisqueDistant =
+        TSingletonLancementADistance::EstLanceSurDisqueDistant() ||
+        TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant();
+    if (!distant.empty()) {
+        // The local copy goes with the run: the service updates the program
+        // the user starts, on its disk.
+        p.NomExecutable = CheminAbsolu(distant);
+        p.LigneDeCommande = TSingletonLancementADistance::LigneDeCommandeOriginale();
+    } else {
+        p.NomExecutable = CalculDossierSpecial::CheminModuleCourant();
+        std::string ligne;
+        for (const std::string& argument : plateforme::ArgumentsProcessus()) {
+            if (!ligne.empty()) ligne += ' ';
+            ligne += argument;
+        }
+        p.LigneDeCommande = Utf8VersUtf16(ligne);
     }
-    p.LigneDeCommande = Utf8VersUtf16(ligne);
+    if (p.LanceDepuisDisqueDistant)
+        p.DroitDEcrireDossierExecutable =
+            TFile::DroitReelDEcrireDansRepertoire(DossierDe(p.NomExecutable));
     std::error_code e;
     p.CheminDemarrage = Utf8VersUtf16(std::filesystem::current_path(e).string());
     return p;
@@ -174,6 +192,10 @@ void TClientBasNiveauSvcMaj::LireParametres(const TypeVersion& AReference) {
     if (!FParametres) return;
     const bool ignorer = !AReference.EstVide() && FParametres->GetVersion() < AReference;
     if (!ignorer && DeserialiserDepuisXml(FParam, FParametres->GetNodeRoot().get())) return;
+    if (FProcessus.LanceDepuisDisqueDistant && !FProcessus.DroitDEcrireDossierExecutable) {
+        FParam.OptionsMaj.Exclure(osmMajAutomatique);
+        FParam.MajDemarrage = false;
+    }
     EcrireParametres();
 }
 
@@ -395,7 +417,10 @@ void TClientBasNiveauSvcMaj::Reprogrammer() {
     if (!FProgrammation) return;
     const bool automatique = FParam.OptionsMaj.Contient(osmMajAutomatique) &&
                              FParam.OptionsMaj.Contient(osmMajHeureFixe);
-    if (!FMajProgrammeeAutorisee || !FMeilleureVersionDisponible || !automatique) {
+    // The debug option lets the schedule be tried without a version to install.
+    const bool disponible =
+        FMeilleureVersionDisponible || OptionsCommunProduits().SimulerMajDisponible;
+    if (!FMajProgrammeeAutorisee || !disponible || !automatique) {
         FProgrammation->AnnulerMaj();
         return;
     }

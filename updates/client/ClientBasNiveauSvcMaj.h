@@ -41,13 +41,20 @@ struct TypeProcessusClientSvcMaj {
     std::uint32_t IdProcessus = 0;
     // The switch "maj" was on the command line.
     bool LanceEnModeMaj = false;
+    // Started from a remote disk (the executable named is the remote one),
+    // and whether this user may really write into that executable's folder:
+    // a user who may not cannot have it updated, so settings met for the
+    // first time leave automatic updating off.
+    bool LanceDepuisDisqueDistant = false;
+    bool DroitDEcrireDossierExecutable = true;
     String NomExecutable;
     String LigneDeCommande;
     String CheminDemarrage;
     String NomServiceNT;
 };
 
-// The running process's own.
+// The running process's own. Started from a local copy of a program on a
+// remote disk, the remote program and the command line it was started with.
 TypeProcessusClientSvcMaj ProcessusCourantSvcMaj();
 
 // Who may have put a program there to be started: the product's install

@@ -55,8 +55,11 @@ bool TClientSvcMajNonGraphique::ProposerMiseAJourVersVersion(const TypeVersion& 
                                                    AAutomatique);
 }
 
+TClientSvcMajSecondaireSur::TClientSvcMajSecondaireSur(RefPtr<TClientSvcMaj> AClient)
+    : FClient(std::move(AClient)) {}
+
 TClientSvcMajNonGraphiqueSecondaire::TClientSvcMajNonGraphiqueSecondaire(
     RefPtr<IClientBasNiveauSvcMaj> AClient)
-    : FClient(Creer<TClientSvcMajNonGraphique>(std::move(AClient))) {}
+    : TClientSvcMajSecondaireSur(Creer<TClientSvcMajNonGraphique>(std::move(AClient))) {}
 
 }  // namespace vx

@@ -115,13 +115,16 @@ public:
                                       bool AAutomatique) override;
 };
 
-// The silent client of a program that connects to servers of another
-// version: the silent client's work, and no other version installed or
-// started.
-class TClientSvcMajNonGraphiqueSecondaire
-    : public Implements<TObjetInterfacable, IClientSvcMajSecondaire> {
+// A client of a program that connects to servers of another version, over
+// an inner client of the same policy: the inner client's work, and
+// InstallerVersionCompatible, which installs or starts no other version
+// here. (Deriving from TClientSvcMaj would hold IClientSvcMaj twice.)
+class TClientSvcMajSecondaireSur : public Implements<TObjetInterfacable, IClientSvcMajSecondaire> {
 public:
-    explicit TClientSvcMajNonGraphiqueSecondaire(RefPtr<IClientBasNiveauSvcMaj> AClient);
+    explicit TClientSvcMajSecondaireSur(RefPtr<TClientSvcMaj> AClient);
+
+    // The inner client, whose policy this one follows.
+    const RefPtr<TClientSvcMaj>& ClientInterne() const { return FClient; }
 
     // IClientSvcMajSecondaire
     bool ProposerMiseAJourVersVersion(const TypeVersion& AVersion, bool AConnexionPossible,
@@ -130,7 +133,7 @@ public:
     }
     bool InstallerVersionCompatible(const TypeVersion&) override { return false; }
 
-    // ISourceJournalEvenements, IClientSvcMaj: the silent client's.
+    // ISourceJournalEvenements, IClientSvcMaj: the inner client's.
     RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
                                             std::int32_t AIndiceJournal) override {
         return FClient->GetDocumentJournal(ACategories, AIndiceJournal);
@@ -171,10 +174,16 @@ public:
     }
 
 protected:
-    ~TClientSvcMajNonGraphiqueSecondaire() override = default;
+    ~TClientSvcMajSecondaireSur() override = default;
 
-private:
-    RefPtr<TClientSvcMajNonGraphique> FClient;
+    RefPtr<TClientSvcMaj> FClient;
+};
+
+// The silent client of such a program: it installs or starts no
+// compatible version.
+class TClientSvcMajNonGraphiqueSecondaire : public TClientSvcMajSecondaireSur {
+public:
+    explicit TClientSvcMajNonGraphiqueSecondaire(RefPtr<IClientBasNiveauSvcMaj> AClient);
 };
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "application/identite/InformationApplication.h"
@@ -17,6 +18,7 @@
 #include "foundation/services/BouclePrincipaleAutonome.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "testing/DossierTemporaire.h"
 #include "updates/client/ClientBasNiveauSvcMaj.h"
@@ -167,12 +169,14 @@ protected:
 
     template <class C = TClientBasNiveauSvcMaj>
     RefPtr<C> Client(bool AModeMaj = false, const TypeVersion& AReference = {},
-                     RefPtr<IPersistanceParametresApplicatif> AStore = nullptr) {
+                     RefPtr<IPersistanceParametresApplicatif> AStore = nullptr,
+                     std::function<void(TypeProcessusClientSvcMaj&)> AProcessus = nullptr) {
         if (!AStore) AStore = RefPtr<IPersistanceParametresApplicatif>(Store().get());
         TypeProcessusClientSvcMaj processus;
         processus.IdProcessus = 4242;
         processus.LanceEnModeMaj = AModeMaj;
         processus.NomExecutable = Utf8VersUtf16((Installation() / "console").string());
+        if (AProcessus) AProcessus(processus);
         TypeConfianceSvcMaj confiance;
         confiance.DossierInstallation = Utf8VersUtf16(Installation().string());
         confiance.UidCompteService = ::geteuid();
@@ -229,6 +233,41 @@ TEST_F(ClientBasNiveauSvcMajTest, LesReglagesEnregistresSontRelusSaufSousLaRefer
     auto client = Client(false, TypeVersion{2025});
     EXPECT_TRUE(client->GetParam() == ParamClientSvcMajParDefaut());
     EXPECT_EQ(Client()->GetParam().HeureMaj, 0);  // and the defaults were written back
+}
+
+// A program run from a remote disk whose folder this user may not write
+// into cannot be updated by him: first-met settings leave automatic
+// updating off (and written so); stored settings stay as they are.
+TEST_F(ClientBasNiveauSvcMajTest, DepuisUnDisqueDistantSansDroitLaMajAutomatiqueEstCoupee) {
+    struct Cas {
+        bool Distant;
+        bool Droit;
+        bool Automatique;
+    };
+    for (const Cas& cas :
+         {Cas{true, false, false}, Cas{true, true, true}, Cas{false, false, true}}) {
+        fs::remove(Fichier());
+        auto client = Client(false, {}, nullptr, [&](TypeProcessusClientSvcMaj& P) {
+            P.LanceDepuisDisqueDistant = cas.Distant;
+            P.DroitDEcrireDossierExecutable = cas.Droit;
+        });
+        const TypeParamClientSvcMaj p = client->GetParam();
+        EXPECT_EQ(p.OptionsMaj.Contient(osmMajAutomatique), cas.Automatique)
+            << cas.Distant << cas.Droit;
+        EXPECT_EQ(p.MajDemarrage, cas.Automatique);
+        const std::string texte = LireTout(Fichier());
+        EXPECT_NE(texte.find(cas.Automatique ? "MajAutomatique=\"-1\"" : "MajAutomatique=\"0\""),
+                  std::string::npos)
+            << texte;
+    }
+    // Stored: read as they are.
+    fs::remove(Fichier());
+    Client();
+    auto client = Client(false, {}, nullptr, [](TypeProcessusClientSvcMaj& P) {
+        P.LanceDepuisDisqueDistant = true;
+        P.DroitDEcrireDossierExecutable = false;
+    });
+    EXPECT_TRUE(client->GetParam().OptionsMaj.Contient(osmMajAutomatique));
 }
 
 TEST_F(ClientBasNiveauSvcMajTest, UnAppelGardeExigeLeServicePret) {
@@ -466,6 +505,28 @@ TEST_F(ClientBasNiveauSvcMajTest, LaMajSilencieuseNEstProgrammeeQueSiToutLAutori
     // Another best version, not yet downloaded.
     client->SetMeilleureVersion(TypeVersion{2024, 3});
     client->SetMajProgrammeeAutorisee(true);
+    EXPECT_FALSE(Programmation->Programmee);
+}
+
+// The debug option: the schedule is tried with no version held.
+TEST_F(ClientBasNiveauSvcMajTest, SimulerMajDisponibleProgrammeSansVersionDetenue) {
+    struct Restauration {
+        bool Avant = OptionsCommunProduits().SimulerMajDisponible;
+        ~Restauration() { OptionsCommunProduits().SimulerMajDisponible = Avant; }
+    } restauration;
+    auto client = Client();
+    TypeParamClientSvcMaj p = ParamClientSvcMajParDefaut();
+    p.OptionsMaj = TypeOptionsSvcMaj{osmMajAutomatique, osmMajHeureFixe};
+    p.HeureMaj = 90;
+    client->SetParam(p);
+    client->SetMajProgrammeeAutorisee(true);
+    EXPECT_FALSE(Programmation->Programmee) << "no version held";
+    OptionsCommunProduits().SimulerMajDisponible = true;
+    client->SetMajProgrammeeAutorisee(true);
+    ASSERT_TRUE(Programmation->Programmee);
+    EXPECT_EQ(Programmation->Programmee->second, 90);
+    // The other conditions still hold.
+    client->SetMajProgrammeeAutorisee(false);
     EXPECT_FALSE(Programmation->Programmee);
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "application/miseajour/I_ClientSvcMaj.h"
 #include "application/services/ParametresServicesNT.h"
 #include "application/services/ServiceControlManager.h"
 #include "foundation/core/Exception.h"
@@ -17,6 +16,7 @@
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
+#include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
 
