@@ -6,6 +6,7 @@
 #include "console/serveurhttp/delegation/ConfirmationUrlNonSecurisee.h"
 #include "console/serveurhttp/delegation/FicheAS_ConfigClientCasOV.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -539,11 +540,11 @@ TFournisseurFrameParametresDelegationCasHttpOV::CreerFenetre(
 
 void InscrireFenetresDelegationCas() {
     DefinirFenetresDelegation(daCAS, [](TGestionServeurAdministre& AEntite) {
-        RefPtr<IMonsieurFiche> fiche;
-        TryGetExtensionMonsieurFiche(nullptr, fiche);
-        (void)AEntite;
+        auto* serveurHttp = dynamic_cast<TGestionServeurAdministreServeurHttpOV*>(&AEntite);
+        IMonsieurFiche* fiches =
+            serveurHttp ? serveurHttp->Services().MonsieurFiche.get() : nullptr;
         return RefPtr<IFournisseurFrameConfigurationDelegation>(
-            Creer<TFournisseurFrameParametresDelegationCasHttpOV>(fiche.get()));
+            Creer<TFournisseurFrameParametresDelegationCasHttpOV>(fiches));
     });
 }
 
