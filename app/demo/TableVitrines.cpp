@@ -12,6 +12,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
+#include "app/demo/VitrineDelegation.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -157,6 +158,9 @@ const std::array kVitrines{
     AvecFocus<TVitrineBandeauControleur>("--vitrine-bandeau-controleur"),
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
     AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
+    AvecFocus<TVitrineDelegation>("--vitrine-delegation"),
+    AvecFocus<TVitrineDelegationCas>("--vitrine-delegation-cas"),
+    AvecFocus<TVitrineIdentificationCas>("--vitrine-identification-cas"),
 };
 
 }  // namespace
