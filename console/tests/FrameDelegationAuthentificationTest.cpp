@@ -359,6 +359,41 @@ TEST_F(FrameDelegation, LesConfigurationsSontTrieesEtSeReplient) {
     EXPECT_EQ(Noms().size(), 5u);
 }
 
+// A click in a cell as the grid hands it to its column (lines from 1).
+void Cliquer(TVXSkinListe* AListe, const char16_t* AColonne, std::int32_t ALigne) {
+    TAbstractInfoColonne* colonne = AListe->Grille()->GetColonneParNom(AColonne);
+    ASSERT_NE(colonne, nullptr) << Utf16VersUtf8(AColonne);
+    EXPECT_EQ(colonne->GetActionEdition(1, 0), aeClick);
+    TypeToucheDeValidation touche = tvAucune;
+    bool continuer = true;
+    colonne->AppliquerProcedureEdition(0, AListe->FixedRows() + ALigne - 1, touche, continuer);
+    EXPECT_FALSE(continuer);
+}
+
+TEST_F(FrameDelegation, LesClicsDesListesMenentAuxCommandes) {
+    Ouvrir();
+    TVXSkinListe* configurations = Frame->ListeParametresDelegations;
+    // Line 2 is "ENT", under "Protocole CAS".
+    Cliquer(configurations, u"Actif", 2);
+    EXPECT_EQ(AppelsService("AffecterActif daCAS " + Utf16VersUtf8(GuidEnTexte(kCas)) + " true"),
+              1u);
+    Cliquer(configurations, u"NomDelegation", 2);
+    ASSERT_EQ(Fenetres.Ouvertures.size(), 1u);
+    Cliquer(configurations, u"Actif", 1);
+    EXPECT_EQ(Fenetres.Ouvertures.size(), 2u);
+    Cliquer(configurations, u"NomDelegation", 1);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"Protocole CAS", "Protocole SAML2", "Académie"}));
+    // Past the rows: nothing.
+    Cliquer(configurations, u"Actif", 9);
+    EXPECT_EQ(AppelsService("AffecterActif"), 1u);
+
+    // The teachers' line (2) taken off SAML.
+    Cliquer(Frame->ListeAffectations, u"Delegation_daAucune", 2);
+    EXPECT_FALSE(Envoyes(daSAML).Contient(0));
+    // The test's server keeps its assignments: the frame shows what it says.
+    EXPECT_EQ(Frame->Affectations()[1].TypeDelegation, daSAML);
+}
+
 TEST_F(FrameDelegation, Capture) {
     // The grid draws its check marks from the application's image cache.
     RefPtr<TGestionCacheImages> cache = Creer<TGestionCacheImages>(0, false);
