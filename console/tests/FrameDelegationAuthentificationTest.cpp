@@ -11,9 +11,12 @@
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/tests/DelegationsServeurHttpEssai.h"
+#include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -97,14 +100,8 @@ protected:
         Service->Delegations = {Delegation(Cas.get()), Delegation(edu.get()),
                                 Delegation(SamlAS.get())};
 
-        TGestionServeurAdministre& e = *Serveur;
-        auto fabrique = RefPtr<IFournisseurFrameConfigurationDelegation>(
+        Fabrique = RefPtr<IFournisseurFrameConfigurationDelegation>(
             Creer<TFabriqueFenetresNotees>(Fenetres));
-        Creer<TGestionASDelegationsAuthentification>(
-            e, Creer<TInstanciateurFournisseurInformationsCasHttpOV>(e, fabrique.get()),
-            Creer<TInstanciateurFournisseurInformationsWsFedHttpOV>(e, fabrique.get()), nullptr,
-            Creer<TInstanciateurFournisseurInformationsSamlHttpOV>(e, fabrique.get()));
-        Ext = Serveur->GetExtension<TGestionASDelegationsAuthentification>();
         // Above the fixture's own handlers: the questions get the test's
         // answers.
         FPile =
@@ -117,6 +114,14 @@ protected:
     }
 
     void Ouvrir() {
+        if (!Ext) {
+            TGestionServeurAdministre& e = *Serveur;
+            Creer<TGestionASDelegationsAuthentification>(
+                e, Creer<TInstanciateurFournisseurInformationsCasHttpOV>(e, Fabrique.get()),
+                Creer<TInstanciateurFournisseurInformationsWsFedHttpOV>(e, Fabrique.get()), nullptr,
+                Creer<TInstanciateurFournisseurInformationsSamlHttpOV>(e, Fabrique.get()));
+            Ext = Serveur->GetExtension<TGestionASDelegationsAuthentification>();
+        }
         Ext->Actualiser();
         Publication->Actualiser();
         Frame = std::make_unique<TFrameDelegationAuthentificationHttpOV>(nullptr, Serveur.get(),
@@ -162,6 +167,8 @@ protected:
     RefPtr<TDelegationSamlAS> SamlAS;
     RefPtr<TParametresASDelegationSaml> ConfigSaml;
     TFenetresNotees Fenetres;
+    // The protocols' windows, given to the extension the first Ouvrir makes.
+    RefPtr<IFournisseurFrameConfigurationDelegation> Fabrique;
     TGestionASDelegationsAuthentification* Ext = nullptr;
     std::unique_ptr<TFrameDelegationAuthentificationHttpOV> Frame;
     RefPtr<TMessagesNotes> Notes = Creer<TMessagesNotes>();
@@ -357,6 +364,58 @@ TEST_F(FrameDelegation, LesConfigurationsSontTrieesEtSeReplient) {
     Frame->Actualiser();
     EXPECT_TRUE(Frame->Table().EstToutDeploye());
     EXPECT_EQ(Noms().size(), 5u);
+}
+
+// The frame over the real CAS window: the provider's window opens, read-only
+// while published, and what it validates is sent.
+class FrameDelegationFenetreCas : public FrameDelegation {
+protected:
+    FrameDelegationFenetreCas() {
+        Fabrique = RefPtr<IFournisseurFrameConfigurationDelegation>(
+            Creer<TFournisseurFrameParametresDelegationCasHttpOV>(nullptr));
+    }
+    // AAction on the CAS window once it is up.
+    void SurFenetre(std::function<void(TFrameParametresClientCasHttpOV&)> AAction) {
+        QTimer::singleShot(0, [this, AAction] {
+            auto* fenetre = dynamic_cast<TFrameParametresClientCasHttpOV*>(
+                VXControlsUtils::GetFormePremierPlan());
+            ASSERT_NE(fenetre, nullptr);
+            Vue = true;
+            AAction(*fenetre);
+        });
+    }
+    bool Vue = false;
+};
+
+TEST_F(FrameDelegationFenetreCas, PublieLaFenetreCasSOuvreEnLectureSeule) {
+    Publier(true);
+    Ouvrir();
+    SurFenetre([](TFrameParametresClientCasHttpOV& AFenetre) {
+        EXPECT_EQ(AFenetre.Caption(), u"Définir une délégation Protocole CAS");
+        EXPECT_EQ(AFenetre.EditNomDelegation->Text(), u"ENT");
+        EXPECT_FALSE(AFenetre.EditNomDelegation->Enabled());
+        EXPECT_FALSE(AFenetre.BtnOK->Enabled());
+        EXPECT_TRUE(AFenetre.btnParametresIdentification->Enabled());
+        AFenetre.BtnCancel->Click();
+    });
+    Frame->ModifierConfiguration(Ligne(u"ENT"));
+    EXPECT_TRUE(Vue);
+    EXPECT_EQ(AppelsService("ModifierParametresCas"), 0u);
+}
+
+TEST_F(FrameDelegationFenetreCas, CeQueLaFenetreValideEstEnvoye) {
+    Ouvrir();
+    SurFenetre([](TFrameParametresClientCasHttpOV& AFenetre) {
+        AFenetre.EditNomDelegation->SetText(u"ENT rectorat");
+        AFenetre.EditUrlServeurCas->SetText(u"https://cas.rectorat.test/cas");
+        AFenetre.BtnOK->Click();
+    });
+    Frame->ModifierConfiguration(Ligne(u"ENT"));
+    EXPECT_TRUE(Vue);
+    EXPECT_EQ(AppelsService("ModifierParametresCas " + Utf16VersUtf8(GuidEnTexte(kCas)) +
+                            " ENT rectorat https://web.lycee.fr/ https://cas.rectorat.test/cas"),
+              1u)
+        << ::testing::PrintToString(Service->Appels);
 }
 
 // A click in a cell as the grid hands it to its column (lines from 1).
