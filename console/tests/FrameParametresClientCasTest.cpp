@@ -240,12 +240,40 @@ TEST_F(FrameParametresClientCas, ValiderRefuseUneAdresseInvalideEtAnnulerNEnvoie
     QTimer::singleShot(0, [this] {
         Fenetre->EditUrlServeurCas->SetText(u"cas.test");
         Fenetre->BtnOK->Click();
-        EXPECT_TRUE(Fenetre->Visible());
+        EXPECT_EQ(Fenetre->ModalResult(), mrNone);
         Fenetre->BtnCancel->Click();
     });
     EXPECT_FALSE(Fenetre->Executer());
     EXPECT_EQ(Fournisseur->Envois, 0);
     EXPECT_EQ(Messages->Textes.size(), 1u);
+}
+
+TEST_F(FrameParametresClientCas, ValiderNeVerifieQueLesChampsDeLaDisposition) {
+    struct Cas {
+        bool Standard;
+        const char16_t* Serveur;
+        const char16_t* Validation;
+        bool Envoye;
+    } const cas[] = {
+        {true, u"https://cas.test", u"ftp://cas/serviceValidate", true},
+        {true, u"cas.test", u"/samlValidate", false},
+        {false, u"cas.test", u"https://cas/serviceValidate", true},
+        {false, u"https://cas.test", u"ftp://cas/serviceValidate", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Serveur) + " " + Utf16VersUtf8(c.Validation));
+        Fournisseur->Envois = 0;
+        Ouvrir();
+        QTimer::singleShot(0, [this, &c] {
+            (c.Standard ? Fenetre->rbConfigStd : Fenetre->rbConfigPerso)->SetChecked(true);
+            Fenetre->EditUrlServeurCas->SetText(c.Serveur);
+            Fenetre->EditUrlValidationCas->SetText(c.Validation);
+            Fenetre->BtnOK->Click();
+            if (Fenetre->ModalResult() == mrNone) Fenetre->BtnCancel->Click();
+        });
+        EXPECT_EQ(Fenetre->Executer(), c.Envoye);
+        EXPECT_EQ(Fournisseur->Envois, c.Envoye ? 1 : 0);
+    }
 }
 
 TEST_F(FrameParametresClientCas, LeDialogueDIdentificationRendSesValeurs) {

@@ -1,6 +1,7 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 
 #include <map>
+#include <vector>
 
 #include "console/dialogues/BoutonsFiche.h"
 #include "console/serveurhttp/delegation/ConfirmationUrlNonSecurisee.h"
@@ -424,9 +425,13 @@ bool TFrameParametresClientCas::VerifierSortieUrl(TVXEdit* AChamp) {
 }
 
 void TFrameParametresClientCas::BtnOKClick() {
-    // Every address field must pass its check before the values leave.
-    for (TVXEdit* url : {EditUrlServeurCas, EditUrlLoginCas, EditUrlValidationCas})
-        if (url->Visible() && !VerifierSortieUrl(url)) return;
+    // The layout's address fields must pass their checks before the values
+    // leave (a text typed and validated at once was never left).
+    const std::vector<TVXEdit*> champs =
+        rbConfigStd->Checked() ? std::vector<TVXEdit*>{EditUrlServeurCas}
+                               : std::vector<TVXEdit*>{EditUrlLoginCas, EditUrlValidationCas};
+    for (TVXEdit* url : champs)
+        if (!VerifierSortieUrl(url)) return;
     if (!EditUrlService->ReadOnly()) {
         const String service = EditUrlService->Text();
         if (!service.empty() && !CommenceParHttp(service)) {
