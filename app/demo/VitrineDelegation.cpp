@@ -194,6 +194,9 @@ TVitrineDelegation::~TVitrineDelegation() {
 }
 
 void TVitrineDelegation::MontrerFocus() {
+    // The CAS configuration's row, under its protocol's.
+    const auto& lignes = FFrame->Table().LignesAffichees();
+    if (lignes.size() > 1) FFrame->ListeParametresDelegations->SelectionnerCle(lignes[1]);
     FFrame->ListeParametresDelegations->Grille()->SetFocus();
 }
 
