@@ -320,6 +320,15 @@ TEST_F(FrameDelegation, LaSuppressionCommenceParLAvertissementDePartage) {
     Frame->ClicActif(Ligne(u"Protocole SAML2"));
     EXPECT_EQ(AppelsService("SupprimerConfiguration"), 1u);
     EXPECT_EQ(AppelsService("AffecterActif"), 0u);
+
+    // The list's deletion command takes its selected line (2: "ENT").
+    ASSERT_TRUE(Frame->ListeParametresDelegations->SelectionnerLigne(2));
+    Frame->ListeParametresDelegations->SurSuppression(nullptr);
+    EXPECT_EQ(AppelsService("SupprimerConfiguration daCAS " + Utf16VersUtf8(GuidEnTexte(kCas))),
+              2u);
+    ASSERT_TRUE(Frame->ListeParametresDelegations->SelectionnerLigne(1));
+    Frame->ListeParametresDelegations->SurSuppression(nullptr);
+    EXPECT_EQ(AppelsService("SupprimerConfiguration"), 2u);
 }
 
 TEST_F(FrameDelegation, ActifBasculeEtLAjoutCreeApresValidation) {
