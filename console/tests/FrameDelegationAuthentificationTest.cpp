@@ -36,6 +36,8 @@ struct TFenetresNotees {
     std::vector<Ouverture> Ouvertures;
     bool Valider = false;
     bool AbandonnerCertificat = false;
+    // Run while the window would be shown.
+    std::function<void()> PendantExecution;
 };
 
 class TFenetreNotee : public IFrameASParametresDelegation {
@@ -45,7 +47,10 @@ public:
     void Initialiser(bool ALectureSeule, const String& ACaption, ICertificat*) override {
         FNotes.Ouvertures.push_back({ALectureSeule, Utf16VersUtf8(ACaption)});
     }
-    bool Executer() override { return FNotes.Valider; }
+    bool Executer() override {
+        if (FNotes.PendantExecution) FNotes.PendantExecution();
+        return FNotes.Valider;
+    }
 
 private:
     TFenetresNotees& FNotes;
@@ -355,6 +360,24 @@ TEST_F(FrameDelegation, ActifBasculeEtLAjoutCreeApresValidation) {
     Fenetres.AbandonnerCertificat = true;
     Frame->ModifierConfiguration(Ligne(u"ENT"));
     EXPECT_EQ(AppelsService("AffecterEmpreinteCertificat []"), 1u);
+}
+
+TEST_F(FrameDelegation, UnOngletFermePendantUneFenetreNEnvoieRien) {
+    Ouvrir();
+    Fenetres.Valider = true;
+    Fenetres.AbandonnerCertificat = true;
+    Fenetres.PendantExecution = [this] { Frame.reset(); };
+    Frame->ModifierConfiguration(Ligne(u"ENT"));
+    EXPECT_EQ(Frame, nullptr);
+    EXPECT_EQ(AppelsService("ModifierParametresCas"), 0u);
+    EXPECT_EQ(AppelsService("AffecterEmpreinteCertificat"), 0u);
+
+    Ouvrir();
+    Notes->Reponse = kResultatOui;
+    Notes->PendantQuestion = [this] { Frame.reset(); };
+    Frame->SupprimerConfiguration(Ligne(u"ENT"));
+    EXPECT_EQ(AppelsService("SupprimerConfiguration"), 0u);
+    Notes->PendantQuestion = nullptr;
 }
 
 TEST_F(FrameDelegation, LesConfigurationsSontTrieesEtSeReplient) {

@@ -403,6 +403,7 @@ void TFrameASDelegationAuthentification::Construire() {
 }
 
 TFrameASDelegationAuthentification::~TFrameASDelegationAuthentification() {
+    *FVie = false;
     if (ListeParametresDelegations) ListeParametresDelegations->SetInterfaceur(nullptr);
     if (ListeAffectations) ListeAffectations->SetInterfaceur(nullptr);
     FTable.Vider();
@@ -549,7 +550,8 @@ void TFrameASDelegationAuthentification::SupprimerConfiguration(std::uint32_t AN
                {FTable.Ligne(ANumero).FNom});
     const TypeDelegationAuthentification protocole = configuration->Protocole;
     const TGUID id = configuration->IdParametres;
-    if (I_MessageSimple::DemanderConfirmation(question, String()) != kResultatOui) return;
+    const std::shared_ptr<bool> vie = FVie;
+    if (I_MessageSimple::DemanderConfirmation(question, String()) != kResultatOui || !*vie) return;
     FExtension->SupprimerConfiguration(protocole, id);
     Actualiser();
 }
@@ -569,7 +571,9 @@ bool TFrameASDelegationAuthentification::OuvrirFenetreParametres(
     std::unique_ptr<IFrameASParametresDelegation> fenetre = AFournisseur->CreerFenetreParametres();
     if (!fenetre) return false;
     fenetre->Initialiser(EstPublie(), ATitre, FExtension->Certificat().get());
+    const std::shared_ptr<bool> vie = FVie;
     const bool valide = fenetre->Executer();
+    if (!*vie) return false;
     if (valide && fenetre->CertificatAbandonne()) FExtension->AffecterEmpreinteCertificat(nullptr);
     return valide;
 }

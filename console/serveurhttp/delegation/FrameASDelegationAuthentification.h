@@ -211,6 +211,9 @@ private:
     RefPtr<TInterfaceurListe> FSourceAffectations;
     bool FEstPublie = false;
     bool FConstruit = false;
+    // Expires with the frame: a window or a box runs a loop of its own, in
+    // which the tab may be closed; nothing of the frame is touched then.
+    std::shared_ptr<bool> FVie = std::make_shared<bool>(true);
 };
 
 class TFrameDelegationAuthentificationHttpOV : public TFrameASDelegationAuthentification {
