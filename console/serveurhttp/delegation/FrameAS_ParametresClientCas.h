@@ -66,8 +66,7 @@ VX_RESOURCESTRING(Chaines_OV_RS_HintConfigStd,
                   u"La racine de l'URL est la même pour l'authentification et la validation");
 VX_RESOURCESTRING(Chaines_OV_RS_ConfigPerso, u"Configuration personnalisée");
 VX_RESOURCESTRING(Chaines_OV_RS_HintConfigPerso,
-                  u"Les URL d'authentification et de validation sont différentes (par exemple "
-                  u"Toutatice, ...)");
+                  u"Les URL d'authentification et de validation sont différentes");
 VX_RESOURCESTRING(Chaines_ServeurHttp_RS_ConfigServeurCas,
                   u"URL d'ORVANNE.net pour le serveur CAS :");
 VX_RESOURCESTRING(Chaines_ServeurHttp_RS_LoginDirect,
