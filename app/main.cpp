@@ -19,6 +19,8 @@
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
+#include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
+#include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
         // What the layers above the console's screens give its start-up.
         vx::InscrireGestionASBaseUTI();
         vx::InscrireDelegationsServeurHttp();
+        vx::InscrireFenetresDelegationCas();
+        vx::InscrireFrameDelegationServeurHttp();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(

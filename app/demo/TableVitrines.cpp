@@ -12,6 +12,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
+#include "app/demo/VitrineDelegation.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -160,6 +161,9 @@ const std::array kVitrines{
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
     AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
     AvecFocus<TVitrineOutilsSupport>("--vitrine-outils-support"),
+    AvecFocus<TVitrineDelegation>("--vitrine-delegation"),
+    AvecFocus<TVitrineDelegationCas>("--vitrine-delegation-cas"),
+    AvecFocus<TVitrineIdentificationCas>("--vitrine-identification-cas"),
 };
 
 }  // namespace
