@@ -25,6 +25,13 @@ constexpr int kHauteurZone = 18;
 constexpr int kMargeBasZone = 3;
 constexpr int kLargeurSeparation = 2;
 
+// The double-click cursor, read from the resources once.
+void ChargerCurseurDoubleClic() {
+    static const bool charge =
+        ChargerCurseurPropre(crCurseurDoubleClic, u"CurseurDoubleClic", 0, 0);
+    (void)charge;
+}
+
 String TexteMillimetres(std::int32_t AMillimetres) {
     return IntToStr(AMillimetres) + u" " + ChargerChaineRessource(VXSkinListeParametrable_RS_MM);
 }
@@ -339,13 +346,13 @@ void TVXSkinListeParametrable::PeindreZone(TCanvas& ACanvas) {
 void TVXSkinListeParametrable::PeindreHachures(TCanvas& ACanvas) {
     if (!Echelle().Active()) return;
     TVelmontListe& g = *FListe->Grille();
-    TypeInfosDessin info;
-    g.CalcDrawInfo(info);
-    const std::int32_t x = SeparateurDansListe();
-    if (x >= info.GrilleX) return;
+    // The grid's own coordinates: the separator stands over the list panel.
+    const std::int32_t x = SeparateurDansListe() - g.Left();
+    const std::int32_t droite = g.ClientWidth();
+    if (x >= droite) return;
     ACanvas.Brush.Color = FPanelSeparation->Color();
     ACanvas.Brush.Style = bsBDiagonal;
-    ACanvas.FillRect({x, -1, info.GrilleX, info.GrilleY});
+    ACanvas.FillRect({x, -1, droite, g.ClientHeight()});
     ACanvas.Brush.Style = bsSolid;
 }
 
