@@ -378,9 +378,8 @@ void TVXSkinListeParametrable::PeindreRetourRedimensionnement(TCanvas& ACanvas, 
     }
     VXJeuxCouleurs::InitialiserPolice(&ACanvas.Font, {fsBold}, 12, FListe->Font().Color());
     const int largeurTexte = ACanvas.TextWidth(r.Texte);
-    TypeInfosDessin info;
-    FListe->Grille()->CalcDrawInfo(info);
-    const int gauche = std::min(ARect.Right + taille + 4, info.GrilleX - largeurTexte);
+    const int gauche =
+        std::min(ARect.Right + taille + 4, FListe->Grille()->ClientWidth() - largeurTexte);
     const int haut = ARect.Bottom - static_cast<int>(std::trunc(hauteurLigne * 1.1));
     const bool opaque = ACanvas.FondOpaque;
     ACanvas.FondOpaque = false;

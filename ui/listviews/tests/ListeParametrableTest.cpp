@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "foundation/core/Interface.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "testing/PompeQt.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/colonnes/TablesInfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -13,6 +17,7 @@
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "ui/listviews/impression/EchelleImpression.h"
 #include "ui/listviews/impression/VXSkinListeParametrable.h"
+#include "ui/window/Bitmap.h"
 #include "ui/window/controles/Fiche.h"
 
 namespace vx {
@@ -192,6 +197,34 @@ TEST_F(ListeParametrable, LeCurseurDoubleClicSurLaLigneDeDonnees) {
     EXPECT_EQ(g.Cursor, crCurseurDoubleClic);
     g.OnMouseMove(&g, {}, titre.Left + 3, titre.Top + 3);
     EXPECT_EQ(g.Cursor, crDefault);
+}
+
+// A picture for review: the organiser over three columns filling 190 mm,
+// the third one's border being dragged at its own width (the two arrows
+// point at the red bar on the separator).
+TEST_F(ListeParametrable, ImageDuRetourPendantLeRedimensionnement) {
+    TVXSkinListeParametrable* o = Organiseur(190, {600, 600, 700});
+    Forme->Show();
+    tests::Pomper();
+    o->RecalculerZone();
+    tests::Pomper();
+    TVelmontListe& g = *o->Liste()->Grille();
+    const QImage grille = g.Widget()->grab().toImage();
+    TBitmap image(grille.width(), grille.height());
+    image.Canvas().DessinerImage({0, 0, grille.width(), grille.height()}, grille,
+                                 {0, 0, grille.width(), grille.height()}, 255);
+    const TRect cellule = g.CellRect(2, 1);
+    ASSERT_TRUE(static_cast<bool>(g.SurDessinerRedimensionnement));
+    g.SurDessinerRedimensionnement(&g, image.Canvas(), 2,
+                                   {cellule.Left, 0, cellule.Right, cellule.Bottom});
+    // The red bar stands on the separator.
+    const int x = o->PanelSeparation()->Left() - o->Liste()->Left() - g.Left();
+    EXPECT_EQ(image.Canvas().Pixel(x, cellule.Top + 2), VXJeuxCouleurs::CouleurRouge(false));
+    const QString dossier = QStringLiteral(VX_DOSSIER_SORTIES);
+    QDir().mkpath(dossier);
+    ASSERT_NE(image.Canvas().Image(), nullptr);
+    EXPECT_TRUE(image.Canvas().Image()->save(dossier +
+                                             QStringLiteral("/organiseur-redimensionnement.png")));
 }
 
 }  // namespace
