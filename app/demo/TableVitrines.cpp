@@ -18,6 +18,7 @@
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineEntrees.h"
 #include "app/demo/VitrineFiltreListe.h"
+#include "app/demo/VitrineImpressionListe.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
@@ -109,6 +110,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineFiltreListe>,
                      .Capturer = Capturer<TVitrineFiltreListe, CapturerFiltre>},
     AvecFocus<TVitrineTransfert>("--vitrine-transfert"),
+    AvecFocus<TVitrineImpressionListe>("--vitrine-impression-liste"),
     AvecFocus<TVitrineChoixColonnes>("--vitrine-choix-colonnes"),
     AvecFocus<TVitrineListeSelec>("--vitrine-liste-selec"),
     AvecFocus<TVitrineArbre>("--vitrine-arbre"),

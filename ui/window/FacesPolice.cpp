@@ -1,6 +1,8 @@
 #include "ui/window/FacesPolice.h"
 
 #include <QFontDatabase>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "foundation/text/ChainesBase.h"
@@ -50,6 +52,19 @@ bool InscrirePolicesSubstitution() {
     for (const char16_t* fichier : kFichiersSubstitution)
         toutes = InscrireFichierPolice(fichier) && toutes;
     return toutes;
+}
+
+std::vector<String> FamillesPolicesDisponibles() {
+    const QStringList familles = QFontDatabase::families();
+    std::vector<String> resultat;
+    resultat.reserve(static_cast<std::size_t>(familles.size()) + kSubstitutions.size());
+    for (const QString& f : familles) resultat.push_back(f.toStdU16String());
+    for (const TSubstitution& s : kSubstitutions)
+        if (s.Face != String(u"Small Fonts") && familles.contains(QString::fromLatin1(s.Famille)))
+            resultat.emplace_back(s.Face);
+    std::sort(resultat.begin(), resultat.end());
+    resultat.erase(std::unique(resultat.begin(), resultat.end()), resultat.end());
+    return resultat;
 }
 
 }  // namespace vx

@@ -9,6 +9,7 @@
 // that the glyphs do not depend on what fontconfig picks on the machine.
 
 #include <QString>
+#include <vector>
 
 #include "foundation/core/Types.h"
 
@@ -23,5 +24,10 @@ bool InscrireFichierPolice(const String& AChemin);
 // from (Debian's fonts-liberation2 and fonts-dejavu-core); False when one
 // is missing.
 bool InscrirePolicesSubstitution();
+
+// The faces a font choice can offer: the font database's families, and the
+// faces drawn with a stand-in ("Arial", "Courier New", ...) while their
+// stand-in family is there. Sorted, without repeats.
+std::vector<String> FamillesPolicesDisponibles();
 
 }  // namespace vx

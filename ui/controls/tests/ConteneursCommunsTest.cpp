@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "ui/controls/communs/PageControl.h"
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/communs/ToolBar.h"
@@ -39,6 +40,37 @@ TEST(PageControl, LesOngletsFont20PixelsA96Et30A150PourCent) {
     pages->Realign();
     EXPECT_EQ(pages->TabRect(0).Hauteur(), 30);
     EXPECT_GE(page->Top(), 30) << "the page starts under its tabs";
+}
+
+TEST(PageControl, UnOngletCacheNeSeMontreNiNeSeChoisit) {
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, 400, 200);
+    auto* pages = new TVXPageControl(&forme);
+    pages->SetParent(&forme);
+    pages->SetBounds(0, 0, 400, 200);
+    TTabSheet* feuilles[3];
+    for (int i = 0; i < 3; ++i) {
+        feuilles[i] = new TTabSheet(&forme);
+        feuilles[i]->SetCaption(i == 0 ? u"Un" : i == 1 ? u"Deux" : u"Trois");
+        feuilles[i]->SetPageControl(pages);
+    }
+    forme.Show();
+    tests::Pomper();
+    const TRect deux = pages->TabRect(1);
+    feuilles[1]->SetTabVisible(false);
+    EXPECT_TRUE(pages->TabRect(1).EstVide());
+    // The third tab takes the second one's place, and a click there is its.
+    EXPECT_EQ(pages->TabRect(2).Left, deux.Left);
+    EXPECT_EQ(pages->IndexOfTabAt(deux.Left + 2, deux.Top + 2), 2);
+    // The arrows go over the hidden page.
+    pages->SetActivePageIndex(0);
+    tests::Taper(pages->Widget(), Qt::Key_Right, QString());
+    EXPECT_EQ(pages->ActivePageIndex(), 2);
+    // The active page's tab hidden: the first page with a tab is shown.
+    feuilles[2]->SetTabVisible(false);
+    EXPECT_EQ(pages->ActivePageIndex(), 0);
+    EXPECT_TRUE(feuilles[0]->Visible());
+    EXPECT_FALSE(feuilles[2]->Visible());
 }
 
 TEST(PageControl, UneSecondeMiseAEchelleSuitLaResolutionAtteinte) {

@@ -39,6 +39,12 @@ void TTabSheet::SetPageControl(TPageControl* APageControl) {
     if (FPageControl) FPageControl->AjouterPage(this);
 }
 
+void TTabSheet::SetTabVisible(bool AValue) {
+    if (AValue == FTabVisible) return;
+    FTabVisible = AValue;
+    if (FPageControl) FPageControl->OngletMontreOuCache(this);
+}
+
 int TTabSheet::PageIndex() const {
     if (!FPageControl) return -1;
     const auto& pages = FPageControl->FPages;
@@ -91,9 +97,10 @@ int TPageControl::LargeurOnglet(int AIndex) const {
 }
 
 TRect TPageControl::TabRect(int AIndex) const {
-    if (AIndex < 0 || AIndex >= PageCount()) return TRect{};
+    if (AIndex < 0 || AIndex >= PageCount() || !Pages(AIndex)->TabVisible()) return TRect{};
     int gauche = kBordure;
-    for (int i = 0; i < AIndex; ++i) gauche += LargeurOnglet(i);
+    for (int i = 0; i < AIndex; ++i)
+        if (Pages(i)->TabVisible()) gauche += LargeurOnglet(i);
     return {gauche, 0, gauche + LargeurOnglet(AIndex), HauteurOngletsEffective()};
 }
 
@@ -127,6 +134,7 @@ void TPageControl::Paint() {
     canvas.FrameRect({client.Left, client.Top + hauteur, client.Right, client.Bottom});
     canvas.Font = Font();
     for (int i = 0; i < PageCount(); ++i) {
+        if (!Pages(i)->TabVisible()) continue;
         TRect r = TabRect(i);
         const bool actif = i == FActif;
         canvas.Brush.Style = bsSolid;
@@ -163,11 +171,11 @@ void TPageControl::MouseDown(TMouseButton AButton, TShiftState AShift, int X, in
 
 void TPageControl::KeyDown(WORD& AKey, TShiftState AShift) {
     TCustomControl::KeyDown(AKey, AShift);
-    if (AKey == VK_LEFT && FActif > 0) {
-        Choisir(FActif - 1);
-        AKey = 0;
-    } else if (AKey == VK_RIGHT && FActif + 1 < PageCount()) {
-        Choisir(FActif + 1);
+    const int sens = AKey == VK_LEFT ? -1 : AKey == VK_RIGHT ? 1 : 0;
+    if (sens == 0) return;
+    const int suivante = PageAvecOnglet(FActif + sens, sens);
+    if (suivante >= 0) {
+        Choisir(suivante);
         AKey = 0;
     }
 }
@@ -180,6 +188,17 @@ void TPageControl::Dispatch(TMessage& AMessage) {
 void TPageControl::AjouterPage(TTabSheet* APage) {
     FPages.push_back(APage);
     if (FActif < 0) SetActivePageIndex(0);
+    Invalidate();
+}
+
+int TPageControl::PageAvecOnglet(int AIndex, int ASens) const {
+    for (int i = AIndex; i >= 0 && i < PageCount(); i += ASens)
+        if (Pages(i)->TabVisible()) return i;
+    return -1;
+}
+
+void TPageControl::OngletMontreOuCache(TTabSheet* APage) {
+    if (APage == ActivePage() && !APage->TabVisible()) SetActivePageIndex(PageAvecOnglet(0, 1));
     Invalidate();
 }
 

@@ -32,10 +32,16 @@ public:
     void SetPageControl(TPageControl* APageControl);
     // The place among its page control's pages (-1 without one).
     int PageIndex() const;
+    // Whether its tab is shown: a page whose tab is hidden has no tab to
+    // click or reach by the arrows; hidden while active, the first page
+    // with a tab becomes the active one.
+    bool TabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool AValue);
 
 private:
     friend class TPageControl;
     TPageControl* FPageControl = nullptr;
+    bool FTabVisible = true;
 };
 
 class TPageControl : public TCustomControl {
@@ -74,6 +80,9 @@ private:
     friend class TTabSheet;
     void AjouterPage(TTabSheet* APage);
     void RetirerPage(TTabSheet* APage);
+    void OngletMontreOuCache(TTabSheet* APage);
+    // The next page with a tab from AIndex in direction ASens, -1 when none.
+    int PageAvecOnglet(int AIndex, int ASens) const;
     void Choisir(int AIndex);
     int LargeurOnglet(int AIndex) const;
 
