@@ -2,6 +2,7 @@
 
 #include "ui/lists/InfosCell.h"
 #include "ui/selection/colonnes/FicheCP_ChoixColonne.h"
+#include "ui/selection/colonnes/ImagesChoixColonnes.h"
 
 namespace vx {
 
@@ -60,8 +61,8 @@ bool TInfoColonneChoixColonne::GetInfosCell(std::uint32_t ANumero, TListKlxDrawS
         AInfos.FLeftElementInfos.push_back(TElementInfo::CreatePng(sigma, u"", vaCenter));
     }
     if (niveau >= 1 && niveau <= 10)
-        AInfos.FRightElementInfos.push_back(
-            TElementInfo::CreatePng(TModeleChoixColonnes::ImageNiveau(niveau), u"", vaCenter));
+        AInfos.FRightElementInfos.push_back(TElementInfo::CreatePng(
+            RessourcePremierEtat(TModeleChoixColonnes::ImageNiveau(niveau)), u"", vaCenter));
     return true;
 }
 

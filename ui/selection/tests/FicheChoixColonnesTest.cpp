@@ -283,7 +283,8 @@ TEST_F(FicheChoixColonnes, LesCellulesDisentCouleurNiveauEtSigma) {
     EXPECT_EQ(deuxieme.FTexte, u"Colonne B");
     EXPECT_TRUE(deuxieme.FFontStyle.Contient(fsBold));
     ASSERT_EQ(deuxieme.FRightElementInfos.size(), 1u);
-    EXPECT_EQ(deuxieme.FRightElementInfos[0].FText, u"DeployerPourListe2");
+    // The first of the strip's six states.
+    EXPECT_EQ(deuxieme.FRightElementInfos[0].FText, u"DeployerPourListe2_Etat1");
     EXPECT_TRUE(AvecImage(deuxieme.FLeftElementInfos, u"Sigma"));
     // Not cumulated: no level, no lit Sigma; not cumulable: no Sigma.
     const TypeInfosCell c = Cellule(Destination, u"2", 4);
