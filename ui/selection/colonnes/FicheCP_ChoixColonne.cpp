@@ -14,6 +14,7 @@
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/transfert/VXSkinTransfert.h"
 #include "ui/selection/colonnes/InfoColChoixColonne.h"
 
@@ -208,6 +209,7 @@ void TFicheCPChoixColonne::ConstruireTransfert(bool AAvecTitresCourts) {
         Synchroniser();
     });
     t.OnListeChange = [this](TControl*) { Synchroniser(); };
+    t.SurRepartirColonnes = &TFicheCPChoixColonne::RepartirColonnes;
 
     const std::vector<String>& affichees = FModele.Affichees();
     for (const String& nom : FModele.Ordre()) {
@@ -276,6 +278,16 @@ bool TFicheCPChoixColonne::PeutDeplacerLignes(std::int32_t A, std::int32_t B) co
     for (const std::uint32_t r : FTransfert->GetSelectionDestination().Items())
         lignes.push_back(static_cast<std::int32_t>(r));
     return FModele.PeutDeplacer(lignes, A, B);
+}
+
+void TFicheCPChoixColonne::RepartirColonnes(TVXSkinListe& AListe, std::int32_t ALargeurCellules) {
+    TAbstractInfoColonne* courts = AListe.GetColonneParNom(u"1");
+    TAbstractInfoColonne* longs = AListe.GetColonneParNom(u"2");
+    if (!longs) return;
+    const std::int32_t largeurCourts =
+        courts ? std::min(courts->GetLargeurDefaultAuDPI(), ALargeurCellules / 2) : 0;
+    if (courts) AListe.SetLargeurColonneParNom(u"1", largeurCourts);
+    AListe.SetLargeurColonneParNom(u"2", ALargeurCellules - largeurCourts);
 }
 
 void TFicheCPChoixColonne::AvantAjustement() {

@@ -34,6 +34,7 @@ class TVXComboBox;
 class TVXGroupBox;
 class TVXLabel;
 class TVXSkinPanel;
+class TVXSkinListe;
 class TVXSkinTransfert;
 
 VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Titre, u"Personnalisation des listes");
@@ -122,6 +123,10 @@ private:
     String NomElement(std::uint32_t AElement) const;
     std::vector<String> NomsSelectionAffichees() const;
     bool PeutDeplacerLignes(std::int32_t A, std::int32_t B) const;
+    // A side's cell width: the short titles' column "1" keeps its own
+    // width (half the list at most), the long titles' column "2" takes the
+    // rest, so that a long title is cut only when the dialog is too narrow.
+    static void RepartirColonnes(TVXSkinListe& AListe, std::int32_t ALargeurCellules);
 
     TModeleChoixColonnes FModele;
     // Every column name by its title; element n is name n - 1.

@@ -44,8 +44,11 @@ bool TInfoColonneChoixColonne::GetInfosCell(std::uint32_t ANumero, TListKlxDrawS
     }
 
     const String& titre = !d->LibelleLong.empty() ? d->LibelleLong : d->LibelleCourt;
+    // Without a hint of its own, the title is the hint: a title cut by a
+    // narrow dialog can still be read whole.
     AInfos = d->FixedRight ? TypeInfosCell::CreateTotal(titre, tsDarkTotal)
-                           : TypeInfosCell::CreateStd(titre, taLeftJustify, d->Hint);
+                           : TypeInfosCell::CreateStd(titre, taLeftJustify,
+                                                      d->Hint.empty() ? titre : d->Hint);
     AInfos.SetFontColor(TModeleChoixColonnes::CouleurLibelleLong(*d));
     if (niveau > 0) AInfos.SetFontStyle({fsBold});
     if (d->InfoOrnafont.Initialized())

@@ -143,6 +143,34 @@ TEST_F(FicheChoixColonnes, LesZonesPortentLeursTitresEtLesColonnesLeurCote) {
     EXPECT_FALSE(f.BtnLargeursParDefaut->Visible());
 }
 
+TEST_F(FicheChoixColonnes, LesTitresLongsPrennentLaLargeurQueLesCourtsLaissent) {
+    TFicheCPChoixColonne& f = Construire({Colonne(u"A"), Colonne(u"B", false)}, true, 0, 0, 0,
+                                         /*ATitresCourts*/ true);
+    f.Show();
+    tests::Pomper();
+    for (const int largeur : {900, 467, 200}) {
+        SCOPED_TRACE(largeur);
+        f.SetClientSize(largeur, 424);
+        tests::Pomper();
+        for (TVXSkinListe* cote :
+             {f.Transfert()->SkinListeOrigine(), f.Transfert()->SkinListeDestination()}) {
+            TVelmontListe* g = cote->Grille();
+            const std::int32_t courts = g->GetLargeurColonneParNom(u"1");
+            const std::int32_t longs = g->GetLargeurColonneParNom(u"2");
+            // The short titles keep their 50 pixels, half the list at most;
+            // the long titles have the rest of what the list shares.
+            EXPECT_EQ(courts, std::min(50, (courts + longs) / 2));
+            EXPECT_GE(longs, courts);
+            EXPECT_GE(g->ClientWidth(), courts + longs);
+        }
+    }
+    f.SetClientSize(900, 424);
+    tests::Pomper();
+    EXPECT_GT(f.Transfert()->SkinListeDestination()->Grille()->GetLargeurColonneParNom(u"2"), 250);
+    // A column without a hint of its own shows its whole title in the hint.
+    EXPECT_EQ(Cellule(Destination, u"2", 1).FHint, u"Colonne A");
+}
+
 TEST_F(FicheChoixColonnes, UneColonneRemontreeReprendSaPlace) {
     TFicheCPChoixColonne& f =
         Construire({Colonne(u"A"), Colonne(u"B", false), Colonne(u"C"), Colonne(u"D")}, true, 0, 0);
