@@ -4,19 +4,24 @@
 #include <array>
 #include <memory>
 
+#include "foundation/entities/FragmentSgml.h"
 #include "foundation/text/Format.h"
 #include "foundation/values/Comparaisons_TypesCommuns.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/transfert/VXSkinTransfert.h"
 #include "ui/selection/colonnes/InfoColChoixColonne.h"
+#include "ui/selection/colonnes/UtilitaireCP_Affichage.h"
 
 namespace vx {
 
@@ -72,26 +77,53 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
     GB_DefinitionCumul->SetHeight(73);
     GB_DefinitionCumul->SetCaption(
         ChargerChaineRessource(FicheCP_ChoixColonne_RS_TitreGBDefinition));
-    LabelDefinitionCumuls = new TVXLabel(this);
-    LabelDefinitionCumuls->SetParent(GB_DefinitionCumul);
-    LabelDefinitionCumuls->SetWordWrap(true);
-    LabelDefinitionCumuls->SetAlign(alTop);
-    LabelDefinitionCumuls->SetCaption(
-        u"(Σ) " + ChargerChaineRessource(FicheCP_ChoixColonne_RS_DefinitionCumuls));
-    auto* ligne = new TVXSkinPanel(this);
-    ligne->SetParent(GB_DefinitionCumul);
-    ligne->SetAlign(alTop);
-    ligne->SetHeight(24);
-    // The explanation first, the count under it.
-    ligne->SetTop(LabelDefinitionCumuls->Top() + LabelDefinitionCumuls->Height());
+    PanelDefinitionCumuls = new TVXGridPanel(this);
+    PanelDefinitionCumuls->SetParent(GB_DefinitionCumul);
+    PanelDefinitionCumuls->SetAlign(alTop);
+    PanelDefinitionCumuls->ColumnCollection = {{ssPercent, 50}, {ssPercent, 50}};
+    PanelDefinitionCumuls->RowCollection = {{ssAuto, 0}, {ssAuto, 0}};
+    HTMLViewerDefinitionCumuls = new TVXHTMLViewer(this);
+    HTMLViewerDefinitionCumuls->SetParent(PanelDefinitionCumuls);
+    HTMLViewerDefinitionCumuls->RemoveScroll = true;
+    HTMLViewerDefinitionCumuls->SetEditable(false);
+    // Its width is the panel's, its height its text's.
+    HTMLViewerDefinitionCumuls->SetAnchors(TAnchors(akLeft | akTop | akRight));
+    HTMLViewerDefinitionCumuls->Document().FDocMargin = 0;
+    // A new width wraps the text again: the group follows at once, not only
+    // after the form's resizes have settled.
+    HTMLViewerDefinitionCumuls->OnResize = [this](TControl*) {
+        if (HTMLViewerDefinitionCumuls->Width() != FLargeurExplication) AjusterDefinitionCumuls();
+    };
     LabelNombreCumuls = new TVXLabel(this);
-    LabelNombreCumuls->SetParent(ligne);
-    LabelNombreCumuls->SetBounds(0, 4, 170, 16);
+    LabelNombreCumuls->SetParent(PanelDefinitionCumuls);
+    LabelNombreCumuls->SetAnchors(TAnchors(akLeft));
+    // Some room before the combo.
+    LabelNombreCumuls->SetAlignWithMargins(true);
+    LabelNombreCumuls->SetMargins({0, 0, 6, 0});
     LabelNombreCumuls->SetCaption(ChargerChaineRessource(FicheCP_ChoixColonne_RS_NombreCumuls));
     CBNombresCumuls = new TVXComboBox(this);
-    CBNombresCumuls->SetParent(ligne);
-    CBNombresCumuls->SetBounds(180, 2, 60, 20);
+    CBNombresCumuls->SetParent(PanelDefinitionCumuls);
+    CBNombresCumuls->SetAnchors(TAnchors(akLeft));
+    CBNombresCumuls->SetWidth(60);
     CBNombresCumuls->OnChange = [this](TControl*) { CBNombresCumulsChange(); };
+    PanelDefinitionCumuls->ControlCollection = {
+        {HTMLViewerDefinitionCumuls, 0, 0, 2, 1},
+        {LabelNombreCumuls, 0, 1, 1, 1},
+        {CBNombresCumuls, 1, 1, 1, 1},
+    };
+    {
+        // The Sigma picture, then the explanation, escaped as text.
+        String sigma = u"(Σ)";
+        try {
+            sigma = GetBaliseImageRessource(u"Sigma", TRect{}, u"", u"");
+        } catch (const Exception&) {
+            // No image cache (a program without one): the sign as text.
+        }
+        HTMLViewerDefinitionCumuls->SetHTMLString(Format(
+            u"<div style=\"text-overflow:clip;\"> %s %s </div>",
+            {sigma, FragmentSgml::EchapperCaracteresXml(
+                        ChargerChaineRessource(FicheCP_ChoixColonne_RS_DefinitionCumuls), false)}));
+    }
 
     FTransfert = new TVXSkinTransfert(this);
     FTransfert->ToutSelectionnerSurToutTransferer = true;
@@ -135,6 +167,7 @@ void TFicheCPChoixColonne::ConstruireAffichage(std::span<const TypeDescriptifCol
     if (!ATitre.empty()) SetCaption(ATitre);
     SetAideTitre(FModele.RubriqueAide(), BtnFicheAide);
     Synchroniser();
+    AjusterDefinitionCumuls();
 }
 
 void TFicheCPChoixColonne::ConstruireTransfert(bool AAvecTitresCourts) {
@@ -288,6 +321,34 @@ void TFicheCPChoixColonne::RepartirColonnes(TVXSkinListe& AListe, std::int32_t A
         courts ? std::min(courts->GetLargeurDefaultAuDPI(), ALargeurCellules / 2) : 0;
     if (courts) AListe.SetLargeurColonneParNom(u"1", largeurCourts);
     AListe.SetLargeurColonneParNom(u"2", ALargeurCellules - largeurCourts);
+}
+
+void TFicheCPChoixColonne::AjusterDefinitionCumuls() {
+    if (!GB_DefinitionCumul->Visible() || FAjustementCumuls) return;
+    FAjustementCumuls = true;
+    TVXHTMLViewer* v = HTMLViewerDefinitionCumuls;
+    FLargeurExplication = v->Width();
+    const int bords = v->Height() - v->ClientHeight();
+    const int document = v->CalculerTailleDocument(v->ClientWidth()).Hauteur();
+    if (document > 0) v->SetHeight(document + bords);
+    AjusterGridPanel(PanelDefinitionCumuls);
+    // The group box's caption and frame around the panel: what lies above
+    // it, and as much again as its left side below.
+    GB_DefinitionCumul->SetHeight(
+        PanelDefinitionCumuls->Top() + PanelDefinitionCumuls->Height() +
+        PanelDefinitionCumuls->Left() +
+        (GB_DefinitionCumul->Width() - GB_DefinitionCumul->ClientWidth()));
+    FAjustementCumuls = false;
+}
+
+void TFicheCPChoixColonne::DoPostResize() {
+    TVXSkinForm::DoPostResize();
+    AjusterDefinitionCumuls();
+}
+
+void TFicheCPChoixColonne::ChangeScale(int AM, int AD) {
+    TVXSkinForm::ChangeScale(AM, AD);
+    AjusterDefinitionCumuls();
 }
 
 void TFicheCPChoixColonne::AvantAjustement() {

@@ -31,7 +31,9 @@ namespace vx {
 class TVXButton;
 class TVXFlatBoutonImage;
 class TVXComboBox;
+class TVXGridPanel;
 class TVXGroupBox;
+class TVXHTMLViewer;
 class TVXLabel;
 class TVXSkinPanel;
 class TVXSkinListe;
@@ -103,7 +105,10 @@ public:
     TVXButton* BtnAnnuler = nullptr;
     TVXButton* BtnFermer = nullptr;
     TVXGroupBox* GB_DefinitionCumul = nullptr;
-    TVXLabel* LabelDefinitionCumuls = nullptr;
+    // Two columns and two rows: the explanation over both, then the label
+    // and the combo.
+    TVXGridPanel* PanelDefinitionCumuls = nullptr;
+    TVXHTMLViewer* HTMLViewerDefinitionCumuls = nullptr;
     TVXLabel* LabelNombreCumuls = nullptr;
     TVXComboBox* CBNombresCumuls = nullptr;
     TVXSkinTransfert* Transfert() const { return FTransfert; }
@@ -111,6 +116,11 @@ public:
 protected:
     // The footer buttons stacked from the right.
     void AvantAjustement() override;
+    // The cumul group fitted to its explanation at the new width, and at
+    // the new resolution: the grid panel's absolute rows and columns were
+    // measured at the old one.
+    void DoPostResize() override;
+    void ChangeScale(int AM, int AD) override;
     // Closed, the lists lose their columns; the result stays readable.
     void DoClose(TCloseAction& AAction) override;
 
@@ -126,6 +136,9 @@ private:
     // A side's cell width: the short titles' column "1" keeps its own
     // width (half the list at most), the long titles' column "2" takes the
     // rest, so that a long title is cut only when the dialog is too narrow.
+    // The explanation as high as its text at the viewer's width, the grid
+    // panel sized to its controls, the group box to the panel.
+    void AjusterDefinitionCumuls();
     static void RepartirColonnes(TVXSkinListe& AListe, std::int32_t ALargeurCellules);
 
     TModeleChoixColonnes FModele;
@@ -135,6 +148,8 @@ private:
     std::function<void()> FActionLargeursParDefaut;
     bool FLargeursParDefautDemandees = false;
     bool FMajCombo = false;
+    bool FAjustementCumuls = false;
+    int FLargeurExplication = -1;
 };
 
 }  // namespace vx

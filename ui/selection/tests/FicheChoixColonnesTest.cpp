@@ -16,8 +16,12 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -169,6 +173,44 @@ TEST_F(FicheChoixColonnes, LesTitresLongsPrennentLaLargeurQueLesCourtsLaissent) 
     EXPECT_GT(f.Transfert()->SkinListeDestination()->Grille()->GetLargeurColonneParNom(u"2"), 250);
     // A column without a hint of its own shows its whole title in the hint.
     EXPECT_EQ(Cellule(Destination, u"2", 1).FHint, u"Colonne A");
+}
+
+TEST_F(FicheChoixColonnes, LeGroupeDesCumulsSAjusteASonExplication) {
+    const TInscriptionCacheImages cache;
+    TFicheCPChoixColonne& f = Construire({Colonne(u"A", true, true), Colonne(u"B")}, true, 1, 3);
+    TVXHTMLViewer* v = f.HTMLViewerDefinitionCumuls;
+    // The Sigma picture by its resource, then the explanation as text.
+    EXPECT_NE(v->Document().FHTMLString.find(u"resourceid=\"Sigma\""), String::npos);
+    EXPECT_NE(v->Document().FHTMLString.find(u"seules les colonnes marquées"), String::npos);
+    f.Show();
+    // Checked as soon as the size changed: the group follows its
+    // explanation's width at once, not only when the form's resizes have
+    // settled.
+    const auto verifier = [&](const char* AQuoi) {
+        SCOPED_TRACE(AQuoi);
+        const int document = v->CalculerTailleDocument(v->ClientWidth()).Hauteur();
+        EXPECT_GT(document, 0);
+        EXPECT_EQ(v->ClientHeight(), document);
+        // The label, then the combo beside it, under the explanation, all
+        // inside the group box.
+        EXPECT_GE(f.LabelNombreCumuls->Top(), v->Top() + v->Height());
+        EXPECT_GE(f.CBNombresCumuls->Left(),
+                  f.LabelNombreCumuls->Left() + f.LabelNombreCumuls->Width());
+        EXPECT_LE(
+            f.PanelDefinitionCumuls->Top() + f.CBNombresCumuls->Top() + f.CBNombresCumuls->Height(),
+            f.GB_DefinitionCumul->ClientHeight());
+        return v->Height();
+    };
+    f.SetClientSize(700, 424);
+    const int large = verifier("large");
+    f.SetClientSize(300, 424);
+    // Narrower, the explanation takes more lines and the group follows.
+    EXPECT_GT(verifier("étroite"), large);
+    // At twice the resolution the panel's rows and columns are measured
+    // again at once: a form put in a window of another resolution is not
+    // left laid out at the old one until its next resize.
+    static_cast<TControl&>(f).ChangeScale(2, 1);
+    verifier("192 DPI");
 }
 
 TEST_F(FicheChoixColonnes, UneColonneRemontreeReprendSaPlace) {
