@@ -132,7 +132,61 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
     FTransfert->SetAlign(alClient);
 }
 
-TFicheCPChoixColonne::~TFicheCPChoixColonne() = default;
+TFicheCPChoixColonne::~TFicheCPChoixColonne() {
+    RetirerDecorateur();
+}
+
+void TFicheCPChoixColonne::SetDecorateur(RefPtr<IDecorateurChoixColonne> ADecorateur) {
+    if (!ADecorateur) return;
+    RetirerDecorateur();
+    FDecorateur = std::move(ADecorateur);
+    TControl* controle = FDecorateur->GetControle();
+    if (!controle) return;
+    controle->SetParent(this);
+    if (controle->Align() == alBottom) {
+        const std::array<TControl*, 2> bas{PanelPiedDePage, controle};
+        VXControlsUtils::EmpilerControles(bas);
+    } else if (controle->Align() == alTop) {
+        const std::array<TControl*, 2> haut{GB_DefinitionCumul, controle};
+        VXControlsUtils::EmpilerControles(haut);
+    }
+}
+
+void TFicheCPChoixColonne::RetirerDecorateur() {
+    if (!FDecorateur) return;
+    // The control is the decorator's: it leaves the form, which would
+    // otherwise free it with its children.
+    if (TControl* controle = FDecorateur->GetControle(); controle && controle->Parent() == this)
+        controle->SetParent(nullptr);
+    FDecorateur = nullptr;
+}
+
+void TFicheCPChoixColonne::NotifierChangement() {
+    if (FDecorateur && FDecorateur->AvecNotification()) {
+        FDecorateur->Notifier(FModele.Affichees(), FModele.GetNombreCumuls());
+        return;
+    }
+    if (OnChangement) OnChangement();
+}
+
+void TFicheCPChoixColonne::AjouterColonneDynamique(const TypeDescriptifColonne& ADescriptif) {
+    std::uint32_t e = Element(ADescriptif.Nom);
+    TypeDescriptifColonne d = ADescriptif;
+    if (e == 0) {
+        FItems.push_back(d.Nom);
+        e = static_cast<std::uint32_t>(FItems.size());
+    }
+    d.Rang = static_cast<std::int32_t>(e);
+    if (!FModele.AjouterColonne(d)) return;
+    FTransfert->Ajouter(e, d.Visible, false);
+    if (!d.Hint.empty()) FTransfert->AjouterHint(e, d.Hint);
+}
+
+void TFicheCPChoixColonne::RetirerColonneDynamique(const String& ANom) {
+    const std::uint32_t e = Element(ANom);
+    if (e == 0 || !FModele.RetirerColonne(ANom)) return;
+    FTransfert->Retirer(e);
+}
 
 TVXButton* TFicheCPChoixColonne::DefinirActionLargeursParDefaut(std::function<void()> AAction) {
     FActionLargeursParDefaut = std::move(AAction);
@@ -269,6 +323,7 @@ void TFicheCPChoixColonne::Synchroniser() {
         FMajCombo = false;
     }
     FTransfert->Actualiser();
+    NotifierChangement();
 }
 
 void TFicheCPChoixColonne::CBNombresCumulsChange() {
@@ -363,6 +418,74 @@ void TFicheCPChoixColonne::DoClose(TCloseAction& AAction) {
     // the run. The form is freed by whoever holds it, never on close.
     FTransfert->SupprimerColonnes();
     AAction = caHide;
+}
+
+TFicheCPChoixColonneDynamique::TFicheCPChoixColonneDynamique(
+    TComponent* AOwner, std::span<const RefPtr<IUtilitaireAffichageColonneDynamique>> AUtilitaires)
+    : TFicheCPChoixColonne(AOwner), FUtilitaires(AUtilitaires.begin(), AUtilitaires.end()) {
+    for (const auto& u : FUtilitaires)
+        if (u) u->Memoriser();
+    // Cancelled, every utility is put back as it was.
+    BtnAnnuler->OnClick = [this](TControl*) {
+        for (const auto& u : FUtilitaires)
+            if (u) u->Annuler();
+    };
+    PanelDynamique = new TVXSkinPanel(this);
+    PanelDynamique->SetParent(this);
+    PanelDynamique->SetAlign(alTop);
+    std::vector<TControl*> lignes;
+    int hauteur = 0;
+    for (const auto& u : FUtilitaires) {
+        if (!u || u->GetLibelleCombo().empty()) continue;
+        auto* ligne = new TVXSkinPanel(this);
+        ligne->SetParent(PanelDynamique);
+        ligne->SetAlign(alTop);
+        ligne->SetAlignWithMargins(true);
+        ligne->SetMargins({5, 5, 5, 5});
+        ligne->SetHeight(22);
+        auto* libelle = new TVXLabel(this);
+        libelle->SetParent(ligne);
+        libelle->SetAlign(alLeft);
+        libelle->SetAlignWithMargins(true);
+        libelle->SetMargins({0, 3, 6, 0});
+        libelle->SetCaption(u->GetLibelleCombo());
+        auto* combo = new TVXComboBox(this);
+        combo->SetParent(ligne);
+        combo->SetAlign(alLeft);
+        combo->SetWidth(60);
+        for (std::int32_t n = 0; n <= u->GetValeurMax(); ++n) combo->Add(Format(u"%d", {n}));
+        combo->SetItemIndex(u->GetValeur());
+        const std::size_t index = FCombos.size();
+        combo->OnChange = [this, index](TControl*) { ComboDynamiqueChange(index); };
+        FCombos.push_back(combo);
+        FUtilitairesCombos.push_back(u.get());
+        FValeursInitiales.push_back(u->GetValeur());
+        lignes.push_back(ligne);
+        hauteur += ligne->Height() + 10;
+    }
+    VXControlsUtils::EmpilerControles(lignes);
+    PanelDynamique->SetHeight(hauteur);
+    PanelDynamique->SetVisible(!lignes.empty());
+    const std::array<TControl*, 2> haut{GB_DefinitionCumul, PanelDynamique};
+    VXControlsUtils::EmpilerControles(haut);
+}
+
+void TFicheCPChoixColonneDynamique::ComboDynamiqueChange(std::size_t AIndex) {
+    if (AIndex >= FCombos.size()) return;
+    IUtilitaireAffichageColonneDynamique* u = FUtilitairesCombos[AIndex];
+    const std::int32_t v = FCombos[AIndex]->ItemIndex();
+    const std::int32_t c = u->GetValeur();
+    if (v < 0 || v == c) return;
+    const std::vector<String> noms = u->GetNomsColonnes(v);
+    for (const String& nom : noms) {
+        if (c < v)
+            AjouterColonneDynamique(TypeDescriptifColonne::Create(
+                nom, u->GetTitreCourt(nom), u->GetTitreLong(nom), u->GetHintTitre(nom),
+                u->GetVisibleParDefaut(nom), false, false, 0, 0));
+        else
+            RetirerColonneDynamique(nom);
+    }
+    Synchroniser();
 }
 
 }  // namespace vx

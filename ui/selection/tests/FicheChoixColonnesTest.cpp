@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
@@ -500,6 +502,165 @@ TEST_F(ChoixColonnesDepuisListe, AnnulerNeChangeRien) {
     EXPECT_TRUE(Liste->ListeChoix->EstColonneVisibleParNom(u"C"));
     EXPECT_EQ(Liste->ListeChoix->GetRangColonneParNom(u"A"), 1);
     EXPECT_TRUE(Stock->EstVide()) << "nothing saved";
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// A decorator whose control it owns, and the notifications it received.
+class TDecorateurEssai : public Implements<TObjetInterfacable, IDecorateurChoixColonne> {
+public:
+    TDecorateurEssai(TAlign AAlign, bool ANotification)
+        : Controle(std::make_unique<TVXSkinPanel>(nullptr)), FNotification(ANotification) {
+        Controle->SetAlign(AAlign);
+        Controle->SetHeight(30);
+    }
+    TControl* GetControle() override { return Controle.get(); }
+    bool AvecNotification() override { return FNotification; }
+    void Notifier(std::span<const String> ANoms, std::int32_t ANombreCumuls) override {
+        Recus.emplace_back(Noms(ANoms.begin(), ANoms.end()), ANombreCumuls);
+    }
+    std::unique_ptr<TVXSkinPanel> Controle;
+    std::vector<std::pair<Noms, std::int32_t>> Recus;
+
+private:
+    bool FNotification;
+};
+
+// Columns "<name>1" to "<name><max>", one per level; Memoriser and Annuler
+// keep and give back the value.
+class TUtilitaireNiveaux
+    : public Implements<TObjetInterfacable, IUtilitaireAffichageColonneDynamique> {
+public:
+    TUtilitaireNiveaux(String ANom, String ALibelle, std::int32_t AMax, std::int32_t AValeur)
+        : FNom(std::move(ANom)), FLibelle(std::move(ALibelle)), FMax(AMax), FValeur(AValeur) {}
+    String GetTitreLong(const String& ANom) override { return u"Niveau " + ANom; }
+    String GetTitreCourt(const String& ANom) override { return ANom; }
+    TGraphic* GetImage(const String&) override { return nullptr; }
+    std::int32_t GetLargeur(const String&) override { return 60; }
+    String GetChaineLargeurInitiale(const String&) override { return {}; }
+    String GetHintTitre(const String& ANom) override { return u"Bulle " + ANom; }
+    bool GetToujoursVisible(const String&) override { return false; }
+    bool GetVisibleParDefaut(const String&) override { return true; }
+    bool GetEditable(const String&) override { return false; }
+    std::int32_t GetValeurMax() override { return FMax; }
+    std::int32_t GetValeur() override { return FValeur; }
+    std::vector<String> GetNomsColonnes(std::int32_t AValeur) override {
+        std::vector<String> noms;
+        for (std::int32_t n = std::min(AValeur, FValeur) + 1; n <= std::max(AValeur, FValeur); ++n)
+            noms.push_back(FNom + Format(u"%d", {n}));
+        FValeur = AValeur;
+        return noms;
+    }
+    void Annuler() override { FValeur = FMemorise; }
+    void Memoriser() override { FMemorise = FValeur; }
+    String GetLibelleCombo() override { return FLibelle; }
+
+private:
+    String FNom, FLibelle;
+    std::int32_t FMax, FValeur, FMemorise = -1;
+};
+
+TEST_F(FicheChoixColonnes, UnDecorateurEnBasSEmpileSurLePiedEtSuitLesChangements) {
+    auto decorateur = Creer<TDecorateurEssai>(alBottom, true);
+    Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
+    Fiche->SetDecorateur(decorateur);
+    TFicheCPChoixColonne& f = *Fiche;
+    f.ConstruireAffichage(std::vector{Colonne(u"A", true, true), Colonne(u"B"), Colonne(u"C")}, 0,
+                          u"", true, 1, 3, false);
+    f.SetClientSize(467, 424);
+    EXPECT_EQ(decorateur->Controle->Parent(), &f);
+    // Over the footer, under the lists.
+    EXPECT_EQ(decorateur->Controle->Top() + decorateur->Controle->Height(),
+              f.PanelPiedDePage->Top());
+    EXPECT_LE(f.Transfert()->Top() + f.Transfert()->Height(), decorateur->Controle->Top());
+    ASSERT_FALSE(decorateur->Recus.empty());
+    EXPECT_EQ(decorateur->Recus.back(), (std::pair{Noms{u"A", u"B", u"C"}, 1}));
+
+    Selectionner(f.Transfert()->SkinListeDestination(), {2});
+    f.Transfert()->TransfererSelectionVersOrigine();
+    EXPECT_EQ(decorateur->Recus.back(), (std::pair{Noms{u"A", u"C"}, 1}));
+
+    // Taken out, the control leaves the form and nothing more is told.
+    const std::size_t recus = decorateur->Recus.size();
+    f.RetirerDecorateur();
+    EXPECT_EQ(decorateur->Controle->Parent(), nullptr);
+    Selectionner(f.Transfert()->SkinListeOrigine(), {1});
+    f.Transfert()->TransfererSelectionVersDestination();
+    EXPECT_EQ(decorateur->Recus.size(), recus);
+}
+
+TEST_F(FicheChoixColonnes, UnDecorateurEnHautSousLesCumulsEtSansNotificationLaFicheSeule) {
+    auto decorateur = Creer<TDecorateurEssai>(alTop, false);
+    Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
+    int changements = 0;
+    Fiche->OnChangement = [&] { ++changements; };
+    Fiche->SetDecorateur(decorateur);
+    Fiche->ConstruireAffichage(std::vector{Colonne(u"A", true, true), Colonne(u"B")}, 0, u"", true,
+                               1, 3, false);
+    Fiche->SetClientSize(467, 424);
+    EXPECT_EQ(decorateur->Controle->Top(),
+              Fiche->GB_DefinitionCumul->Top() + Fiche->GB_DefinitionCumul->Height());
+    EXPECT_TRUE(decorateur->Recus.empty());
+    EXPECT_GT(changements, 0);
+    // The form goes first: the decorator's control is not freed with it.
+    Fiche.reset();
+    EXPECT_EQ(decorateur->Controle->Parent(), nullptr);
+}
+
+TEST_F(FicheChoixColonnes, LesCombosDynamiquesAjoutentEtRetirentLeursColonnes) {
+    const std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> utilitaires{
+        Creer<TUtilitaireNiveaux>(u"Niv", u"Niveaux de regroupement :", 3, 1),
+        Creer<TUtilitaireNiveaux>(u"Sans", u"", 2, 0)};
+    auto* dynamique = CreerVXForm<TFicheCPChoixColonneDynamique>(nullptr, utilitaires);
+    Fiche.reset(dynamique);
+    dynamique->ConstruireAffichage(std::vector{Colonne(u"A"), Colonne(u"Niv1")}, 0, u"", true, 0, 0,
+                                   false);
+    // Only the utility with a label has a combo: 0 to its maximum, on its
+    // value.
+    ASSERT_EQ(dynamique->CombosDynamiques().size(), 1u);
+    TVXComboBox& combo = *dynamique->CombosDynamiques()[0];
+    EXPECT_EQ(TextesCombo(combo), (Noms{u"0", u"1", u"2", u"3"}));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+
+    Choisir(combo, 3);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A", u"Niv1", u"Niv2", u"Niv3"}));
+    const TypeDescriptifColonne* d = dynamique->Modele().Descriptif(u"Niv3");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->LibelleLong, u"Niveau Niv3");
+    EXPECT_EQ(d->Hint, u"Bulle Niv3");
+    EXPECT_EQ(Cellule(Destination, u"2", 4).FTexte, u"Niveau Niv3");
+
+    Choisir(combo, 0);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A"}));
+    EXPECT_TRUE(Cote(Origine).empty());
+    Choix choix;
+    dynamique->GetResultat(choix);
+    EXPECT_EQ(choix, (Choix{{u"A", true}}));
+    // Back to two: the first level returns with the second.
+    Choisir(combo, 2);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A", u"Niv1", u"Niv2"}));
+
+    // Cancelled, every utility is back at its value of the start.
+    dynamique->BtnAnnuler->Click();
+    EXPECT_EQ(utilitaires[0]->GetValeur(), 1);
+}
+
+TEST(InstanciateurChoixColonnes, LaVarianteDynamiqueEstFaiteParLaFabrique) {
+    const std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> utilitaires{
+        Creer<TUtilitaireNiveaux>(u"Niv", u"Niveaux :", 2, 0)};
+    auto fabrique = Creer<TInstanciateurFicheCPColonne>();
+    TypeParametresFicheCPColonne p;
+    p.Descriptifs = {Colonne(u"A")};
+    RefPtr<IFicheCPColonne> dialogue = fabrique->CreerFicheDynamique(nullptr, p, utilitaires);
+    auto* fiche = dynamic_cast<TFicheCPChoixColonneDynamique*>(
+        TInstanciateurFicheCPColonne::Fiche(dialogue.get()));
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->CombosDynamiques().size(), 1u);
+    EXPECT_EQ(fiche->GetNomsColonnesAffichees(), (Noms{u"A"}));
 }
 
 }  // namespace
