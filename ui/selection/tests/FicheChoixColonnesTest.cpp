@@ -171,8 +171,10 @@ TEST_F(FicheChoixColonnes, LesTitresLongsPrennentLaLargeurQueLesCourtsLaissent) 
         }
     }
     f.SetClientSize(900, 424);
-    tests::Pomper();
-    EXPECT_GT(f.Transfert()->SkinListeDestination()->Grille()->GetLargeurColonneParNom(u"2"), 250);
+    TVelmontListe* affichees = f.Transfert()->SkinListeDestination()->Grille();
+    // The transfer list lays its sides out once its resizes have settled.
+    tests::PomperJusqua([&] { return affichees->GetLargeurColonneParNom(u"2") > 250; }, 2000);
+    EXPECT_GT(affichees->GetLargeurColonneParNom(u"2"), 250);
     // A column without a hint of its own shows its whole title in the hint.
     EXPECT_EQ(Cellule(Destination, u"2", 1).FHint, u"Colonne A");
 }
