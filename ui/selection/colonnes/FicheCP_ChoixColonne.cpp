@@ -455,6 +455,9 @@ TFicheCPChoixColonneDynamique::TFicheCPChoixColonneDynamique(
         combo->SetWidth(60);
         for (std::int32_t n = 0; n <= u->GetValeurMax(); ++n) combo->Add(Format(u"%d", {n}));
         combo->SetItemIndex(u->GetValeur());
+        // The label first, the combo after it.
+        const std::array<TControl*, 2> gauche{libelle, combo};
+        VXControlsUtils::EmpilerControles(gauche);
         const std::size_t index = FCombos.size();
         combo->OnChange = [this, index](TControl*) { ComboDynamiqueChange(index); };
         FCombos.push_back(combo);

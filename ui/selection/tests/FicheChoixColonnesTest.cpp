@@ -627,6 +627,11 @@ TEST_F(FicheChoixColonnes, LesCombosDynamiquesAjoutentEtRetirentLeursColonnes) {
     TVXComboBox& combo = *dynamique->CombosDynamiques()[0];
     EXPECT_EQ(TextesCombo(combo), (Noms{u"0", u"1", u"2", u"3"}));
     EXPECT_EQ(combo.ItemIndex(), 1);
+    // Its caption before it.
+    ASSERT_EQ(combo.Parent()->ControlCount(), 2);
+    const TControl* libelle = combo.Parent()->Controls(0) == &combo ? combo.Parent()->Controls(1)
+                                                                    : combo.Parent()->Controls(0);
+    EXPECT_EQ(libelle->Left() + libelle->Width() + libelle->Margins().Right, combo.Left());
 
     Choisir(combo, 3);
     EXPECT_EQ(Cote(Destination), (Noms{u"A", u"Niv1", u"Niv2", u"Niv3"}));
