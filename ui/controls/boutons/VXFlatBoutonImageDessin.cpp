@@ -54,8 +54,11 @@ TRect TVXFlatBoutonImage::RectFace() const {
     TRect r{0, 0, Width(), Height()};
     if (!EstImage() && TailleSuitContenu() && FDrawButtonFace && !AvecCaption() &&
         Width() != Height()) {
+        // Square, centred across the longer side: a button stretched by its
+        // alignment keeps its face in the middle of the band it was given.
         const int cote = std::min(Width(), Height());
-        r = {0, 0, cote, cote};
+        const int x = (Width() - cote) / 2, y = (Height() - cote) / 2;
+        r = {x, y, x + cote, y + cote};
     }
     return r;
 }
@@ -172,6 +175,13 @@ void TVXFlatBoutonImage::DessinerFace(EnumFBITypeImage ALook) {
     const TRect face = RectFace();
     // A custom background replaces the face.
     if (DessinerFondPerso(ALook)) return;
+    if (face.Largeur() < Width() || face.Hauteur() < Height()) {
+        // Around a square face the button shows its parent's background, not
+        // the unpainted back buffer.
+        canvas.Brush.Style = bsSolid;
+        canvas.Brush.Color = Parent() ? Parent()->Color() : Color();
+        canvas.FillRect(ClientRect());
+    }
     if (!FDrawButtonFace) {
         if (!EstImage()) {
             PreparerCanvasEtat(canvas, face, ALook, false, clNone, clNone, clNone);
@@ -224,7 +234,10 @@ void TVXFlatBoutonImage::DessinerContenu(EnumFBITypeImage ALook, bool AActif) {
         if (!FImageRessource.empty()) TDebuggerListeImage::TraceImgRessource(FImageRessource);
         return;
     }
-    const TColor couleurGlyphe = FGlypheBlanc ? (AActif ? FFaceColor : clWhite) : FGlyphe.FontColor;
+    // A glyph given the default colour takes the look's, as one given none:
+    // clDefault is no colour and would draw it transparent.
+    const TColor propre = FGlyphe.FontColor == clDefault ? clNone : FGlyphe.FontColor;
+    const TColor couleurGlyphe = FGlypheBlanc ? (AActif ? FFaceColor : clWhite) : propre;
     // The face once more, or only its colours when a custom background or a
     // rounded face was painted: a rectangle would hide them.
     const bool faceRectangle = !OnCustomBkg && (!FDrawButtonFace || FFaceStyle == fsRect);

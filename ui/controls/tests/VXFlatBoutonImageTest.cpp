@@ -335,5 +335,27 @@ TEST_F(FlatBouton, UneImageIntrouvableDonneLImageDErreur) {
     EXPECT_EQ(b->Height(), TVXFlatBoutonImage::kHauteurImageErreur);
 }
 
+TEST_F(FlatBouton, UnGlypheAuxCouleursParDefautEtireParSonAlignementSeVoitSurLeFondDuParent) {
+    // A help button: its glyph in the default colour, stretched to the
+    // height of the band it is aligned in.
+    Forme->SetColor(TColor{0x00FF00});
+    TVXFlatBoutonImage* b = Bouton(0, 0, 0xF128);
+    b->SetCaractereOrnafont(0xF128, clDefault);
+    b->SetAutosize(true);
+    b->SetAlign(alRight);
+    Montrer();
+    ASSERT_EQ(b->Width(), 20);
+    ASSERT_EQ(b->Height(), 200);
+    const QImage image = b->Widget()->grab().toImage();
+    // Above and below the square face: the parent's background.
+    for (const int y : {1, 40, 198}) EXPECT_EQ(image.pixel(10, y), qRgb(0, 0xFF, 0)) << y;
+    // The face is centred and its glyph is drawn in the text colour: some
+    // pixel of the face is far darker than the face.
+    int sombres = 0;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 90; y < 110; ++y) sombres += qGray(image.pixel(x, y)) < 110;
+    EXPECT_GT(sombres, 5);
+}
+
 }  // namespace
 }  // namespace vx

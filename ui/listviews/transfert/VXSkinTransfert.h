@@ -26,6 +26,7 @@
 // every transfer attempt (a refused one too) and every move.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +90,11 @@ public:
     TChaineEvent SurInfoDragOrigine, SurInfoDragDestination;
     TPassageEvent SurPassageVersOrigine, SurPassageVersDestination;
     TRequeteAutoriser SurAutoriserBoutonHaut, SurAutoriserBoutonBas;
+    // Shares a list's cell width (its width less frame, bar and lines)
+    // among its columns in place of the equal shares, after every refresh
+    // and layout: a host whose columns are not alike (a narrow short title
+    // beside a long one) gives each its due.
+    std::function<void(TVXSkinListe& AListe, std::int32_t ALargeurCellules)> SurRepartirColonnes;
 
     // The hint text of an element, kept unless it has one already.
     void AjouterHint(std::uint32_t AElement, const String& ATexte);

@@ -54,6 +54,10 @@ void TVXSkinTransfert::RepartirColonnes(TVXSkinListe& AListe) {
     const std::int32_t barre = AListe.EstAscenseurVVisible() ? AListe.GetLargeurAscenseurV() : 0;
     const std::int32_t cellules = std::max(0, AListe.Width() - 2 * AListe.GetMargeGauche() - barre -
                                                   colonnes * AListe.ListLineWidth());
+    if (SurRepartirColonnes) {
+        SurRepartirColonnes(AListe, cellules);
+        return;
+    }
     const std::int32_t part = cellules / colonnes;
     for (std::int32_t c = 1; c <= colonnes; ++c)
         AListe.SetLargeurColonne(c, c == colonnes ? part + cellules % colonnes : part);

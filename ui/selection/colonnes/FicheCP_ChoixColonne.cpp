@@ -4,18 +4,24 @@
 #include <array>
 #include <memory>
 
+#include "foundation/entities/FragmentSgml.h"
 #include "foundation/text/Format.h"
 #include "foundation/values/Comparaisons_TypesCommuns.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/transfert/VXSkinTransfert.h"
 #include "ui/selection/colonnes/InfoColChoixColonne.h"
+#include "ui/selection/colonnes/UtilitaireCP_Affichage.h"
 
 namespace vx {
 
@@ -71,26 +77,53 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
     GB_DefinitionCumul->SetHeight(73);
     GB_DefinitionCumul->SetCaption(
         ChargerChaineRessource(FicheCP_ChoixColonne_RS_TitreGBDefinition));
-    LabelDefinitionCumuls = new TVXLabel(this);
-    LabelDefinitionCumuls->SetParent(GB_DefinitionCumul);
-    LabelDefinitionCumuls->SetWordWrap(true);
-    LabelDefinitionCumuls->SetAlign(alTop);
-    LabelDefinitionCumuls->SetCaption(
-        u"(Σ) " + ChargerChaineRessource(FicheCP_ChoixColonne_RS_DefinitionCumuls));
-    auto* ligne = new TVXSkinPanel(this);
-    ligne->SetParent(GB_DefinitionCumul);
-    ligne->SetAlign(alTop);
-    ligne->SetHeight(24);
-    // The explanation first, the count under it.
-    ligne->SetTop(LabelDefinitionCumuls->Top() + LabelDefinitionCumuls->Height());
+    PanelDefinitionCumuls = new TVXGridPanel(this);
+    PanelDefinitionCumuls->SetParent(GB_DefinitionCumul);
+    PanelDefinitionCumuls->SetAlign(alTop);
+    PanelDefinitionCumuls->ColumnCollection = {{ssPercent, 50}, {ssPercent, 50}};
+    PanelDefinitionCumuls->RowCollection = {{ssAuto, 0}, {ssAuto, 0}};
+    HTMLViewerDefinitionCumuls = new TVXHTMLViewer(this);
+    HTMLViewerDefinitionCumuls->SetParent(PanelDefinitionCumuls);
+    HTMLViewerDefinitionCumuls->RemoveScroll = true;
+    HTMLViewerDefinitionCumuls->SetEditable(false);
+    // Its width is the panel's, its height its text's.
+    HTMLViewerDefinitionCumuls->SetAnchors(TAnchors(akLeft | akTop | akRight));
+    HTMLViewerDefinitionCumuls->Document().FDocMargin = 0;
+    // A new width wraps the text again: the group follows at once, not only
+    // after the form's resizes have settled.
+    HTMLViewerDefinitionCumuls->OnResize = [this](TControl*) {
+        if (HTMLViewerDefinitionCumuls->Width() != FLargeurExplication) AjusterDefinitionCumuls();
+    };
     LabelNombreCumuls = new TVXLabel(this);
-    LabelNombreCumuls->SetParent(ligne);
-    LabelNombreCumuls->SetBounds(0, 4, 170, 16);
+    LabelNombreCumuls->SetParent(PanelDefinitionCumuls);
+    LabelNombreCumuls->SetAnchors(TAnchors(akLeft));
+    // Some room before the combo.
+    LabelNombreCumuls->SetAlignWithMargins(true);
+    LabelNombreCumuls->SetMargins({0, 0, 6, 0});
     LabelNombreCumuls->SetCaption(ChargerChaineRessource(FicheCP_ChoixColonne_RS_NombreCumuls));
     CBNombresCumuls = new TVXComboBox(this);
-    CBNombresCumuls->SetParent(ligne);
-    CBNombresCumuls->SetBounds(180, 2, 60, 20);
+    CBNombresCumuls->SetParent(PanelDefinitionCumuls);
+    CBNombresCumuls->SetAnchors(TAnchors(akLeft));
+    CBNombresCumuls->SetWidth(60);
     CBNombresCumuls->OnChange = [this](TControl*) { CBNombresCumulsChange(); };
+    PanelDefinitionCumuls->ControlCollection = {
+        {HTMLViewerDefinitionCumuls, 0, 0, 2, 1},
+        {LabelNombreCumuls, 0, 1, 1, 1},
+        {CBNombresCumuls, 1, 1, 1, 1},
+    };
+    {
+        // The Sigma picture, then the explanation, escaped as text.
+        String sigma = u"(Σ)";
+        try {
+            sigma = GetBaliseImageRessource(u"Sigma", TRect{}, u"", u"");
+        } catch (const Exception&) {
+            // No image cache (a program without one): the sign as text.
+        }
+        HTMLViewerDefinitionCumuls->SetHTMLString(Format(
+            u"<div style=\"text-overflow:clip;\"> %s %s </div>",
+            {sigma, FragmentSgml::EchapperCaracteresXml(
+                        ChargerChaineRessource(FicheCP_ChoixColonne_RS_DefinitionCumuls), false)}));
+    }
 
     FTransfert = new TVXSkinTransfert(this);
     FTransfert->ToutSelectionnerSurToutTransferer = true;
@@ -99,7 +132,61 @@ TFicheCPChoixColonne::TFicheCPChoixColonne(TComponent* AOwner) : TVXSkinForm(AOw
     FTransfert->SetAlign(alClient);
 }
 
-TFicheCPChoixColonne::~TFicheCPChoixColonne() = default;
+TFicheCPChoixColonne::~TFicheCPChoixColonne() {
+    RetirerDecorateur();
+}
+
+void TFicheCPChoixColonne::SetDecorateur(RefPtr<IDecorateurChoixColonne> ADecorateur) {
+    if (!ADecorateur) return;
+    RetirerDecorateur();
+    FDecorateur = std::move(ADecorateur);
+    TControl* controle = FDecorateur->GetControle();
+    if (!controle) return;
+    controle->SetParent(this);
+    if (controle->Align() == alBottom) {
+        const std::array<TControl*, 2> bas{PanelPiedDePage, controle};
+        VXControlsUtils::EmpilerControles(bas);
+    } else if (controle->Align() == alTop) {
+        const std::array<TControl*, 2> haut{GB_DefinitionCumul, controle};
+        VXControlsUtils::EmpilerControles(haut);
+    }
+}
+
+void TFicheCPChoixColonne::RetirerDecorateur() {
+    if (!FDecorateur) return;
+    // The control is the decorator's: it leaves the form, which would
+    // otherwise free it with its children.
+    if (TControl* controle = FDecorateur->GetControle(); controle && controle->Parent() == this)
+        controle->SetParent(nullptr);
+    FDecorateur = nullptr;
+}
+
+void TFicheCPChoixColonne::NotifierChangement() {
+    if (FDecorateur && FDecorateur->AvecNotification()) {
+        FDecorateur->Notifier(FModele.Affichees(), FModele.GetNombreCumuls());
+        return;
+    }
+    if (OnChangement) OnChangement();
+}
+
+void TFicheCPChoixColonne::AjouterColonneDynamique(const TypeDescriptifColonne& ADescriptif) {
+    std::uint32_t e = Element(ADescriptif.Nom);
+    TypeDescriptifColonne d = ADescriptif;
+    if (e == 0) {
+        FItems.push_back(d.Nom);
+        e = static_cast<std::uint32_t>(FItems.size());
+    }
+    d.Rang = static_cast<std::int32_t>(e);
+    if (!FModele.AjouterColonne(d)) return;
+    FTransfert->Ajouter(e, d.Visible, false);
+    if (!d.Hint.empty()) FTransfert->AjouterHint(e, d.Hint);
+}
+
+void TFicheCPChoixColonne::RetirerColonneDynamique(const String& ANom) {
+    const std::uint32_t e = Element(ANom);
+    if (e == 0 || !FModele.RetirerColonne(ANom)) return;
+    FTransfert->Retirer(e);
+}
 
 TVXButton* TFicheCPChoixColonne::DefinirActionLargeursParDefaut(std::function<void()> AAction) {
     FActionLargeursParDefaut = std::move(AAction);
@@ -134,6 +221,7 @@ void TFicheCPChoixColonne::ConstruireAffichage(std::span<const TypeDescriptifCol
     if (!ATitre.empty()) SetCaption(ATitre);
     SetAideTitre(FModele.RubriqueAide(), BtnFicheAide);
     Synchroniser();
+    AjusterDefinitionCumuls();
 }
 
 void TFicheCPChoixColonne::ConstruireTransfert(bool AAvecTitresCourts) {
@@ -208,6 +296,7 @@ void TFicheCPChoixColonne::ConstruireTransfert(bool AAvecTitresCourts) {
         Synchroniser();
     });
     t.OnListeChange = [this](TControl*) { Synchroniser(); };
+    t.SurRepartirColonnes = &TFicheCPChoixColonne::RepartirColonnes;
 
     const std::vector<String>& affichees = FModele.Affichees();
     for (const String& nom : FModele.Ordre()) {
@@ -234,6 +323,7 @@ void TFicheCPChoixColonne::Synchroniser() {
         FMajCombo = false;
     }
     FTransfert->Actualiser();
+    NotifierChangement();
 }
 
 void TFicheCPChoixColonne::CBNombresCumulsChange() {
@@ -278,6 +368,44 @@ bool TFicheCPChoixColonne::PeutDeplacerLignes(std::int32_t A, std::int32_t B) co
     return FModele.PeutDeplacer(lignes, A, B);
 }
 
+void TFicheCPChoixColonne::RepartirColonnes(TVXSkinListe& AListe, std::int32_t ALargeurCellules) {
+    TAbstractInfoColonne* courts = AListe.GetColonneParNom(u"1");
+    TAbstractInfoColonne* longs = AListe.GetColonneParNom(u"2");
+    if (!longs) return;
+    const std::int32_t largeurCourts =
+        courts ? std::min(courts->GetLargeurDefaultAuDPI(), ALargeurCellules / 2) : 0;
+    if (courts) AListe.SetLargeurColonneParNom(u"1", largeurCourts);
+    AListe.SetLargeurColonneParNom(u"2", ALargeurCellules - largeurCourts);
+}
+
+void TFicheCPChoixColonne::AjusterDefinitionCumuls() {
+    if (!GB_DefinitionCumul->Visible() || FAjustementCumuls) return;
+    FAjustementCumuls = true;
+    TVXHTMLViewer* v = HTMLViewerDefinitionCumuls;
+    FLargeurExplication = v->Width();
+    const int bords = v->Height() - v->ClientHeight();
+    const int document = v->CalculerTailleDocument(v->ClientWidth()).Hauteur();
+    if (document > 0) v->SetHeight(document + bords);
+    AjusterGridPanel(PanelDefinitionCumuls);
+    // The group box's caption and frame around the panel: what lies above
+    // it, and as much again as its left side below.
+    GB_DefinitionCumul->SetHeight(
+        PanelDefinitionCumuls->Top() + PanelDefinitionCumuls->Height() +
+        PanelDefinitionCumuls->Left() +
+        (GB_DefinitionCumul->Width() - GB_DefinitionCumul->ClientWidth()));
+    FAjustementCumuls = false;
+}
+
+void TFicheCPChoixColonne::DoPostResize() {
+    TVXSkinForm::DoPostResize();
+    AjusterDefinitionCumuls();
+}
+
+void TFicheCPChoixColonne::ChangeScale(int AM, int AD) {
+    TVXSkinForm::ChangeScale(AM, AD);
+    AjusterDefinitionCumuls();
+}
+
 void TFicheCPChoixColonne::AvantAjustement() {
     TVXSkinForm::AvantAjustement();
     const std::array<TControl*, 4> pied{BtnFermer, BtnAnnuler, BtnLargeursParDefaut, BtnFicheAide};
@@ -290,6 +418,77 @@ void TFicheCPChoixColonne::DoClose(TCloseAction& AAction) {
     // the run. The form is freed by whoever holds it, never on close.
     FTransfert->SupprimerColonnes();
     AAction = caHide;
+}
+
+TFicheCPChoixColonneDynamique::TFicheCPChoixColonneDynamique(
+    TComponent* AOwner, std::span<const RefPtr<IUtilitaireAffichageColonneDynamique>> AUtilitaires)
+    : TFicheCPChoixColonne(AOwner), FUtilitaires(AUtilitaires.begin(), AUtilitaires.end()) {
+    for (const auto& u : FUtilitaires)
+        if (u) u->Memoriser();
+    // Cancelled, every utility is put back as it was.
+    BtnAnnuler->OnClick = [this](TControl*) {
+        for (const auto& u : FUtilitaires)
+            if (u) u->Annuler();
+    };
+    PanelDynamique = new TVXSkinPanel(this);
+    PanelDynamique->SetParent(this);
+    PanelDynamique->SetAlign(alTop);
+    std::vector<TControl*> lignes;
+    int hauteur = 0;
+    for (const auto& u : FUtilitaires) {
+        if (!u || u->GetLibelleCombo().empty()) continue;
+        auto* ligne = new TVXSkinPanel(this);
+        ligne->SetParent(PanelDynamique);
+        ligne->SetAlign(alTop);
+        ligne->SetAlignWithMargins(true);
+        ligne->SetMargins({5, 5, 5, 5});
+        ligne->SetHeight(22);
+        auto* libelle = new TVXLabel(this);
+        libelle->SetParent(ligne);
+        libelle->SetAlign(alLeft);
+        libelle->SetAlignWithMargins(true);
+        libelle->SetMargins({0, 3, 6, 0});
+        libelle->SetCaption(u->GetLibelleCombo());
+        auto* combo = new TVXComboBox(this);
+        combo->SetParent(ligne);
+        combo->SetAlign(alLeft);
+        combo->SetWidth(60);
+        for (std::int32_t n = 0; n <= u->GetValeurMax(); ++n) combo->Add(Format(u"%d", {n}));
+        combo->SetItemIndex(u->GetValeur());
+        // The label first, the combo after it.
+        const std::array<TControl*, 2> gauche{libelle, combo};
+        VXControlsUtils::EmpilerControles(gauche);
+        const std::size_t index = FCombos.size();
+        combo->OnChange = [this, index](TControl*) { ComboDynamiqueChange(index); };
+        FCombos.push_back(combo);
+        FUtilitairesCombos.push_back(u.get());
+        FValeursInitiales.push_back(u->GetValeur());
+        lignes.push_back(ligne);
+        hauteur += ligne->Height() + 10;
+    }
+    VXControlsUtils::EmpilerControles(lignes);
+    PanelDynamique->SetHeight(hauteur);
+    PanelDynamique->SetVisible(!lignes.empty());
+    const std::array<TControl*, 2> haut{GB_DefinitionCumul, PanelDynamique};
+    VXControlsUtils::EmpilerControles(haut);
+}
+
+void TFicheCPChoixColonneDynamique::ComboDynamiqueChange(std::size_t AIndex) {
+    if (AIndex >= FCombos.size()) return;
+    IUtilitaireAffichageColonneDynamique* u = FUtilitairesCombos[AIndex];
+    const std::int32_t v = FCombos[AIndex]->ItemIndex();
+    const std::int32_t c = u->GetValeur();
+    if (v < 0 || v == c) return;
+    const std::vector<String> noms = u->GetNomsColonnes(v);
+    for (const String& nom : noms) {
+        if (c < v)
+            AjouterColonneDynamique(TypeDescriptifColonne::Create(
+                nom, u->GetTitreCourt(nom), u->GetTitreLong(nom), u->GetHintTitre(nom),
+                u->GetVisibleParDefaut(nom), false, false, 0, 0));
+        else
+            RetirerColonneDynamique(nom);
+    }
+    Synchroniser();
 }
 
 }  // namespace vx

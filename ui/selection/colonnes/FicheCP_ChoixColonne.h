@@ -24,6 +24,8 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/values/TypesTransfertVelmont.h"
 #include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/lists/I_UtilitaireAffichageColonne.h"
+#include "ui/selection/colonnes/I_DecorateurChoixColonne.h"
 #include "ui/selection/colonnes/ModeleChoixColonnes.h"
 
 namespace vx {
@@ -31,9 +33,12 @@ namespace vx {
 class TVXButton;
 class TVXFlatBoutonImage;
 class TVXComboBox;
+class TVXGridPanel;
 class TVXGroupBox;
+class TVXHTMLViewer;
 class TVXLabel;
 class TVXSkinPanel;
+class TVXSkinListe;
 class TVXSkinTransfert;
 
 VX_RESOURCESTRING(FicheCP_ChoixColonne_RS_Titre, u"Personnalisation des listes");
@@ -62,6 +67,17 @@ public:
                         bool AAvecSurcolonnes) {
         FModele.SetSurcolonnes(ASurcolonnes, AAvecSurcolonnes);
     }
+    // The decorator's control joins the dialog, stacked with the footer
+    // when it is aligned to the bottom, with the cumul group when aligned
+    // to the top; when it asks for notifications it is told of every
+    // change. Nil is ignored. Retirer... takes the control out and lets the
+    // decorator go (the form does so too when it goes).
+    void SetDecorateur(RefPtr<IDecorateurChoixColonne> ADecorateur);
+    void RetirerDecorateur();
+    // Told of every change of the shown columns or of the number of
+    // cumuls (a decorator that wants notifications replaces it).
+    std::function<void()> OnChangement;
+
     // Shows "Largeur par défaut des colonnes", running AAction on a click.
     TVXButton* DefinirActionLargeursParDefaut(std::function<void()> AAction);
 
@@ -102,7 +118,10 @@ public:
     TVXButton* BtnAnnuler = nullptr;
     TVXButton* BtnFermer = nullptr;
     TVXGroupBox* GB_DefinitionCumul = nullptr;
-    TVXLabel* LabelDefinitionCumuls = nullptr;
+    // Two columns and two rows: the explanation over both, then the label
+    // and the combo.
+    TVXGridPanel* PanelDefinitionCumuls = nullptr;
+    TVXHTMLViewer* HTMLViewerDefinitionCumuls = nullptr;
     TVXLabel* LabelNombreCumuls = nullptr;
     TVXComboBox* CBNombresCumuls = nullptr;
     TVXSkinTransfert* Transfert() const { return FTransfert; }
@@ -110,26 +129,70 @@ public:
 protected:
     // The footer buttons stacked from the right.
     void AvantAjustement() override;
+    // The cumul group fitted to its explanation at the new width, and at
+    // the new resolution: the grid panel's absolute rows and columns were
+    // measured at the old one.
+    void DoPostResize() override;
+    void ChangeScale(int AM, int AD) override;
     // Closed, the lists lose their columns; the result stays readable.
     void DoClose(TCloseAction& AAction) override;
 
+protected:
+    // A column a count adds (appended to the items, shown or hidden as its
+    // descriptor says) or takes away; the lists are refreshed after.
+    void AjouterColonneDynamique(const TypeDescriptifColonne& ADescriptif);
+    void RetirerColonneDynamique(const String& ANom);
+    void Synchroniser();
+
 private:
     void ConstruireTransfert(bool AAvecTitresCourts);
-    // The transfer list's destination in the model's shown order, the
-    // combo on the model's number, both lists repainted.
-    void Synchroniser();
+    void NotifierChangement();
     std::uint32_t Element(const String& ANom) const;
     String NomElement(std::uint32_t AElement) const;
     std::vector<String> NomsSelectionAffichees() const;
     bool PeutDeplacerLignes(std::int32_t A, std::int32_t B) const;
+    // A side's cell width: the short titles' column "1" keeps its own
+    // width (half the list at most), the long titles' column "2" takes the
+    // rest, so that a long title is cut only when the dialog is too narrow.
+    // The explanation as high as its text at the viewer's width, the grid
+    // panel sized to its controls, the group box to the panel.
+    void AjusterDefinitionCumuls();
+    static void RepartirColonnes(TVXSkinListe& AListe, std::int32_t ALargeurCellules);
 
     TModeleChoixColonnes FModele;
     // Every column name by its title; element n is name n - 1.
     std::vector<String> FItems;
     TVXSkinTransfert* FTransfert = nullptr;
     std::function<void()> FActionLargeursParDefaut;
+    RefPtr<IDecorateurChoixColonne> FDecorateur;
     bool FLargeursParDefautDemandees = false;
     bool FMajCombo = false;
+    bool FAjustementCumuls = false;
+    int FLargeurExplication = -1;
+};
+
+// The chooser with, at its top, one combo per utility that has a label: the
+// count of columns that utility generates (0 to its maximum). A higher
+// count adds the columns the utility names, a lower one takes them away;
+// "Annuler" puts every utility back as it was when the dialog was made.
+class TFicheCPChoixColonneDynamique : public TFicheCPChoixColonne {
+public:
+    TFicheCPChoixColonneDynamique(
+        TComponent* AOwner,
+        std::span<const RefPtr<IUtilitaireAffichageColonneDynamique>> AUtilitaires);
+
+    TVXSkinPanel* PanelDynamique = nullptr;
+    // One per utility with a label, in their order.
+    const std::vector<TVXComboBox*>& CombosDynamiques() const { return FCombos; }
+    // The count the user chose in combo AIndex.
+    void ComboDynamiqueChange(std::size_t AIndex);
+
+private:
+    std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> FUtilitaires;
+    // The utility of each combo.
+    std::vector<IUtilitaireAffichageColonneDynamique*> FUtilitairesCombos;
+    std::vector<TVXComboBox*> FCombos;
+    std::vector<std::int32_t> FValeursInitiales;
 };
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include "ui/lists/InfosCell.h"
 #include "ui/selection/colonnes/FicheCP_ChoixColonne.h"
+#include "ui/selection/colonnes/ImagesChoixColonnes.h"
 
 namespace vx {
 
@@ -43,8 +44,11 @@ bool TInfoColonneChoixColonne::GetInfosCell(std::uint32_t ANumero, TListKlxDrawS
     }
 
     const String& titre = !d->LibelleLong.empty() ? d->LibelleLong : d->LibelleCourt;
+    // Without a hint of its own, the title is the hint: a title cut by a
+    // narrow dialog can still be read whole.
     AInfos = d->FixedRight ? TypeInfosCell::CreateTotal(titre, tsDarkTotal)
-                           : TypeInfosCell::CreateStd(titre, taLeftJustify, d->Hint);
+                           : TypeInfosCell::CreateStd(titre, taLeftJustify,
+                                                      d->Hint.empty() ? titre : d->Hint);
     AInfos.SetFontColor(TModeleChoixColonnes::CouleurLibelleLong(*d));
     if (niveau > 0) AInfos.SetFontStyle({fsBold});
     if (d->InfoOrnafont.Initialized())
@@ -60,8 +64,8 @@ bool TInfoColonneChoixColonne::GetInfosCell(std::uint32_t ANumero, TListKlxDrawS
         AInfos.FLeftElementInfos.push_back(TElementInfo::CreatePng(sigma, u"", vaCenter));
     }
     if (niveau >= 1 && niveau <= 10)
-        AInfos.FRightElementInfos.push_back(
-            TElementInfo::CreatePng(TModeleChoixColonnes::ImageNiveau(niveau), u"", vaCenter));
+        AInfos.FRightElementInfos.push_back(TElementInfo::CreatePng(
+            RessourcePremierEtat(TModeleChoixColonnes::ImageNiveau(niveau)), u"", vaCenter));
     return true;
 }
 

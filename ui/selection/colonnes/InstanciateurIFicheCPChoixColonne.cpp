@@ -31,16 +31,31 @@ private:
 
 }  // namespace
 
+namespace {
+
+RefPtr<IFicheCPColonne> Preparer(TFicheCPChoixColonne* AFiche,
+                                 TypeParametresFicheCPColonne AParametres) {
+    RefPtr<IFicheCPColonne> dialogue(Creer<TDialogueChoixColonnes>(AFiche));
+    if (AParametres.ActionParDefaut)
+        AFiche->DefinirActionLargeursParDefaut(std::move(AParametres.ActionParDefaut));
+    AFiche->ConstruireAffichage(AParametres.Descriptifs, 0, AParametres.Titre,
+                                AParametres.Option != 0, AParametres.Nombre, AParametres.Valeur,
+                                AParametres.AvecLibellesCourts);
+    return dialogue;
+}
+
+}  // namespace
+
 RefPtr<IFicheCPColonne> TInstanciateurFicheCPColonne::CreerFiche(
     TCustomForm* AFiche, TypeParametresFicheCPColonne AParametres) {
-    auto* fiche = CreerVXForm<TFicheCPChoixColonne>(AFiche);
-    RefPtr<IFicheCPColonne> dialogue(Creer<TDialogueChoixColonnes>(fiche));
-    if (AParametres.ActionParDefaut)
-        fiche->DefinirActionLargeursParDefaut(std::move(AParametres.ActionParDefaut));
-    fiche->ConstruireAffichage(AParametres.Descriptifs, 0, AParametres.Titre,
-                               AParametres.Option != 0, AParametres.Nombre, AParametres.Valeur,
-                               AParametres.AvecLibellesCourts);
-    return dialogue;
+    return Preparer(CreerVXForm<TFicheCPChoixColonne>(AFiche), std::move(AParametres));
+}
+
+RefPtr<IFicheCPColonne> TInstanciateurFicheCPColonne::CreerFicheDynamique(
+    TCustomForm* AFiche, TypeParametresFicheCPColonne AParametres,
+    std::span<const RefPtr<IUtilitaireAffichageColonneDynamique>> AUtilitaires) {
+    return Preparer(CreerVXForm<TFicheCPChoixColonneDynamique>(AFiche, AUtilitaires),
+                    std::move(AParametres));
 }
 
 TFicheCPChoixColonne* TInstanciateurFicheCPColonne::Fiche(IFicheCPColonne* ADialogue) {

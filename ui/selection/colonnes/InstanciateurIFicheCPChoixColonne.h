@@ -7,8 +7,11 @@
 //   InstanciateurFicheCPColonneGlobal() =
 //       RefPtr<IInstanciateurFicheCPColonne>(Creer<TInstanciateurFicheCPColonne>());
 
+#include <span>
+
 #include "foundation/objects/ObjetInterfacable.h"
 #include "ui/grid/panneau/I_InstanciateurFicheCPColonne.h"
+#include "ui/lists/I_UtilitaireAffichageColonne.h"
 
 namespace vx {
 
@@ -24,6 +27,12 @@ public:
     // 0 (what a plain selection list gives) shows no cumul group.
     RefPtr<IFicheCPColonne> CreerFiche(TCustomForm* AFiche,
                                        TypeParametresFicheCPColonne AParametres) override;
+
+    // The same dialog with one combo per utility that generates columns
+    // (TFicheCPChoixColonneDynamique).
+    RefPtr<IFicheCPColonne> CreerFicheDynamique(
+        TCustomForm* AFiche, TypeParametresFicheCPColonne AParametres,
+        std::span<const RefPtr<IUtilitaireAffichageColonneDynamique>> AUtilitaires);
 
     // The form behind a dialog this factory made; nil for any other.
     static TFicheCPChoixColonne* Fiche(IFicheCPColonne* ADialogue);

@@ -93,6 +93,10 @@ void TModeleChoixColonnes::ChargerDescriptifs(std::span<const TypeDescriptifColo
         auto surcol = FSurcolonnes.find(k);
         if (surcol != FSurcolonnes.end()) FDescriptifs[surcol->second.Nom] = surcol->second;
     }
+    CalculerOrdreFige();
+}
+
+void TModeleChoixColonnes::CalculerOrdreFige() {
     std::size_t fixes = 0;
     for (const auto& [nom, d] : FDescriptifs) fixes += d.Fixe ? 1 : 0;
     FOrdreFige = !FDescriptifs.empty() && fixes == FDescriptifs.size();
@@ -326,6 +330,25 @@ String TModeleChoixColonnes::TexteGlisser(const String& ANom) const {
     if (d->InfoOrnafont.Initialized())
         texte = VXHTMLUtils::BaliseOrnafont(d->InfoOrnafont, u"", 0, u"", u"") + u" " + texte;
     return VXHTMLUtils::AjouterMarqueurHTML(texte, 0);
+}
+
+bool TModeleChoixColonnes::AjouterColonne(const TypeDescriptifColonne& ADescriptif) {
+    if (ADescriptif.Nom.empty() || FDescriptifs.count(ADescriptif.Nom) != 0) return false;
+    FDescriptifs[ADescriptif.Nom] = ADescriptif;
+    FOrdre.push_back(ADescriptif.Nom);
+    if (ADescriptif.Visible) FAffichees.push_back(ADescriptif.Nom);
+    CalculerOrdreFige();
+    RecalculerCumulees();
+    return true;
+}
+
+bool TModeleChoixColonnes::RetirerColonne(const String& ANom) {
+    if (FDescriptifs.erase(ANom) == 0) return false;
+    std::erase(FOrdre, ANom);
+    std::erase(FAffichees, ANom);
+    CalculerOrdreFige();
+    RecalculerCumulees();
+    return true;
 }
 
 std::int32_t TModeleChoixColonnes::NiveauCumul(bool AAffichees, std::int32_t ARow) const {

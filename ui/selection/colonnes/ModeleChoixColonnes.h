@@ -80,6 +80,13 @@ public:
     // The columns now on the shown side (AVersAffichees) or hidden; a
     // column shown again takes its place in the order list.
     void Passer(const std::vector<String>& ANoms, bool AVersAffichees);
+    // A column a count adds (the dynamic chooser's combos): appended to the
+    // order list, shown when its descriptor is Visible; False (nothing
+    // changed) for a name it knows already or an empty one.
+    bool AjouterColonne(const TypeDescriptifColonne& ADescriptif);
+    // A column a count takes away, from every list; False for a name it
+    // does not know.
+    bool RetirerColonne(const String& ANom);
     // A move of the shown rows ALignes (1-based) from A to B.
     bool PeutDeplacer(std::span<const std::int32_t> ALignes, std::int32_t A, std::int32_t B) const;
     // Moves shown column at 0-based position A to position B, and in the
@@ -109,6 +116,7 @@ public:
 private:
     void ChargerDescriptifs(std::span<const TypeDescriptifColonne> AColonnes);
     void RecalculerCumulees();
+    void CalculerOrdreFige();
     void RemplirCombo(std::int32_t ANombreChoix);
     std::int32_t PositionOrdre(const String& ANom) const;
     bool Cumulable(const String& ANom) const;

@@ -329,6 +329,12 @@ int TVXSelec::CadreVertical() const {
 
 void TVXSelec::DimensionnerAutourListe(int AHauteurAvant, int ALargeur, int AHauteur) {
     FDimensionnement = true;
+    // The list takes the size the dialog is built around: made at 96 DPI
+    // and scaled with its window, it would keep its scaled height, which
+    // the sizes measured at the new resolution need not match (the count
+    // band at its bottom was cut by the difference).
+    if (FListe->Height() != AHauteur || FListe->Width() != ALargeur)
+        FListe->SetBounds(FListe->Left(), FListe->Top(), ALargeur, AHauteur);
     SetClientSize(ALargeur + EspaceHorizontal(), AHauteur + EspaceVertical());
     FDimensionnement = false;
     AjusterAuPlanDeTravail(AHauteurAvant);

@@ -20,6 +20,7 @@
 #include "ui/listviews/tests/ListeSelecEssai.h"
 #include "ui/selection/dialogue/VXSelec.h"
 #include "ui/selection/tests/DialogueEssai.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
@@ -266,6 +267,33 @@ TEST_F(DialogueSelec, PresDuCoinLeDialogueVaAuDessusDuRectangle) {
     ASSERT_GE(place.Hauteur(), place.Largeur()) << "the case needs a dialog taller than wide";
     EXPECT_LE(place.Bottom, r.Top - 5);
     EXPECT_LE(place.Right, 1920);
+}
+
+TEST_F(DialogueSelec, A192DpiLaListeTientDansSonPanneau) {
+    // The dialog is made at 96 DPI and takes the screen's 192 when its
+    // window is made.
+    DefinirDpi(192);
+    Ouvrir({300, 200, 400, 230});
+    Contenu->NbLignes = 6;
+    Contenu->Textes[0].assign(6, u"Ligne");
+    int ppi = 0, bas = 0, panneau = 0, hauteur = 0, ideale = 0;
+    ExecuterModal([&](TVXSelec& d) {
+        ppi = d.CurrentPPI();
+        bas = d.FListe->Top() + d.FListe->Height();
+        panneau = d.PanelPrincipal->ClientHeight();
+        hauteur = d.FListe->Height();
+        ideale = d.FListe->GetHauteurIdeale();
+        d.Close();
+    });
+    Dialogue.reset();
+    tests::Pomper();
+    DefinirDpi(0);
+    ASSERT_EQ(ppi, 192);
+    // The list, its count band at the bottom, is whole inside its panel,
+    // at the height measured at the new resolution (not its 96-DPI one
+    // scaled).
+    EXPECT_LE(bas, panneau);
+    EXPECT_EQ(hauteur, ideale);
 }
 
 TEST_F(DialogueSelec, LaPreVisualisationDesTouchesResteCoupee) {

@@ -12,12 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/controls/saisies/ComboSkin.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
@@ -141,6 +147,74 @@ TEST_F(FicheChoixColonnes, LesZonesPortentLeursTitresEtLesColonnesLeurCote) {
     EXPECT_EQ(f.BtnFermer->Caption(), u"Valider");
     EXPECT_EQ(f.BtnAnnuler->Caption(), u"Annuler");
     EXPECT_FALSE(f.BtnLargeursParDefaut->Visible());
+}
+
+TEST_F(FicheChoixColonnes, LesTitresLongsPrennentLaLargeurQueLesCourtsLaissent) {
+    TFicheCPChoixColonne& f = Construire({Colonne(u"A"), Colonne(u"B", false)}, true, 0, 0, 0,
+                                         /*ATitresCourts*/ true);
+    f.Show();
+    tests::Pomper();
+    for (const int largeur : {900, 467, 200}) {
+        SCOPED_TRACE(largeur);
+        f.SetClientSize(largeur, 424);
+        tests::Pomper();
+        for (TVXSkinListe* cote :
+             {f.Transfert()->SkinListeOrigine(), f.Transfert()->SkinListeDestination()}) {
+            TVelmontListe* g = cote->Grille();
+            const std::int32_t courts = g->GetLargeurColonneParNom(u"1");
+            const std::int32_t longs = g->GetLargeurColonneParNom(u"2");
+            // The short titles keep their 50 pixels, half the list at most;
+            // the long titles have the rest of what the list shares.
+            EXPECT_EQ(courts, std::min(50, (courts + longs) / 2));
+            EXPECT_GE(longs, courts);
+            EXPECT_GE(g->ClientWidth(), courts + longs);
+        }
+    }
+    f.SetClientSize(900, 424);
+    TVelmontListe* affichees = f.Transfert()->SkinListeDestination()->Grille();
+    // The transfer list lays its sides out once its resizes have settled.
+    tests::PomperJusqua([&] { return affichees->GetLargeurColonneParNom(u"2") > 250; }, 2000);
+    EXPECT_GT(affichees->GetLargeurColonneParNom(u"2"), 250);
+    // A column without a hint of its own shows its whole title in the hint.
+    EXPECT_EQ(Cellule(Destination, u"2", 1).FHint, u"Colonne A");
+}
+
+TEST_F(FicheChoixColonnes, LeGroupeDesCumulsSAjusteASonExplication) {
+    const TInscriptionCacheImages cache;
+    TFicheCPChoixColonne& f = Construire({Colonne(u"A", true, true), Colonne(u"B")}, true, 1, 3);
+    TVXHTMLViewer* v = f.HTMLViewerDefinitionCumuls;
+    // The Sigma picture by its resource, then the explanation as text.
+    EXPECT_NE(v->Document().FHTMLString.find(u"resourceid=\"Sigma\""), String::npos);
+    EXPECT_NE(v->Document().FHTMLString.find(u"seules les colonnes marquées"), String::npos);
+    f.Show();
+    // Checked as soon as the size changed: the group follows its
+    // explanation's width at once, not only when the form's resizes have
+    // settled.
+    const auto verifier = [&](const char* AQuoi) {
+        SCOPED_TRACE(AQuoi);
+        const int document = v->CalculerTailleDocument(v->ClientWidth()).Hauteur();
+        EXPECT_GT(document, 0);
+        EXPECT_EQ(v->ClientHeight(), document);
+        // The label, then the combo beside it, under the explanation, all
+        // inside the group box.
+        EXPECT_GE(f.LabelNombreCumuls->Top(), v->Top() + v->Height());
+        EXPECT_GE(f.CBNombresCumuls->Left(),
+                  f.LabelNombreCumuls->Left() + f.LabelNombreCumuls->Width());
+        EXPECT_LE(
+            f.PanelDefinitionCumuls->Top() + f.CBNombresCumuls->Top() + f.CBNombresCumuls->Height(),
+            f.GB_DefinitionCumul->ClientHeight());
+        return v->Height();
+    };
+    f.SetClientSize(700, 424);
+    const int large = verifier("large");
+    f.SetClientSize(300, 424);
+    // Narrower, the explanation takes more lines and the group follows.
+    EXPECT_GT(verifier("étroite"), large);
+    // At twice the resolution the panel's rows and columns are measured
+    // again at once: a form put in a window of another resolution is not
+    // left laid out at the old one until its next resize.
+    static_cast<TControl&>(f).ChangeScale(2, 1);
+    verifier("192 DPI");
 }
 
 TEST_F(FicheChoixColonnes, UneColonneRemontreeReprendSaPlace) {
@@ -283,7 +357,8 @@ TEST_F(FicheChoixColonnes, LesCellulesDisentCouleurNiveauEtSigma) {
     EXPECT_EQ(deuxieme.FTexte, u"Colonne B");
     EXPECT_TRUE(deuxieme.FFontStyle.Contient(fsBold));
     ASSERT_EQ(deuxieme.FRightElementInfos.size(), 1u);
-    EXPECT_EQ(deuxieme.FRightElementInfos[0].FText, u"DeployerPourListe2");
+    // The first of the strip's six states.
+    EXPECT_EQ(deuxieme.FRightElementInfos[0].FText, u"DeployerPourListe2_Etat1");
     EXPECT_TRUE(AvecImage(deuxieme.FLeftElementInfos, u"Sigma"));
     // Not cumulated: no level, no lit Sigma; not cumulable: no Sigma.
     const TypeInfosCell c = Cellule(Destination, u"2", 4);
@@ -429,6 +504,170 @@ TEST_F(ChoixColonnesDepuisListe, AnnulerNeChangeRien) {
     EXPECT_TRUE(Liste->ListeChoix->EstColonneVisibleParNom(u"C"));
     EXPECT_EQ(Liste->ListeChoix->GetRangColonneParNom(u"A"), 1);
     EXPECT_TRUE(Stock->EstVide()) << "nothing saved";
+}
+
+}  // namespace
+}  // namespace vx
+
+namespace vx {
+namespace {
+
+// A decorator whose control it owns, and the notifications it received.
+class TDecorateurEssai : public Implements<TObjetInterfacable, IDecorateurChoixColonne> {
+public:
+    TDecorateurEssai(TAlign AAlign, bool ANotification)
+        : Controle(std::make_unique<TVXSkinPanel>(nullptr)), FNotification(ANotification) {
+        Controle->SetAlign(AAlign);
+        Controle->SetHeight(30);
+    }
+    TControl* GetControle() override { return Controle.get(); }
+    bool AvecNotification() override { return FNotification; }
+    void Notifier(std::span<const String> ANoms, std::int32_t ANombreCumuls) override {
+        Recus.emplace_back(Noms(ANoms.begin(), ANoms.end()), ANombreCumuls);
+    }
+    std::unique_ptr<TVXSkinPanel> Controle;
+    std::vector<std::pair<Noms, std::int32_t>> Recus;
+
+private:
+    bool FNotification;
+};
+
+// Columns "<name>1" to "<name><max>", one per level; Memoriser and Annuler
+// keep and give back the value.
+class TUtilitaireNiveaux
+    : public Implements<TObjetInterfacable, IUtilitaireAffichageColonneDynamique> {
+public:
+    TUtilitaireNiveaux(String ANom, String ALibelle, std::int32_t AMax, std::int32_t AValeur)
+        : FNom(std::move(ANom)), FLibelle(std::move(ALibelle)), FMax(AMax), FValeur(AValeur) {}
+    String GetTitreLong(const String& ANom) override { return u"Niveau " + ANom; }
+    String GetTitreCourt(const String& ANom) override { return ANom; }
+    TGraphic* GetImage(const String&) override { return nullptr; }
+    std::int32_t GetLargeur(const String&) override { return 60; }
+    String GetChaineLargeurInitiale(const String&) override { return {}; }
+    String GetHintTitre(const String& ANom) override { return u"Bulle " + ANom; }
+    bool GetToujoursVisible(const String&) override { return false; }
+    bool GetVisibleParDefaut(const String&) override { return true; }
+    bool GetEditable(const String&) override { return false; }
+    std::int32_t GetValeurMax() override { return FMax; }
+    std::int32_t GetValeur() override { return FValeur; }
+    std::vector<String> GetNomsColonnes(std::int32_t AValeur) override {
+        std::vector<String> noms;
+        for (std::int32_t n = std::min(AValeur, FValeur) + 1; n <= std::max(AValeur, FValeur); ++n)
+            noms.push_back(FNom + Format(u"%d", {n}));
+        FValeur = AValeur;
+        return noms;
+    }
+    void Annuler() override { FValeur = FMemorise; }
+    void Memoriser() override { FMemorise = FValeur; }
+    String GetLibelleCombo() override { return FLibelle; }
+
+private:
+    String FNom, FLibelle;
+    std::int32_t FMax, FValeur, FMemorise = -1;
+};
+
+TEST_F(FicheChoixColonnes, UnDecorateurEnBasSEmpileSurLePiedEtSuitLesChangements) {
+    auto decorateur = Creer<TDecorateurEssai>(alBottom, true);
+    Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
+    Fiche->SetDecorateur(decorateur);
+    TFicheCPChoixColonne& f = *Fiche;
+    f.ConstruireAffichage(std::vector{Colonne(u"A", true, true), Colonne(u"B"), Colonne(u"C")}, 0,
+                          u"", true, 1, 3, false);
+    f.SetClientSize(467, 424);
+    EXPECT_EQ(decorateur->Controle->Parent(), &f);
+    // Over the footer, under the lists.
+    EXPECT_EQ(decorateur->Controle->Top() + decorateur->Controle->Height(),
+              f.PanelPiedDePage->Top());
+    EXPECT_LE(f.Transfert()->Top() + f.Transfert()->Height(), decorateur->Controle->Top());
+    ASSERT_FALSE(decorateur->Recus.empty());
+    EXPECT_EQ(decorateur->Recus.back(), (std::pair{Noms{u"A", u"B", u"C"}, 1}));
+
+    Selectionner(f.Transfert()->SkinListeDestination(), {2});
+    f.Transfert()->TransfererSelectionVersOrigine();
+    EXPECT_EQ(decorateur->Recus.back(), (std::pair{Noms{u"A", u"C"}, 1}));
+
+    // Taken out, the control leaves the form and nothing more is told.
+    const std::size_t recus = decorateur->Recus.size();
+    f.RetirerDecorateur();
+    EXPECT_EQ(decorateur->Controle->Parent(), nullptr);
+    Selectionner(f.Transfert()->SkinListeOrigine(), {1});
+    f.Transfert()->TransfererSelectionVersDestination();
+    EXPECT_EQ(decorateur->Recus.size(), recus);
+}
+
+TEST_F(FicheChoixColonnes, UnDecorateurEnHautSousLesCumulsEtSansNotificationLaFicheSeule) {
+    auto decorateur = Creer<TDecorateurEssai>(alTop, false);
+    Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
+    int changements = 0;
+    Fiche->OnChangement = [&] { ++changements; };
+    Fiche->SetDecorateur(decorateur);
+    Fiche->ConstruireAffichage(std::vector{Colonne(u"A", true, true), Colonne(u"B")}, 0, u"", true,
+                               1, 3, false);
+    Fiche->SetClientSize(467, 424);
+    EXPECT_EQ(decorateur->Controle->Top(),
+              Fiche->GB_DefinitionCumul->Top() + Fiche->GB_DefinitionCumul->Height());
+    EXPECT_TRUE(decorateur->Recus.empty());
+    EXPECT_GT(changements, 0);
+    // The form goes first: the decorator's control is not freed with it.
+    Fiche.reset();
+    EXPECT_EQ(decorateur->Controle->Parent(), nullptr);
+}
+
+TEST_F(FicheChoixColonnes, LesCombosDynamiquesAjoutentEtRetirentLeursColonnes) {
+    const std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> utilitaires{
+        Creer<TUtilitaireNiveaux>(u"Niv", u"Niveaux de regroupement :", 3, 1),
+        Creer<TUtilitaireNiveaux>(u"Sans", u"", 2, 0)};
+    auto* dynamique = CreerVXForm<TFicheCPChoixColonneDynamique>(nullptr, utilitaires);
+    Fiche.reset(dynamique);
+    dynamique->ConstruireAffichage(std::vector{Colonne(u"A"), Colonne(u"Niv1")}, 0, u"", true, 0, 0,
+                                   false);
+    // Only the utility with a label has a combo: 0 to its maximum, on its
+    // value.
+    ASSERT_EQ(dynamique->CombosDynamiques().size(), 1u);
+    TVXComboBox& combo = *dynamique->CombosDynamiques()[0];
+    EXPECT_EQ(TextesCombo(combo), (Noms{u"0", u"1", u"2", u"3"}));
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    // Its caption before it.
+    ASSERT_EQ(combo.Parent()->ControlCount(), 2);
+    const TControl* libelle = combo.Parent()->Controls(0) == &combo ? combo.Parent()->Controls(1)
+                                                                    : combo.Parent()->Controls(0);
+    EXPECT_EQ(libelle->Left() + libelle->Width() + libelle->Margins().Right, combo.Left());
+
+    Choisir(combo, 3);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A", u"Niv1", u"Niv2", u"Niv3"}));
+    const TypeDescriptifColonne* d = dynamique->Modele().Descriptif(u"Niv3");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->LibelleLong, u"Niveau Niv3");
+    EXPECT_EQ(d->Hint, u"Bulle Niv3");
+    EXPECT_EQ(Cellule(Destination, u"2", 4).FTexte, u"Niveau Niv3");
+
+    Choisir(combo, 0);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A"}));
+    EXPECT_TRUE(Cote(Origine).empty());
+    Choix choix;
+    dynamique->GetResultat(choix);
+    EXPECT_EQ(choix, (Choix{{u"A", true}}));
+    // Back to two: the first level returns with the second.
+    Choisir(combo, 2);
+    EXPECT_EQ(Cote(Destination), (Noms{u"A", u"Niv1", u"Niv2"}));
+
+    // Cancelled, every utility is back at its value of the start.
+    dynamique->BtnAnnuler->Click();
+    EXPECT_EQ(utilitaires[0]->GetValeur(), 1);
+}
+
+TEST(InstanciateurChoixColonnes, LaVarianteDynamiqueEstFaiteParLaFabrique) {
+    const std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> utilitaires{
+        Creer<TUtilitaireNiveaux>(u"Niv", u"Niveaux :", 2, 0)};
+    auto fabrique = Creer<TInstanciateurFicheCPColonne>();
+    TypeParametresFicheCPColonne p;
+    p.Descriptifs = {Colonne(u"A")};
+    RefPtr<IFicheCPColonne> dialogue = fabrique->CreerFicheDynamique(nullptr, p, utilitaires);
+    auto* fiche = dynamic_cast<TFicheCPChoixColonneDynamique*>(
+        TInstanciateurFicheCPColonne::Fiche(dialogue.get()));
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->CombosDynamiques().size(), 1u);
+    EXPECT_EQ(fiche->GetNomsColonnesAffichees(), (Noms{u"A"}));
 }
 
 }  // namespace
