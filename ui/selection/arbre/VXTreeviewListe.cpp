@@ -513,9 +513,9 @@ void TVXTreeviewListe::Rafraichir() {
 
 bool TVXTreeviewListe::DebutMaj() {
     // The panel's bracket and the table's are not always opened together:
-    // a bracket begun while the panel's is already open (a row rebuild run
-    // by the table as it ends its own update) opens the table's alone, and
-    // its end must close that one, or the table stays in update and stops
+    // a bracket begun while the panel's is already open (by the panel
+    // itself, or by a handler it runs) opens the table's alone, and its
+    // end must close that one, or the table stays in update and stops
     // renumbering.
     const bool panneau = TVXCustomSkinListe::DebutMaj();
     const bool table = FArbre->DebutMiseAJour();

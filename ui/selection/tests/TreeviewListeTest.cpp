@@ -289,6 +289,20 @@ TEST_F(TreeviewListe, VariableRowHeightSuitLeNombreDeLignesDesNoeuds) {
         EXPECT_EQ(g->GetRowHeights(r), 16) << "row " << r;
 }
 
+TEST_F(TreeviewListe, UnDeploiementPendantLaMiseAJourDuPanneauLaisseLArbreSuivre) {
+    // The panel's own bracket already open: the expansion opens the
+    // table's update alone and must close it again.
+    ASSERT_TRUE(Arbre->TVXCustomSkinListe::DebutMaj());
+    Arbre->DeployerNoeud(Ecole, false);
+    EXPECT_FALSE(Arbre->Arbre().EstEnMiseAJour());
+    Arbre->TVXCustomSkinListe::FinMaj();
+    // The table still renumbers: a new child of CM1 gets its row.
+    Arbre->DeployerNoeud(Cm1, false);
+    const std::uint32_t lea =
+        Arbre->AjouterNoeudFils(Cm1, TypeTreeNode::DefaultTreeNode(u"Léa", nullptr));
+    EXPECT_EQ(Arbre->LigneDeNoeud(lea), Arbre->LigneDeNoeud(Jules) + 1);
+}
+
 class TreeviewListe192 : public TreeviewListe {
 protected:
     TreeviewListe192() : TreeviewListe(192) {}
