@@ -20,8 +20,16 @@ TBitmap::TBitmap(int ALargeur, int AHauteur, TPixelFormat AFormat) : FFormat(AFo
 
 TBitmap::~TBitmap() = default;
 
-QImage::Format TBitmap::FormatQt(TPixelFormat AFormat) {
-    return AFormat == pf24bit ? QImage::Format_BGR888 : QImage::Format_ARGB32;
+QImage::Format TBitmap::FormatQt(TPixelFormat AFormat) const {
+    if (AFormat == pf24bit) return QImage::Format_BGR888;
+    return FPremultiplie ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32;
+}
+
+void TBitmap::SetPremultiplie(bool AValue) {
+    if (AValue == FPremultiplie) return;
+    FPremultiplie = AValue;
+    if (!FImage.isNull() && FFormat == pf32bit)
+        Remplacer(FImage.convertToFormat(FormatQt(FFormat)));
 }
 
 void TBitmap::Remplacer(QImage AImage) {
@@ -125,7 +133,8 @@ TCanvas& TBitmap::Canvas() {
 
 TColor TBitmap::TransparentColor() const {
     if (FCouleurTransparente != clDefault || FImage.isNull()) return FCouleurTransparente;
-    return CouleurDepuisQRgb(FImage.pixel(0, FImage.height() - 1));
+    const QRgb p = FImage.pixel(0, FImage.height() - 1);
+    return CouleurDepuisQRgb(FPremultiplie && FFormat == pf32bit ? qUnpremultiply(p) : p);
 }
 
 QImage TBitmap::Masque() const {
@@ -138,7 +147,7 @@ void TBitmap::Assign(const QImage& AImage) {
     FFormat = pf32bit;
     FRatio = 1;
     FAlphaFormat = AImage.hasAlphaChannel() ? afDefined : afIgnored;
-    QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
+    QImage image = AImage.convertToFormat(FormatQt(pf32bit));
     image.setDevicePixelRatio(1);
     Remplacer(std::move(image));
 }

@@ -15,6 +15,12 @@
 //   keeps Width and Height in the canvas's pixels while the image holds
 //   Width × ratio pixels per row: the canvas draws at the device's
 //   resolution, and ScanLine, Pixel and Image are in device pixels.
+// - Premultiplied (for opaque surfaces: a window's image, a back buffer):
+//   the pf32bit pixels are held with their colour scaled by their alpha,
+//   which Qt fills, writes text on and copies several times faster. An
+//   opaque or fully transparent pixel has the same bytes either way, and
+//   the canvas draws the same pixels; a translucent one reads back
+//   premultiplied in ScanLine and Image.
 
 #include <QImage>
 #include <cstdint>
@@ -52,6 +58,9 @@ public:
     // Converts the pixels (pf32bit from pf24bit: opaque).
     void SetPixelFormat(TPixelFormat AFormat);
     TAlphaFormat AlphaFormat() const { return FAlphaFormat; }
+    bool Premultiplie() const { return FPremultiplie; }
+    // Converts the pixels.
+    void SetPremultiplie(bool AValue);
     void SetAlphaFormat(TAlphaFormat AFormat) { FAlphaFormat = AFormat; }
 
     std::uint8_t* ScanLine(int Y);
@@ -81,7 +90,7 @@ public:
     void SaveToStream(TStream& AFlux) const override;
 
 private:
-    static QImage::Format FormatQt(TPixelFormat AFormat);
+    QImage::Format FormatQt(TPixelFormat AFormat) const;
     void Remplacer(QImage AImage);
 
     // The image's side in device pixels for a side in the canvas's.
@@ -93,6 +102,7 @@ private:
     qreal FRatio = 1;
     TPixelFormat FFormat = pf32bit;
     TAlphaFormat FAlphaFormat = afIgnored;
+    bool FPremultiplie = false;
     TColor FCouleurTransparente = clDefault;
     std::unique_ptr<TCanvasQt> FCanvas;
 };

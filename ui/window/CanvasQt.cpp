@@ -3,6 +3,7 @@
 #include <QPolygon>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "ui/window/GraphiquesLisses.h"
 #include "ui/window/RectanglesQt.h"
@@ -48,6 +49,53 @@ bool EstTrait(int AStyle, int X, int Y) {
         default:
             return true;
     }
+}
+
+// Qt blends a straight-alpha picture or texture onto a premultiplied
+// image with rounding of its own, a unit off here and there from the same
+// drawing on a straight-alpha image. Such a drawing is done on a
+// straight-alpha copy of the pixels it may reach, then put back: a back
+// buffer held premultiplied shows what it would show otherwise.
+bool EstDroitTranslucide(const QImage& AImage) {
+    return AImage.hasAlphaChannel() &&
+           AImage.pixelFormat().premultiplied() == QPixelFormat::NotPremultiplied;
+}
+
+QImage* ImagePremultipliee(QPaintDevice* APeripherique) {
+    if (APeripherique == nullptr || APeripherique->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(APeripherique);
+    return image->format() == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+}
+
+// ADessiner(painter) draws, in the painter's logical coordinates, within
+// AZone (logical too) on AImage, which APeintre paints on.
+template <class F>
+void DessinerParPlaqueDroite(QPainter& APeintre, QImage& AImage, const QRectF& AZone,
+                             F&& ADessiner) {
+    const QTransform versAppareil = APeintre.deviceTransform();
+    QRect zone = versAppareil.mapRect(AZone).toAlignedRect().adjusted(-1, -1, 1, 1) &
+                 QRect(0, 0, AImage.width(), AImage.height());
+    const bool clip = APeintre.hasClipping();
+    const QRegion clipAppareil = clip ? versAppareil.map(APeintre.clipRegion()) : QRegion();
+    if (clip) zone &= clipAppareil.boundingRect();
+    if (zone.isEmpty()) return;
+    QImage plaque = AImage.copy(zone).convertToFormat(QImage::Format_ARGB32);
+    plaque.setDevicePixelRatio(1);
+    {
+        QPainter peintre(&plaque);
+        peintre.setRenderHints(APeintre.renderHints());
+        peintre.setCompositionMode(APeintre.compositionMode());
+        peintre.setOpacity(APeintre.opacity());
+        if (clip) peintre.setClipRegion(clipAppareil.translated(-zone.x(), -zone.y()));
+        peintre.setTransform(versAppareil * QTransform::fromTranslate(-zone.x(), -zone.y()));
+        ADessiner(peintre);
+    }
+    const QImage retour = plaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Written into the buffer the painter draws on (no copy detached).
+    const auto octets = static_cast<std::size_t>(zone.width()) * 4;
+    for (int y = 0; y < zone.height(); ++y)
+        std::memcpy(const_cast<uchar*>(AImage.constScanLine(zone.y() + y)) + zone.x() * 4,
+                    retour.constScanLine(y), octets);
 }
 
 QBrush PinceauLisse(const TGPBrush& APinceau) {
@@ -331,7 +379,11 @@ void TCanvasQt::DrawFocusRect(const TRect& R) {
     auto inverser = [&](int X, int Y) {
         if ((X / epaisseur + Y / epaisseur) % 2 != 0 || !image->valid(X, Y)) return;
         if (!zone.contains(QPoint(X, Y))) return;
-        image->setPixel(X, Y, image->pixel(X, Y) ^ 0x00FFFFFF);
+        // The colour inverted, not its premultiplied bytes.
+        const bool premultiplie = image->format() == QImage::Format_ARGB32_Premultiplied;
+        const QRgb p = image->pixel(X, Y);
+        const QRgb inverse = (premultiplie ? qUnpremultiply(p) : p) ^ 0x00FFFFFF;
+        image->setPixel(X, Y, premultiplie ? qPremultiply(inverse) : inverse);
     };
     const int gauche = cadre.left(), haut = cadre.top();
     const int droite = cadre.left() + cadre.width(), bas = cadre.top() + cadre.height();
@@ -361,7 +413,10 @@ const QImage* TCanvasQt::Image() const {
 TColor TCanvasQt::Pixel(int X, int Y) const {
     const QImage* image = Image();
     if (image == nullptr || !image->valid(X, Y)) return clNone;
-    return CouleurDepuisQRgb(image->pixel(X, Y));
+    // pixel() gives a premultiplied image's bytes as they are.
+    const QRgb p = image->pixel(X, Y);
+    return CouleurDepuisQRgb(
+        image->format() == QImage::Format_ARGB32_Premultiplied ? qUnpremultiply(p) : p);
 }
 
 void TCanvasQt::SetPixel(int X, int Y, TColor ACouleur) {
@@ -435,7 +490,14 @@ void TCanvasQt::DessinerImage(const TRect& ADest, const QImage& AImage, const TR
     const QRectF source = ratio == 1 ? QRectF(VersQRect(ASource))
                                      : QRectF(ASource.Left * ratio, ASource.Top * ratio,
                                               ASource.Largeur() * ratio, ASource.Hauteur() * ratio);
-    FPeintre.drawImage(QRectF(VersQRect(ADest)), AImage, source);
+    const QRectF dest(VersQRect(ADest));
+    QImage* cible = ImagePremultipliee(FPeripherique);
+    if (cible && EstDroitTranslucide(AImage))
+        DessinerParPlaqueDroite(FPeintre, *cible, dest, [&](QPainter& APeintre) {
+            APeintre.drawImage(dest, AImage, source);
+        });
+    else
+        FPeintre.drawImage(dest, AImage, source);
     FPeintre.setOpacity(1.0);
 }
 
@@ -456,9 +518,23 @@ void TCanvasQt::DessinerCheminLisse(const QPainterPath& AChemin, const TGPPen* A
     if (!FPeintre.isActive()) return;
     FPeintre.save();
     FPeintre.setRenderHint(QPainter::Antialiasing, true);
-    if (ADemiPixel) FPeintre.translate(0.5, 0.5);
-    if (APinceau != nullptr) FPeintre.fillPath(AChemin, PinceauLisse(*APinceau));
-    if (APlume != nullptr) FPeintre.strokePath(AChemin, PlumeLisse(*APlume));
+    const QBrush pinceau = APinceau != nullptr ? PinceauLisse(*APinceau) : QBrush();
+    auto dessiner = [&](QPainter& APeintre) {
+        if (ADemiPixel) APeintre.translate(0.5, 0.5);
+        if (APinceau != nullptr) APeintre.fillPath(AChemin, pinceau);
+        if (APlume != nullptr) APeintre.strokePath(AChemin, PlumeLisse(*APlume));
+    };
+    // A hatch is a straight-alpha texture (see DessinerParPlaqueDroite).
+    QImage* cible = ImagePremultipliee(FPeripherique);
+    if (cible && pinceau.style() == Qt::TexturePattern &&
+        (qAlpha(APinceau->Couleur) < 255 || qAlpha(APinceau->Fond) < 255)) {
+        const qreal plume = APlume != nullptr ? APlume->Largeur : 0;
+        const QRectF zone =
+            AChemin.boundingRect().adjusted(-plume - 1, -plume - 1, plume + 1, plume + 1);
+        DessinerParPlaqueDroite(FPeintre, *cible, zone, dessiner);
+    } else {
+        dessiner(FPeintre);
+    }
     FPeintre.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "foundation/core/Types.h"
 
@@ -22,5 +23,8 @@ void DefinirPixelsMaxImage(std::int64_t APixels);
 // The image, in 32-bit ARGB (non premultiplied). AFormat restricts the
 // reader ("png", "jpeg"...); empty: decided from the bytes.
 QImage DecoderImage(std::span<const Octet> AOctets, const char* AFormat = nullptr);
+// Every picture the bytes hold (the versions of an icon, the frames of an
+// animation), each under the cap, in 32-bit ARGB; at least one.
+std::vector<QImage> DecoderImages(std::span<const Octet> AOctets);
 
 }  // namespace vx

@@ -85,6 +85,10 @@ TVelmontListe::TVelmontListe(IPanneauGrille* AListe)
     FRapportZoomCellule = 1.0;
 
     FImagesDrag = std::make_unique<TImageList>(0, 0);
+    // The back buffer is filled before anything is drawn on it: held
+    // premultiplied, its fills, texts and its copy to the window need no
+    // conversion.
+    FBitmap.SetPremultiplie(true);
 
     const TColor fond = VXJeuxCouleurs::CouleurFond();
     FFixedColor = fond;

@@ -558,6 +558,9 @@ public:
                             std::int32_t ALevels) const;
     TColor CouleurPoliceCumul(const TListKlxDrawState& AState, std::int32_t ALevel,
                               std::int32_t ALevels) const;
+    // Every grouping level's background, whatever the number of levels,
+    // becomes ACouleur (until the next colour set).
+    void SetCouleurNiveauxCumul(TColor ACouleur);
     static bool EstNiveauIntermediaire(std::int32_t ALevel, std::int32_t ALevels) {
         return ALevels - ALevel > 0 || ALevels <= 0;
     }

@@ -114,6 +114,13 @@ TColor TVelmontListe::CouleurFondCumul(const TListKlxDrawState& AState, std::int
     return t.CumulN6[std::clamp(ALevel, 1, 5) - 1];
 }
 
+void TVelmontListe::SetCouleurNiveauxCumul(TColor ACouleur) {
+    TTableCouleursGrille& t = FTableCouleurs;
+    t.CumulN2 = ACouleur;
+    t.CumulN5.fill(ACouleur);
+    t.CumulN6.fill(ACouleur);
+}
+
 TColor TVelmontListe::CouleurPoliceCumul(const TListKlxDrawState& AState, std::int32_t ALevel,
                                          std::int32_t ALevels) const {
     if (AState.Contient(gdSelected)) return clHighlightText;

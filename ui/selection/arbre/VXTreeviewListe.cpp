@@ -82,11 +82,61 @@ int TInfoColonneTreeList::DessinerImages(TCanvas& ACanvas, const TypeListe<std::
         x = std::max(dessine.Right, case_.Right) + AMarge / 2;
     }
     if (!index.empty()) x += AMarge / 2;
-    if (FTreeview->FVariableIconSpacing) return x;
-    // Fixed slots: captions of siblings with fewer images line up.
-    const std::int32_t n = std::max(FTreeview->FArbre->GetNombreImagesGaucheMax(),
-                                    static_cast<std::int32_t>(index.size()));
-    return std::max(x, debut + (cote + AMarge / 2) * n + (n > 0 ? AMarge / 2 : 0));
+    if (!FTreeview->FVariableIconSpacing) {
+        // Fixed slots: captions of siblings with fewer images line up.
+        const std::int32_t n = std::max(FTreeview->FArbre->GetNombreImagesGaucheMax(),
+                                        static_cast<std::int32_t>(index.size()));
+        x = std::max(x, debut + (cote + AMarge / 2) * n + (n > 0 ? AMarge / 2 : 0));
+    }
+    const auto& icones = FTreeview->FIcones;
+    for (std::int32_t i : index) {
+        if (i < 0 || i >= static_cast<std::int32_t>(icones.size()) || !icones[i]) continue;
+        const TRect case_{x, ALigne.Top + 1, x + cote, ALigne.Bottom - 1};
+        icones[i]->Dessiner(ACanvas, case_, 255);
+        x = case_.Right + AMarge / 2;
+    }
+    return x;
+}
+
+void TInfoColonneTreeList::DessinerCompteur(TCanvas& ACanvas, std::uint32_t ANumero,
+                                            const TypeTreeNode& ANoeud, TRect R,
+                                            const TRect& ALineRect, TListKlxDrawState AState) {
+    TVelmontListe* grille = FTreeview->Grille();
+    TTableAffTreeList& arbre = *FTreeview->FArbre;
+    const TColor gris = VXJeuxCouleurs::CouleurGrisClair(AState.Contient(gdSelected));
+    if (FTreeview->FShowCheckCount) {
+        const String compteur = TexteCompteurNoeud(arbre, ANumero, true, false);
+        if (!compteur.empty())
+            grille->DrawStdCell(R, compteur, AState, taLeftJustify, {fsBold, fsItalic}, gris,
+                                bsClear, vaCenter, 0);
+        return;
+    }
+    if (!FTreeview->FShowChildCount || arbre.GetNombreFils(ANumero) <= 0) return;
+    TypeInfosCell cellule;
+    if (FTreeview->OnNodeCountInfos) {
+        cellule = FTreeview->OnNodeCountInfos(FTreeview, ANumero, ANoeud);
+    } else {
+        cellule = TypeInfosCell::CreateStd(TexteCompteurNoeud(arbre, ANumero, false, true),
+                                           taLeftJustify, String());
+        cellule.FFontStyle = {fsBold, fsItalic};
+        cellule.FFontColor = clNone;
+    }
+    if (!cellule.Initialized()) return;
+    if (cellule.FFontColor == clNone) cellule.FFontColor = gris;
+    cellule.FVAlign = vaCenter;
+    if (cellule.FTxtHAlign == taRightJustify) {
+        // Measured as it is drawn: the cell's style (a grouping row's text
+        // is bold) and face.
+        const TFont avant = ACanvas.Font;
+        TFontStyles style = cellule.FFontStyle;
+        style.Inclure(fsBold);
+        ACanvas.Font.SetStyle(style);
+        ACanvas.Font.SetName(NomsPolices[cellule.FontName]);
+        const int largeur = ACanvas.TextWidth(cellule.FTexte);
+        ACanvas.Font = avant;
+        R.Left = ALineRect.Right - largeur - 3 * grille->GetMargeCellule();
+    }
+    grille->DessinerContenuCellule(R, cellule, AState, true);
 }
 
 void TInfoColonneTreeList::DessinerCumulPersonnalise(std::uint32_t ANumero, const TRect&,
@@ -157,12 +207,7 @@ void TInfoColonneTreeList::DessinerCumulPersonnalise(std::uint32_t ANumero, cons
 
     r.Left = DessinerImages(*canvas, noeud.RightImageIndex, r.Left, ALineRect, m);
 
-    const String compteur = TexteCompteurNoeud(
-        *FTreeview->FArbre, ANumero, FTreeview->FShowCheckCount, FTreeview->FShowChildCount);
-    if (!compteur.empty())
-        grille->DrawStdCell(r, compteur, AState, taLeftJustify, {fsBold, fsItalic},
-                            VXJeuxCouleurs::CouleurGrisClair(AState.Contient(gdSelected)), bsClear,
-                            vaCenter, 0);
+    DessinerCompteur(*canvas, ANumero, noeud, r, ALineRect, AState);
 }
 
 void TInfoColonneTreeList::DessinerCelluleTitre(std::int32_t, std::int32_t, TRect& ARect,
@@ -275,10 +320,13 @@ void TVXTreeviewListe::ConfigureTreeview() {
 
 void TVXTreeviewListe::AjusterLargeurColonne() {
     TVelmontListe* grille = Grille();
-    // The grid's frame and lines take what the column cannot.
+    // The grid's frame and lines take what the column cannot, and so does
+    // the vertical band beside the grid: a column as wide as the panel
+    // would put the rows' right end (a counter aligned right) under it.
     const int horsColonnes =
         std::max(grille->Width() - grille->ClientWidth(), 0) + grille->ListLineWidth();
-    grille->SetLargeurColonneParNom(u"0", std::max(Width() - horsColonnes, 0));
+    const int horsGrille = EstAscenseurVVisible() ? GetLargeurAscenseurV() + 1 : 2;
+    grille->SetLargeurColonneParNom(u"0", std::max(Width() - horsGrille - horsColonnes, 0));
 }
 
 void TVXTreeviewListe::AppliquerHauteurLigne() {
@@ -294,6 +342,14 @@ void TVXTreeviewListe::ChangeScale(int AM, int AD) {
     AjusterLargeurColonne();
     TVerrouMaj verrou(*this);
     ActualiserLignes();
+}
+
+void TVXTreeviewListe::DoCouleursChangees(const TJeuxCouleurs& AJeu,
+                                          const TCouleursEtatsCellule& AEtats) {
+    TVXCustomSkinListe::DoCouleursChangees(AJeu, AEtats);
+    // The plain, not hovered cell's colour: a node row of any depth looks
+    // like a row of a flat list.
+    Grille()->SetCouleurNiveauxCumul(AEtats[7]);
 }
 
 void TVXTreeviewListe::Resize() {
@@ -392,9 +448,8 @@ std::uint32_t TVXTreeviewListe::GetNumeroNoeudDeData(const TObject* AData) {
 }
 
 void TVXTreeviewListe::DeployerNoeud(std::uint32_t N, bool ARecursif) {
-    const bool ouvert = DebutMaj();
+    TVerrouMaj verrou(*this);
     FArbre->Deplier(N, ARecursif);
-    if (ouvert) FinMaj();
 }
 
 void TVXTreeviewListe::InverserCoche(std::uint32_t N) {
@@ -410,9 +465,8 @@ void TVXTreeviewListe::ViderArbre() {
 }
 
 void TVXTreeviewListe::SupprimerNoeuds(std::span<const std::uint32_t> ANumeros) {
-    const bool ouvert = DebutMaj();
+    TVerrouMaj verrou(*this);
     FArbre->SupprimerNoeuds(ANumeros);
-    if (ouvert) FinMaj();
 }
 
 // --- Rows and selection ---------------------------------------------------------------
@@ -438,7 +492,12 @@ bool TVXTreeviewListe::InfoNoeudDeLigne(std::int32_t ALigne, TypeNodeInfo& AInfo
 void TVXTreeviewListe::ActualiserLignes() {
     SetNombreLignes(FArbre->GetNombreLignes(), 0, 0);
     if (!FVariableRowHeight) return;
-    TVerrouMaj verrou(*this);
+    // The panel's bracket alone: heights need no update of the table, and
+    // ending one would renumber it and rebuild these rows again.
+    const bool ouvert = TVXCustomSkinListe::DebutMaj();
+    TGardeSortie fin([&] {
+        if (ouvert) TVXCustomSkinListe::FinMaj();
+    });
     TVelmontListe* grille = Grille();
     for (std::int32_t l = 1; l <= FArbre->GetNombreLignes(); ++l) {
         TypeTreeNode noeud;
@@ -453,26 +512,39 @@ void TVXTreeviewListe::Rafraichir() {
 }
 
 bool TVXTreeviewListe::DebutMaj() {
-    const bool ouvert = TVXCustomSkinListe::DebutMaj();
-    if (FArbre->DebutMiseAJour()) {
-        FMajOuverte = true;
-        FSelectionSauvee = {};
-        for (std::uint32_t n : GetNoeudsSelectionnes()) FSelectionSauvee.Add(n);
-    }
-    return ouvert;
+    // The panel's bracket and the table's are not always opened together:
+    // a bracket begun while the panel's is already open (by the panel
+    // itself, or by a handler it runs) opens the table's alone, and its
+    // end must close that one, or the table stays in update and stops
+    // renumbering.
+    const bool panneau = TVXCustomSkinListe::DebutMaj();
+    const bool table = FArbre->DebutMiseAJour();
+    if (!panneau && !table) return false;
+    TOuvertureMaj ouverture{panneau, table, {}};
+    // Each bracket keeps its own: one opened while an outer one ends sees
+    // rows the table has just renumbered.
+    if (table)
+        for (std::uint32_t n : GetNoeudsSelectionnes()) ouverture.Selection.Add(n);
+    FOuverturesMaj.push_back(std::move(ouverture));
+    return true;
 }
 
 void TVXTreeviewListe::FinMaj() {
-    if (FMajOuverte) {
-        FMajOuverte = false;
+    if (FOuverturesMaj.empty()) {
+        TVXCustomSkinListe::FinMaj();
+        return;
+    }
+    const TOuvertureMaj ouverture = std::move(FOuverturesMaj.back());
+    FOuverturesMaj.pop_back();
+    if (ouverture.Table) {
         FArbre->FinMiseAJour();
-        if (FSelectionSauvee.Count() > 0) {
+        if (ouverture.Selection.Count() > 0) {
             Grille()->ViderSelection();
-            for (std::uint32_t n : FSelectionSauvee.Items())
+            for (std::uint32_t n : ouverture.Selection.Items())
                 if (const std::int32_t l = LigneDeNoeud(n)) SelectionnerLigne(l);
         }
     }
-    TVXCustomSkinListe::FinMaj();
+    if (ouverture.Panneau) TVXCustomSkinListe::FinMaj();
 }
 
 std::vector<std::uint32_t> TVXTreeviewListe::GetNoeudsSelectionnes() {
@@ -810,7 +882,10 @@ void TVXTreeviewListe::SetVariableRowHeight(bool AValue) {
     const bool avant = FVariableRowHeight;
     FVariableRowHeight = AValue;
     if (avant && !AValue) {
-        TVerrouMaj verrou(*this);
+        const bool ouvert = TVXCustomSkinListe::DebutMaj();
+        TGardeSortie fin([&] {
+            if (ouvert) TVXCustomSkinListe::FinMaj();
+        });
         TVelmontListe* grille = Grille();
         for (std::int32_t r = grille->FixedRows(); r < grille->RowCount(); ++r)
             SetRowHeight(r, grille->DefaultRowHeight());

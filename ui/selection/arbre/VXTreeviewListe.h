@@ -31,6 +31,7 @@
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/icones/InfoChar.h"
 #include "ui/selection/arbre/TypeTreeNode.h"
+#include "ui/window/Icone.h"
 
 namespace vx {
 
@@ -74,9 +75,14 @@ public:
                                    bool& AContinuerEdition) override;
 
 private:
-    // The images of one list of indexes from AX on; the x after them.
+    // The images of one list of indexes from AX on (glyphs, then icons);
+    // the x after them.
     int DessinerImages(TCanvas& ACanvas, const TypeListe<std::int32_t>& AIndex, int AX,
                        const TRect& ALigne, int AMarge);
+    // The counter after a node with children, from R's left (or at the
+    // line's right end for a cell aligned right).
+    void DessinerCompteur(TCanvas& ACanvas, std::uint32_t ANumero, const TypeTreeNode& ANoeud,
+                          TRect R, const TRect& ALineRect, TListKlxDrawState AState);
 
     TVXTreeviewListe* FTreeview;
 };
@@ -162,8 +168,11 @@ public:
     void SetActiverMultiSelection(bool AValue);
     bool ActiverSuppression() const;
     void SetActiverSuppression(bool AValue);
-    // Image index i draws glyph i.
+    // Image index i draws glyph i when there is one, and icon i when there
+    // is one (glyphs first, in their slots, then icons). Filled by the
+    // screen; the icons are the tree's.
     std::vector<TypeInfoChar>& Glyphes() { return FGlyphes; }
+    std::vector<std::unique_ptr<TIcon>>& Icones() { return FIcones; }
 
     TTableAffTreeList& Arbre() { return *FArbre; }
     TInfoColonneTreeList* ColonneArbre() const { return FColonne; }
@@ -207,6 +216,13 @@ public:
     // set, the arrows' states in place of the built-in rule.
     TUpDownEvent OnNodeUpDown;
     TAcceptUpDownEvent OnNodeAcceptUpDown;
+    // With ShowChildCount (and not ShowCheckCount): the counter cell drawn
+    // after a node with children in place of "(children)". A cell without
+    // colour (clNone) takes the counter's grey; one aligned right goes to
+    // the row's right end; an undescribed cell draws nothing.
+    using TNodeCountEvent = std::function<TypeInfosCell(
+        TVXTreeviewListe* ASender, std::uint32_t ANumero, const TypeTreeNode&)>;
+    TNodeCountEvent OnNodeCountInfos;
     TDragInfosEvent OnTreeDragInfos;
     TDropInfosEvent OnTreeDropInfos;
 
@@ -236,6 +252,10 @@ public:
     void Resize() override;
     // The row height and the column follow the new resolution.
     void ChangeScale(int AM, int AD) override;
+    // Every depth on one background: the grid's grouping levels all take
+    // the plain cell colour of the set's mode.
+    void DoCouleursChangees(const TJeuxCouleurs& AJeu,
+                            const TCouleursEtatsCellule& AEtats) override;
 
     // The caption entry on grid cell (0, ARow) for its node; the entered
     // caption is stored. Whether it was validated.
@@ -255,8 +275,14 @@ private:
     Possede<TTableAffTreeList> FArbre;
     TInfoColonneTreeList* FColonne = nullptr;
     std::vector<TypeInfoChar> FGlyphes;
-    TypeEnsemble<std::uint32_t> FSelectionSauvee;
-    bool FMajOuverte = false;
+    std::vector<std::unique_ptr<TIcon>> FIcones;
+    // What each open bracket opened, innermost last, and the nodes that
+    // were selected when it opened the table's update.
+    struct TOuvertureMaj {
+        bool Panneau, Table;
+        TypeEnsemble<std::uint32_t> Selection;
+    };
+    std::vector<TOuvertureMaj> FOuverturesMaj;
     bool FAppuiSurSelection = false;
     bool FShowChildCount = false;
     bool FShowCheckCount = false;

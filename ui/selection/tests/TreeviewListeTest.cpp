@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "database/tables/CustomXi.h"
@@ -18,6 +19,7 @@
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/selection/arbre/VXTreeTabAffList.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
+#include "ui/window/Icone.h"
 #include "ui/window/Touches.h"
 
 namespace vx {
@@ -115,6 +117,190 @@ TEST_F(TreeviewListe, LesLignesSontLesNoeudsVisiblesEnUneColonne) {
     EXPECT_EQ(Arbre->NoeudDeLigne(3), Anne);
     EXPECT_EQ(Arbre->GetNombreNoeuds(), 8);
     EXPECT_EQ(Arbre->GetPremierNoeud(), Ecole);
+}
+
+// The grid's picture of the rows, as shown.
+QImage ImageGrille(TVXTreeviewListe& AArbre) {
+    AArbre.Grille()->Invalidate();
+    AArbre.Grille()->Update();
+    Pomper();
+    return AArbre.Grille()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool EstRouge(QRgb P) {
+    return qRed(P) > 200 && qGreen(P) < 60 && qBlue(P) < 60;
+}
+bool EstBleu(QRgb P) {
+    return qBlue(P) > 200 && qRed(P) < 60 && qGreen(P) < 60;
+}
+
+QImage Carre(QRgb ACouleur) {
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(ACouleur);
+    return image;
+}
+
+TEST_F(TreeviewListe, UnIndexDImageDessineSonIconeDansUneCase) {
+    Arbre->Icones().push_back(std::make_unique<TIcon>(Carre(0xFFE00000)));
+    Arbre->Icones().push_back(std::make_unique<TIcon>(Carre(0xFF0000E0)));
+    auto images = [&](std::uint32_t N, std::vector<std::int32_t> AIndex) {
+        TypeTreeNode noeud = Arbre->LireNoeud(N);
+        noeud.LeftImageIndex.Assign(AIndex);
+        Arbre->ModifierNoeud(N, noeud);
+    };
+    images(Anne, {0, 1});
+    images(Zoe, {1});
+    images(Noel, {7});  // no such icon
+    Arbre->DeployerNoeud(Ecole, true);
+    Montrer();
+    const QImage image = ImageGrille(*Arbre);
+    // The first x of a colour on node N's middle line, -1 when none.
+    auto premier = [&](std::uint32_t N, bool (*ACouleur)(QRgb)) {
+        const int y = YDe(N);
+        for (int x = XContenu(N); x < image.width(); ++x)
+            if (ACouleur(image.pixel(x, y))) return x;
+        return -1;
+    };
+    const int rouge = premier(Anne, EstRouge), bleu = premier(Anne, EstBleu);
+    ASSERT_GE(rouge, 0);
+    ASSERT_GE(bleu, 0);
+    // Slots of the row's height less two, half a margin apart.
+    const int cote = Arbre->Grille()->DefaultRowHeight() - 2;
+    EXPECT_EQ(bleu - rouge, cote + Arbre->Grille()->GetMargeCellule() / 2);
+    int hauteur = 0;
+    const TRect ligne = Arbre->Grille()->CellRect(0, Rangee(Anne), false);
+    for (int y = ligne.Top; y < ligne.Bottom; ++y) hauteur += EstRouge(image.pixel(rouge + 3, y));
+    EXPECT_EQ(hauteur, cote);
+    EXPECT_EQ(premier(Zoe, EstRouge), -1);
+    EXPECT_GE(premier(Zoe, EstBleu), 0);
+    EXPECT_EQ(premier(Noel, EstRouge), -1);
+    EXPECT_EQ(premier(Noel, EstBleu), -1);
+}
+
+TEST_F(TreeviewListe, LeCompteurDesFilsVientDeOnNodeCountInfos) {
+    Arbre->DeployerNoeud(Ecole, true);
+    Montrer();
+    std::vector<std::uint32_t> demandes;
+    TypeInfosCell reponse;
+    const TRect ligne = Arbre->Grille()->CellRect(0, Rangee(Cm2), false);
+    // The column fills the grid, not the panel (whose scroll bar stands
+    // beside the grid): the row's right end is on the screen.
+    ASSERT_LE(ligne.Right, Arbre->Grille()->ClientWidth());
+    // The inked pixels of CM2's row, and where its red ones lie.
+    struct TEncre {
+        int Pixels = 0, Rouges = 0, RougeMin = 1 << 20, RougeMax = -1;
+    };
+    auto encre = [&] {
+        const QImage image = ImageGrille(*Arbre);
+        const QRgb fond = image.pixel(ligne.Right - 2, ligne.Top + 1);
+        TEncre e;
+        for (int y = ligne.Top; y < ligne.Bottom; ++y)
+            for (int x = ligne.Left; x < ligne.Right; ++x) {
+                const QRgb p = image.pixel(x, y);
+                e.Pixels += p != fond;
+                if (qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90) {
+                    ++e.Rouges;
+                    e.RougeMin = std::min(e.RougeMin, x);
+                    e.RougeMax = std::max(e.RougeMax, x);
+                }
+            }
+        return e;
+    };
+    const TEncre sansCompteur = encre();
+    Arbre->SetShowChildCount(true);
+    // The built-in "(3)" while the event is not set.
+    const TEncre parDefaut = encre();
+    EXPECT_GT(parDefaut.Pixels, sansCompteur.Pixels);
+    EXPECT_EQ(parDefaut.Rouges, 0);
+    Arbre->OnNodeCountInfos = [&](TVXTreeviewListe*, std::uint32_t N, const TypeTreeNode& ANoeud) {
+        demandes.push_back(N);
+        EXPECT_EQ(ANoeud.Caption, Arbre->LireNoeud(N).Caption);
+        return reponse;
+    };
+    // Aligned right: at the line's end, placed three margins from it.
+    reponse = TypeInfosCell::CreateStd(u"3 élèves", taRightJustify, u"");
+    reponse.FFontColor = clRed;
+    const TEncre aDroite = encre();
+    ASSERT_GT(aDroite.Rouges, 0);
+    EXPECT_GT(aDroite.RougeMin, ligne.Right - 80);
+    EXPECT_LT(aDroite.RougeMax, ligne.Right - Arbre->Grille()->GetMargeCellule());
+    // No colour: the counter's grey.
+    reponse.FFontColor = clNone;
+    const TEncre gris = encre();
+    EXPECT_EQ(gris.Rouges, 0);
+    EXPECT_GT(gris.Pixels, sansCompteur.Pixels);
+    // An undescribed cell draws nothing.
+    reponse = TypeInfosCell{};
+    EXPECT_EQ(encre().Pixels, sansCompteur.Pixels);
+    // Asked for nodes with children only.
+    for (std::uint32_t n : demandes) EXPECT_TRUE(n == Ecole || n == Cm2 || n == Cm1) << n;
+    EXPECT_NE(std::find(demandes.begin(), demandes.end(), Cm2), demandes.end());
+    // The checks' counter wins, without asking.
+    demandes.clear();
+    Arbre->SetShowCheckCount(true);
+    reponse = TypeInfosCell::CreateStd(u"3 élèves", taRightJustify, u"");
+    reponse.FFontColor = clRed;
+    EXPECT_EQ(encre().Rouges, 0);
+    EXPECT_TRUE(demandes.empty());
+}
+
+TEST_F(TreeviewListe, ToutesLesProfondeursOntLeMemeFond) {
+    Arbre->SetJeuxCouleurs(JeuCouleursIdentite);
+    const TColor attendu = (VXJeuxCouleurs::EstModeSombre() ? CouleursEtatsCellulesSombre
+                                                            : CouleursEtatsCellulesClair)[7];
+    TVelmontListe* g = Arbre->Grille();
+    for (std::int32_t niveaux : {2, 5, 6, 9})
+        for (std::int32_t niveau = 1; niveau < niveaux; ++niveau)
+            EXPECT_EQ(g->CouleurFondCumul({}, niveau, niveaux), attendu)
+                << "level " << niveau << " of " << niveaux;
+}
+
+TEST_F(TreeviewListe, VariableRowHeightSuitLeNombreDeLignesDesNoeuds) {
+    auto lignes = [&](std::uint32_t N, std::int32_t ANombre) {
+        TypeTreeNode noeud = Arbre->LireNoeud(N);
+        noeud.NombreLignes = ANombre;
+        Arbre->ModifierNoeud(N, noeud);
+    };
+    lignes(Cm2, 2);
+    lignes(Anne, 3);
+    Arbre->DeployerNoeud(Ecole, true);
+    TVelmontListe* g = Arbre->Grille();
+    auto hauteur = [&](std::uint32_t N) { return g->GetRowHeights(Rangee(N)); };
+    EXPECT_EQ(hauteur(Cm2), 16);
+    Arbre->SetVariableRowHeight(true);
+    EXPECT_EQ(hauteur(Ecole), 16);
+    EXPECT_EQ(hauteur(Cm2), 32);
+    EXPECT_EQ(hauteur(Anne), 48);
+    EXPECT_EQ(hauteur(Zoe), 16);
+    // A node put before Anne moves her row: the heights follow the nodes.
+    // Rebuilding the heights, run by the table as it renumbers, leaves it
+    // out of its update: it goes on renumbering.
+    EXPECT_FALSE(Arbre->Arbre().EstEnMiseAJour());
+    TypeTreeNode deux = TypeTreeNode::DefaultTreeNode(u"Léa", nullptr);
+    deux.NombreLignes = 2;
+    const std::uint32_t lea = Arbre->AjouterNoeud(Cm2, 2, deux);
+    ASSERT_NE(lea, 0u);
+    EXPECT_EQ(Rangee(Anne), Rangee(lea) + 1);
+    EXPECT_EQ(hauteur(lea), 32);
+    EXPECT_EQ(hauteur(Anne), 48);
+    EXPECT_EQ(hauteur(Zoe), 16);
+    Arbre->SetVariableRowHeight(false);
+    for (std::int32_t r = g->FixedRows(); r < g->RowCount(); ++r)
+        EXPECT_EQ(g->GetRowHeights(r), 16) << "row " << r;
+}
+
+TEST_F(TreeviewListe, UnDeploiementPendantLaMiseAJourDuPanneauLaisseLArbreSuivre) {
+    // The panel's own bracket already open: the expansion opens the
+    // table's update alone and must close it again.
+    ASSERT_TRUE(Arbre->TVXCustomSkinListe::DebutMaj());
+    Arbre->DeployerNoeud(Ecole, false);
+    EXPECT_FALSE(Arbre->Arbre().EstEnMiseAJour());
+    Arbre->TVXCustomSkinListe::FinMaj();
+    // The table still renumbers: a new child of CM1 gets its row.
+    Arbre->DeployerNoeud(Cm1, false);
+    const std::uint32_t lea =
+        Arbre->AjouterNoeudFils(Cm1, TypeTreeNode::DefaultTreeNode(u"Léa", nullptr));
+    EXPECT_EQ(Arbre->LigneDeNoeud(lea), Arbre->LigneDeNoeud(Jules) + 1);
 }
 
 class TreeviewListe192 : public TreeviewListe {

@@ -13,7 +13,11 @@
 
 namespace vx {
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+    // A window's image is painted opaque: held premultiplied, Qt fills and
+    // copies it without converting every pixel.
+    FSurface.SetPremultiplie(true);
+}
 
 TWinControl::~TWinControl() {
     Destroying();

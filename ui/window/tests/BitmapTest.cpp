@@ -43,6 +43,31 @@ TEST(Bitmap, LignesDOctetsBgrEtBgra) {
     EXPECT_EQ(b24.Canvas().Pixel(0, 0), RGB(10, 20, 255));
 }
 
+TEST(Bitmap, PremultiplieGardeLesPixelsOpaques) {
+    TBitmap b(2, 1, pf32bit);
+    const std::uint8_t pixels[] = {30,  20, 10, 255,
+                                   255, 0,  0,  128};  // opaque, blue half-transparent
+    std::copy(std::begin(pixels), std::end(pixels), b.ScanLine(0));
+    b.SetPremultiplie(true);
+    EXPECT_TRUE(b.Premultiplie());
+    EXPECT_EQ(b.Image().format(), QImage::Format_ARGB32_Premultiplied);
+    const std::uint8_t* ligne = b.ScanLine(0);
+    // The opaque pixel keeps its bytes; the translucent one is scaled.
+    EXPECT_EQ((std::vector<int>{ligne[0], ligne[1], ligne[2], ligne[3]}),
+              (std::vector<int>{30, 20, 10, 255}));
+    EXPECT_EQ((std::vector<int>{ligne[4], ligne[7]}), (std::vector<int>{128, 128}));
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(b.Canvas().Pixel(1, 0), clBlue);
+    // A new size and an assigned image stay premultiplied.
+    b.SetSize(4, 4);
+    EXPECT_EQ(b.Image().format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(b.Canvas().Pixel(0, 0), RGB(10, 20, 30));
+    b.Assign(QImage(3, 3, QImage::Format_RGB32));
+    EXPECT_EQ(b.Image().format(), QImage::Format_ARGB32_Premultiplied);
+    b.SetPremultiplie(false);
+    EXPECT_EQ(b.Image().format(), QImage::Format_ARGB32);
+}
+
 TEST(Bitmap, RedimensionnerGardeLeContenu) {
     TBitmap b(4, 4);
     b.Canvas().Brush.Color = clRed;

@@ -8,6 +8,7 @@
 
 #include "ui/window/Bitmap.h"
 #include "ui/window/GraphiquesLisses.h"
+#include "ui/window/Icone.h"
 #include "ui/window/TexteGdi.h"
 #include "ui/window/tests/OutilsPixels.h"
 
@@ -268,6 +269,73 @@ TEST_F(CanvasQt, EncreDuTexte) {
     EXPECT_LE(encre.Bottom, cellule.Y);
     EXPECT_GT(encre.Largeur(), 0);
     EXPECT_LE(encre.Right, cellule.X + 1);
+}
+
+// A back buffer held premultiplied must show what a straight-alpha one
+// shows: every kind of drawing, with translucent pictures, hatches and
+// colours, at both ratios, and clipped.
+TEST(CanvasQtPremultiplie, LesMemesPixelsQuEnAlphaDroit) {
+    tests::PreparerPolices();
+    // A translucent disc, in straight alpha as pictures are.
+    QImage disque(16, 16, QImage::Format_ARGB32);
+    disque.fill(0);
+    {
+        QPainter p(&disque);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30, 180));
+        p.drawEllipse(1, 1, 14, 14);
+    }
+    const TIcon icone(disque);
+    auto dessiner = [&](TCanvas& c) {
+        c.Brush.Color = RGB(240, 240, 240);
+        c.FillRect({0, 0, 120, 60});
+        c.Pen.Color = clNavy;
+        c.Brush.Color = RGB(51, 102, 153);
+        c.Rectangle({4, 4, 40, 20});
+        c.Font.SetName(u"Arial");
+        c.Font.SetColor(clBlack);
+        c.Brush.Style = bsClear;
+        c.TextOut(6, 22, u"Noeud 12 École");
+        c.AlphaBlend({10, 10, 50, 40}, clBlue, 100);
+        c.DessinerImage({44, 2, 60, 18}, disque, {0, 0, 16, 16}, 255);
+        c.DessinerImage({62, 2, 86, 26}, disque, {0, 0, 16, 16}, 150);
+        c.StretchDraw({88, 2, 102, 16}, icone);
+        {
+            TGPGraphics g(c);
+            g.FillRectangle(TGPBrush{MakeColor(150, 200, 20, 20), 21, MakeColor(60, 20, 200, 20)},
+                            40, 30, 30, 20);
+            g.FillEllipse(TGPBrush{MakeColor(120, 0, 0, 255)}, 72, 30, 20, 16);
+        }
+        c.SetClipRect({0, 0, 100, 40});
+        c.DessinerImage({92, 30, 112, 50}, disque, {0, 0, 16, 16}, 255);
+        c.AnnulerClip();
+        c.SetPixel(3, 50, clGray);
+        c.DrawFocusRect({2, 44, 30, 58});
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        TBitmap droit, premultiplie;
+        premultiplie.SetPremultiplie(true);
+        for (TBitmap* b : {&droit, &premultiplie}) {
+            b->SetDevicePixelRatio(ratio);
+            b->SetSize(120, 60);
+            dessiner(b->Canvas());
+        }
+        EXPECT_EQ(premultiplie.Image().format(), QImage::Format_ARGB32_Premultiplied);
+        const QImage attendue = droit.Image().convertToFormat(QImage::Format_ARGB32);
+        const QImage obtenue = premultiplie.Image().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(obtenue.size(), attendue.size());
+        int differents = 0, translucides = 0;
+        for (int y = 0; y < attendue.height(); ++y)
+            for (int x = 0; x < attendue.width(); ++x) {
+                if (obtenue.pixel(x, y) != attendue.pixel(x, y)) ++differents;
+                // The disc's edge: blended, neither background nor disc.
+                const QRgb p = attendue.pixel(x, y);
+                if (qRed(p) > qGreen(p) + 40 && qRed(p) < 235) ++translucides;
+            }
+        EXPECT_EQ(differents, 0) << "ratio " << ratio;
+        EXPECT_GT(translucides, 0);
+    }
 }
 
 }  // namespace
