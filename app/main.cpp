@@ -18,6 +18,7 @@
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/modes/ModeConfigAdminWindows.h"
+#include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         // What the layers above the console's screens give its start-up.
         vx::InscrireGestionASBaseUTI();
         vx::InscrireDelegationsServeurHttp();
+        vx::InscrireFenetresDelegationFederees();
         vx::RecenserModeConfigAdminWindows();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
