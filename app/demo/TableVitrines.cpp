@@ -12,6 +12,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
+#include "app/demo/VitrineDelegationFederee.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -157,6 +158,15 @@ const std::array kVitrines{
     AvecFocus<TVitrineBandeauControleur>("--vitrine-bandeau-controleur"),
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
     AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
+    // Wider and taller than the default offscreen screen.
+    TVitrineInscrite{.Option = "--vitrine-delegation-federee",
+                     .AvantApplication =
+                         [] {
+                             return EcranHorsAffichage(TVitrineDelegationFederee::kLargeur,
+                                                       TVitrineDelegationFederee::kHauteur);
+                         },
+                     .Creer = CreerFiche<TVitrineDelegationFederee>,
+                     .Capturer = CapturerFocus<TVitrineDelegationFederee>},
 };
 
 }  // namespace

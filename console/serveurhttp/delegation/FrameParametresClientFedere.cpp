@@ -91,8 +91,8 @@ TFrameParametresClientFedere::TFrameParametresClientFedere(
         auto* b = new TVXFlatBoutonImage(this);
         b->SetName(ANom);
         b->SetParent(PanelPrincipal);
-        b->SetAutosize(true);
-        b->SetCaractereOrnafont(kGlypheAide, clDefault);
+        b->SetCaractereOrnafont(kGlypheAide, clNone);
+        b->AjusterTaille();
         b->OnClick = [this, AContexte](TControl*) { AfficherAide(AContexte); };
         b->SetVisible(!FAides[AContexte].empty());
         return b;
@@ -157,8 +157,11 @@ TFrameParametresClientFedere::TFrameParametresClientFedere(
     chkLoginDirect->SetName(u"chkLoginDirect");
     chkLoginDirect->SetParent(PanelPrincipal);
     chkLoginDirect->SetCaption(Format(FTextes.LoginDirect_S, {application}));
+    // As tall as its caption needs at the width it is given.
+    chkLoginDirect->SetLeft(kMargeFiche);
     chkLoginDirect->SetWordWrap(true);
-    chkLoginDirect->SetBounds(kMargeFiche, 0, kLargeurChamps - 30, chkLoginDirect->Height());
+    chkLoginDirect->SetTargetWidth(kLargeurChamps - 30);
+    chkLoginDirect->SetAutoSize(true);
     BtnAideLoginDirect = aide(u"BtnAideLoginDirect", CAFed_LoginDirect);
     EditLoginDirect = edition(u"EditLoginDirect", PanelPrincipal);
     EditLoginDirect->SetReadOnly(true);

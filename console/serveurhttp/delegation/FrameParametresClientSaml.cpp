@@ -1,10 +1,13 @@
 #include "console/serveurhttp/delegation/FrameParametresClientSaml.h"
 
+#include <algorithm>
+
 #include "console/dialogues/BoutonsFiche.h"
 #include "foundation/text/Format.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/fiches/VXForm.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 
@@ -12,7 +15,7 @@ namespace vx {
 
 namespace {
 
-constexpr int kLargeurCadre = 460;
+constexpr int kLargeurCadre = 640;
 
 TypeTextesFenetreFederee TextesSaml() {
     return {u"Saml",
@@ -70,10 +73,19 @@ TFrameASConfigClientSaml::TFrameASConfigClientSaml(TComponent* AOwner) : TVXSkin
     zurClaimIdentifiantUnique->SetName(u"zurClaimIdentifiantUnique");
     zurClaimIdentifiantUnique->SetParent(this);
     zurClaimIdentifiantUnique->SetReadOnly(true);
-    const int gauche = lblIdentifiantUnique->Width() + 8;
-    zurClaimIdentifiantUnique->SetBounds(gauche, 0, kLargeurCadre - 36 - gauche,
-                                         zurClaimIdentifiantUnique->Height());
     SetBounds(0, 0, kLargeurCadre, zurClaimIdentifiantUnique->Height() + 2);
+    // Widths follow the frame's (a scaled screen measures the label anew).
+    OnResize = [this](TControl*) { DisposerLargeurs(); };
+    DisposerLargeurs();
+}
+
+void TFrameASConfigClientSaml::DisposerLargeurs() {
+    const int ecart = VXDPI::ValeurSelonDPIDonne(6, CurrentPPI());
+    BtnParcourirIdentifiant->SetLeft(Width() - BtnParcourirIdentifiant->Width());
+    const int gauche = lblIdentifiantUnique->Width() + ecart;
+    zurClaimIdentifiantUnique->SetLeft(gauche);
+    zurClaimIdentifiantUnique->SetWidth(
+        std::max(0, BtnParcourirIdentifiant->Left() - ecart - gauche));
 }
 
 void TFrameASConfigClientSaml::Charger(const std::vector<TypeClaim>& AClaims,

@@ -57,6 +57,7 @@ public:
 
 private:
     void Afficher();
+    void DisposerLargeurs();
 
     std::vector<TypeClaim> FClaims;
     String FIdentifiantUnique;

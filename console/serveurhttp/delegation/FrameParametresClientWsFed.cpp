@@ -11,6 +11,7 @@
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/forms/conteneurs/GroupBox.h"
 #include "ui/forms/fiches/VXForm.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
@@ -179,19 +180,47 @@ TFrameASConfigClientWsFed::TFrameASConfigClientWsFed(
         EditsGroupes.push_back(edit);
     }
     const int largeurBoite = kLargeurCadre - 2 * kMarge;
+    grpGroupes->SetBounds(kMarge, haut + 4, largeurBoite,
+                          kHautGroupes + static_cast<int>(FProfils.size()) * kHauteurLigne + 4);
+    // The rows stand in the box's own area (inside its frame).
+    const int largeurInterieure = grpGroupes->ClientWidth();
     for (std::size_t i = 0; i < FProfils.size(); ++i) {
         const int y = kHautGroupes + static_cast<int>(i) * kHauteurLigne;
         LibellesGroupes[i]->SetAutoSize(false);
         LibellesGroupes[i]->SetAlignment(taRightJustify);
         LibellesGroupes[i]->SetBounds(kMarge, y, largeurGroupes, LibellesGroupes[i]->Height());
         const int gauche = kMarge + largeurGroupes + kMarge;
-        EditsGroupes[i]->SetBounds(gauche, y - 3, largeurBoite - gauche - kMarge,
+        EditsGroupes[i]->SetBounds(gauche, y - 3, largeurInterieure - gauche - kMarge,
                                    EditsGroupes[i]->Height());
         EditsGroupes[i]->SetAnchors(akLeft | akTop | akRight);
     }
-    grpGroupes->SetBounds(kMarge, haut + 4, largeurBoite,
-                          kHautGroupes + static_cast<int>(FProfils.size()) * kHauteurLigne + 4);
     SetBounds(0, 0, kLargeurCadre, grpGroupes->Top() + grpGroupes->Height() + kMarge);
+    // Widths follow the frame's (a scaled screen measures labels anew).
+    OnResize = [this](TControl*) { DisposerLargeurs(); };
+    DisposerLargeurs();
+}
+
+void TFrameASConfigClientWsFed::DisposerLargeurs() {
+    const int marge = VXDPI::ValeurSelonDPIDonne(kMarge, CurrentPPI());
+    int largeurLibelles = 0;
+    for (const Ligne& l : Attributs)
+        largeurLibelles = std::max(largeurLibelles, l.Libelle->Width());
+    const int gauche = marge + largeurLibelles + marge;
+    for (const Ligne& l : Attributs) {
+        l.Libelle->SetLeft(marge);
+        l.Bouton->SetLeft(Width() - marge - l.Bouton->Width());
+        l.Edit->SetLeft(gauche);
+        l.Edit->SetWidth(std::max(0, l.Bouton->Left() - marge - gauche));
+    }
+    chkRechercheParIdentite->SetWidth(Width() - 2 * marge);
+    grpGroupes->SetWidth(Width() - 2 * marge);
+    int largeurGroupes = 0;
+    for (TVXLabel* l : LibellesGroupes) largeurGroupes = std::max(largeurGroupes, l->Width());
+    const int gaucheGroupes = marge + largeurGroupes + marge;
+    for (std::size_t i = 0; i < EditsGroupes.size(); ++i) {
+        EditsGroupes[i]->SetLeft(gaucheGroupes);
+        EditsGroupes[i]->SetWidth(std::max(0, grpGroupes->ClientWidth() - gaucheGroupes - marge));
+    }
 }
 
 void TFrameASConfigClientWsFed::Charger(const TypeParamAuthWsFed& AParamAuthWsFed) {
@@ -284,9 +313,13 @@ TFrameParametresClientWsFed::TFrameParametresClientWsFed(
     chkEntityIdForce->SetCaption(
         ChargerChaineRessource(FrameParametresClientWsFed_RS_EntityIdForce));
     chkEntityIdForce->SetWordWrap(true);
-    chkEntityIdForce->SetBounds(0, 0, EditUrlService->Width(), chkEntityIdForce->Height());
+    chkEntityIdForce->SetTargetWidth(EditUrlService->Width());
+    chkEntityIdForce->SetAutoSize(true);
     pnlEntityIdForce->SetBounds(EditUrlService->Left(), 0, EditUrlService->Width(),
                                 chkEntityIdForce->Height());
+    chkEntityIdForce->OnResize = [this](TControl*) {
+        pnlEntityIdForce->SetHeight(chkEntityIdForce->Height());
+    };
 }
 
 void TFrameParametresClientWsFed::EmpilerSupplements(int& ABas) {

@@ -99,6 +99,7 @@ public:
 
 private:
     void AfficherAttribut(TypeAttributUtilisateurWsFed AAttribut);
+    void DisposerLargeurs();
 
     std::vector<TypeProfilGroupeWsFed> FProfils;
     TypeParamAuthWsFed FParamAuthWsFed;
