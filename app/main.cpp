@@ -21,6 +21,7 @@
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
+#include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         vx::InscrireDelegationsServeurHttp();
         vx::InscrireFenetresDelegationCas();
         vx::InscrireFrameDelegationServeurHttp();
+        vx::InscrireFenetresDelegationFederees();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(

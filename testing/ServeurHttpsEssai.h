@@ -214,6 +214,11 @@ public:
         RetablirFichierAutoritesSysteme();
     }
 
+    // The folder of both scopes' stores (its "machine" and "utilisateur"
+    // sub-folders), for a program started by the test to trust the same
+    // authority.
+    const std::filesystem::path& DossierMagasins() const { return FDossier.Chemin(); }
+
     std::shared_ptr<plateforme::CertificatX509> Autorite;
     std::shared_ptr<plateforme::CertificatX509> Serveur;
 

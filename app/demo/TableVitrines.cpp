@@ -13,6 +13,7 @@
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
+#include "app/demo/VitrineDelegationFederee.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -166,6 +167,15 @@ const std::array kVitrines{
     AvecFocus<TVitrineDelegation>("--vitrine-delegation"),
     AvecFocus<TVitrineDelegationCas>("--vitrine-delegation-cas"),
     AvecFocus<TVitrineIdentificationCas>("--vitrine-identification-cas"),
+    // Wider and taller than the default offscreen screen.
+    TVitrineInscrite{.Option = "--vitrine-delegation-federee",
+                     .AvantApplication =
+                         [] {
+                             return EcranHorsAffichage(TVitrineDelegationFederee::kLargeur,
+                                                       TVitrineDelegationFederee::kHauteur);
+                         },
+                     .Creer = CreerFiche<TVitrineDelegationFederee>,
+                     .Capturer = CapturerFocus<TVitrineDelegationFederee>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <string>
+#include <utility>
 
 #include "console/aide/MonsieurFiche.h"
 #include "foundation/services/BouclePrincipale.h"
@@ -116,11 +117,16 @@ TEST_F(FichesAide, RienAMontrerDonneZero) {
     EXPECT_FALSE(GetPileMessagesEnAttente().MessageVisibleAuSommet(devant));
 }
 
-TEST_F(FichesAide, LaFicheDeLAdresseDuServeurSamlEstLivree) {
-    EXPECT_EQ(Service->GetTitre(u"MFicheUrlServeurSaml"), u"Url du serveur Saml");
-    CliquerQuandAffichee(VXBFermer);
-    EXPECT_EQ(Service->Afficher(u"MFicheUrlServeurSaml"), mrOk);
-    EXPECT_TRUE(Vue) << "the sheet was shown";
+TEST_F(FichesAide, LesFichesDesAdressesDesServeursDIdentiteSontLivrees) {
+    for (const auto& [nom, titre] :
+         {std::pair{u"MFicheUrlServeurSaml", u"Url du serveur Saml"},
+          std::pair{u"MFicheUrlServeurAdfs", u"Url du serveur Ws-Federation"}}) {
+        SCOPED_TRACE(Utf16VersUtf8(nom));
+        EXPECT_EQ(Service->GetTitre(nom), titre);
+        CliquerQuandAffichee(VXBFermer);
+        EXPECT_EQ(Service->Afficher(nom), mrOk);
+        EXPECT_TRUE(Vue) << "the sheet was shown";
+    }
 }
 
 }  // namespace

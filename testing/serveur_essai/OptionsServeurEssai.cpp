@@ -136,6 +136,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.ProfilServeurHttp = true;
         else if (args[i] == "--nom-systeme")
             options.NomSysteme = valeur;
+        else if (args[i] == "--magasins" && !valeur.empty())
+            options.DossierMagasins = valeur;
         else
             lue = false;
         if (!lue) return std::nullopt;

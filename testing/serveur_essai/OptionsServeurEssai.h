@@ -12,7 +12,7 @@
 //                    --local 1 --service <identifier>
 //                    --port-ordres <port> --hote-genre <n> --hote-version <a.b.c.d>
 //                    --hote-pays <n> --hote-illisible 1
-//                    --profil serveur-http --nom-systeme <text>
+//                    --profil serveur-http --nom-systeme <text> --magasins <folder>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -71,6 +71,11 @@
 // (serveurhttp/ProfilServeurHttpEssai.h), publishing the database of the
 // base name given (--nom-base), whose data server is named in its users
 // database by the system name given (--nom-systeme, "Essai" by default).
+// --magasins: the folder of the certificate stores (its "machine" and
+// "utilisateur" sub-folders, as TPkiHttpsEssai lays them out) in place of
+// the machine's, without the system's authorities: the servers the web
+// server's metadata checks reach are trusted only when that folder's
+// "ROOT" store holds their authority.
 
 #include <cstdint>
 #include <optional>
@@ -139,6 +144,7 @@ struct OptionsServeurEssai {
     // The web-server profile.
     bool ProfilServeurHttp = false;
     std::string NomSysteme = "Essai";
+    std::string DossierMagasins;
 };
 
 // Responders of one process: each takes a loopback address of its own.

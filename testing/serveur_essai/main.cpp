@@ -26,6 +26,7 @@
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "platform/certificats/MagasinFichiers.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
 #include "testing/serveur_essai/ModeLocalEssai.h"
@@ -152,7 +153,7 @@ struct TPointServi {
         ABaseUtilisateurs.Servir(*Peer);
         if (ASessionsUtilisateurs)
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
-        if (AServeurHttp) AServeurHttp->Servir(Peer->GetListeProxies());
+        if (AServeurHttp) AServeurHttp->Servir(*Peer);
         ErreursSvcMaj->Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
@@ -176,6 +177,13 @@ int Servir(const OptionsServeurEssai& AOptions) {
     TArretSurSignal arret(boucle);
     RefPtr<IAttente> attente(Creer<TAttenteBouclePrincipale>(boucle));
     int code = 0;
+    if (!AOptions.DossierMagasins.empty()) {
+        using namespace plateforme;
+        DefinirRacineMagasins(PorteeMagasin::Machine, AOptions.DossierMagasins + "/machine");
+        DefinirRacineMagasins(PorteeMagasin::Utilisateur,
+                              AOptions.DossierMagasins + "/utilisateur");
+        DefinirFichierAutoritesSysteme("");
+    }
     try {
         std::optional<Octets> cle;
         if (!AOptions.FichierCle.empty()) {

@@ -26,12 +26,9 @@
 
 namespace vx {
 
-// A claim or attribute offered by an identity provider.
-struct TypeClaim {
-    String Uri;
-    String Description;
-    friend bool operator==(const TypeClaim&, const TypeClaim&) = default;
-};
+inline bool operator==(const TypeClaim& A, const TypeClaim& B) {
+    return A.Uri == B.Uri && A.Description == B.Description;
+}
 
 // The operations of the common record interfaces, restated by a derived
 // record for the table of its own interface (which repeats the common one).

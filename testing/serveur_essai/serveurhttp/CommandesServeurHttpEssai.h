@@ -18,6 +18,10 @@
 //                                 the contact state of that SAML or
 //                                 WS-Federation configuration with its
 //                                 provider (scs_Inconnu .. scs_Erreur)
+//   RETARD-VERIFICATION-METADATA <ms>
+//                                 the answer of the next metadata check is
+//                                 sent that much later than it could be
+//                                 (an answer that comes after a newer one)
 //   BASE-UTILISATEURS-PRETE <PRETE|ATTENTE|NONCONNECTE>...
 //                                 the next answers of BaseUtilisateursPrete,
 //                                 one per call (ready once spent)
@@ -31,5 +35,6 @@ inline constexpr char kCommandeEchecHttp[] = "ECHEC-HTTP";
 inline constexpr char kCommandeBlacklister[] = "BLACKLISTER";
 inline constexpr char kCommandeBaseUtilisateursPrete[] = "BASE-UTILISATEURS-PRETE";
 inline constexpr char kCommandeEtatContactDelegation[] = "ETAT-CONTACT-DELEGATION";
+inline constexpr char kCommandeRetardVerificationMetadata[] = "RETARD-VERIFICATION-METADATA";
 
 }  // namespace vx::essai

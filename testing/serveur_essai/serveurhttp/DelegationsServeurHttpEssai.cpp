@@ -1,8 +1,15 @@
 #include "testing/serveur_essai/serveurhttp/DelegationsServeurHttpEssai.h"
 
+#include <chrono>
+
 #include "foundation/core/Guid.h"
+#include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
+#include "http/delegation/InterpreteurMetadata.h"
+#include "platform/http/RequeteHttp.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
+#include "transport/tls/ContexteSecuriteTLS.h"
 
 namespace vx::essai {
 
@@ -68,6 +75,76 @@ void Affecter(std::vector<RefPtr<P>>& AListe, const TypeAffectationsProtocole& A
     AListe.front()->FEspaces = AAffectation.Espaces;
 }
 
+// What a check found: the document read, or why it could not be.
+struct TResultatVerification {
+    String Erreur;
+    String UrlLogin;
+    std::vector<TypeClaim> Claims;
+};
+
+String RaisonEchecTelechargement(plateforme::CodeErreur ACode) {
+    switch (ACode) {
+        case plateforme::ERROR_WINHTTP_SECURE_FAILURE:
+        case plateforme::ERROR_WINHTTP_SECURE_INVALID_CA:
+        case plateforme::ERROR_WINHTTP_SECURE_CERT_CN_INVALID:
+        case plateforme::ERROR_WINHTTP_SECURE_CERT_DATE_INVALID:
+            return u"le certificat du serveur n'est pas reconnu";
+        case plateforme::ERROR_WINHTTP_CANNOT_CONNECT:
+        case plateforme::ERROR_WINHTTP_CONNECTION_ERROR:
+        case plateforme::ERROR_WINHTTP_NAME_NOT_RESOLVED:
+        case plateforme::ERROR_WINHTTP_TIMEOUT:
+            return u"le serveur ne répond pas";
+        default:
+            return Format(u"erreur %d", {static_cast<std::int32_t>(ACode)});
+    }
+}
+
+// Runs on the fetch's thread: no object of the server is touched.
+TResultatVerification Telecharger(bool AWsFed, const String& AUrl, const std::string& AAutorites,
+                                  const std::atomic<bool>* AArret) {
+    TResultatVerification resultat;
+    const auto echec = [&](const String& ARaison) {
+        resultat.Erreur =
+            Format(u"Les métadonnées de \"%s\" n'ont pas pu être lues : %s", {AUrl, ARaison});
+        return resultat;
+    };
+    plateforme::RequeteHttp requete;
+    requete.Url = Utf16VersUtf8(AUrl);
+    requete.AutoritesPem = AAutorites;
+    requete.DelaiConnexionMs = 10000;
+    requete.DelaiReceptionMs = 10000;
+    requete.Annulation = AArret;
+    plateforme::ReponseHttp reponse;
+    const plateforme::CodeErreur code = plateforme::ExecuterRequeteHttp(requete, reponse);
+    if (code != 0) return echec(RaisonEchecTelechargement(code));
+    if (reponse.Statut != 200)
+        return echec(
+            Format(u"le serveur a répondu %d", {static_cast<std::int32_t>(reponse.Statut)}));
+    const Octets octets(reponse.Corps.begin(), reponse.Corps.end());
+    String erreur;
+    TypeStatutContactServeur etat;
+    if (AWsFed) {
+        auto lu = TInterpreteurMetadataWsFed::InterpreterOctets(octets);
+        etat = lu.ServeurWsFedContacte;
+        erreur = lu.Erreur;
+        resultat.UrlLogin = lu.ParamAuthWsFed.UrlLogin;
+        resultat.Claims = lu.ParamAuthWsFed.Claims;
+    } else {
+        auto lu = TInterpreteurMetadataSaml::InterpreterOctets(octets);
+        etat = lu.ServeurWsFedContacte;
+        erreur = lu.Erreur;
+        resultat.UrlLogin = lu.UrlLogin;
+        resultat.Claims = lu.Claims;
+    }
+    if (etat != scs_Contacte) return echec(erreur.empty() ? String(u"document illisible") : erreur);
+    // A well-formed document that names no login URL of an identity
+    // provider (a web page, another entity's metadata) is no use to the
+    // delegation.
+    if (resultat.UrlLogin.empty())
+        return echec(u"ce document n'est pas celui d'un fournisseur d'identité");
+    return resultat;
+}
+
 }  // namespace
 
 class TDelegationsServeurHttpEssai::TVerificationWsFed
@@ -77,6 +154,7 @@ public:
     void VerifierUrlMetadata(const TGUID& AIdAppel, const TGUID& AIdentifiant, const String& ANom,
                              const String& AUrl) override {
         FServeur->Noter(u"WSFED", AIdAppel, AIdentifiant, ANom, AUrl);
+        FServeur->Verifier(true, AIdAppel, AUrl);
     }
 
 private:
@@ -229,6 +307,58 @@ void TDelegationsServeurHttpEssai::VerifierUrlMetadata(const TGUID& AIdAppel,
                                                        const TGUID& AIdentifiant,
                                                        const String& ANom, const String& AUrl) {
     Noter(u"SAML", AIdAppel, AIdentifiant, ANom, AUrl);
+    Verifier(false, AIdAppel, AUrl);
+}
+
+TDelegationsServeurHttpEssai::~TDelegationsServeurHttpEssai() {
+    *FArret = true;
+    for (std::thread& t : FTelechargements) t.join();
+}
+
+void TDelegationsServeurHttpEssai::Verifier(bool AWsFed, const TGUID& AIdAppel,
+                                            const String& AUrl) {
+    // The stores are read here, on the main loop, once per check: a store
+    // changed between two checks counts for the second.
+    std::string autorites;
+    for (const PCertificat& c : CertificatsDesMagasins("ROOT")) autorites += c->PEM();
+    const std::chrono::milliseconds retard(FRetardProchaineMs);
+    FRetardProchaineMs = 0;
+    const RefPtr<IBouclePrincipale> boucle = BouclePrincipale();
+    FTelechargements.emplace_back(
+        [this, AWsFed, AIdAppel, AUrl, autorites, retard, boucle, arret = FArret] {
+            TResultatVerification resultat = Telecharger(AWsFed, AUrl, autorites, arret.get());
+            for (auto fin = std::chrono::steady_clock::now() + retard;
+                 !*arret && std::chrono::steady_clock::now() < fin;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (*arret || !boucle) return;
+            boucle->Poster([this, AWsFed, AIdAppel, resultat = std::move(resultat), arret] {
+                if (*arret) return;
+                for (TInterlocuteur* peer : FPeers) {
+                    auto& invocateurs = peer->GetGestionnaireInvocateursMultiples();
+                    if (AWsFed) {
+                        const auto clients = invocateurs.GetDiffuseur<INotifASIntegrationWsFed>();
+                        if (!resultat.Erreur.empty()) {
+                            clients->SurErreurVerificationMetadata(AIdAppel, resultat.Erreur,
+                                                                   scs_Erreur);
+                            continue;
+                        }
+                        TypeParamAuthWsFed trouve;
+                        trouve.UrlLogin = resultat.UrlLogin;
+                        trouve.Claims = resultat.Claims;
+                        clients->SurReussiteVerificationMetadata(
+                            AIdAppel, ParamAuthWsFedEnTexte(trouve), scs_Contacte);
+                    } else {
+                        const auto clients = invocateurs.GetDiffuseur<INotifASIntegrationSaml>();
+                        if (!resultat.Erreur.empty())
+                            clients->SurErreurVerificationMetadata(AIdAppel, resultat.Erreur,
+                                                                   scs_Erreur);
+                        else
+                            clients->SurReussiteVerificationMetadata(AIdAppel, resultat.UrlLogin,
+                                                                     resultat.Claims, scs_Contacte);
+                    }
+                }
+            });
+        });
 }
 
 void TDelegationsServeurHttpEssai::Noter(StringView AProtocole, const TGUID& AIdAppel,
@@ -277,7 +407,11 @@ TParametresASDelegationAuthentification& TDelegationsServeurHttpEssai::Configura
     return *c;
 }
 
-void TDelegationsServeurHttpEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
+void TDelegationsServeurHttpEssai::Servir(TInterlocuteur& APeer) {
+    TListeProxiesServicesInvocables& AProxies = APeer.GetListeProxies();
+    DeclarerNotificationEssai(APeer, TypeInfo_INotifASIntegrationSaml());
+    DeclarerNotificationEssai(APeer, TypeInfo_INotifASIntegrationWsFed());
+    FPeers.push_back(&APeer);
     ServirServiceEssai(
         AProxies, TypeInfo_IServiceASGestionDelegationsAuthentifications(),
         RefPtr<IInterface>(static_cast<IServiceASGestionDelegationsAuthentifications*>(this)));

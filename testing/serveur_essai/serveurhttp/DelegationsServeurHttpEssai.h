@@ -15,15 +15,29 @@
 //   AffecterModesDeLoginOuEspaces (into the first configuration of each
 //   protocol) take effect in the next GetInfos. An unknown GUID raises.
 // - The metadata checks note their calls ("SAML|WSFED call conf name url");
-//   the script service gives them back.
+//   the script service gives them back. Each check then fetches the
+//   address on a thread of its own (the HTTP layer's request: an https
+//   server's certificate checked against the "ROOT" stores, which the
+//   server's --magasins option may point at a test authority's), reads the
+//   document with the metadata readers and answers every client on the
+//   main loop, with the call's identifier: SurReussiteVerificationMetadata
+//   with the login URL and claims, or SurErreurVerificationMetadata with
+//   the reason and scs_Erreur (not reached, refused certificate, not
+//   metadata: a document without an identity provider's login URL). A
+//   check changes no configuration: the console sends the values it keeps.
 // - The contact state of a configuration is the control socket's
 //   (ETAT-CONTACT-DELEGATION <GUID> <0..3>).
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "http/delegation/ParametresDelegationEduConnect.h"
 #include "http/delegation/ServicesDelegationAS.h"
+#include "invocation/interlocuteur/Interlocuteur.h"
 #include "invocation/proxies/ListeProxiesServicesInvocables.h"
 
 namespace vx::essai {
@@ -33,6 +47,8 @@ class TDelegationsServeurHttpEssai
                         IServiceASIntegrationSaml> {
 public:
     TDelegationsServeurHttpEssai();
+    // Stops the fetches under way; their answers are not sent.
+    ~TDelegationsServeurHttpEssai();
 
     void GetInfos(String& AEmpreinteCertificat, bool& AGereEntityIdForce,
                   TArrayDelegationAuthentification& ADelegations) override;
@@ -69,8 +85,13 @@ public:
     // The control socket's: raises for an unknown configuration.
     void SetEtatContact(const TGUID& AIdParametres, TypeStatutContactServeur AEtat);
     std::vector<String> Verifications() const { return FVerifications; }
+    // The answer of the next check goes out that much later.
+    void RetarderProchaineVerification(std::uint32_t ADelaiMs) { FRetardProchaineMs = ADelaiMs; }
 
-    void Servir(TListeProxiesServicesInvocables& AProxies);
+    // Serves the services on the peer's list and sends the checks' answers
+    // to its clients (the peer outlives this object's checks' answers: they
+    // run on the main loop, which stops before the peers go).
+    void Servir(TInterlocuteur& APeer);
 
 private:
     class TVerificationWsFed;
@@ -80,6 +101,8 @@ private:
         TypeDelegationAuthentification AProtocole, const TGUID& AIdParametres);
     void Noter(StringView AProtocole, const TGUID& AIdAppel, const TGUID& AIdentifiant,
                const String& ANom, const String& AUrl);
+    // Fetches and reads AUrl on a thread, then answers on the main loop.
+    void Verifier(bool AWsFed, const TGUID& AIdAppel, const String& AUrl);
 
     String FEmpreinte;
     std::vector<RefPtr<TParametresASDelegationCAS>> FCas;
@@ -88,6 +111,12 @@ private:
     std::vector<RefPtr<TParametresASDelegationEduConnect>> FEduConnect;
     std::vector<String> FVerifications;
     RefPtr<IInterface> FVerificationWsFed;
+    std::vector<TInterlocuteur*> FPeers;
+    std::uint32_t FRetardProchaineMs = 0;
+    // Read by the fetches (to stop) and by their answers on the main loop
+    // (not to send once this object is gone).
+    std::shared_ptr<std::atomic<bool>> FArret = std::make_shared<std::atomic<bool>>(false);
+    std::vector<std::thread> FTelechargements;
 };
 
 }  // namespace vx::essai

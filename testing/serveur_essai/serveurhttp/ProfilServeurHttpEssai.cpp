@@ -62,10 +62,11 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
     });
 }
 
-void TProfilServeurHttpEssai::Servir(TListeProxiesServicesInvocables& AProxies) {
+void TProfilServeurHttpEssai::Servir(TInterlocuteur& APeer) {
+    TListeProxiesServicesInvocables& AProxies = APeer.GetListeProxies();
     FPublication->Servir(AProxies);
     FSecurite->Servir(AProxies);
-    FDelegations->Servir(AProxies);
+    FDelegations->Servir(APeer);
     ServirServiceEssai(AProxies, TypeInfo_IServiceScriptServeurHttpEssai(), FScript);
 }
 
@@ -100,6 +101,13 @@ bool TProfilServeurHttpEssai::ExecuterCommande(const std::vector<std::string>& A
             throw mal();
         FDelegations->SetEtatContact(TexteEnGuidDelegation(Utf8VersUtf16(AChamps[1])),
                                      static_cast<TypeStatutContactServeur>(AChamps[2][0] - '0'));
+    } else if (commande == kCommandeRetardVerificationMetadata) {
+        if (AChamps.size() != 2 || AChamps[1].empty() ||
+            AChamps[1].find_first_not_of("0123456789") != std::string::npos ||
+            AChamps[1].size() > 6)
+            throw mal();
+        FDelegations->RetarderProchaineVerification(
+            static_cast<std::uint32_t>(std::stoul(AChamps[1])));
     } else if (commande == kCommandeBaseUtilisateursPrete) {
         if (AChamps.size() < 2) throw mal();
         TScriptBaseUtilisateursPreteEssai::Instance().Scripter(

@@ -43,8 +43,9 @@ public:
     TProfilServeurHttpEssai(const TProfilServeurHttpEssai&) = delete;
     TProfilServeurHttpEssai& operator=(const TProfilServeurHttpEssai&) = delete;
 
-    // Adds the services and the script service to one end point's list.
-    void Servir(TListeProxiesServicesInvocables& AProxies);
+    // Adds the services and the script service to one end point's list,
+    // and the notifications its clients are sent.
+    void Servir(TInterlocuteur& APeer);
     // The commands above: False for another; raises for one of them that
     // is malformed or refused.
     bool ExecuterCommande(const std::vector<std::string>& AChamps);
