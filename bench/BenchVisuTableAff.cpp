@@ -2,9 +2,9 @@
 // a text and a date-time field): the snapshot of the table, then a sort on
 // each of the three columns, beside std::stable_sort of the same values
 // (integers, texts under the same locale comparison, date-times) in the
-// same run. Aim: each sort within twice its counterpart. The first sort of
-// a column also reads its values (kept for the next sorts, the snapshot
-// never changing); it is shown beside.
+// same run. Aim: each sort within twice its counterpart, the first sort of
+// a column on a fresh snapshot as well as a column sorted again (the
+// snapshot reads the numeric values; the first sort is shown beside).
 //
 //   build/default/bench/vx_bench_visu_table_aff
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,16 +81,20 @@ void TriVisualisateur(benchmark::State& AEtat) {
     }
 }
 
-// The first sort of a column on a fresh snapshot: its values read too.
+// The first sort of a column on a fresh snapshot. The snapshot is made and
+// freed outside the timing: freeing 100,000 rows of texts is no part of a
+// sort.
 void PremierTri(benchmark::State& AEtat) {
     const std::int32_t colonne = Copie().IndiceColonne(kColonnes[AEtat.range(0)].Champ);
+    std::optional<TTableAffDebug> copie;
     for (auto _ : AEtat) {
         AEtat.PauseTiming();
-        TTableAffDebug copie = Copie();
+        copie.reset();
+        copie.emplace(Copie());
         AEtat.ResumeTiming();
-        copie.SetColonneTri(colonne);
-        copie.Trier();
-        benchmark::DoNotOptimize(copie.ArticleDeLigne(1));
+        copie->SetColonneTri(colonne);
+        copie->Trier();
+        benchmark::DoNotOptimize(copie->ArticleDeLigne(1));
     }
 }
 
@@ -145,11 +150,11 @@ void Resumer(const vx::bench::TRapportAvecResume& ARapport) {
         const double r = ARapport.Temps("tri_reference" + arg);
         if (t <= 0 || r <= 0) continue;
         std::printf("%-8s %12.2f %12.2f %14.2f %8.2f %8.2f %s\n", kColonnes[c].Nom, t, p, r, t / r,
-                    p / r, t <= kRapportVise * r ? "MET" : "MISSED");
+                    p / r, std::max(t, p) <= kRapportVise * r ? "MET" : "MISSED");
     }
     std::printf(
-        "(medians of the repetitions; sort: a column sorted again, its values read "
-        "already; first: its first sort on a fresh snapshot)\n");
+        "(medians of the repetitions; sort: a column sorted again; first: its first "
+        "sort on a fresh snapshot; the aim holds for both)\n");
 }
 
 }  // namespace

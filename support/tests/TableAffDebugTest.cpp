@@ -110,6 +110,35 @@ TEST(TableAffDebug, ChaqueGenreDeColonneTrieSelonSesValeurs) {
     EXPECT_EQ(table.LigneDeCle(table.CleDeLigne(2)), 2);
 }
 
+// The numeric values are read by the copy, row by row in the order asked
+// for: a missing article's placeholder counts as zero, and a copy of the
+// snapshot sorts as the snapshot.
+TEST(TableAffDebug, LesValeursLuesALaCopieSuiventLesLignesDemandees) {
+    TTableVisu xi;
+    const std::uint32_t bob = xi.Ajouter(u"Bob", -2, Calendrier::EncoderDate(2020, 5, 1), -1.5, 9);
+    const std::uint32_t alice =
+        xi.Ajouter(u"Alice", 3, Calendrier::EncoderDate(2026, 12, 29), 4.0, -9);
+    const std::uint32_t numeros[] = {alice, 99, bob};
+    const TTableAffDebug table(xi.get(), numeros);
+    ASSERT_EQ(table.NombreArticles(), 3);
+    struct Cas {
+        const char16_t* Colonne;
+        std::int8_t Signe;
+        std::vector<std::string> Ordre;
+    } const cas[] = {
+        {u"Rang", 1, {"Bob", "<>", "Alice"}},  {u"Rang", -1, {"Alice", "<>", "Bob"}},
+        {u"Quand", 1, {"<>", "Bob", "Alice"}}, {u"Taux", 1, {"Bob", "<>", "Alice"}},
+        {u"Gros", 1, {"Alice", "<>", "Bob"}},
+    };
+    for (const Cas& c : cas) {
+        TTableAffDebug copie = table;
+        copie.SetColonneTri(copie.IndiceColonne(c.Colonne));
+        copie.SetSigneTri(c.Signe);
+        copie.Trier();
+        EXPECT_EQ(Noms(copie), c.Ordre) << Utf16VersUtf8(c.Colonne) << " " << int(c.Signe);
+    }
+}
+
 TEST(TableAffDebug, LaRechercheVaAuPremierArticleQuiNeTriePasAvant) {
     TTableVisu xi;
     for (std::int32_t r : {30, 10, 20, 20}) xi.Ajouter(u"n" + IntToStr(r), r);

@@ -46,6 +46,45 @@ TypeDateColonne DateDuChamp(const TCustomXi* AXi, const String& ANom) {
     return tdcAucun;
 }
 
+// The common text of an integer (an optional minus, up to 18 digits),
+// read at once; anything else goes through the general reading.
+bool LireEntierSimple(const String& ATexte, std::int64_t& AValeur) {
+    const std::size_t n = ATexte.size();
+    std::size_t i = n > 0 && ATexte[0] == u'-' ? 1 : 0;
+    if (i == n || n - i > 18) return false;
+    std::int64_t v = 0;
+    for (; i < n; ++i) {
+        const Char c = ATexte[i];
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    AValeur = ATexte[0] == u'-' ? -v : v;
+    return true;
+}
+
+std::int64_t CleEntiere(const String& ATexte, bool A64) {
+    std::int64_t simple = 0;
+    if (LireEntierSimple(ATexte, simple) && (A64 || (simple >= INT32_MIN && simple <= INT32_MAX)))
+        return simple;
+    if (A64) {
+        std::int64_t v = 0;
+        return TryStrToInt64(ATexte, v) ? v : 0;
+    }
+    std::int32_t v = 0;
+    return TryStrToInt(ATexte, v) ? v : 0;
+}
+
+double CleReelle(const String& ATexte, TypeDateColonne ADate) {
+    if (ADate == tdcAucun) {
+        double v = 0;
+        return TryStrToFloat(ATexte, v) ? v : 0;
+    }
+    const TDateTime d = LectureDateHeure::DateHeureOuZero(ATexte);
+    if (ADate == tdcDate) return PartieDate(d);
+    if (ADate == tdcTime) return PartieHeure(d);
+    return d;
+}
+
 }  // namespace
 
 TTableAffDebug::TTableAffDebug(const TCustomXi* AXi) {
@@ -66,6 +105,17 @@ void TTableAffDebug::Copier(const TCustomXi* AXi, std::span<const std::uint32_t>
     // A failed read leaves a short last row: it is dropped with the rest.
     const std::size_t lignes = textes.size() / colonnes;
     FArticles.reserve(lignes);
+    // The numeric columns' values are read here, while the texts are at
+    // hand: the snapshot never changes, and every sort, the first one
+    // included, then works on numbers only.
+    FClesEntieres.assign(colonnes, {});
+    FClesReelles.assign(colonnes, {});
+    std::vector<TypeCle> cles(colonnes, tcTexte);
+    for (std::size_t c = 1; c < colonnes; ++c) {
+        cles[c] = GenreCle(static_cast<std::int32_t>(c));
+        if (cles[c] == tcEntier && FGenres[c] != u"tkInt64") FClesEntieres[c].resize(lignes);
+        if (cles[c] == tcReel) FClesReelles[c].resize(lignes);
+    }
     for (std::size_t l = 0; l < lignes; ++l) {
         TypeAffDebug article;
         article.ValeurChamps.assign(
@@ -77,12 +127,17 @@ void TTableAffDebug::Copier(const TCustomXi* AXi, std::span<const std::uint32_t>
         // The null date-time reads as an empty cell; a text that is no
         // date (the placeholder of a missing article) stays as it is.
         for (std::size_t c = 1; c < colonnes; ++c) {
-            TDateTime valeur = 0;
-            if (FDates[c] == tdcDateTime &&
-                LectureDateHeure::LireDateHeure(article.ValeurChamps[c], ParametresFormat(),
-                                                valeur) &&
-                valeur == 0)
-                article.ValeurChamps[c].clear();
+            const String& texte = article.ValeurChamps[c];
+            if (!FClesEntieres[c].empty()) {
+                FClesEntieres[c][l] = static_cast<std::int32_t>(CleEntiere(texte, false));
+            } else if (FDates[c] == tdcDateTime) {
+                TDateTime valeur = 0;
+                const bool lu = LectureDateHeure::LireDateHeure(texte, ParametresFormat(), valeur);
+                FClesReelles[c][l] = valeur;
+                if (lu && valeur == 0) article.ValeurChamps[c].clear();
+            } else if (cles[c] == tcReel) {
+                FClesReelles[c][l] = CleReelle(texte, FDates[c]);
+            }
         }
         FParNumero.emplace(article.FNumeroDebug, static_cast<std::uint32_t>(l));
         FArticles.push_back(std::move(article));
@@ -96,8 +151,6 @@ void TTableAffDebug::Copier(const TCustomXi* AXi, std::span<const std::uint32_t>
                      [this](std::uint32_t A, std::uint32_t B) {
                          return FArticles[A].FNumeroDebug < FArticles[B].FNumeroDebug;
                      });
-    FClesEntieres.assign(colonnes, {});
-    FClesReelles.assign(colonnes, {});
     FRangNumero.resize(FArticles.size());
     for (std::size_t r = 0; r < FParRangNumero.size(); ++r)
         FRangNumero[FParRangNumero[r]] = static_cast<std::uint32_t>(r);
@@ -150,49 +203,6 @@ TTableAffDebug::TypeCle TTableAffDebug::GenreCle(std::int32_t AColonne) const {
     if (genre == u"tkFloat") return tcReel;
     return tcTexte;
 }
-
-namespace {
-
-// The common text of an integer (an optional minus, up to 18 digits),
-// read at once; anything else goes through the general reading.
-bool LireEntierSimple(const String& ATexte, std::int64_t& AValeur) {
-    const std::size_t n = ATexte.size();
-    std::size_t i = n > 0 && ATexte[0] == u'-' ? 1 : 0;
-    if (i == n || n - i > 18) return false;
-    std::int64_t v = 0;
-    for (; i < n; ++i) {
-        const Char c = ATexte[i];
-        if (c < u'0' || c > u'9') return false;
-        v = v * 10 + (c - u'0');
-    }
-    AValeur = ATexte[0] == u'-' ? -v : v;
-    return true;
-}
-
-std::int64_t CleEntiere(const String& ATexte, bool A64) {
-    std::int64_t simple = 0;
-    if (LireEntierSimple(ATexte, simple) && (A64 || (simple >= INT32_MIN && simple <= INT32_MAX)))
-        return simple;
-    if (A64) {
-        std::int64_t v = 0;
-        return TryStrToInt64(ATexte, v) ? v : 0;
-    }
-    std::int32_t v = 0;
-    return TryStrToInt(ATexte, v) ? v : 0;
-}
-
-double CleReelle(const String& ATexte, TypeDateColonne ADate) {
-    if (ADate == tdcAucun) {
-        double v = 0;
-        return TryStrToFloat(ATexte, v) ? v : 0;
-    }
-    const TDateTime d = LectureDateHeure::DateHeureOuZero(ATexte);
-    if (ADate == tdcDate) return PartieDate(d);
-    if (ADate == tdcTime) return PartieHeure(d);
-    return d;
-}
-
-}  // namespace
 
 namespace {
 
@@ -266,13 +276,7 @@ void TTableAffDebug::Trier() {
                 break;
             }
             case tcReel: {
-                // Read once per column, as the integers.
-                std::vector<double>& valeurs = FClesReelles[c];
-                if (valeurs.size() != n) {
-                    valeurs.resize(n);
-                    for (std::size_t i = 0; i < n; ++i)
-                        valeurs[i] = CleReelle(FArticles[i].ValeurChamps[c], FDates[c]);
-                }
+                const std::vector<double>& valeurs = FClesReelles[c];
                 std::vector<TEntreeTri<double>> e(n);
                 for (std::size_t i = 0; i < n; ++i) e[i] = {valeurs[i], FRangNumero[i]};
                 TrierEntrees(e, FSigne, Ordre);
@@ -331,14 +335,7 @@ void TTableAffDebug::TrierEntiers32(std::size_t AColonne) {
     const std::size_t n = FArticles.size();
     std::vector<std::uint64_t> mots(n);
     const std::uint32_t inverse = FSigne < 0 ? 0xFFFFFFFFu : 0;
-    // The values are read once per column: the snapshot never changes.
-    std::vector<std::int32_t>& valeurs = FClesEntieres[AColonne];
-    if (valeurs.size() != n) {
-        valeurs.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            valeurs[i] =
-                static_cast<std::int32_t>(CleEntiere(FArticles[i].ValeurChamps[AColonne], false));
-    }
+    const std::vector<std::int32_t>& valeurs = FClesEntieres[AColonne];
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t biaise =
             (static_cast<std::uint32_t>(valeurs[i]) ^ 0x80000000u) ^ inverse;

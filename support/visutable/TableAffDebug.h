@@ -111,7 +111,8 @@ private:
     std::vector<std::uint32_t> FOrdre;          // article indices in display order
     std::vector<std::uint32_t> FRangNumero;     // article index -> place in number order
     std::vector<std::uint32_t> FParRangNumero;  // place in number order -> article index
-    // The values of the numeric columns, read on their first sort.
+    // The values of the 32-bit integer columns and of the floating-point
+    // and date columns, read by the copy (empty for the other columns).
     std::vector<std::vector<std::int32_t>> FClesEntieres;
     std::vector<std::vector<double>> FClesReelles;
     std::unordered_multimap<std::uint32_t, std::uint32_t> FParNumero;  // number -> article index
