@@ -56,7 +56,7 @@ TVitrineImpressionListe::TVitrineImpressionListe(TComponent* AOwner) : TForm(AOw
           [this](TWinControl* AZone) { FMiseEnPage = Construire(AZone, false); },
           kLargeur / 2 - 12},
          {u"Colonnes imprimées et sortie PDF",
-          [this](TWinControl* AZone) { Construire(AZone, true); }}});
+          [this](TWinControl* AZone) { FContenu = Construire(AZone, true); }}});
 }
 
 TVXSkinImprimanteListeDesign* TVitrineImpressionListe::Construire(TWinControl* AZone,
@@ -123,6 +123,9 @@ TVXSkinImprimanteListeDesign* TVitrineImpressionListe::Construire(TWinControl* A
 }
 
 void TVitrineImpressionListe::MontrerFocus() {
+    // The capture comes before the transfer list's deferred layout.
+    for (TVXSkinImprimanteListeDesign* p : {FMiseEnPage, FContenu})
+        if (p) p->ZurSelection->Disposer();
     if (FMiseEnPage) FMiseEnPage->ETailleFont->SetFocus();
 }
 

@@ -27,6 +27,7 @@ private:
     TVXSkinImprimanteListeDesign* Construire(TWinControl* AZone, bool AContenu);
 
     TVXSkinImprimanteListeDesign* FMiseEnPage = nullptr;
+    TVXSkinImprimanteListeDesign* FContenu = nullptr;
 };
 
 }  // namespace vx

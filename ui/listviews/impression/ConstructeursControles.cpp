@@ -166,7 +166,8 @@ TVXCheckBox* Case(TComponent* AOwner, const String& ANom, TWinControl* AParent, 
     auto* c = Nouveau<TVXCheckBox>(AOwner, ANom, AParent);
     c->SetCaption(ACaption);
     c->SetBounds(ARect.Left, ARect.Top, ARect.Largeur(), ARect.Hauteur());
-    c->SetWordWrap(true);
+    // Words wrap within a given width; without one the caption keeps its line.
+    c->SetWordWrap(ARect.Largeur() > 0);
     c->SetAutoSize(true);
     Aligner(c, AAlign, {6, 0, 0, 0});
     return c;

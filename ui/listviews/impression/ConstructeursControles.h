@@ -64,7 +64,8 @@ TVXGroupBox* GroupBox(TComponent* AOwner, const String& ANom, TWinControl* APare
 // Aligned with the margins (6, 0, 0, 0).
 TVXCheckBox* Case(TComponent* AOwner, const String& ANom, TWinControl* AParent, int X, int Y,
                   const String& ACaption, TAlign AAlign = alNone);
-// Sized from ARect, then to its caption, words wrapped.
+// Sized from ARect, then to its caption, words wrapped within ARect's
+// width when it has one.
 TVXCheckBox* Case(TComponent* AOwner, const String& ANom, TWinControl* AParent, const TRect& ARect,
                   const String& ACaption, TAlign AAlign);
 TVXButton* Bouton(TComponent* AOwner, const String& ANom, TWinControl* AParent,
