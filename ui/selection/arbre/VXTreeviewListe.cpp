@@ -471,6 +471,38 @@ void TVXTreeviewListe::SupprimerNoeuds(std::span<const std::uint32_t> ANumeros) 
 
 // --- Rows and selection ---------------------------------------------------------------
 
+void TVXTreeviewListe::SetOnNodeAccederHint(TProcNodeStringEvent AEvent) {
+    FOnNodeAccederHint = std::move(AEvent);
+    if (!FOnNodeAccederHint) {
+        SurAccederHint = nullptr;
+        return;
+    }
+    SurAccederHint = [this](TComponent*, std::int32_t, std::int32_t ALigne, const String&,
+                            std::int32_t&) -> String {
+        TypeTreeNode noeud;
+        const std::uint32_t n = NoeudDeLigne(ALigne);
+        if (!n || !GetNoeud(n, noeud)) return {};
+        String texte = noeud.Caption;
+        FOnNodeAccederHint(this, n, noeud, texte);
+        return texte;
+    };
+}
+
+void TVXTreeviewListe::SetOnNodeForcerHint(TProcAcceptNodeEvent AEvent) {
+    FOnNodeForcerHint = std::move(AEvent);
+    if (!FOnNodeForcerHint) {
+        SurForcerHint = nullptr;
+        return;
+    }
+    SurForcerHint = [this](TComponent*, std::int32_t ALigne, const String&) {
+        TypeTreeNode noeud;
+        const std::uint32_t n = NoeudDeLigne(ALigne);
+        bool forcer = false;
+        if (n && GetNoeud(n, noeud)) FOnNodeForcerHint(this, n, noeud, forcer);
+        return forcer;
+    };
+}
+
 std::uint32_t TVXTreeviewListe::NoeudDeLigne(std::int32_t ALigne) {
     return ALigne > 0 ? FArbre->NumeroDeLigne(ALigne) : 0;
 }

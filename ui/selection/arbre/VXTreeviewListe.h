@@ -223,6 +223,15 @@ public:
     using TNodeCountEvent = std::function<TypeInfosCell(
         TVXTreeviewListe* ASender, std::uint32_t ANumero, const TypeTreeNode&)>;
     TNodeCountEvent OnNodeCountInfos;
+    // A row's hint (AText starts as the node's caption) and whether it is
+    // forced (AAccept starts False). Set through their setters: only an
+    // event set is asked, in place of the panel's own hint questions.
+    using TProcNodeStringEvent = std::function<void(TVXTreeviewListe* ASender, std::uint32_t,
+                                                    const TypeTreeNode&, String& AText)>;
+    void SetOnNodeAccederHint(TProcNodeStringEvent AEvent);
+    void SetOnNodeForcerHint(TProcAcceptNodeEvent AEvent);
+    const TProcNodeStringEvent& OnNodeAccederHint() const { return FOnNodeAccederHint; }
+    const TProcAcceptNodeEvent& OnNodeForcerHint() const { return FOnNodeForcerHint; }
     TDragInfosEvent OnTreeDragInfos;
     TDropInfosEvent OnTreeDropInfos;
 
@@ -262,6 +271,9 @@ public:
     bool EditerLibelle(std::int32_t ARow);
 
 private:
+    TProcNodeStringEvent FOnNodeAccederHint;
+    TProcAcceptNodeEvent FOnNodeForcerHint;
+
     void ConfigureTreeview();
     void AjusterLargeurColonne();
     void AppliquerHauteurLigne();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "database/tables/CustomXi.h"
+#include "foundation/text/Utf.h"
 #include "serialisation/extensions/DictionnaireExtensions.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/grid/moteur/VelmontListe.h"
@@ -21,6 +22,7 @@
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Icone.h"
 #include "ui/window/Touches.h"
+#include "ui/window/bulles/Bulles.h"
 
 namespace vx {
 namespace {
@@ -242,6 +244,42 @@ TEST_F(TreeviewListe, LeCompteurDesFilsVientDeOnNodeCountInfos) {
     reponse.FFontColor = clRed;
     EXPECT_EQ(encre().Rouges, 0);
     EXPECT_TRUE(demandes.empty());
+}
+
+TEST_F(TreeviewListe, LesBullesDesNoeudsViennentDeLeursEvenements) {
+    Montrer();
+    std::vector<String> departs;
+    Arbre->SetOnNodeAccederHint(
+        [&](TVXTreeviewListe*, std::uint32_t N, const TypeTreeNode&, String& ATexte) {
+            departs.push_back(ATexte);
+            if (N == College) ATexte += u" : 3e B, 4e A";
+        });
+    std::vector<std::uint32_t> forces;
+    Arbre->SetOnNodeForcerHint(
+        [&](TVXTreeviewListe*, std::uint32_t N, const TypeTreeNode&, bool& AAccept) {
+            EXPECT_FALSE(AAccept);
+            forces.push_back(N);
+            AAccept = N == College;
+        });
+    THintInfo info;
+    info.CursorPos = {XContenu(College) + 8, YDe(College)};
+    Arbre->CalculerHintCellule(info);
+    EXPECT_EQ(departs, std::vector<String>{u"Collège"});
+    EXPECT_EQ(forces, std::vector<std::uint32_t>{College});
+    EXPECT_NE(info.HintStr.find(u"Collège : 3e B, 4e A"), String::npos)
+        << Utf16VersUtf8(info.HintStr);
+
+    // Events taken away: the panel's own questions are no longer routed.
+    Arbre->SetOnNodeAccederHint(nullptr);
+    Arbre->SetOnNodeForcerHint(nullptr);
+    EXPECT_FALSE(static_cast<bool>(Arbre->SurAccederHint));
+    EXPECT_FALSE(static_cast<bool>(Arbre->SurForcerHint));
+    departs.clear();
+    THintInfo encore;
+    encore.CursorPos = info.CursorPos;
+    Arbre->CalculerHintCellule(encore);
+    EXPECT_TRUE(departs.empty());
+    EXPECT_EQ(encore.HintStr.find(u"3e B, 4e A"), String::npos);
 }
 
 TEST_F(TreeviewListe, ToutesLesProfondeursOntLeMemeFond) {
