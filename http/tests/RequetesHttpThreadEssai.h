@@ -6,9 +6,9 @@
 
 #include "foundation/text/Utf.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "testing/EnvironnementSessionsHttp.h"
 #include "http/thread/RequetesHttpThreadApplication.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/EnvironnementSessionsHttp.h"
 
 namespace vx::tests {
 

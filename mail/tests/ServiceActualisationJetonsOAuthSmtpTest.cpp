@@ -8,10 +8,10 @@
 
 #include "foundation/services/ServicesApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "testing/EnvironnementSessionsHttp.h"
 #include "mail/stockage/ServiceActualisationJetonsOAuthSmtp.h"
 #include "mail/tests/ControleRelaisEssai.h"
 #include "mail/tests/StockageParametresEssai.h"
+#include "testing/EnvironnementSessionsHttp.h"
 #include "testing/ServeurHttpsEssai.h"
 #include "testing/ServeurOAuthEssai.h"
 
