@@ -1,15 +1,10 @@
 #include "printing/rapport/CiblesPdf.h"
 
-// Smart pointers of qpdf as std::shared_ptr only.
-#define POINTERHOLDER_TRANSITION 4
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include "application/commune/I_AdminJournalEvenement.h"
 #include "foundation/shell/OuvertureShell.h"
@@ -17,6 +12,7 @@
 #include "foundation/text/NomFichier.h"
 #include "foundation/text/Utf.h"
 #include "platform/shell/OuvertureBureau.h"
+#include "printing/rapport/ProtectionQpdf.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "transport/aleatoire/TirageAleatoire.h"
 #include "ui/controls/messages/I_MessageSimple.h"
@@ -128,35 +124,15 @@ void TPDFVelmont::Abandonner() {
 QByteArray TPDFVelmont::Finaliser(const QByteArray& APdf, bool AProteger, bool AImpression,
                                   const std::string& AMotDePasseUtilisateur,
                                   const std::string& AMotDePasseProprietaire) {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.processMemoryFile("document.pdf", APdf.constData(), static_cast<std::size_t>(APdf.size()));
-    QPDFObjectHandle trailer = pdf.getTrailer();
-    QPDFObjectHandle info = trailer.getKey("/Info");
-    if (!info.isDictionary()) {
-        info = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        trailer.replaceKey("/Info", info);
-    }
-    const std::string producteur = Utf16VersUtf8(kProducteur);
-    info.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(producteur));
-    info.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(producteur));
-    QPDFWriter ecrivain(pdf);
-    ecrivain.setOutputMemory();
-    ecrivain.setStaticID(false);
-    if (AProteger) {
-        // 128-bit AES; only reading out for accessibility stays allowed
-        // besides printing when asked.
-        ecrivain.setR4EncryptionParametersInsecure(
-            AMotDePasseUtilisateur.c_str(), AMotDePasseProprietaire.c_str(),
-            /*allow_accessibility*/ true, /*allow_extract*/ false, /*allow_assemble*/ false,
-            /*allow_annotate_and_form*/ false, /*allow_form_filling*/ false,
-            /*allow_modify_other*/ false, AImpression ? qpdf_r3p_full : qpdf_r3p_none,
-            /*encrypt_metadata*/ true, /*use_aes*/ true);
-    }
-    ecrivain.write();
-    std::shared_ptr<Buffer> tampon = ecrivain.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char*>(tampon->getBuffer()),
-                      static_cast<qsizetype>(tampon->getSize()));
+    TProtectionPdf protection;
+    protection.Proteger = AProteger;
+    protection.Impression = AImpression;
+    protection.MotDePasseUtilisateur = AMotDePasseUtilisateur;
+    protection.MotDePasseProprietaire = AMotDePasseProprietaire;
+    const std::string resultat =
+        FinaliserPdf(std::string(APdf.constData(), static_cast<std::size_t>(APdf.size())),
+                     Utf16VersUtf8(kProducteur), protection);
+    return QByteArray(resultat.data(), static_cast<qsizetype>(resultat.size()));
 }
 
 void TPDFVelmont::FinDocument() {
