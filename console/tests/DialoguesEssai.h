@@ -17,8 +17,8 @@
 #include "foundation/services/BouclePrincipale.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/PompeQt.h"
-#include "testing/ReglagesRestaures.h"
 #include "ui/forms/skin/GestionSkin.h"
+#include "ui/forms/tests/FenetresSkinEssai.h"
 #include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Fiche.h"
@@ -26,21 +26,8 @@
 
 namespace vx::tests {
 
-class TestDialogues : public TestReglagesRestaures {
+class TestDialogues : public TestFenetresSkin {
 protected:
-    TestDialogues() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        FGestionSkin = RefPtr<IGestionSkin>(Creer<TGestionSkin>(nullptr));
-        TSingletonDictionnaireExtensions::AjouterExtensions({IGestionSkin::IID},
-                                                            FGestionSkin.get());
-    }
-    ~TestDialogues() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-        Pomper();
-    }
-
     // Shows AForme modally with AAction run on it once it is up; the form
     // still open a while after is closed and noted in ResteeOuverte.
     TModalResult Modal(TCustomForm& AForme, std::function<void()> AAction) {
@@ -68,12 +55,7 @@ protected:
         return image;
     }
 
-    RefPtr<TBoucleQt> Boucle;
-    TMessagesNotesInscrits Messages;
     bool ResteeOuverte = false;
-
-private:
-    RefPtr<IGestionSkin> FGestionSkin;
 };
 
 }  // namespace vx::tests

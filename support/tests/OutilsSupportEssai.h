@@ -15,9 +15,9 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "support/tests/ArticlesVisuTest.vxd.h"
 #include "testing/PompeQt.h"
-#include "testing/ReglagesRestaures.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/skin/GestionSkin.h"
+#include "ui/forms/tests/FenetresSkinEssai.h"
 #include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/boucle/BoucleQt.h"
@@ -26,21 +26,8 @@
 
 namespace vx::tests {
 
-class TestOutilsSupport : public TestReglagesRestaures {
+class TestOutilsSupport : public TestFenetresSkin {
 protected:
-    TestOutilsSupport() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        FGestionSkin = RefPtr<IGestionSkin>(Creer<TGestionSkin>(nullptr));
-        TSingletonDictionnaireExtensions::AjouterExtensions({IGestionSkin::IID},
-                                                            FGestionSkin.get());
-    }
-    ~TestOutilsSupport() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-        Pomper();
-    }
-
     // The window as drawn, saved as <ANom>.png for review.
     static QImage Capturer(TCustomForm& AForme, const char* ANom) {
         Pomper();
@@ -50,13 +37,8 @@ protected:
         return image;
     }
 
-    RefPtr<TBoucleQt> Boucle;
-    TMessagesNotesInscrits Messages;
     // The cells' pictures come from the application's image cache.
     TInscriptionCacheImages Images;
-
-private:
-    RefPtr<IGestionSkin> FGestionSkin;
 };
 
 // A table of TypeArticleVisuTest that goes with the test.

@@ -19,9 +19,9 @@
 #include "foundation/services/BouclePrincipale.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/PompeQt.h"
-#include "testing/ReglagesRestaures.h"
 #include "ui/forms/interfaces/IVXForm.h"
 #include "ui/forms/skin/GestionSkin.h"
+#include "ui/forms/tests/FenetresSkinEssai.h"
 #include "ui/forms/tests/MessagesNotes.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/ControleFenetre.h"
@@ -30,21 +30,8 @@
 
 namespace vx::tests {
 
-class TestEcransCourriel : public TestReglagesRestaures {
+class TestEcransCourriel : public TestFenetresSkin {
 protected:
-    TestEcransCourriel() {
-        Boucle = Creer<TBoucleQt>();
-        ReglerEchange(&DefinirBouclePrincipale, RefPtr<IBouclePrincipale>(Boucle.get()));
-        ReglerEchange(&DefinirSystemeFenetres, CreerSystemeFenetresQt());
-        FGestionSkin = RefPtr<IGestionSkin>(Creer<TGestionSkin>(nullptr));
-        TSingletonDictionnaireExtensions::AjouterExtensions({IGestionSkin::IID},
-                                                            FGestionSkin.get());
-    }
-    ~TestEcransCourriel() override {
-        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionSkin::IID);
-        Pomper();
-    }
-
     using TEtape = std::function<void()>;
 
     // Runs AEtapes, each in a turn of the modal loop of the form ATrouver
@@ -100,12 +87,7 @@ protected:
         return image;
     }
 
-    RefPtr<TBoucleQt> Boucle;
-    TMessagesNotesInscrits Messages;
     bool ResteeOuverte = false;
-
-private:
-    RefPtr<IGestionSkin> FGestionSkin;
 };
 
 }  // namespace vx::tests
