@@ -2,9 +2,7 @@
 
 #include <signal.h>
 
-#include <regex>
 #include <stdexcept>
-#include <thread>
 
 namespace vx::tests {
 
@@ -29,19 +27,7 @@ TPairFichiersTls::TPairFichiersTls(const plateforme::CertificatX509& ACertificat
                                              "-WWW",
                                              "-no_dhe"};
     FProcessus = std::make_unique<TProcessusPair>("/bin/sh", arguments, FDossier / "sortie.log");
-    FProcessus->AttendreJournal("ACCEPT 127.0.0.1:", std::chrono::seconds(10));
-    static const std::regex kAccept("ACCEPT 127\\.0\\.0\\.1:([0-9]+)\n");
-    for (int essai = 0;; ++essai) {
-        const std::string sortie = FinFichier(FProcessus->Journal());
-        std::smatch m;
-        if (std::regex_search(sortie, m, kAccept)) {
-            FPort = static_cast<std::uint16_t>(std::stoul(m[1].str()));
-            break;
-        }
-        if (essai == 100)
-            throw std::runtime_error("pair de test openssl -WWW : port inconnu\n" + sortie);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    FPort = PortAccepteOpenssl(*FProcessus, "pair de test openssl -WWW");
 }
 
 TPairFichiersTls::~TPairFichiersTls() {

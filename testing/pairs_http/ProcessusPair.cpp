@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -167,6 +169,19 @@ void TProcessusPair::Arreter(int ASignal, std::chrono::milliseconds ADelai) {
     ::kill(-pid, SIGKILL);
     int statut = 0;
     while (::waitpid(-pid, &statut, 0) > 0) {
+    }
+}
+
+std::uint16_t PortAccepteOpenssl(TProcessusPair& AProcessus, const std::string& AQui) {
+    AProcessus.AttendreJournal("ACCEPT 127.0.0.1:", std::chrono::seconds(10));
+    static const std::regex kAccept("ACCEPT 127\\.0\\.0\\.1:([0-9]+)\n");
+    for (int essai = 0;; ++essai) {
+        const std::string sortie = FinFichier(AProcessus.Journal());
+        std::smatch m;
+        if (std::regex_search(sortie, m, kAccept))
+            return static_cast<std::uint16_t>(std::stoul(m[1].str()));
+        if (essai == 100) throw std::runtime_error(AQui + " : port inconnu\n" + sortie);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

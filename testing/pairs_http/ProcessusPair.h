@@ -71,4 +71,9 @@ private:
     int FStatut = -1;
 };
 
+// The port an openssl test server names once it listens: the line
+// "ACCEPT 127.0.0.1:<port>" of its log, awaited 10 s, then read again for
+// 2 s; raises naming AQui and the log's end when none shows.
+std::uint16_t PortAccepteOpenssl(TProcessusPair& AProcessus, const std::string& AQui);
+
 }  // namespace vx::tests
