@@ -95,8 +95,14 @@ void TPairSquid::Demarrer(const std::string& AAcces) {
       << AAcces;
     const auto conf = FDossier.Ecrire("squid.conf", c.str());
     ::chmod(conf.c_str(), 0644);
+    // A service name of its own: the proxy names its shared-memory segments
+    // after it, and two proxies started side by side under the default name
+    // collide there and one stops. Messages also go to the output log, so
+    // that a failed start says why.
+    const std::string service = "vxessai" + std::to_string(FPort);
     FProcessus = std::make_unique<TProcessusPair>(
-        programme, std::vector<std::string>{"-N", "-f", conf.string()}, FDossier / "sortie.log");
+        programme, std::vector<std::string>{"-N", "-n", service, "-d", "1", "-f", conf.string()},
+        FDossier / "sortie.log");
     FProcessus->AttendrePort(FPort, std::chrono::seconds(20));
 }
 
