@@ -285,6 +285,14 @@ TEST(ScriptPac, ScriptSansFinArrete) {
     EXPECT_NE(r.Message.find("timeout"), std::string::npos) << r.Message;
 }
 
+// The delay counts from the script's own start: with none left at all,
+// the built-in helpers still load and the script is the one stopped.
+TEST(ScriptPac, LeDelaiEstCeluiDuScript) {
+    const pf::ResultatScriptPac r = Evaluer("function FindProxyForURL(u, h) { for (;;) {} }", 0);
+    EXPECT_EQ(r.Code, pf::ERROR_WINHTTP_BAD_AUTO_PROXY_SCRIPT) << r.Message;
+    EXPECT_NE(r.Message.find("timeout"), std::string::npos) << r.Message;
+}
+
 // A backtracking pattern runs inside one instruction: its own step limit
 // gives the run back soon enough for the script to go on before its
 // deadline (each look-up after a caught failure is one more turn).

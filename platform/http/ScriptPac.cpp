@@ -191,7 +191,8 @@ struct Tas {
 
 // The run itself; the interpreter's own errors come back as codes.
 vx::plateforme::ResultatScriptPac Executer(duk_context* ACtx, std::string_view AScript,
-                                           const std::string& AUrl, const std::string& AHote) {
+                                           const std::string& AUrl, const std::string& AHote,
+                                           std::chrono::milliseconds ADelai) {
     using namespace vx::plateforme;
     ResultatScriptPac r;
     r.Code = ERROR_WINHTTP_BAD_AUTO_PROXY_SCRIPT;
@@ -215,6 +216,9 @@ vx::plateforme::ResultatScriptPac Executer(duk_context* ACtx, std::string_view A
         return r;
     }
     duk_pop(ACtx);
+    // The delay is the script's: our own helpers, compiled first, may take
+    // a while on a loaded machine and must never make a sound script late.
+    Contexte(ACtx).Echeance = Horloge::now() + ADelai;
     const std::string texte = TexteScript(AScript);
     duk_push_string(ACtx, "script");
     if (duk_pcompile_lstring_filename(ACtx, 0, texte.data(), texte.size()) != 0 ||
@@ -379,7 +383,8 @@ ResultatScriptPac EvaluerScriptPac(std::string_view AScript, const std::string& 
                                    const std::string& AHote, const ServicesNomsPac& AServices,
                                    std::uint32_t ADelaiMs, std::size_t AMemoireMaximum) {
     ContexteEvaluation contexte;
-    contexte.Echeance = Horloge::now() + std::chrono::milliseconds(ADelaiMs);
+    // No deadline until the script itself runs (set by Executer).
+    contexte.Echeance = Horloge::time_point::max();
     contexte.Plafond = AMemoireMaximum;
     contexte.Services = &AServices;
     ResultatScriptPac r;
@@ -391,7 +396,7 @@ ResultatScriptPac EvaluerScriptPac(std::string_view AScript, const std::string& 
             r.Message = "out of memory";
             return r;
         }
-        r = Executer(tas.Ctx, AScript, AUrl, AHote);
+        r = Executer(tas.Ctx, AScript, AUrl, AHote, std::chrono::milliseconds(ADelaiMs));
     } catch (const ErreurFataleInterpreteur&) {
         r = ResultatScriptPac{};
         r.Code = ERROR_WINHTTP_BAD_AUTO_PROXY_SCRIPT;
