@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/tables/Xi.h"
+#include "foundation/objects/Possede.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
 #include "ui/listviews/tests/ListeSelecEssai.h"
 #include "ui/selection/tables/ContenuSelecXiType.h"
@@ -131,7 +132,8 @@ protected:
 
     std::unique_ptr<TForm> Forme;
     TContainerEssai Container;
-    RefPtr<TXi<TLigne>> Table{Creer<TXi<TLigne>>()};
+    // Tables are freed by their owner, never by a last reference.
+    Possede<TXi<TLigne>> Table{CreerPossede<TXi<TLigne>>()};
     TIndexComparaison_* Index = nullptr;
     RefPtr<TContenuXiEssai> Contenu;
 };

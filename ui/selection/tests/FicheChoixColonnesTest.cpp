@@ -567,7 +567,7 @@ private:
 };
 
 TEST_F(FicheChoixColonnes, UnDecorateurEnBasSEmpileSurLePiedEtSuitLesChangements) {
-    auto decorateur = Creer<TDecorateurEssai>(alBottom, true);
+    RefPtr<TDecorateurEssai> decorateur(Creer<TDecorateurEssai>(alBottom, true));
     Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
     Fiche->SetDecorateur(decorateur);
     TFicheCPChoixColonne& f = *Fiche;
@@ -596,7 +596,7 @@ TEST_F(FicheChoixColonnes, UnDecorateurEnBasSEmpileSurLePiedEtSuitLesChangements
 }
 
 TEST_F(FicheChoixColonnes, UnDecorateurEnHautSousLesCumulsEtSansNotificationLaFicheSeule) {
-    auto decorateur = Creer<TDecorateurEssai>(alTop, false);
+    RefPtr<TDecorateurEssai> decorateur(Creer<TDecorateurEssai>(alTop, false));
     Fiche.reset(CreerVXForm<TFicheCPChoixColonne>(nullptr));
     int changements = 0;
     Fiche->OnChangement = [&] { ++changements; };
@@ -659,7 +659,7 @@ TEST_F(FicheChoixColonnes, LesCombosDynamiquesAjoutentEtRetirentLeursColonnes) {
 TEST(InstanciateurChoixColonnes, LaVarianteDynamiqueEstFaiteParLaFabrique) {
     const std::vector<RefPtr<IUtilitaireAffichageColonneDynamique>> utilitaires{
         Creer<TUtilitaireNiveaux>(u"Niv", u"Niveaux :", 2, 0)};
-    auto fabrique = Creer<TInstanciateurFicheCPColonne>();
+    RefPtr<TInstanciateurFicheCPColonne> fabrique(Creer<TInstanciateurFicheCPColonne>());
     TypeParametresFicheCPColonne p;
     p.Descriptifs = {Colonne(u"A")};
     RefPtr<IFicheCPColonne> dialogue = fabrique->CreerFicheDynamique(nullptr, p, utilitaires);
