@@ -586,24 +586,41 @@ bool TFrameConfigAdminWindows::ConfirmerFermeture() {
 
 // --- host forms -------------------------------------------------------------
 
+namespace {
+
+// Both host forms: the frame fills the form, closes it when asked and
+// takes the form's shortcuts.
+TFrameConfigAdminWindows* HebergerFrame(TCustomForm& AForme) {
+    AForme.SetClientSize(720, 460);
+    auto* frame = new TFrameConfigAdminWindows(&AForme);
+    frame->SetParent(&AForme);
+    frame->SetAlign(alClient);
+    frame->SurFermer = [&AForme] { AForme.Close(); };
+    AForme.OnShortCut = [frame](WORD AKey, TShiftState AShift, bool& ATraite) {
+        ATraite = frame->TraiterRaccourci(AKey, AShift);
+    };
+    return frame;
+}
+
+bool ConfigurerFrame(TCustomForm& AForme, TFrameConfigAdminWindows& AFrame,
+                     const TypeParamConfigAdminWindows& AParametres,
+                     RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente) {
+    AForme.SetCaption(AParametres.Titre);
+    return AFrame.Configurer(AParametres, std::move(ASessions), AAttente);
+}
+
+}  // namespace
+
 TFicheConfigAdminWindowsSkinnee::TFicheConfigAdminWindowsSkinnee(TComponent* AOwner)
     : TVXSkinForm(AOwner, u"", 1) {
     SetPosition(poScreenCenter);
-    SetClientSize(720, 460);
-    FFrame = new TFrameConfigAdminWindows(this);
-    FFrame->SetParent(this);
-    FFrame->SetAlign(alClient);
-    FFrame->SurFermer = [this] { Close(); };
-    OnShortCut = [this](WORD AKey, TShiftState AShift, bool& ATraite) {
-        ATraite = FFrame->TraiterRaccourci(AKey, AShift);
-    };
+    FFrame = HebergerFrame(*this);
 }
 
 bool TFicheConfigAdminWindowsSkinnee::Configurer(const TypeParamConfigAdminWindows& AParametres,
                                                  RefPtr<ISessionsClientsHttp> ASessions,
                                                  IAttente* AAttente) {
-    SetCaption(AParametres.Titre);
-    return FFrame->Configurer(AParametres, std::move(ASessions), AAttente);
+    return ConfigurerFrame(*this, *FFrame, AParametres, std::move(ASessions), AAttente);
 }
 
 bool TFicheConfigAdminWindowsSkinnee::CloseQuery() {
@@ -613,21 +630,13 @@ bool TFicheConfigAdminWindowsSkinnee::CloseQuery() {
 TFicheConfigAdminWindows::TFicheConfigAdminWindows(TComponent* AOwner)
     : TVXFenetrePrincipaleCommune(AOwner, nullptr) {
     Position = poScreenCenter;
-    SetClientSize(720, 460);
-    FFrame = new TFrameConfigAdminWindows(this);
-    FFrame->SetParent(this);
-    FFrame->SetAlign(alClient);
-    FFrame->SurFermer = [this] { Close(); };
-    OnShortCut = [this](WORD AKey, TShiftState AShift, bool& ATraite) {
-        ATraite = FFrame->TraiterRaccourci(AKey, AShift);
-    };
+    FFrame = HebergerFrame(*this);
 }
 
 bool TFicheConfigAdminWindows::Configurer(const TypeParamConfigAdminWindows& AParametres,
                                           RefPtr<ISessionsClientsHttp> ASessions,
                                           IAttente* AAttente) {
-    SetCaption(AParametres.Titre);
-    return FFrame->Configurer(AParametres, std::move(ASessions), AAttente);
+    return ConfigurerFrame(*this, *FFrame, AParametres, std::move(ASessions), AAttente);
 }
 
 bool TFicheConfigAdminWindows::CloseQuery() {
