@@ -253,7 +253,12 @@ void TCanvasQt::Rectangle(const TRect& R) {
         --fond.Right;
         --fond.Bottom;
     }
-    if (!fond.EstVide()) FPeintre.fillRect(VersQRect(fond), PinceauQt());
+    // A clear brush fills nothing: it is not handed to the painter, which
+    // would otherwise record a pen change, a path and the pen back into
+    // every recording for each framed box.
+    const QBrush pinceau = PinceauQt();
+    if (!fond.EstVide() && pinceau.style() != Qt::NoBrush)
+        FPeintre.fillRect(VersQRect(fond), pinceau);
     if (!avecPlume) return;
     if (Pen.Width == 1 && ContourParBandes(FPeintre, FPeripherique, plume, R)) {
         // The same pixels as the stroked outline, without going through the
@@ -340,7 +345,8 @@ void TCanvasQt::Polyline(std::span<const TPoint> APoints) {
 
 void TCanvasQt::FillRect(const TRect& R) {
     if (!FPeintre.isActive() || R.EstVide()) return;
-    FPeintre.fillRect(VersQRect(R), PinceauQt());
+    const QBrush pinceau = PinceauQt();
+    if (pinceau.style() != Qt::NoBrush) FPeintre.fillRect(VersQRect(R), pinceau);
 }
 
 void TCanvasQt::FrameRect(const TRect& R) {
@@ -462,8 +468,24 @@ void TCanvasQt::DessinerTexte(TPoint AOrigine, StringView ATexte, const TRect* A
     const bool tourne = Font.Orientation() != 0;
     if (AClip != nullptr || tourne) FPeintre.save();
     if (AClip != nullptr) FPeintre.setClipRect(VersQRect(*AClip), Qt::IntersectClip);
-    FPeintre.setFont(m.Police());
-    FPeintre.setPen(CouleurQt(Font.Color()));
+    // Setting a font always marks it changed, and a recording then stores
+    // it again before each text: it is set only when it differs. With the
+    // same attributes set (the resolve mask), the painter's font is what
+    // setting this one again would give.
+    const QFont& police = m.Police();
+    const QFont& actuelle = FPeintre.font();
+    if (actuelle.resolveMask() != police.resolveMask() || actuelle != police)
+        FPeintre.setFont(police);
+    // Text takes only the colour of the pen, unless the font draws lines
+    // (underline, strike-out), which take its other attributes too: a solid
+    // pen of that colour already set (a frame's) is kept, so that a frame
+    // and its text do not record a change of pen each.
+    const QColor couleur = CouleurQt(Font.Color());
+    const QPen& plume = FPeintre.pen();
+    const bool traits = police.underline() || police.strikeOut() || police.overline();
+    if (traits || plume.style() != Qt::SolidLine || plume.brush().style() != Qt::SolidPattern ||
+        plume.color() != couleur)
+        FPeintre.setPen(couleur);
     if (tourne) {
         FPeintre.translate(AOrigine.X, AOrigine.Y);
         FPeintre.rotate(-Font.Orientation() / 10.0);

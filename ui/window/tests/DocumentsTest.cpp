@@ -4,10 +4,15 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRegularExpression>
+#include <iterator>
+#include <vector>
 
 #include "foundation/streams/BytesStream.h"
 #include "foundation/streams/ResourceStream.h"
+#include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/VerificationExceptions.h"
@@ -180,6 +185,199 @@ TEST(Metafile, UnEnregistrementSeRejoue) {
     EXPECT_EQ(image.Canvas().Pixel(22, 20), clBlue);
     TBytesStream flux;
     EXPECT_THROW(enregistrement.SaveToStream(flux), EInvalidGraphic);
+}
+
+// What a recording hands to the painter it is replayed on: shapes, texts
+// with the font and pen colour they are drawn in, and how often the font
+// and the pen are set.
+struct TDessinRelu {
+    struct TTexte {
+        QString Texte;
+        int TaillePixels;
+        QColor Couleur;
+    };
+
+    int Formes = 0;
+    int FormesPlumeCosmetique = 0;
+    int ChangementsPolice = 0;
+    int ChangementsPlume = 0;
+    std::vector<TTexte> Textes;
+};
+
+class TReleveDessin : public QPaintDevice {
+public:
+    static TDessinRelu De(const TMetafile& AEnregistrement) {
+        TReleveDessin releve;
+        QPainter peintre(&releve);
+        peintre.drawPicture(0, 0, AEnregistrement.Enregistrement());
+        peintre.end();
+        return releve.FRelu;
+    }
+
+    QPaintEngine* paintEngine() const override { return &FMoteur; }
+
+protected:
+    int metric(PaintDeviceMetric AMesure) const override {
+        switch (AMesure) {
+            case PdmWidth:
+            case PdmHeight:
+                return 1000;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+
+private:
+    TReleveDessin() = default;
+
+    class TMoteur : public QPaintEngine {
+    public:
+        explicit TMoteur(TDessinRelu& ARelu) : QPaintEngine(AllFeatures), FRelu(ARelu) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& AEtat) override {
+            if (AEtat.state() & DirtyFont) ++FRelu.ChangementsPolice;
+            if (AEtat.state() & DirtyPen) {
+                ++FRelu.ChangementsPlume;
+                FPlume = AEtat.pen();
+            }
+        }
+        void drawPath(const QPainterPath&) override { Forme(); }
+        void drawRects(const QRectF*, int) override { Forme(); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { Forme(); }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& AItem) override {
+            FRelu.Textes.push_back({AItem.text(), AItem.font().pixelSize(), FPlume.color()});
+        }
+
+    private:
+        void Forme() {
+            ++FRelu.Formes;
+            if (FPlume.style() != Qt::NoPen && FPlume.isCosmetic()) ++FRelu.FormesPlumeCosmetique;
+        }
+
+        TDessinRelu& FRelu;
+        QPen FPlume;
+    };
+
+    TDessinRelu FRelu;
+    mutable TMoteur FMoteur{FRelu};
+};
+
+// Framed lines of text, as a report draws them.
+void LignesEncadrees(TMetafile& APage, int ANombre) {
+    APage.SetSize(400, 40 * ANombre);
+    TMetafileCanvas c(APage, 96);
+    c.Font.SetName(u"Liberation Sans");
+    c.Font.SetHeight(-12);
+    c.Brush.Style = bsClear;
+    for (int i = 0; i < ANombre; ++i) {
+        c.Rectangle({0, 40 * i, 400, 40 * i + 30});
+        c.TextOut(5, 40 * i + 5, u"Ligne " + IntToStr(i));
+    }
+}
+
+TEST(Metafile, DesCadresEtLeursTextesNEnregistrentPasLEtatAChaqueElement) {
+    TMetafile pageUne, pageDix;
+    LignesEncadrees(pageUne, 1);
+    LignesEncadrees(pageDix, 10);
+    const TDessinRelu une = TReleveDessin::De(pageUne);
+    const TDessinRelu dix = TReleveDessin::De(pageDix);
+    // A clear brush fills nothing: one shape per frame, the outline.
+    EXPECT_EQ(une.Formes, 1);
+    EXPECT_EQ(dix.Formes, 10);
+    ASSERT_EQ(dix.Textes.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(dix.Textes[static_cast<std::size_t>(i)].Texte, QStringLiteral("Ligne %1").arg(i));
+        EXPECT_EQ(dix.Textes[static_cast<std::size_t>(i)].TaillePixels, 12);
+        EXPECT_EQ(dix.Textes[static_cast<std::size_t>(i)].Couleur, QColor(Qt::black));
+    }
+    // The font and the pen are those of the first element all along.
+    EXPECT_EQ(dix.ChangementsPolice, une.ChangementsPolice);
+    EXPECT_EQ(dix.ChangementsPlume, une.ChangementsPlume);
+}
+
+TEST(Metafile, ChaqueTexteGardeSaPoliceEtSaCouleurEntreDesCadres) {
+    struct TElement {
+        int Hauteur;
+        TColor Couleur;
+        bool Souligne;
+        bool Clip;
+    };
+    const TElement elements[] = {
+        {12, clBlack, false, false}, {20, clBlack, false, false}, {12, clRed, false, true},
+        {12, clBlack, true, false},  {12, clBlack, false, false}, {20, clRed, false, false},
+    };
+    TMetafile page;
+    page.SetSize(400, 400);
+    {
+        TMetafileCanvas c(page, 96);
+        c.Font.SetName(u"Liberation Sans");
+        c.Brush.Style = bsClear;
+        int y = 0;
+        for (const TElement& e : elements) {
+            c.Pen.Color = clBlack;
+            c.Rectangle({0, y, 400, y + 30});
+            c.Font.SetHeight(-e.Hauteur);
+            c.Font.SetColor(e.Couleur);
+            c.Font.SetStyle(e.Souligne ? TFontStyles{fsUnderline} : TFontStyles{});
+            if (e.Clip)
+                c.TextRect({0, y, 400, y + 30}, 5, y + 5, u"T");
+            else
+                c.TextOut(5, y + 5, u"T");
+            y += 40;
+        }
+    }
+    const TDessinRelu releve = TReleveDessin::De(page);
+    ASSERT_EQ(releve.Textes.size(), std::size(elements));
+    for (std::size_t i = 0; i < std::size(elements); ++i) {
+        EXPECT_EQ(releve.Textes[i].TaillePixels, elements[i].Hauteur) << i;
+        const TColor c = elements[i].Couleur;
+        EXPECT_EQ(releve.Textes[i].Couleur, QColor(GetRValue(c), GetGValue(c), GetBValue(c))) << i;
+    }
+    // Six frames in one-pixel lines and the underline's stroke, as thick as
+    // the font makes it.
+    EXPECT_EQ(releve.Formes, 7);
+    EXPECT_EQ(releve.FormesPlumeCosmetique, 6);
+}
+
+TEST(Metafile, UnFondTransparentNeSEnregistrePas) {
+    struct TCas {
+        TBrushStyle Pinceau;
+        TPenStyle Plume;
+        bool Remplir;  // FillRect rather than Rectangle
+        int Formes;
+    };
+    const TCas cas[] = {
+        {bsClear, psSolid, false, 1}, {bsSolid, psSolid, false, 2}, {bsClear, psClear, false, 0},
+        {bsSolid, psClear, false, 1}, {bsClear, psSolid, true, 0},  {bsSolid, psSolid, true, 1},
+    };
+    for (const TCas& k : cas) {
+        TMetafile page;
+        page.SetSize(100, 100);
+        {
+            TMetafileCanvas c(page, 96);
+            c.Brush.Color = clRed;
+            c.Brush.Style = k.Pinceau;
+            c.Pen.Style = k.Plume;
+            if (k.Remplir)
+                c.FillRect({10, 10, 50, 50});
+            else
+                c.Rectangle({10, 10, 50, 50});
+        }
+        EXPECT_EQ(TReleveDessin::De(page).Formes, k.Formes)
+            << k.Pinceau << " " << k.Plume << " " << k.Remplir;
+    }
 }
 
 }  // namespace
