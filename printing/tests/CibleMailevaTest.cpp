@@ -79,7 +79,9 @@ public:
     std::vector<TypeDestinataireImpressionCourrier> DejaEnvoyes;
 
 protected:
-    TDateTime DateHeureEnvoi() override { return Calendrier::EncoderDateHeure(2026, 12, 16, 9, 5, 3, 7); }
+    TDateTime DateHeureEnvoi() override {
+        return Calendrier::EncoderDateHeure(2026, 12, 16, 9, 5, 3, 7);
+    }
 };
 
 // A report that archives its prints and knows each recipient's address.
