@@ -13,7 +13,9 @@
 #include <sstream>
 
 #include "application/commune/I_AdminJournalEvenement.h"
+#include "application/identite/InformationApplication.h"
 #include "foundation/text/Utf.h"
+#include "mail/tests/EnvoiEssai.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "printing/echange/EchangeMessage.h"
 #include "printing/tests/OutilsImpression.h"
@@ -197,6 +199,50 @@ TEST(EchangeMessage, LEnvoiParMailRendUneErreurSansLever) {
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
     EXPECT_FALSE(r->GetMessage().empty());
+}
+
+// A management object with an application to send in the name of.
+class TGestionAvecApplication : public TGestionEssai {
+public:
+    RefPtr<IInformationApplication> GetInformationApplication() override {
+        return RefPtr<IInformationApplication>(
+            Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{},
+                                           TypePlateforme::win64, FRANCE, 0));
+    }
+};
+
+TEST(EchangeMessage, LaLettreEstEnvoyeeAuDestinataireAvecLeTitrePourObjet) {
+    RefPtr<tests::TMethodeEnregistreuse> methode(Creer<tests::TMethodeEnregistreuse>());
+    TypeInfoExpediteurSmtp expediteur;
+    expediteur.NomEtAdresse = {u"Admin", u"admin@ecole.fr"};
+    RefPtr<tests::TConvertisseurEssai> convertisseur(Creer<tests::TConvertisseurEssai>(expediteur));
+    RefPtr<IGestionEchangeMessage> gestion(Creer<TGestionAvecApplication>());
+    int demandes = 0;
+    TUtilitaireEchangeMessage utilitaire(gestion, [&] {
+        ++demandes;
+        return TypeParametresEmail{methode, convertisseur, nullptr};
+    });
+    const RefPtr<IResultat> r =
+        utilitaire.EnvoyerMessageParMail(u"Le code PIN a bien été réinitialisé", u"<p>code</p>");
+    // The sending's own result comes back.
+    EXPECT_EQ(r.get(), methode->Reponse.get());
+    EXPECT_EQ(demandes, 1);
+    ASSERT_EQ(methode->Envois.size(), 1u);
+    ASSERT_EQ(methode->Envois[0].Courriers.size(), 1u);
+    const TypeCourrierSmtp& courrier = methode->Envois[0].Courriers[0];
+    EXPECT_EQ(courrier.AdressesDestinataires(), std::vector<String>{u"eric.dupont@ecole.fr"});
+    EXPECT_EQ(courrier.Objet, u"Le code PIN a bien été réinitialisé");
+    EXPECT_NE(courrier.Donnees.find(u"code"), String::npos);
+}
+
+TEST(EchangeMessage, UnEnvoiAbandonneRevientEnErreur) {
+    RefPtr<IGestionEchangeMessage> gestion(Creer<TGestionAvecApplication>());
+    TUtilitaireEchangeMessage utilitaire(
+        gestion, []() -> TypeParametresEmail { throw EAbort(u"Paramètres non complétés"); });
+    const RefPtr<IResultat> r = utilitaire.EnvoyerMessageParMail(u"Objet", u"<p>x</p>");
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->EstErreur());
+    EXPECT_EQ(Utf16VersUtf8(r->GetMessage()), "Paramètres non complétés");
 }
 
 class EchangeMessagePdfTest : public tests::TestReglagesRestaures {
