@@ -17,6 +17,7 @@
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
+#include "app/demo/VitrineEchangeMessage.h"
 #include "app/demo/VitrineEntrees.h"
 #include "app/demo/VitrineFiltreListe.h"
 #include "app/demo/VitrineGrille.h"
@@ -176,6 +177,7 @@ const std::array kVitrines{
                          },
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
+    AvecFocus<TVitrineEchangeMessage>("--vitrine-echange-message"),
 };
 
 }  // namespace

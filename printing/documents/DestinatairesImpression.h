@@ -7,17 +7,9 @@
 #include <typeinfo>
 
 #include "foundation/core/Types.h"
+#include "foundation/values/Type_AffranchissementMailevaVelmont.h"
 
 namespace vx {
-
-// Postage kinds of the postal-mail service, stored as their ordinal.
-enum TypeAffranchissementMailevaVelmont : std::uint8_t {
-    AMVX_LETTRE_GRAND_COMPTE,
-    AMVX_ECOPLI_GRAND_COMPTE,
-    AMVX_LETTRE_VERTE,
-    AMVX_ECOPLI_ECONOMIQUE,
-    AMVX_STD_LETTRE_PRIORITAIRE
-};
 
 struct TypeDestinataireMaileva {
     String Civ, Nom, Prenom, Civ2, Nom2, Prenom2, NomEntite;

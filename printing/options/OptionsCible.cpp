@@ -107,6 +107,9 @@ void TOptionsCibleImprimante::Assign(const TOptionsCible& ASource) {
     FormatPapierDisponible.insert(FormatPapierDisponible.end(),
                                   source.FormatPapierDisponible.begin(),
                                   source.FormatPapierDisponible.end());
+    IdentifiantsPapierDisponible.insert(IdentifiantsPapierDisponible.end(),
+                                        source.IdentifiantsPapierDisponible.begin(),
+                                        source.IdentifiantsPapierDisponible.end());
     NbCopies = source.NbCopies;
     FormatPapier = source.FormatPapier;
     CopiesTriees = source.CopiesTriees;

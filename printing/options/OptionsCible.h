@@ -58,6 +58,8 @@ public:
     bool CopiesTriees = false;
     std::int16_t Qualite = 0;
     std::vector<String> FormatPapierDisponible;
+    // The paper number of each name of FormatPapierDisponible.
+    std::vector<std::int16_t> IdentifiantsPapierDisponible;
     bool NoirEtBlanc = false;
     bool LisibiliteNoirEtBlanc = false;
 };

@@ -8,6 +8,7 @@
 #include "foundation/text/ParametresFormat.h"
 #include "printing/ChainesImpression.h"
 #include "printing/dessin/DessinImp.h"
+#include "printing/rapport/CibleMaileva.h"
 
 namespace vx {
 
@@ -600,6 +601,9 @@ void TRapport::CreerArchives() {
             total = 0;
         }
     }
+    if (FCibleCourante->EstModeMaileva())
+        if (auto* maileva = dynamic_cast<ICibleMaileva*>(FCibleCourante))
+            maileva->TraiterArchives(FProgression.get());
 }
 
 // ----- Page frame

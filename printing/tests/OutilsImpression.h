@@ -58,7 +58,7 @@ public:
                         TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
                         std::uint8_t) override {
         Boites.push_back({Utf16VersUtf8(ATitre), Utf16VersUtf8(AMessage), AType});
-        return kResultatOk;
+        return Reponse;
     }
     int AfficherMessageAvecDelai(const String& AMessage, const String& ATitre, int,
                                  TypeMessageSimple AType, TypeBoutonsMessageSimple, bool,
@@ -69,6 +69,8 @@ public:
     int GetIdentifiant() override { return 1; }
 
     std::vector<TBoite> Boites;
+    // The answer every box gets.
+    int Reponse = kResultatOk;
 };
 
 // Registers a TBoitesImpression as the process's handler while it lives.
