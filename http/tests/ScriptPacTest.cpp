@@ -66,6 +66,11 @@ TEST(ReponsePac, Conversion) {
         {"DIRECT x", false, "", false},
         {"", false, "", false},
         {"n'importe quoi", false, "", false},
+        // A control character inside an address (a line break would end a
+        // request's header early) makes that entry unusable.
+        {"PROXY a\rb:1; PROXY c:2", true, "c:2", false},
+        {"PROXY a:1\x04", false, "", false},
+        {"PROXY \x7f", false, "", false},
     };
     for (const Cas& c : cas) {
         std::string proxies = "avant";

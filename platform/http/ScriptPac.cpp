@@ -356,6 +356,22 @@ ServicesNomsPac ServicesNomsPacSysteme() {
     return ServicesNomsPac{ResoudreSysteme, AdressesInterfaces};
 }
 
+namespace {
+
+// A proxy's address is one word of printable characters: a blank, a
+// control character or a separator inside it is no address (a line break
+// would end the header it is written into).
+bool AdresseProxyUtilisable(std::string_view AAdresse) {
+    if (AAdresse.empty()) return false;
+    for (const char c : AAdresse) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet <= 0x20 || octet == 0x7f || c == ';') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ConvertirReponsePac(std::string_view AReponse, std::string& AProxies, bool& ADirect) {
     AProxies.clear();
     ADirect = false;
@@ -370,8 +386,7 @@ bool ConvertirReponsePac(std::string_view AReponse, std::string& AProxies, bool&
                                              : SansBlancs(entree.substr(espace));
         if (mot == "DIRECT" && adresse.empty()) {
             ADirect = true;
-        } else if ((mot == "PROXY" || mot == "HTTP") && !adresse.empty() &&
-                   adresse.find_first_of(" \t;") == std::string_view::npos) {
+        } else if ((mot == "PROXY" || mot == "HTTP") && AdresseProxyUtilisable(adresse)) {
             if (!AProxies.empty()) AProxies += ';';
             AProxies += adresse;
         }
