@@ -1,0 +1,205 @@
+#include "support/assistance/GestionContactAssistance.h"
+
+#include <limits>
+#include <vector>
+
+#include "foundation/core/Exception.h"
+#include "foundation/json/JSONUtilitaire.h"
+#include "foundation/text/ChainesBase.h"
+#include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
+#include "http/client/ClientHttp.h"
+#include "http/client/RequeteHttp.h"
+#include "http/thread/ThreadRequeteHttpSessions.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
+#include "support/assistance/ParametresServicesAssistance.h"
+#include "transport/url/UrlDecomposee.h"
+
+namespace vx {
+
+namespace {
+
+constexpr std::int32_t kResolveTimeout = 0;
+constexpr std::int32_t kConnectTimeout = 60000;
+constexpr std::int32_t kSendTimeout = 30000;
+constexpr std::int32_t kReceiveTimeout = 30000;
+
+constexpr std::int32_t kUploadStatusAccepte = 0;
+constexpr std::int32_t kUploadStatusVirus = 1;
+
+bool EstHoteBoucleLocale(const String& AHote) {
+    return AHote == u"127.0.0.1" || AHote == u"localhost" || AHote == u"::1" || AHote == u"[::1]";
+}
+
+// A progress counts in 32 bits: larger sizes are scaled down.
+std::int32_t Echelle(std::int64_t AValeur, std::int64_t ATotal) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    if (ATotal <= kMax) return static_cast<std::int32_t>(AValeur);
+    return static_cast<std::int32_t>(static_cast<__int128>(AValeur) * kMax / ATotal);
+}
+
+Octets EnUtf8(const String& ATexte) {
+    const std::string utf8 = Utf16VersUtf8(ATexte);
+    return Octets(utf8.begin(), utf8.end());
+}
+
+}  // namespace
+
+TGestionContactAssistance::TGestionContactAssistance(RefPtr<ISessionsClientsHttp> ASessionsHttp,
+                                                     RefPtr<IAttente> AAttente, const String& AUrl)
+    : FSessionsHttp(std::move(ASessionsHttp)), FAttente(std::move(AAttente)) {
+    FUrl = AUrl.empty() ? ParametresServicesAssistance().AdresseApi : AUrl;
+    const auto& options = OptionsCommunProduits().CourrierAssistance;
+    if (options.urltestactive) FUrl = options.urltest;
+    FUrl = AvecBarreFinale(FUrl);
+}
+
+TGestionContactAssistance::~TGestionContactAssistance() = default;
+
+String TGestionContactAssistance::EnteteCleEtCookie() {
+    const String cle = SecretEnClair(ParametresServicesAssistance().CleApi);
+    String entetes = u"Api-Key: " + cle + u"\r\n";
+    if (!FCookie.empty()) entetes += Format(u"Cookie: %0:s", {FCookie}) + u"\r\n";
+    return entetes;
+}
+
+TGestionContactAssistance::Reponse TGestionContactAssistance::ExecuterRequete(
+    const String& AMethode, const String& AAdresse, const Octets& ACorps, const String& AEntetes) {
+    TypeUrlDecomposee url;
+    if (FUrl.empty() || !url.TrySetUrlComplete(AAdresse))
+        throw Exception(ParametresServicesAssistance_RS_AdresseAbsente);
+    if (!url.Https && !(LowerCase(url.Protocole) == u"http" && EstHoteBoucleLocale(url.NomServeur)))
+        throw Exception(GestionContactAssistance_RS_AdresseNonSure_S, {FUrl});
+    if (!FClientHttp)
+        FClientHttp = std::make_unique<TClientHttp>(*FSessionsHttp->GetSessionClientsHttp(),
+                                                    url.NomServeur, url.PortTcp);
+    TRequeteHttp requete(*FClientHttp, FAttente, AMethode, url.ParamUrl + url.ExtraInfo, url.Https,
+                         false, u"HTTP/1.1");
+    // The cookie goes as the service gave it, in our own header only.
+    requete.DesactiverCookies();
+    requete.AffecterTimeOuts(kResolveTimeout, kConnectTimeout, kSendTimeout, kReceiveTimeout);
+    requete.Executer(ACorps, AEntetes, true, 0, nullptr);
+    return {requete.Reponse(), requete.TypeMimeReponse(), requete.StatutReponse(),
+            requete.StrStatutReponse(), requete.SetCookie()};
+}
+
+void TGestionContactAssistance::Televerser(TPieceJointeAssistance& APieceJointe) {
+    TStream& flux = APieceJointe.GetFluxFichier();
+    const std::int64_t total = flux.GetSize();
+    std::vector<Octet> tampon(static_cast<std::size_t>(kTailleTroncon));
+    for (std::int64_t position = 0; position < total;) {
+        if (FProgression) {
+            FProgression->SetTexteInfo(APieceJointe.GetNomFichier());
+            FProgression->SetValeurMax(Echelle(total, total));
+            FProgression->SetValeur(Echelle(position, total));
+        }
+        const std::int64_t lus = flux.Read(tampon.data(), kTailleTroncon);
+        if (lus <= 0) break;  // the stream ended before its size
+        const std::int64_t premier = position;
+        const std::int64_t dernier = premier + lus - 1;
+        position += lus;
+        String entetes = u"Content-Type: application/octet-stream\r\n";
+        entetes += EnteteCleEtCookie();
+        entetes += u"X-Upload-Content-Name: " + APieceJointe.GetNomFichier() + u"\r\n";
+        if (lus != total)
+            entetes +=
+                Format(u"Content-Range: bytes %0:d-%1:d/%2:d", {premier, dernier, total}) + u"\r\n";
+        const Reponse reponse = ExecuterRequete(
+            u"PUT", FUrl + u"Upload",
+            Octets(tampon.begin(), tampon.begin() + static_cast<std::ptrdiff_t>(lus)), entetes);
+        if (reponse.Statut == u"206")
+            FCookie = reponse.SetCookie;
+        else
+            LireStatutTeleversement(APieceJointe, reponse.Corps);
+    }
+}
+
+void TGestionContactAssistance::LireStatutTeleversement(TPieceJointeAssistance& APieceJointe,
+                                                        const Octets& ACorps) {
+    const auto json = TJSONUtilitaire::Parse(ACorps);
+    std::int32_t statut = -1;
+    std::int32_t statutUpload = kUploadStatusAccepte;
+    if (!json || !TJSONUtilitaire::GetInteger(json.get(), u"Statut", statut) || statut != 0) {
+        FResultat->AjouterPieceJointeEnErreur(APieceJointe.GetNomFichier(), u"");
+        return;
+    }
+    TJSONUtilitaire::GetInteger(json.get(), u"UploadStatus", statutUpload);
+    if (statutUpload == kUploadStatusAccepte) {
+        String nom, identifiant;
+        if (TJSONUtilitaire::GetStringNative(json.get(), u"NomFichier", nom) &&
+            TJSONUtilitaire::GetStringNative(json.get(), u"IdentifiantFichier", identifiant) &&
+            !nom.empty() && !identifiant.empty()) {
+            APieceJointe.SetNomFichier(nom);
+            APieceJointe.SetIdentifiant(identifiant);
+        }
+        return;
+    }
+    String detail;
+    if (statutUpload == kUploadStatusVirus)
+        TJSONUtilitaire::GetStringNative(json.get(), u"NomInfection", detail);
+    FResultat->AjouterPieceJointeEnErreur(APieceJointe.GetNomFichier(), detail);
+}
+
+void TGestionContactAssistance::PosterMail(const TMailAssistance& AMail) {
+    String entetes = u"Content-Type: application/json; charset=utf-8\r\n";
+    entetes += EnteteCleEtCookie();
+    const auto json = AMail.GetJSONValue();
+    const Reponse reponse = ExecuterRequete(u"POST", FUrl + u"Mail",
+                                            EnUtf8(TJSONUtilitaire::ToStr(json.get())), entetes);
+    const auto etat = TJSONUtilitaire::Parse(reponse.Corps);
+    std::int32_t statut = -1;
+    // Only an answer the service wrote itself says the mail left: an error
+    // page of a proxy or of the web server must not read as a success.
+    if (!http::EstStatutSucces(reponse.Statut) || !etat ||
+        !TJSONUtilitaire::GetInteger(etat.get(), u"Statut", statut))
+        throw Exception(GestionContactAssistance_RS_ReponseInattendue_SS,
+                        {reponse.Statut, reponse.StrStatut});
+    String texte;
+    switch (statut) {
+        case 0:
+            return;
+        case 1:
+            TJSONUtilitaire::GetString(etat.get(), u"Exception", texte, -1);
+            throw Exception(texte);
+        case 2:
+            throw Exception(GestionContactAssistance_RS_ConnexionBase);
+        case 3:
+        case 4:
+        case 5:
+            TJSONUtilitaire::GetString(etat.get(), u"Adresse", texte, -1);
+            throw Exception(GestionContactAssistance_RS_EnvoiAdresse_S, {texte});
+        default:
+            throw Exception(GestionContactAssistance_RS_ReponseInattendue_SS,
+                            {reponse.Statut, reponse.StrStatut});
+    }
+}
+
+RefPtr<IResultat> TGestionContactAssistance::EnvoyerAttente(TMailAssistance& AMail) {
+    if (FProgression && AMail.GetTailleTotale() > 0) {
+        TVXPatienceOptions options = FProgression->GetOptions();
+        options.Exclure(VXPOInfinie);
+        FProgression->SetOptions(options);
+        FProgression->SetValeur(0);
+        FProgression->SetValeurMax(Echelle(AMail.GetTailleTotale(), AMail.GetTailleTotale()));
+        FProgression->SetTexteInfo(
+            ChargerChaineRessource(GestionContactAssistance_RS_EnvoiEnCours));
+    }
+    FResultat = RefPtr<TResultatContactAssistance>(Creer<TResultatContactAssistance>());
+    try {
+        for (const auto& [nom, pj] : AMail.GetListePJ()) {
+            Televerser(*pj);
+            pj->LibererFlux();
+        }
+        PosterMail(AMail);
+        FResultat->SetSucces(ChargerChaineRessource(GestionContactAssistance_RS_Succes));
+    } catch (const std::exception&) {
+        FResultat->SetEchec(
+            Format(u"%0:s%1:s%2:s", {ChargerChaineRessource(GestionContactAssistance_RS_Echec),
+                                     u"\r\n", MessageDException(std::current_exception())}));
+    }
+    RefPtr<IResultat> resultat(FResultat.get());
+    FResultat = nullptr;
+    return resultat;
+}
+
+}  // namespace vx
