@@ -27,10 +27,6 @@ constexpr std::int32_t kReceiveTimeout = 30000;
 constexpr std::int32_t kUploadStatusAccepte = 0;
 constexpr std::int32_t kUploadStatusVirus = 1;
 
-bool EstHoteBoucleLocale(const String& AHote) {
-    return AHote == u"127.0.0.1" || AHote == u"localhost" || AHote == u"::1" || AHote == u"[::1]";
-}
-
 // A progress counts in 32 bits: larger sizes are scaled down.
 std::int32_t Echelle(std::int64_t AValeur, std::int64_t ATotal) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -68,7 +64,7 @@ TGestionContactAssistance::Reponse TGestionContactAssistance::ExecuterRequete(
     TypeUrlDecomposee url;
     if (FUrl.empty() || !url.TrySetUrlComplete(AAdresse))
         throw Exception(ParametresServicesAssistance_RS_AdresseAbsente);
-    if (!url.Https && !(LowerCase(url.Protocole) == u"http" && EstHoteBoucleLocale(url.NomServeur)))
+    if (!EstAdresseHttpsOuBoucleLocale(AAdresse))
         throw Exception(GestionContactAssistance_RS_AdresseNonSure_S, {FUrl});
     if (!FClientHttp)
         FClientHttp = std::make_unique<TClientHttp>(*FSessionsHttp->GetSessionClientsHttp(),

@@ -46,6 +46,10 @@ void DefinirParametresServicesAssistance(const TypeParametresServicesAssistance&
 // "Erreur de déchiffrement." when it cannot be deciphered.
 String SecretEnClair(const TypeMotDePasseChiffre& ASecret);
 
+// True for an absolute https address, or an http one to the loopback host
+// (the tests' peers): the only addresses a key or a site's answer may go to.
+bool EstAdresseHttpsOuBoucleLocale(const String& AAdresse);
+
 // AAdresse with a "/" at its end.
 String AvecBarreFinale(const String& AAdresse);
 
