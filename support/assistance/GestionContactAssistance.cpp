@@ -10,9 +10,9 @@
 #include "foundation/text/Utf.h"
 #include "http/client/ClientHttp.h"
 #include "http/client/RequeteHttp.h"
-#include "http/thread/ThreadRequeteHttpSessions.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "support/assistance/ParametresServicesAssistance.h"
+#include "support/assistance/ReponsesServicesAssistance.h"
 #include "transport/url/UrlDecomposee.h"
 
 namespace vx {
@@ -23,9 +23,6 @@ constexpr std::int32_t kResolveTimeout = 0;
 constexpr std::int32_t kConnectTimeout = 60000;
 constexpr std::int32_t kSendTimeout = 30000;
 constexpr std::int32_t kReceiveTimeout = 30000;
-
-constexpr std::int32_t kUploadStatusAccepte = 0;
-constexpr std::int32_t kUploadStatusVirus = 1;
 
 // A progress counts in 32 bits: larger sizes are scaled down.
 std::int32_t Echelle(std::int64_t AValeur, std::int64_t ATotal) {
@@ -112,28 +109,13 @@ void TGestionContactAssistance::Televerser(TPieceJointeAssistance& APieceJointe)
 
 void TGestionContactAssistance::LireStatutTeleversement(TPieceJointeAssistance& APieceJointe,
                                                         const Octets& ACorps) {
-    const auto json = TJSONUtilitaire::Parse(ACorps);
-    std::int32_t statut = -1;
-    std::int32_t statutUpload = kUploadStatusAccepte;
-    if (!json || !TJSONUtilitaire::GetInteger(json.get(), u"Statut", statut) || statut != 0) {
-        FResultat->AjouterPieceJointeEnErreur(APieceJointe.GetNomFichier(), u"");
-        return;
+    const TypeStatutTeleversement statut = vx::LireStatutTeleversement(ACorps);
+    if (!statut.Accepte) {
+        FResultat->AjouterPieceJointeEnErreur(APieceJointe.GetNomFichier(), statut.Detail);
+    } else if (!statut.Identifiant.empty()) {
+        APieceJointe.SetNomFichier(statut.NomFichier);
+        APieceJointe.SetIdentifiant(statut.Identifiant);
     }
-    TJSONUtilitaire::GetInteger(json.get(), u"UploadStatus", statutUpload);
-    if (statutUpload == kUploadStatusAccepte) {
-        String nom, identifiant;
-        if (TJSONUtilitaire::GetStringNative(json.get(), u"NomFichier", nom) &&
-            TJSONUtilitaire::GetStringNative(json.get(), u"IdentifiantFichier", identifiant) &&
-            !nom.empty() && !identifiant.empty()) {
-            APieceJointe.SetNomFichier(nom);
-            APieceJointe.SetIdentifiant(identifiant);
-        }
-        return;
-    }
-    String detail;
-    if (statutUpload == kUploadStatusVirus)
-        TJSONUtilitaire::GetStringNative(json.get(), u"NomInfection", detail);
-    FResultat->AjouterPieceJointeEnErreur(APieceJointe.GetNomFichier(), detail);
 }
 
 void TGestionContactAssistance::PosterMail(const TMailAssistance& AMail) {
@@ -142,32 +124,7 @@ void TGestionContactAssistance::PosterMail(const TMailAssistance& AMail) {
     const auto json = AMail.GetJSONValue();
     const Reponse reponse = ExecuterRequete(u"POST", FUrl + u"Mail",
                                             EnUtf8(TJSONUtilitaire::ToStr(json.get())), entetes);
-    const auto etat = TJSONUtilitaire::Parse(reponse.Corps);
-    std::int32_t statut = -1;
-    // Only an answer the service wrote itself says the mail left: an error
-    // page of a proxy or of the web server must not read as a success.
-    if (!http::EstStatutSucces(reponse.Statut) || !etat ||
-        !TJSONUtilitaire::GetInteger(etat.get(), u"Statut", statut))
-        throw Exception(GestionContactAssistance_RS_ReponseInattendue_SS,
-                        {reponse.Statut, reponse.StrStatut});
-    String texte;
-    switch (statut) {
-        case 0:
-            return;
-        case 1:
-            TJSONUtilitaire::GetString(etat.get(), u"Exception", texte, -1);
-            throw Exception(texte);
-        case 2:
-            throw Exception(GestionContactAssistance_RS_ConnexionBase);
-        case 3:
-        case 4:
-        case 5:
-            TJSONUtilitaire::GetString(etat.get(), u"Adresse", texte, -1);
-            throw Exception(GestionContactAssistance_RS_EnvoiAdresse_S, {texte});
-        default:
-            throw Exception(GestionContactAssistance_RS_ReponseInattendue_SS,
-                            {reponse.Statut, reponse.StrStatut});
-    }
+    LireReponseMail(reponse.Statut, reponse.StrStatut, reponse.Corps);
 }
 
 RefPtr<IResultat> TGestionContactAssistance::EnvoyerAttente(TMailAssistance& AMail) {

@@ -46,12 +46,6 @@ class TClientHttp;
 VX_RESOURCESTRING(GestionContactAssistance_RS_EnvoiEnCours, u"Envoi de votre demande en cours");
 VX_RESOURCESTRING(GestionContactAssistance_RS_Succes, u"Votre demande a été envoyée avec succès.");
 VX_RESOURCESTRING(GestionContactAssistance_RS_Echec, u"Votre demande n'a pas pu être envoyée.");
-VX_RESOURCESTRING(GestionContactAssistance_RS_ConnexionBase,
-                  u"Impossible de se connecter à la base de données assistance");
-VX_RESOURCESTRING(GestionContactAssistance_RS_EnvoiAdresse_S,
-                  u"Impossible d'envoyer le courrier à l'adresse %0:s");
-VX_RESOURCESTRING(GestionContactAssistance_RS_ReponseInattendue_SS,
-                  u"Le service d'assistance a donné une réponse inattendue (HTTP %0:s %1:s).");
 VX_RESOURCESTRING(GestionContactAssistance_RS_AdresseNonSure_S,
                   u"L'adresse du service d'assistance n'est pas une adresse https : %s");
 

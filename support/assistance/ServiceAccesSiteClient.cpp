@@ -1,7 +1,5 @@
 #include "support/assistance/ServiceAccesSiteClient.h"
 
-#include <charconv>
-
 #include "foundation/core/Exception.h"
 #include "foundation/processus/ProcessusExterne.h"
 #include "foundation/streams/MemoryStream.h"
@@ -10,10 +8,10 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 #include "foundation/values/CodeLangueCourante.h"
-#include "serialisation/dom/InterfacesDOM.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "support/assistance/ParametresServicesAssistance.h"
+#include "support/assistance/ReponsesServicesAssistance.h"
 #include "transport/chiffrement/ClairUtf8.h"
 #include "transport/hachage/Hachage.h"
 #include "ui/controls/messages/I_MessageSimple.h"
@@ -29,19 +27,6 @@ constexpr std::int32_t kReceiveTimeout = 30000;
 
 constexpr const char16_t* kPageRappel = u"demanderappeltelephonique-connect.php";
 constexpr const char16_t* kPageJeton = u"token/";
-
-// The message of an "erreur" answer, by its code.
-String MessageErreurSite(const String& ACode, const String& AMessage) {
-    const std::string code = Utf16VersUtf8(ACode);
-    int valeur = 0;
-    const auto [fin, ec] = std::from_chars(code.data(), code.data() + code.size(), valeur);
-    const bool entier = ec == std::errc() && fin == code.data() + code.size() && !code.empty();
-    if (entier && valeur > 200)
-        return Format(ChargerChaineRessource(ServiceAccesSiteClient_RS_ErreurServeurMessage_SS),
-                      {AMessage, ACode});
-    if (entier && valeur > 100 && valeur < 200) return AMessage;
-    return Format(ChargerChaineRessource(ServiceAccesSiteClient_RS_ErreurServeur_S), {ACode});
-}
 
 String AdresseOuTest(const String& AAdresse, bool ATestActive, const String& AAdresseTest) {
     return ATestActive ? AAdresseTest : AAdresse;
@@ -133,31 +118,25 @@ void TServiceAccesSiteClient_Base::TraiterReponse(const Octets& AReponse,
         FExploitant->AfficherErreur(titre, indisponible + u"\r\n\r\n" + MessageDException(AErreur));
         return;
     }
-    const RefPtr<IDOMDocument> document = CreerDocumentDOM();
-    try {
-        document->Load(AReponse);
-    } catch (const std::exception&) {
-        FExploitant->AfficherErreur(titre, indisponible);
-        return;
-    }
-    const RefPtr<IDOMElement> racine = document->GetDocumentElement();
-    if (!racine) {
-        FExploitant->AfficherErreur(titre, indisponible);
-        return;
-    }
-    const String nom = racine->GetTagName();
-    if (nom == u"login") {
-        const String url = TXMLUtils::ValeurTexte(racine.get(), u"url", u"");
-        if (EstAdresseHttpsOuBoucleLocale(url))
-            FExploitant->OuvrirUrl(url);
-        else
-            FExploitant->AfficherErreur(
-                titre,
-                Format(ChargerChaineRessource(ServiceAccesSiteClient_RS_AdresseRefusee_S), {url}));
-    } else if (nom == u"erreur") {
-        FExploitant->AfficherErreur(
-            titre, MessageErreurSite(TXMLUtils::ValeurTexte(racine.get(), u"code", u""),
-                                     TXMLUtils::ValeurTexte(racine.get(), u"message", u"")));
+    const TypeReponseSite reponse = LireReponseSite(AReponse);
+    switch (reponse.Genre) {
+        case TypeGenreReponseSite::Illisible:
+            FExploitant->AfficherErreur(titre, indisponible);
+            break;
+        case TypeGenreReponseSite::Login:
+            if (EstAdresseHttpsOuBoucleLocale(reponse.Url))
+                FExploitant->OuvrirUrl(reponse.Url);
+            else
+                FExploitant->AfficherErreur(
+                    titre,
+                    Format(ChargerChaineRessource(ServiceAccesSiteClient_RS_AdresseRefusee_S),
+                           {reponse.Url}));
+            break;
+        case TypeGenreReponseSite::Erreur:
+            FExploitant->AfficherErreur(titre, reponse.Message);
+            break;
+        case TypeGenreReponseSite::Autre:
+            break;
     }
 }
 

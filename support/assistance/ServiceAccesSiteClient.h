@@ -34,11 +34,6 @@ namespace vx {
 
 VX_RESOURCESTRING(ServiceAccesSiteClient_RS_Indisponible,
                   u"Ce service est momentanément indisponible, veuillez réessayer ultérieurement.");
-VX_RESOURCESTRING(ServiceAccesSiteClient_RS_ErreurServeurMessage_SS,
-                  u"Une erreur inattendue s'est produite sur le serveur.\r\n\r\nMessage renvoyé "
-                  u"par le serveur : %s (code = %s).");
-VX_RESOURCESTRING(ServiceAccesSiteClient_RS_ErreurServeur_S,
-                  u"Une erreur inattendue s'est produite sur le serveur (code = %s).");
 VX_RESOURCESTRING(ServiceAccesSiteClient_RS_AdresseRefusee_S,
                   u"L'adresse renvoyée par le site n'a pas été ouverte : %s");
 VX_RESOURCESTRING(ServiceAccesSiteClient_RS_TitreForum, u"Accéder au forum de discussion");
