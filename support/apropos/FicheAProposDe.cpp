@@ -26,10 +26,6 @@ constexpr int kEcartPanneau = 5;
 constexpr int kEcartLignes = 3;
 constexpr int kBordDrapeau = 2;
 
-int Dpi(int APixels) {
-    return MulDiv(APixels, DpiCourant(), kDpiReference);
-}
-
 std::mutex& VerrouMentions() {
     static std::mutex verrou;
     return verrou;
@@ -132,7 +128,8 @@ void TFicheAProposDe::Initialiser(IInformationApplication* AInformation,
 void TFicheAProposDe::ChargerImages() {
     try {
         std::unique_ptr<TBitmap> banniere = ChargerJpegRessource(NomRessourceBanniere());
-        Image1->SetBounds(0, 0, Dpi(banniere->Width()), Dpi(banniere->Height()));
+        FLargeurBanniere = banniere->Width();
+        FHauteurBanniere = banniere->Height();
         Image1->SetPicture(std::move(banniere));
         Image1->SetVisible(true);
     } catch (const std::exception&) {
@@ -144,12 +141,10 @@ void TFicheAProposDe::ChargerImages() {
     if (Type_PaysDistribution::EstHorsFrance(pays))
         drapeau = ImagePng(Type_PaysDistribution::NomRessourceDrapeau(pays));
     ImageFlagPays->SetVisible(drapeau != nullptr && Image1->Visible());
-    if (drapeau) ImageFlagPays->SetBounds(0, 0, drapeau->Width(), drapeau->Height());
     ImageFlagPays->SetPicture(std::move(drapeau));
 
     std::unique_ptr<TGraphic> icone = ImagePng(NomRessourceIcone(FInformation->GetGenre()));
     ImageIconeProduit->SetVisible(icone != nullptr);
-    if (icone) ImageIconeProduit->SetBounds(0, 0, icone->Width(), icone->Height());
     ImageIconeProduit->SetPicture(std::move(icone));
 }
 
@@ -176,7 +171,16 @@ void TFicheAProposDe::Remplir() {
     LabelWebML->SetCaption(ChargerChaineRessource(FicheAProposDe_RS_Credits));
 }
 
+int TFicheAProposDe::Dpi(int APixels) const {
+    return MulDiv(APixels, CurrentPPI(), kDpiReference);
+}
+
 void TFicheAProposDe::Disposer() {
+    // The banner is drawn at the box's resolution; the PNG pictures come
+    // at the screen's, the box's own once it is shown.
+    if (Image1->Visible()) Image1->SetBounds(0, 0, Dpi(FLargeurBanniere), Dpi(FHauteurBanniere));
+    for (TImageLogo* image : {ImageFlagPays, ImageIconeProduit})
+        if (const TGraphic* p = image->Picture()) image->SetBounds(0, 0, p->Width(), p->Height());
     const int marge = Dpi(kMarge);
     int y = Image1->Visible() ? Image1->Height() : 0;
     y += Dpi(kEcartPanneau);
@@ -239,6 +243,8 @@ void TFicheAProposDe::Disposer() {
 }
 
 void TFicheAProposDe::DoShow() {
+    // Laid out again at the resolution the window took.
+    Disposer();
     TVXSkinForm::DoShow();
     SetActiveControl(BtnFermer);
 }

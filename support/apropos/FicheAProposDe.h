@@ -88,6 +88,8 @@ protected:
     void DoShow() override;
 
 private:
+    // Pixels at 96 DPI in the box's current resolution.
+    int Dpi(int APixels) const;
     TVXLabel* NouveauLabel(bool AGras = false);
     void ChargerImages();
     void Remplir();
@@ -96,6 +98,8 @@ private:
     std::uint8_t FModeAffichage = 0;
     String FAdresseWeb;
     String FAdresseMail;
+    int FLargeurBanniere = 0;
+    int FHauteurBanniere = 0;
 };
 
 // The product's box: its banner and its icons by kind of application.
