@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "foundation/services/AttenteBloquante.h"
 #include "foundation/streams/MemoryStream.h"
@@ -55,6 +57,32 @@ protected:
     }
 
     tests::TDossierTemporaire FDossier;
+};
+
+// Notes what the client tells its progress indicator.
+class TProgressionNotee : public Implements<TObjetInterfacable, IProgression> {
+public:
+    bool Interrompu() override { return false; }
+    void NettoyerInterruption() override {}
+    void SetTitre(const String&) override {}
+    void SetTexteInfo(const String& ATexte) override { Textes.push_back(Utf16VersUtf8(ATexte)); }
+    std::int32_t GetValeur() override { return Valeurs.empty() ? 0 : Valeurs.back(); }
+    void SetValeur(std::int32_t AValeur) override { Valeurs.push_back(AValeur); }
+    std::int32_t GetValeurMin() override { return 0; }
+    void SetValeurMin(std::int32_t) override {}
+    std::int32_t GetValeurMax() override { return Maximums.empty() ? 0 : Maximums.back(); }
+    void SetValeurMax(std::int32_t AValeur) override { Maximums.push_back(AValeur); }
+    void Avancer(std::int32_t) override {}
+    TVXPatienceOptions GetOptions() override { return Options; }
+    void SetOptions(TVXPatienceOptions AOptions) override { Options = AOptions; }
+    bool EstAffichee() override { return true; }
+    TRect GetScreenRect() override { return {}; }
+    void Afficher() override {}
+    void Masquer() override {}
+
+    TVXPatienceOptions Options{VXPOInfinie, VXPOAvecInterruption};
+    std::vector<std::string> Textes;
+    std::vector<std::int32_t> Valeurs, Maximums;
 };
 
 TEST_F(ContactAssistance, SansPieceJointeUnSeulPostDontLeJsonSuitLOrdre) {
@@ -239,7 +267,15 @@ TEST_F(ContactAssistance, UnFichierDePlusDe2GioSeTermineParSaDernierePlage) {
     TMailAssistance mail = Mail();
     ASSERT_TRUE(mail.AjouterFichier(Utf8VersUtf16(chemin)));
     EXPECT_EQ(mail.GetTailleTotale(), static_cast<std::int64_t>(kTaille));
-    ASSERT_FALSE(Envoyer(mail, serveur.UrlApi())->EstErreur());
+    RefPtr<TProgressionNotee> progression(Creer<TProgressionNotee>());
+    TGestionContactAssistance client(FSessions, Creer<TAttenteBloquante>(), serveur.UrlApi());
+    client.SetProgression(RefPtr<IProgression>(progression.get()));
+    ASSERT_FALSE(client.EnvoyerAttente(mail)->EstErreur());
+    // The progress counts in 32 bits: scaled, never past its maximum.
+    EXPECT_EQ(progression->Maximums.back(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(std::is_sorted(progression->Valeurs.begin() + 1, progression->Valeurs.end()));
+    EXPECT_LT(progression->Valeurs.back(), progression->Maximums.back());
+    EXPECT_GT(progression->Valeurs.back(), progression->Maximums.back() - 1000);
     const auto puts = serveur.RequetesVers(kUpload);
     ASSERT_EQ(puts.size(), 8193u);
     EXPECT_EQ(puts[8191].Entete("Content-Range"), "bytes 2147221504-2147483647/2147483649");
@@ -316,6 +352,23 @@ TEST_F(ContactAssistance, LAdresseDonneeLeReglageEtLOptionDuDeveloppeur) {
     OptionsCommunProduits().CourrierAssistance.urltest = u"https://essai/assistance/v1/";
     EXPECT_EQ(TGestionContactAssistance(FSessions, nullptr, u"https://h/api/").Url(),
               u"https://essai/assistance/v1/");
+}
+
+TEST_F(ContactAssistance, LaProgressionSuitLesTroncons) {
+    TMailAssistance mail = Mail();
+    ASSERT_TRUE(mail.AjouterFichier(Utf8VersUtf16(Fichier("a.bin", Motif(262145)))));
+    ASSERT_TRUE(mail.AjouterFichier(Utf8VersUtf16(Fichier("b.bin", "12345"))));
+    RefPtr<TProgressionNotee> progression(Creer<TProgressionNotee>());
+    TGestionContactAssistance client(FSessions, Creer<TAttenteBloquante>(), u"");
+    client.SetProgression(RefPtr<IProgression>(progression.get()));
+    ASSERT_FALSE(client.EnvoyerAttente(mail)->EstErreur());
+    // Determinate from the start, its other options kept.
+    EXPECT_FALSE(progression->Options.Contient(VXPOInfinie));
+    EXPECT_TRUE(progression->Options.Contient(VXPOAvecInterruption));
+    EXPECT_EQ(progression->Textes, (std::vector<std::string>{"Envoi de votre demande en cours",
+                                                             "a.bin", "a.bin", "b.bin"}));
+    EXPECT_EQ(progression->Valeurs, (std::vector<std::int32_t>{0, 0, 262144, 0}));
+    EXPECT_EQ(progression->Maximums, (std::vector<std::int32_t>{262150, 262145, 262145, 5}));
 }
 
 TEST(MailAssistance, UnNomDejaPresentEstIgnoreEtUnFluxEstCopieDepuisSonDebut) {
