@@ -10,6 +10,7 @@
 #include "foundation/text/Utf.h"
 #include "http/client/ClientHttp.h"
 #include "http/client/RequeteHttp.h"
+#include "http/thread/RequetesHttpThreadApplication.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "support/assistance/ParametresServicesAssistance.h"
 #include "support/assistance/ReponsesServicesAssistance.h"
@@ -63,6 +64,7 @@ TGestionContactAssistance::Reponse TGestionContactAssistance::ExecuterRequete(
         throw Exception(ParametresServicesAssistance_RS_AdresseAbsente);
     if (!EstAdresseHttpsOuBoucleLocale(AAdresse))
         throw Exception(GestionContactAssistance_RS_AdresseNonSure_S, {FUrl});
+    if (!FSessionsHttp) throw Exception(RequetesHttpThread_RS_SessionsAbsentes);
     if (!FClientHttp)
         FClientHttp = std::make_unique<TClientHttp>(*FSessionsHttp->GetSessionClientsHttp(),
                                                     url.NomServeur, url.PortTcp);

@@ -8,6 +8,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/time/VXTickCount.h"
 #include "foundation/values/CodeLangueCourante.h"
+#include "http/thread/RequetesHttpThreadApplication.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "serialisation/xml/XMLUtils.h"
 #include "support/assistance/ParametresServicesAssistance.h"
@@ -88,6 +89,7 @@ void TServiceAccesSiteClient_Base::Poster(const String& AAdresse,
                                           const TypeDemandeAccesSiteClient& ADemande) {
     if (EstActif()) return;
     if (AAdresse.empty()) throw Exception(ParametresServicesAssistance_RS_AdresseAbsente);
+    if (!FSessionsHttp) throw Exception(RequetesHttpThread_RS_SessionsAbsentes);
     const Octets requete = ConstruireRequete(
         ADemande, VXTickCount::HeureSystemeVersDateTime(VXTickCount::HeureSystemeMs(), true));
     const String entetes = u"Content-Type: application/xml; charset=\"utf-8\"\r\n" +

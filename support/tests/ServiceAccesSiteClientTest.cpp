@@ -223,6 +223,15 @@ TEST_F(AccesSiteClient, SansSecretNiAdresseRienNePart) {
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"L'adresse de ce service n'est pas configurée.");
     }
+    // Without the sessions service either.
+    auto p2 = ParametresServicesAssistance();
+    p2.SiteClient = FServeur.UrlU("/site/");
+    p2.SecretJeton = TypeMotDePasseChiffre::Create(u"s");
+    DefinirParametresServicesAssistance(p2);
+    RefPtr<TServiceDemandeRappelTelephonique> sansSessions(Creer<TServiceDemandeRappelTelephonique>(
+        nullptr, RefPtr<IExploitantReponseAccesSiteClient>(FExploitant)));
+    EXPECT_THROW(sansSessions->DemanderRappel(u"1", u"FR", u"Console", kVersion), Exception);
+    EXPECT_FALSE(sansSessions->EstActif());
     EXPECT_FALSE(forum->EstActif());
     EXPECT_FALSE(rappel->EstActif());
     EXPECT_TRUE(FServeur.Requetes().empty());
