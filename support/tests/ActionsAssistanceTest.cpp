@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -125,8 +126,11 @@ TEST_F(ActionsAssistance, LesPagesDuSiteEtLeTelechargement) {
     pages[0].first->Execute();
     telechargement.Execute();
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::count(ouvreur.Ouverts().begin(), ouvreur.Ouverts().end(), '\n') < 2 &&
-           std::chrono::steady_clock::now() < limite)
+    const auto lignes = [&] {
+        const std::string ouverts = ouvreur.Ouverts();
+        return std::count(ouverts.begin(), ouverts.end(), '\n');
+    };
+    while (lignes() < 2 && std::chrono::steady_clock::now() < limite)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(ouvreur.Ouverts(), Utf16VersUtf8(pages[0].first->Lien()) + "\n" +
                                      Utf16VersUtf8(telechargement.Lien()) + "\n");
