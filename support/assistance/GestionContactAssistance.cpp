@@ -81,14 +81,16 @@ TGestionContactAssistance::Reponse TGestionContactAssistance::ExecuterRequete(
 void TGestionContactAssistance::Televerser(TPieceJointeAssistance& APieceJointe) {
     TStream& flux = APieceJointe.GetFluxFichier();
     const std::int64_t total = flux.GetSize();
-    std::vector<Octet> tampon(static_cast<std::size_t>(kTailleTroncon));
+    // One buffer for every chunk, handed to the request as it is.
+    Octets troncon(static_cast<std::size_t>(kTailleTroncon));
     for (std::int64_t position = 0; position < total;) {
         if (FProgression) {
             FProgression->SetTexteInfo(APieceJointe.GetNomFichier());
             FProgression->SetValeurMax(Echelle(total, total));
             FProgression->SetValeur(Echelle(position, total));
         }
-        const std::int64_t lus = flux.Read(tampon.data(), kTailleTroncon);
+        troncon.resize(static_cast<std::size_t>(kTailleTroncon));
+        const std::int64_t lus = flux.Read(troncon.data(), kTailleTroncon);
         if (lus <= 0) break;  // the stream ended before its size
         const std::int64_t premier = position;
         const std::int64_t dernier = premier + lus - 1;
@@ -99,9 +101,8 @@ void TGestionContactAssistance::Televerser(TPieceJointeAssistance& APieceJointe)
         if (lus != total)
             entetes +=
                 Format(u"Content-Range: bytes %0:d-%1:d/%2:d", {premier, dernier, total}) + u"\r\n";
-        const Reponse reponse = ExecuterRequete(
-            u"PUT", FUrl + u"Upload",
-            Octets(tampon.begin(), tampon.begin() + static_cast<std::ptrdiff_t>(lus)), entetes);
+        troncon.resize(static_cast<std::size_t>(lus));
+        const Reponse reponse = ExecuterRequete(u"PUT", FUrl + u"Upload", troncon, entetes);
         if (reponse.Statut == u"206")
             FCookie = reponse.SetCookie;
         else
