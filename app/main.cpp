@@ -17,6 +17,7 @@
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "console/dialogues/FicheMentionsLegales.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
@@ -25,6 +26,7 @@
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "support/apropos/FicheAProposDe.h"
 #include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
         // The lists' debug button opens the in-memory table viewer.
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
             &vx::InscrireVisualisateurTableAff);
+        // The about box's credits open the console's legal notices.
+        vx::DefinirOuvertureMentionsLegales(&vx::TFicheMentionsLegales::Afficher);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

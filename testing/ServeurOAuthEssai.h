@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "platform/certificats/CertificatX509.h"
+#include "testing/ServeurHttplibEssai.h"
 
 namespace vx::tests {
 
@@ -58,32 +59,17 @@ public:
 
     TServeurOAuthEssai(const std::shared_ptr<plateforme::CertificatX509>& ACertificat,
                        TControle AControle)
-        : FServeur(ACertificat->Natif(), ACertificat->CleNative()),
-          FControle(std::move(AControle)) {
-        if (!FServeur.is_valid()) throw std::runtime_error("serveur OAuth d'essai");
+        : FServeur(ACertificat), FControle(std::move(AControle)) {
         Installer();
-        // One request per connection: stopping never waits for an idle
-        // client's keep-alive to run out.
-        FServeur.set_keep_alive_max_count(1);
-        FPort = FServeur.bind_to_any_port("127.0.0.1");
-        if (FPort <= 0) throw std::runtime_error("écoute du serveur OAuth d'essai");
-        FThread = std::thread([this] { FServeur.listen_after_bind(); });
+        FServeur.Demarrer();
     }
-    ~TServeurOAuthEssai() {
-        FServeur.stop();
-        FThread.join();
-    }
+    ~TServeurOAuthEssai() { FServeur.Arreter(); }
     TServeurOAuthEssai(const TServeurOAuthEssai&) = delete;
     TServeurOAuthEssai& operator=(const TServeurOAuthEssai&) = delete;
 
-    int Port() const { return FPort; }
-    std::string Url(const std::string& AChemin) const {
-        return "https://127.0.0.1:" + std::to_string(FPort) + AChemin;
-    }
-    std::u16string UrlU(const std::string& AChemin) const {
-        const std::string url = Url(AChemin);
-        return std::u16string(url.begin(), url.end());  // ASCII
-    }
+    int Port() const { return FServeur.Port(); }
+    std::string Url(const std::string& AChemin) const { return FServeur.Url(AChemin); }
+    std::u16string UrlU(const std::string& AChemin) const { return FServeur.UrlU(AChemin); }
 
     void Forcer(const std::string& AChemin, Reponse AReponse) {
         std::lock_guard verrou(FVerrou);
@@ -124,7 +110,7 @@ private:
     }
 
     void Installer() {
-        FServeur.Post(R"(/.*)", [this](const httplib::Request& q, httplib::Response& r) {
+        FServeur.Http().Post(R"(/.*)", [this](const httplib::Request& q, httplib::Response& r) {
             const std::string type = q.get_header_value("Content-Type");
             Reponse reponse;
             {
@@ -180,10 +166,8 @@ private:
         return {404, "text/plain", "absent"};
     }
 
-    httplib::SSLServer FServeur;
+    TServeurHttplibEssai FServeur;
     TControle FControle;
-    int FPort = 0;
-    std::thread FThread;
     mutable std::mutex FVerrou;
     std::map<std::string, Reponse> FForcees;
     std::vector<Requete> FRequetes;

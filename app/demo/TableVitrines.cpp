@@ -6,6 +6,7 @@
 #include "app/demo/CapturesVitrines.h"
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
+#include "app/demo/VitrineAPropos.h"
 #include "app/demo/VitrineAdminWindows.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
@@ -178,6 +179,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
     AvecFocus<TVitrineEchangeMessage>("--vitrine-echange-message"),
+    AvecFocus<TVitrineAPropos>("--vitrine-a-propos"),
 };
 
 }  // namespace
