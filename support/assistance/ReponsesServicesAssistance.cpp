@@ -28,7 +28,9 @@ String MessageErreurSite(const String& ACode, const String& AMessage) {
     if (entier && valeur > 200)
         return Format(ChargerChaineRessource(ReponsesServicesAssistance_RS_ErreurServeurMessage_SS),
                       {AMessage, ACode});
-    if (entier && valeur > 100 && valeur < 200) return AMessage;
+    // The site's own words for the user; without any, the general text
+    // with the code, never an empty box.
+    if (entier && valeur > 100 && valeur < 200 && !AMessage.empty()) return AMessage;
     return Format(ChargerChaineRessource(ReponsesServicesAssistance_RS_ErreurServeur_S), {ACode});
 }
 

@@ -149,6 +149,8 @@ TEST_F(AccesSiteClient, LesReponsesDuSite) {
         {{200, "application/xml",
           "<erreur><code>150</code><message>Client inconnu</message></erreur>"},
          "Client inconnu"},
+        {{200, "application/xml", "<erreur><code>150</code></erreur>"},
+         "Une erreur inattendue s'est produite sur le serveur (code = 150)."},
         {{200, "application/xml", "<erreur><code>200</code><message>Ignoré</message></erreur>"},
          "Une erreur inattendue s'est produite sur le serveur (code = 200)."},
         {{200, "application/xml", "<erreur><code>100</code><message>Ignoré</message></erreur>"},
