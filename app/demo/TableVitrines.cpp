@@ -10,6 +10,7 @@
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
+#include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
@@ -176,6 +177,7 @@ const std::array kVitrines{
                          },
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
+    AvecFocus<TVitrineConfigHttp>("--vitrine-config-http"),
 };
 
 }  // namespace
