@@ -158,6 +158,19 @@ TEST_F(AccesInternet, LeSecondVerdictNeTolereAucunEchec) {
     EXPECT_TRUE(AccesInternetTestConfigClientsHttp(S().TesterConfig(attente.get()), false, true));
 }
 
+// An exception (here no treatment maker) is shown and answers False.
+TEST_F(AccesInternet, UneExceptionEstMontreeEtRepondFaux) {
+    IFabriqueTraitementsSessions* fabrique = GetFabriqueTraitementsSessions();
+    SetFabriqueTraitementsSessions(nullptr);
+    const bool r = Tester(0, kAccesInternetAvecMessageSucces, [](auto& b) { b.Close(); });
+    SetFabriqueTraitementsSessions(fabrique);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{Utf16VersUtf8(ChargerChaineRessource(
+                                    SessionsClientsHttp_RS_TraitementsIndisponibles))}));
+    EXPECT_EQ(Abonne.Appels, 0);
+    EXPECT_EQ(Boites, 0);
+}
+
 TEST(TexteAideAccesInternet, CinqPointsEtLeLien) {
     const std::string html = U8(HtmlProblemeAccesInternet(u"Velmont", u"console"));
     EXPECT_NE(html.find("<div style=\"font-weight: bold;\">Velmont ne parvient pas à accéder à "
