@@ -233,6 +233,12 @@ std::int32_t TContenuSelecProposition::GetHauteurLigne(TListeSelec* AListe, std:
     return 4 * TContenuSelec::GetHauteurLigne(AListe, ALigne);
 }
 
+void TContenuSelecProposition::ApresInitialisationListe(TListeSelec* AListe) {
+    // The rows filled while the list was set up kept their default height:
+    // each proposal's text takes several lines.
+    AListe->AjusterHauteursLignes();
+}
+
 bool TContenuSelecProposition::Valider(TListeSelec*, const TLignesSelec& ACoches,
                                        const TLignesSelec&) {
     if (!ACoches.empty() && ACoches[0] >= 0 &&

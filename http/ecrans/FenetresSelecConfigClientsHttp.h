@@ -102,6 +102,7 @@ public:
     bool GetOptionsAffichageCellule(TListeSelec* AListe, std::int32_t AColonne, std::int32_t ALigne,
                                     TypeOptionsAffichageCellule& AOptions) override;
     std::int32_t GetHauteurLigne(TListeSelec* AListe, std::int32_t ALigne) override;
+    void ApresInitialisationListe(TListeSelec* AListe) override;
 
     RefPtr<IConfigClientsHttp> FConfigHttp;
     TypeTabPropositionsModifConfigClientsHttp FTabPropositions;
