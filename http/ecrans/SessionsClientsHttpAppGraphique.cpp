@@ -8,6 +8,7 @@
 #include "foundation/text/Format.h"
 #include "http/autoproxy/TraitementWpad.h"
 #include "http/configuration/ThreadConfigClientsHttp.h"
+#include "http/ecrans/FicheConfigClientsHttp.h"
 #include "http/navigateurs/TraitementRechercheParamProxyNavigateurs.h"
 #include "http/sessions/SessionsApplication.h"
 #include "ui/window/controles/ControleFenetre.h"
@@ -97,6 +98,7 @@ RefPtr<ISessionsClientsHttp> CreerSessionsClientsHttpAppGraphique(
 void InscrireSessionsClientsHttpAppGraphique() {
     RecensementApplicationConsole().CreerSessionsClientsHttp =
         &CreerSessionsClientsHttpAppGraphique;
+    InscrireFicheConfigClientsHttp();
 }
 
 }  // namespace vx
