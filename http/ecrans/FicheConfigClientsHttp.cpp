@@ -123,7 +123,6 @@ TFicheConfigClientsHttp::TFicheConfigClientsHttp(TComponent* AOwner,
     FSessions->VerifierChangementConfig(true);
     Actualiser();
     FSessions->AjouterAbonne(this);
-    OnShow = [this](TControl*) { SurAffichage(); };
 }
 
 TFicheConfigClientsHttp::~TFicheConfigClientsHttp() {
@@ -406,7 +405,8 @@ void TFicheConfigClientsHttp::btnTesterClick() {
     Rechercher(true);
 }
 
-void TFicheConfigClientsHttp::SurAffichage() {
+void TFicheConfigClientsHttp::DoShow() {
+    TVXSkinForm::DoShow();
     if (FRechercherAutresConfig) PostMessage(Handle(), kMessageRechercherAutresConfig, 0, 0);
 }
 

@@ -64,6 +64,8 @@ public:
     void Actualiser();
 
     void Dispatch(TMessage& AMessage) override;
+    // Shown: the search asked at opening is posted to come once it appears.
+    void DoShow() override;
 
     TVXPanelTitre* ptChoixProxy = nullptr;
     TVXRadioButton* rbConfigSysteme = nullptr;
@@ -109,7 +111,6 @@ public:
 
 private:
     void Construire();
-    void SurAffichage();
     void Rechercher(bool AAvecMessageSiAucune);
     TVXEdit* EditLectureSeule(int X, int Y, int ALargeur, const String& AIndicatif);
 

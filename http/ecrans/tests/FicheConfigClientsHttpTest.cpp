@@ -10,6 +10,7 @@
 
 #include <QTimer>
 
+#include "console/menus/ConfigAdminWindows.h"
 #include "console/tests/DialoguesEssai.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/services/AttenteBloquante.h"
@@ -29,6 +30,7 @@
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Fenetres.h"
 #include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
@@ -46,6 +48,19 @@ public:
 
 private:
     bool FShift, FControle;
+};
+
+// The test's treatments, counting the searches asked.
+class TFabriqueComptee : public TFabriqueTraitementsEssai {
+public:
+    std::unique_ptr<ITraitementRechercheAutresConfigClientsHttp> CreerRecherche(
+        RefPtr<IAttente> AAttente, TThreadConfigClientsHttp* AThreadConfig,
+        winhttp::HINTERNET ASession, const TypeConfigClientsHttp& AConfig) override {
+        ++Recherches;
+        return TFabriqueTraitementsEssai::CreerRecherche(std::move(AAttente), AThreadConfig,
+                                                         ASession, AConfig);
+    }
+    int Recherches = 0;
 };
 
 class FicheConfigHttp : public TestDialogues {
@@ -86,7 +101,7 @@ protected:
 
     RefPtr<TGestionCacheImages> FCache{vx::Creer<TGestionCacheImages>(0, false)};
     TPageIntegreeEssai FPage;
-    TFabriqueTraitementsEssai FFabrique;
+    TFabriqueComptee FFabrique;
     TSessionsTestConfigEssai<TSessionsClientsHttpAppGraphique> FEnv;
     RefPtr<IAttente> FAttente{vx::Creer<TAttenteBloquante>()};
     std::vector<std::shared_ptr<std::function<void()>>> FGuets;
@@ -196,6 +211,7 @@ TEST_F(FicheConfigHttp, ToutReussitPasDeRechercheProposee) {
     f->btnTesterClick();
     *actif = false;
     EXPECT_EQ(titres, (std::vector<String>{u"Test de la configuration courante", u""}));
+    EXPECT_EQ(FFabrique.Recherches, 0);
 }
 
 TEST_F(FicheConfigHttp, ShiftCtrlVaDroitALaRecherche) {
@@ -206,6 +222,7 @@ TEST_F(FicheConfigHttp, ShiftCtrlVaDroitALaRecherche) {
     f->btnTesterClick();
     *actif = false;
     // No results window: the proposals, or the message that there is none.
+    EXPECT_EQ(FFabrique.Recherches, 1);
     for (std::size_t i = 0; i < titres.size(); i += 2)
         EXPECT_NE(U8(titres[i]), "Test de la configuration courante");
     if (titres.empty())
@@ -213,6 +230,72 @@ TEST_F(FicheConfigHttp, ShiftCtrlVaDroitALaRecherche) {
                   (std::vector<std::string>{"Aucune meilleure configuration n'a été trouvée."}));
     else
         EXPECT_EQ(U8(titres[0]), "Modifications suggérées");
+}
+
+// The Windows administration is asked to make the own settings the
+// system's, over the dialog.
+class TLanceurEssai : public Implements<TObjetInterfacable, ILanceurConfigAdminWindows> {
+public:
+    void LancerConfigAdminWindows(TComponent* AProprietaire,
+                                  const TypeParamConfigAdminWindows& AParam,
+                                  IInterface* ASessions) override {
+        ++Appels;
+        Proprietaire = AProprietaire;
+        Param = AParam;
+        Sessions = ASessions;
+    }
+    int Appels = 0;
+    TComponent* Proprietaire = nullptr;
+    TypeParamConfigAdminWindows Param;
+    IInterface* Sessions = nullptr;
+};
+
+TEST_F(FicheConfigHttp, CopierVersLeSystemeParLAdministrationWindows) {
+    auto f = Fiche();
+    RefPtr<TLanceurEssai> lanceur(vx::Creer<TLanceurEssai>());
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {ILanceurConfigAdminWindows::IID}, static_cast<ILanceurConfigAdminWindows*>(lanceur.get()));
+    f->btnCopierConfigVelmontVersConfigSysteme->Click();
+    TSingletonDictionnaireExtensions::SupprimerExtension(ILanceurConfigAdminWindows::IID);
+    ASSERT_EQ(lanceur->Appels, 1);
+    EXPECT_EQ(lanceur->Proprietaire, f.get());
+    EXPECT_TRUE(lanceur->Param.ChangerConfigHttpSysteme);
+    EXPECT_FALSE(lanceur->Param.ModeSilencieux);
+    EXPECT_TRUE(lanceur->Param.Affichages.EstVide());
+    EXPECT_NE(lanceur->Sessions, nullptr);
+    // Without the tools the user is told so.
+    f->btnCopierConfigVelmontVersConfigSystemeClick();
+    EXPECT_EQ(lanceur->Appels, 1);
+    ASSERT_EQ(Messages->Textes.size(), 1u);
+}
+
+// Asked to search at opening, the dialog does so once shown, and says
+// nothing when there is no better configuration.
+TEST_F(FicheConfigHttp, RechercheALOuverture) {
+    std::unique_ptr<TFicheConfigClientsHttp> f(CreerVXForm<TFicheConfigClientsHttp>(
+        nullptr, RefPtr<ISessionsClientsHttp>(&S()), FAttente, true));
+    std::vector<String> titres;
+    auto actif = GuetterSelections(titres);
+    // Left open: the search runs once the dialog is up, then it is closed.
+    Modal(*f, [] {});
+    *actif = false;
+    EXPECT_EQ(FFabrique.Recherches, 1);
+    for (std::size_t i = 0; i < titres.size(); i += 2)
+        EXPECT_EQ(U8(titres[i]), "Modifications suggérées");
+    EXPECT_TRUE(Messages->Textes.empty());
+}
+
+// A dialog closed before its search starts does not search.
+TEST_F(FicheConfigHttp, FermeeAvantLaRechercheNeCherchePas) {
+    std::unique_ptr<TFicheConfigClientsHttp> f(CreerVXForm<TFicheConfigClientsHttp>(
+        nullptr, RefPtr<ISessionsClientsHttp>(&S()), FAttente, true));
+    f->OnShow = [&](TControl*) {
+        PostMessage(f->Handle(), TFicheConfigClientsHttp::kMessageRechercherAutresConfig, 0, 0);
+        f->SetModalResult(mrCancel);
+    };
+    f->ShowModal();
+    Pomper();
+    EXPECT_EQ(FFabrique.Recherches, 0);
 }
 
 }  // namespace
