@@ -178,6 +178,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
     AvecFocus<TVitrineConfigHttp>("--vitrine-config-http"),
+    AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
 };
 
 }  // namespace

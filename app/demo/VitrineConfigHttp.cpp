@@ -6,7 +6,10 @@
 #include "foundation/text/Utf.h"
 #include "http/configuration/SitesTestConfigClientsHttp.h"
 #include "http/ecrans/FenetresSelecConfigClientsHttp.h"
+#include "http/ecrans/FicheConfigClientsHttp.h"
 #include "http/sessions/SessionsClientsHttp.h"
+#include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/forms/fiches/VXForm.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
@@ -17,6 +20,15 @@ namespace {
 
 constexpr int kMarge = 8;
 
+// A folder of the showcase for the configuration thread's file.
+std::filesystem::path DossierVitrine() {
+    auto d = std::filesystem::temp_directory_path() /
+             ("vitrine-config-http-" +
+              std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(d);
+    return d;
+}
+
 }  // namespace
 
 TVitrineConfigHttp::TVitrineConfigHttp(TComponent* AOwner) : TForm(AOwner) {
@@ -24,10 +36,7 @@ TVitrineConfigHttp::TVitrineConfigHttp(TComponent* AOwner) : TForm(AOwner) {
     SetClientSize(kLargeur, kHauteur);
     AssurerCacheImagesVitrine();
     // The configuration thread keeps its file in a folder of the showcase.
-    FDossier = std::filesystem::temp_directory_path() /
-               ("vitrine-config-http-" +
-                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(FDossier);
+    FDossier = DossierVitrine();
     FSessions = RefPtr<ISessionsClientsHttp>(Creer<TSessionsClientsHttp>(
         Utf8VersUtf16(FDossier.string() + "/"), String(u"Vitrine/1.0")));
     FSessions->AjouterUrlTest(u"https://extranet.exemple/");
@@ -89,6 +98,33 @@ TVitrineConfigHttp::~TVitrineConfigHttp() {
 void TVitrineConfigHttp::MontrerFocus() {
     FListeResultats->SelectionnerLignes({1});
     FListeResultats->ListeChoix->Grille()->SetFocus();
+}
+
+TVitrineFicheConfigHttp::TVitrineFicheConfigHttp(TComponent* AOwner) : TForm(AOwner) {
+    SetCaption(u"Configuration HTTP");
+    SetClientSize(kLargeur, kHauteur);
+    FDossier = DossierVitrine();
+    FSessions = RefPtr<ISessionsClientsHttp>(Creer<TSessionsClientsHttp>(
+        Utf8VersUtf16(FDossier.string() + "/"), String(u"Vitrine/1.0")));
+    FSessions->SetProxyHttpVelmont(u"proxy.exemple:3128");
+    FSessions->SetTabExceptionsProxiesVelmont({u"intranet.exemple", u"<local>"});
+    FSessions->SetGenreConfigProxy(gcpConfigVelmont);
+    FFiche = CreerVXForm<TFicheConfigClientsHttp>(this, FSessions, nullptr, false);
+    FFiche->SetParent(this);
+    FFiche->SetBounds(0, 0, kLargeur, kHauteur);
+    FFiche->Show();
+}
+
+TVitrineFicheConfigHttp::~TVitrineFicheConfigHttp() {
+    delete FFiche;
+    FFiche = nullptr;
+    FSessions = nullptr;
+    std::error_code e;
+    std::filesystem::remove_all(FDossier, e);
+}
+
+void TVitrineFicheConfigHttp::MontrerFocus() {
+    FFiche->rbConfigVelmont->SetFocus();
 }
 
 }  // namespace vx

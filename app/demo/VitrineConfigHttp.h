@@ -14,6 +14,7 @@ namespace vx {
 
 class ISessionsClientsHttp;
 class TContenuSelec;
+class TFicheConfigClientsHttp;
 class TListeSelec;
 
 class TVitrineConfigHttp : public TForm {
@@ -36,6 +37,24 @@ private:
     // lists are gone.
     RefPtr<TContenuSelec> FContenuResultats;
     RefPtr<TContenuSelec> FContenuPropositions;
+};
+
+// The dialog "Configuration HTTP" itself, its own settings chosen, over a
+// sessions object of a folder of its own.
+class TVitrineFicheConfigHttp : public TForm {
+public:
+    static constexpr int kLargeur = 685;
+    static constexpr int kHauteur = 638;
+
+    explicit TVitrineFicheConfigHttp(TComponent* AOwner);
+    ~TVitrineFicheConfigHttp() override;
+
+    void MontrerFocus();
+
+private:
+    std::filesystem::path FDossier;
+    RefPtr<ISessionsClientsHttp> FSessions;
+    TFicheConfigClientsHttp* FFiche = nullptr;
 };
 
 }  // namespace vx

@@ -184,6 +184,8 @@ void TFicheConfigClientsHttp::Construire() {
     };
     auto points = [&](const char16_t* ANom) {
         auto* b = PlacerNomme<TVXButton>(this, this, ANom);
+        // The button keeps its column's width whatever the resolution.
+        b->SetAutoSize(false);
         b->SetCaption(u"...");
         b->SetBounds(xEdit + largeurEdit + 4, y, kLargeurBouton, 23);
         return b;
