@@ -24,6 +24,7 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "support/apropos/FicheAProposDe.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationFederees();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
+        // Proxy credentials asked of the user, the menu's configuration dialog.
+        vx::InscrireSessionsClientsHttpAppGraphique();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(
             &vx::DeclarerResultatsEnvoiMailServeur);
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(

@@ -48,12 +48,13 @@ def regle(nom):
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "printing", "ui/lists", "ui/grid", "ui/listviews",
-         "ui/selection", "mail/ecrans", "support", "console",
+         "ui/selection", "mail/ecrans", "support", "console", "http/ecrans",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 # The e-mail screens stand on the forms while mail/ stands below the window
-# layer.
-BIBLIOTHEQUES_INCLUSES = ("mail/ecrans",)
+# layer; the HTTP client's screens stand on the console's (its login prompt,
+# its menu) while http/ stands below the window layer.
+BIBLIOTHEQUES_INCLUSES = ("mail/ecrans", "http/ecrans")
 
 
 def couche_de(chemin):

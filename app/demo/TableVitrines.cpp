@@ -11,6 +11,7 @@
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
+#include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
@@ -180,6 +181,8 @@ const std::array kVitrines{
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
     AvecFocus<TVitrineEchangeMessage>("--vitrine-echange-message"),
     AvecFocus<TVitrineAPropos>("--vitrine-a-propos"),
+    AvecFocus<TVitrineConfigHttp>("--vitrine-config-http"),
+    AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
 };
 
 }  // namespace

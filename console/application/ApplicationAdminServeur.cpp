@@ -15,6 +15,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "console/aide/MonsieurFiche.h"
 #include "console/application/RecensementApplicationConsole.h"
+#include "console/menus/ConfigClientsHttp.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/rapports/GestionRapportErreurAppGraphique.h"
 #include "console/verrouillage/VerrouillageAdminAS.h"
@@ -97,8 +98,14 @@ void TApplicationAdminServeur::Initialiser() {
     // The console names its machine in its user agent: the servers' logs
     // then tell which workstation asked.
     const RefPtr<ISessionsClientsHttp> sessions =
-        CreerSessionsPourApplication(*information, *dossiers, true);
+        recensement.CreerSessionsClientsHttp
+            ? recensement.CreerSessionsClientsHttp(*information, *dossiers)
+            : CreerSessionsPourApplication(*information, *dossiers, true);
     AjouterExtension<ISessionsClientsHttp>(sessions.get());
+    // Sessions that can show their configuration serve the menu's command.
+    if (const RefPtr<IAfficheurConfigClientsHttp> afficheur =
+            Supports<IAfficheurConfigClientsHttp>(sessions))
+        AjouterExtension<IAfficheurConfigClientsHttp>(afficheur.get());
     // Proxy discovery, tests and searches for the sessions; the requests of
     // the layers below the HTTP client (language module, error reports) go
     // through them too.

@@ -25,6 +25,8 @@ namespace vx {
 class TApplicationAdminServeur;
 class TApplicationVelmont;
 class IInformationApplication;
+class IDossierSpecial;
+class ISessionsClientsHttp;
 
 // The maker of a start-up mode's application object: the identity and the
 // parameter that follows the mode's word (empty when there is none).
@@ -57,6 +59,12 @@ struct TypeRecensementApplicationConsole {
     // Runs the elevated Windows-administration copy that repairs the rights
     // on a folder (title, folder); empty when the program cannot.
     std::function<void(const String& ATitre, const String& ADossier)> CorrigerDroitsDossier;
+    // The HTTP client sessions object of phase 1 (registered under
+    // ISessionsClientsHttp), one that can ask the user; empty: the base
+    // class, which never asks.
+    std::function<RefPtr<ISessionsClientsHttp>(IInformationApplication& AInformation,
+                                               IDossierSpecial& ADossiers)>
+        CreerSessionsClientsHttp;
 };
 
 TypeRecensementApplicationConsole& RecensementApplicationConsole();

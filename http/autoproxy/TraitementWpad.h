@@ -20,6 +20,7 @@ public:
         : TThreadTraitementConfigClientsHttp(AThreadConfig), FCible(ACible) {}
     // Read once GetTermine answers True; empty when nothing was found.
     const String& GetUrl() const { return FUrl; }
+    std::uint32_t GetCible() const { return FCible; }
 
 protected:
     void Executer() override;
@@ -36,6 +37,7 @@ public:
                     std::uint32_t ACible);
     ~TTraitementWpad() override;
     void Traiter(TypeConfigClientsHttp& AConfig) override;
+    std::uint32_t GetCible() const { return FThread->GetCible(); }
 
 private:
     std::unique_ptr<TThreadWpad> FThread;

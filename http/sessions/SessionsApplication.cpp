@@ -35,15 +35,19 @@ String UserAgentApplication(IInformationApplication& AInformation, bool AAvecNom
     return ConstruireUserAgent(d);
 }
 
+String DossierConfigClientsHttp(IDossierSpecial& ADossierSpecial) {
+    // One folder for every program of the product, whatever its kind or
+    // version: they all share the one configuration file.
+    return ADossierSpecial.GetDossierNomme(u"Commun", kBaseDonneesCommunes, NDS_Produit,
+                                           kDossierCreer, {});
+}
+
 RefPtr<ISessionsClientsHttp> CreerSessionsPourApplication(IInformationApplication& AInformation,
                                                           IDossierSpecial& ADossierSpecial,
                                                           bool AAvecNomMachine) {
-    // One folder for every program of the product, whatever its kind or
-    // version: they all share the one configuration file.
-    const String dossier = ADossierSpecial.GetDossierNomme(u"Commun", kBaseDonneesCommunes,
-                                                           NDS_Produit, kDossierCreer, {});
     return RefPtr<ISessionsClientsHttp>(
-        Creer<TSessionsClientsHttp>(dossier, UserAgentApplication(AInformation, AAvecNomMachine)));
+        Creer<TSessionsClientsHttp>(DossierConfigClientsHttp(ADossierSpecial),
+                                    UserAgentApplication(AInformation, AAvecNomMachine)));
 }
 
 }  // namespace vx

@@ -13,6 +13,10 @@ namespace vx {
 // machine's full name ends it.
 String UserAgentApplication(IInformationApplication& AInformation, bool AAvecNomMachine);
 
+// The folder of the configuration file every program of the product
+// shares (created when missing), ending with the path separator.
+String DossierConfigClientsHttp(IDossierSpecial& ADossierSpecial);
+
 // Starts the configuration thread (raising its exception when the file
 // cannot be read) and returns the new object, which the caller registers.
 RefPtr<ISessionsClientsHttp> CreerSessionsPourApplication(IInformationApplication& AInformation,
