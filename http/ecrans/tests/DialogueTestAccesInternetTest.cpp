@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <regex>
 
 #include "console/tests/DialoguesEssai.h"
@@ -53,6 +54,10 @@ protected:
     // The built-in HTTPS page made unreachable: a port nobody listens on.
     void HttpsInjoignable() { SitesTestConfigClientsHttp::SetHotePageTestIntegree(u"127.0.0.1:1"); }
 
+    bool Liste(const String& AUrl) {
+        const TypeListeNoms urls = S().GetTabUrlTestPlusBuiltIn();
+        return std::find(urls.begin(), urls.end(), AUrl) != urls.end();
+    }
     // Runs the check with AAction done on the help box once shown (none
     // shown: AAction is not called).
     bool Tester(std::uint8_t AProtocoles, std::uint8_t AOptions,
@@ -149,7 +154,12 @@ TEST_F(AccesInternet, LeSecondVerdictNeTolereAucunEchec) {
         [&](TWinControl*, ISessionsClientsHttp*, IAttente*, bool) {
             SitesTestConfigClientsHttp::SetHotePageTestIntegree(
                 Utf8VersUtf16("127.0.0.1:" + std::to_string(FPage.Serveur().Port())));
-            ASSERT_TRUE(S().AjouterUrlTest(u"http://127.0.0.1:1/"));
+            // The dialog's own searches may change the settings meanwhile:
+            // a change made over an older copy is refused and the copy
+            // renewed, as the dialog does the user's edit is made again.
+            const String url = u"http://127.0.0.1:1/";
+            for (int essai = 0; essai < 100 && !Liste(url); ++essai) S().AjouterUrlTest(url);
+            ASSERT_TRUE(Liste(url));
         });
     EXPECT_FALSE(Tester(kAccesInternetHttps, 0, [](auto& b) { b.CliquerLien(); }));
     EXPECT_EQ(Abonne.Appels, 0);
