@@ -1,0 +1,287 @@
+// The list of a web server's local addresses against the test server's
+// web server, its users base loaded by the console's login: what each edit
+// writes into the secondary-server article, and what is said when an edit
+// is refused or the address is wrong. The entries are typed into the list's
+// real in-place field.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/baseutilisateurs/GestionASBaseUTI.h"
+#include "console/serveurhttp/parametrespublication/ContenuAffAdresseIP.h"
+#include "console/tests/ExtensionsServeurHttpEssai.h"
+#include "console/tests/ServeurHttpEntiteEssai.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/EvenementsQt.h"
+#include "testing/serveur_essai/clients/ControleServeurEssai.h"
+#include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
+#include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/controles/Fiche.h"
+#include "users/base/BaseXiUTI.h"
+#include "users/services/ServiceServeurSecondaire.vxd.h"
+
+namespace vx::tests {
+namespace {
+
+using Adresses = std::vector<String>;
+
+TEST(AdresseIpSaisie, SeulesLesAdressesSontAccepteesSansLeursEspaces) {
+    struct Cas {
+        const char16_t* Texte;
+        bool Valide;
+        const char16_t* Adresse;
+    };
+    const Cas cas[] = {
+        {u" 10. 0.0.1", true, u"10.0.0.1"},
+        {u"192.168.1.20", true, u"192.168.1.20"},
+        {u"2001:db8::1", true, u"2001:db8::1"},
+        {u"fe80 :: 1", true, u"fe80::1"},
+        {u"abc", false, u""},
+        {u"10.0.0", false, u""},
+        {u"10.0.0.256", false, u""},
+        {u"", false, u""},
+    };
+    for (const Cas& c : cas) {
+        String adresse;
+        EXPECT_EQ(AdresseIpSaisieValide(c.Texte, adresse), c.Valide) << Utf16VersUtf8(c.Texte);
+        if (c.Valide) {
+            EXPECT_EQ(adresse, c.Adresse);
+        }
+    }
+}
+
+class ContenuAdressesIp : public TestServeurHttpEntite {
+protected:
+    void SetUp() override {
+        DemarrerServeurEssai({"--profil", "serveur-http", "--controle", CheminControle()});
+        if (HasFatalFailure()) return;
+        InscrireGestionASBaseUTI();
+        CreerEntite(PointDAttache(TransportSignale::Tube));
+        Extension = Http->GetExtension<TGestionASBaseUTI>();
+        ASSERT_NE(Extension, nullptr);
+        AttendreQue(
+            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
+        Http->SetAuthentificationNecessaire(true);
+        ASSERT_TRUE(Http->TGestionServeurAdministreSignale::VerifierAuthentification());
+        ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+        // The web server's own article, the only secondary server the
+        // profile's base starts with.
+        const std::vector<std::uint32_t> secondaires =
+            Extension->GetBaseUTI()->ServeurSecondaire->GetNumerosArticles();
+        ASSERT_EQ(secondaires.size(), 1u);
+        Numero = secondaires.front();
+        ASSERT_TRUE(Vus.Empile());
+
+        Forme.SetBounds(0, 0, 320, 300);
+        Liste = TListeSelec::Create(&Forme, nullptr);
+        Liste->SetParent(&Forme);
+        Liste->SetBounds(0, 0, 300, 280);
+        Liste->DefinirColonnes({0}, {200});
+        Liste->SetColonnesEditables({0}, {0});
+        Contenu = Creer<TContenuAffAdresseIP>(RefPtr<IGestionBaseUtilisateurs>(Extension));
+        Contenu->NumeroServeurSecondaire = Numero;
+        Forme.Show();
+        QApplication::setActiveWindow(Forme.Widget());
+    }
+    void TearDown() override {
+        if (Liste) Liste->DetacherContenu();
+    }
+
+    // The addresses written by another console, once the copy holds them,
+    // and the list attached over them.
+    void Stocker(const Adresses& AAdresses) {
+        Service()->ModifierAdressesIpLocalesDonnees(Numero, AAdresses);
+        Attendre(AAdresses);
+        if (!Liste->GetContenu())
+            Liste->SetContenu(Contenu.get(), {cSelecAvecLigneNouveau, cSelecEditableDoubleClic,
+                                              cSelecSupprAvecInfoFantome});
+        Liste->Actualiser(false);
+        ASSERT_EQ(Contenu->Adresses(), AAdresses);
+    }
+    RefPtr<IServiceServeurSecondaire> Service() {
+        return Extension->GetBaseUTI()->GetService<IServiceServeurSecondaire>();
+    }
+    TypeServeurSecondaire Article() {
+        TypeServeurSecondaire a;
+        Extension->GetBaseUTI()->ServeurSecondaire->LireExistant(Numero, a);
+        return a;
+    }
+    Adresses Stockees() { return Article().ParametresPublication.AdressesIPLocale; }
+    void Attendre(const Adresses& AAdresses) {
+        AttendreQue([&] { return Stockees() == AAdresses; });
+        ASSERT_EQ(Stockees(), AAdresses);
+    }
+    // Whatever the list sent before it has reached the copy: a change of
+    // another field made after it comes back after it.
+    void Marquer(const char16_t* AMarque) {
+        Service()->ModifierNomMachineLocaleDonnees(Numero, AMarque);
+        AttendreQue([&] { return Article().ParametresPublication.NomMachineLocal == AMarque; });
+        ASSERT_EQ(Article().ParametresPublication.NomMachineLocal, String(AMarque));
+    }
+
+    // The texts typed, one per entry that opens, each validated by Enter.
+    void Taper(std::vector<QString> ATextes) {
+        FTextes.assign(ATextes.begin(), ATextes.end());
+        FTours = 0;
+        QTimer::singleShot(0, [this] { Etape(); });
+    }
+    void Etape() {
+        if (FTextes.empty()) return;
+        QWidget* champ = Champ();
+        // The entry just validated stays registered until its loop ends:
+        // only a running one takes the next text.
+        if (!champ || TSingletonGestionSaisies::EtatSaisie() != esInit) {
+            // Not open yet (a remote call or the previous entry's end).
+            if (++FTours < 500) QTimer::singleShot(5, [this] { Etape(); });
+            return;
+        }
+        const QString texte = FTextes.front();
+        FTextes.pop_front();
+        // The entry opens with its text selected: typing replaces it.
+        tests::TaperTexte(champ, texte);
+        tests::Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
+        FTours = 0;
+        QTimer::singleShot(0, [this] { Etape(); });
+    }
+    static QWidget* Champ() {
+        const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
+        IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
+        return fenetre ? fenetre->WidgetFenetre() : nullptr;
+    }
+
+    std::vector<MessageVu> Boites() const { return Vus.Vus(); }
+
+    bool Refuser(const std::string& AMethode, const std::string& AMessage) const {
+        const auto reponse = essai::TControleServeurEssai(CheminControle())
+                                 .Envoyer({essai::kCommandeEchecHttp, AMethode, AMessage});
+        return reponse && *reponse == essai::kReponseControleOk;
+    }
+    std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
+
+    TDossierTemporaire Dossier;
+    TGestionASBaseUTI* Extension = nullptr;
+    std::uint32_t Numero = 0;
+    TForm Forme{nullptr};
+    TListeSelec* Liste = nullptr;  // the form's
+    RefPtr<TContenuAffAdresseIP> Contenu;
+    TMessagesTitresEmpiles Vus;
+
+private:
+    std::deque<QString> FTextes;
+    int FTours = 0;
+};
+
+TEST_F(ContenuAdressesIp, UnAjoutEnvoieToutesLesAdressesDansLOrdre) {
+    Stocker({u"192.168.0.1", u"10.0.0.9", u"10.0.0.2"});
+    ASSERT_EQ(Liste->GetNbLignes(), 3);
+    EXPECT_EQ(Contenu->GetTexteCellule(Liste, 0, 1), u"10.0.0.9");
+    Taper({QStringLiteral(" 10. 0.0.1")});
+    Liste->SaisirCelluleCreation(0, true);
+    Attendre({u"10.0.0.1", u"10.0.0.2", u"10.0.0.9", u"192.168.0.1"});
+    Liste->Actualiser(true);
+    EXPECT_EQ(Contenu->Adresses(), Stockees());
+    EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(ContenuAdressesIp, UneSaisieQuiNEstPasUneAdresseResteOuverte) {
+    Stocker({u"10.0.0.2"});
+    Taper({QStringLiteral("abc"), QStringLiteral("10.0.0.7")});
+    Liste->SaisirCelluleCreation(0, true);
+    Attendre({u"10.0.0.2", u"10.0.0.7"});
+    EXPECT_EQ(
+        Boites(),
+        (std::vector<MessageVu>{{"Cette adresse IP n'est pas valide !", "", tmsInformation}}));
+}
+
+TEST_F(ContenuAdressesIp, UneAdresseDejaListeeNEnvoieRien) {
+    struct Cas {
+        std::int32_t Ligne;
+        const char* Texte;
+    };
+    // The address already listed before the row, and after it.
+    const Cas cas[] = {{1, "10.0.0.1"}, {0, "10.0.0.3"}};
+    for (const Cas& c : cas) {
+        Stocker({u"10.0.0.1", u"10.0.0.2", u"10.0.0.3"});
+        Vus.Oublier();
+        Taper({QString::fromUtf8(c.Texte)});
+        std::int32_t ligne = c.Ligne;
+        Liste->ModifierCellule(ligne, 0, true);
+        Marquer(u"apres-doublon");
+        EXPECT_EQ(Stockees(), (Adresses{u"10.0.0.1", u"10.0.0.2", u"10.0.0.3"})) << c.Texte;
+        EXPECT_EQ(Boites(), (std::vector<MessageVu>{{"L'adresse IP est déjà dans la liste",
+                                                     "Modification impossible !", tmsErreur}}))
+            << c.Texte;
+    }
+    // A creation of a listed address is refused too, under its own title.
+    Vus.Oublier();
+    Taper({QStringLiteral("10.0.0.2")});
+    Liste->SaisirCelluleCreation(0, true);
+    EXPECT_EQ(Boites(), (std::vector<MessageVu>{{"L'adresse IP est déjà dans la liste",
+                                                 "Création impossible !", tmsErreur}}));
+}
+
+TEST_F(ContenuAdressesIp, UneModificationRemplaceLaLigneEtTrie) {
+    Stocker({u"10.0.0.5", u"10.0.0.8"});
+    Taper({QStringLiteral("10.0.0.9")});
+    std::int32_t ligne = 0;
+    Liste->ModifierCellule(ligne, 0, true);
+    Attendre({u"10.0.0.8", u"10.0.0.9"});
+    EXPECT_TRUE(Boites().empty());
+}
+
+// A refusal of the server is shown as the server worded it, never as a
+// duplicate, and the stored list stays as it was.
+TEST_F(ContenuAdressesIp, UnRefusDuServeurMontreSonMessage) {
+    Stocker({u"10.0.0.1", u"10.0.0.2"});
+    const std::string refus = "Le poste n'accepte pas cette adresse.";
+    ASSERT_TRUE(Refuser("ModifierAdressesIpLocalesDonnees", refus));
+    Taper({QStringLiteral("10.0.0.3")});
+    Liste->SaisirCelluleCreation(0, true);
+    Marquer(u"apres-creation");
+    EXPECT_EQ(Stockees(), (Adresses{u"10.0.0.1", u"10.0.0.2"}));
+    EXPECT_EQ(Boites(), (std::vector<MessageVu>{{refus, "Création impossible !", tmsErreur}}));
+
+    Vus.Oublier();
+    ASSERT_TRUE(Refuser("ModifierAdressesIpLocalesDonnees", refus));
+    Taper({QStringLiteral("10.0.0.4")});
+    std::int32_t ligne = 1;
+    Liste->ModifierCellule(ligne, 0, true);
+    Marquer(u"apres-modification");
+    EXPECT_EQ(Stockees(), (Adresses{u"10.0.0.1", u"10.0.0.2"}));
+    EXPECT_EQ(Boites(), (std::vector<MessageVu>{{refus, "Modification impossible !", tmsErreur}}));
+}
+
+TEST_F(ContenuAdressesIp, LaSuppressionGardeLesAutresLignes) {
+    Stocker({u"10.0.0.1", u"10.0.0.2", u"10.0.0.3"});
+    EXPECT_TRUE(Contenu->Supprimer(Liste, {0, 2}));
+    Attendre({u"10.0.0.2"});
+
+    ASSERT_TRUE(Refuser("ModifierAdressesIpLocalesDonnees", "Refus"));
+    Liste->Actualiser(false);
+    EXPECT_FALSE(Contenu->Supprimer(Liste, {0}));
+    EXPECT_EQ(Boites(), (std::vector<MessageVu>{{"Impossible de supprimer cette adresse IP",
+                                                 "Suppression impossible !", tmsErreur}}));
+    Marquer(u"apres-suppression");
+    EXPECT_EQ(Stockees(), (Adresses{u"10.0.0.2"}));
+}
+
+TEST_F(ContenuAdressesIp, UneListeDesactiveeResteVide) {
+    Stocker({u"10.0.0.1", u"10.0.0.2"});
+    EXPECT_EQ(Liste->GetNbLignes(), 2);
+    Liste->SetEnabled(false);
+    Liste->Actualiser(false);
+    EXPECT_EQ(Liste->GetNbLignes(), 0);
+    EXPECT_TRUE(Contenu->Adresses().empty());
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, 0, -1), u"Adresse IP");
+}
+
+}  // namespace
+}  // namespace vx::tests
