@@ -14,6 +14,7 @@
 #include "console/tests/ExtensionsServeurHttpEssai.h"
 #include "testing/EvenementsQt.h"
 #include "testing/OuvreurEnregistreur.h"
+#include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/saisies/ComboSkin.h"
@@ -21,6 +22,7 @@
 #include "ui/forms/conteneurs/CheckBoxGroupBox.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/window/Dpi.h"
 #include "ui/window/Fenetres.h"
 
 namespace vx::tests {
@@ -239,6 +241,34 @@ TEST_F(FrameSecurite, PendantLaPublicationLesListesSontEnLectureSeule) {
     EXPECT_NE(ouverts.find("/blacklistencoursWebEspaces.html\n"), std::string::npos);
     EXPECT_NE(ouverts.find("/connexionencoursWebEspaces.html\n"), std::string::npos);
 }
+
+class FrameSecuriteCapture : public FrameSecurite, public ::testing::WithParamInterface<int> {};
+
+// The page as drawn at 96 and 192 DPI, with addresses in both lists, for
+// review under sorties/.
+TEST_P(FrameSecuriteCapture, LaPageSeDessineEntiere) {
+    ASSERT_TRUE(Securite->AjouterIPAdressePrivilegiee(u"192.168.10.1"));
+    ASSERT_TRUE(Securite->AjouterIPAdresseAutorisee(u"2001:db8::1"));
+    const int dpi = GetParam();
+    delete Frame;
+    DefinirDpi(dpi);
+    TForm forme(nullptr);
+    forme.SetBounds(0, 0, MulDiv(800, dpi, 96), MulDiv(540, dpi, 96));
+    Frame = CreerCadre<TFrameParametresSecuriteAS>(&forme, Serveur.get(), false);
+    Frame->SetParent(&forme);
+    Frame->SetAlign(alClient);
+    forme.Show();
+    Pomper();
+    const QImage image =
+        Capturer(forme, (std::string("FrameParametresSecurite") + std::to_string(dpi)).c_str());
+    DefinirDpi(0);
+    EXPECT_EQ(image.width(), forme.Width());
+    EXPECT_EQ(Frame->AdressesPrivilegiees(), (Adresses{u"192.168.10.1"}));
+    delete Frame;
+    Frame = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, FrameSecuriteCapture, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx::tests

@@ -28,12 +28,16 @@
 #include "ui/grid/saisies/SaisiesListe.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
+#include "ui/window/Dpi.h"
 
 namespace vx {
 
 namespace {
 
-// At 96 DPI.
+// At 96 DPI; E() gives them at the screen's.
+int E(int AValeur) {
+    return MulDiv(AValeur, DpiCourant(), kDpiReference);
+}
 constexpr int kLargeur = 760;
 constexpr int kLargeurGroupeIP = 370;
 constexpr int kLargeurGroupeIPSeul = 730;
@@ -110,9 +114,14 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
         throw Exception(u"TFrameParametresSecuriteAS : extensions du serveur web absentes");
     // The settings are read at every full pass while the tab lives.
     FEntite->AjouterActualisable(static_cast<IActualisable*>(FSecurite), true);
-    FSecurite->Actualiser();
+    try {
+        FSecurite->Actualiser();
+    } catch (const Exception&) {
+        // A server out of reach leaves the last settings read (none yet);
+        // the next full pass reads them again, and the tab still opens.
+    }
 
-    SetBounds(0, 0, kLargeur, 520);
+    SetBounds(0, 0, E(kLargeur), E(520));
     PanelParametresSecurite =
         PlacerAligne<TVXSkinPanel>(this, this, u"PanelParametresSecurite", alClient);
     PanelTitre = PlacerAligne<TVXPanelTitre>(this, PanelParametresSecurite, u"PanelTitre", alTop);
@@ -125,13 +134,13 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
         PlacerAligne<TVXGroupBox>(this, PanelParametre, u"grpGBDeconnexionAutomatique", alTop);
     grpGBDeconnexionAutomatique->SetCaption(
         ChargerChaineRessource(FrameParametresSecuriteAS_RS_Deconnexion));
-    grpGBDeconnexionAutomatique->SetHeight(56);
+    grpGBDeconnexionAutomatique->SetHeight(E(56));
     lblDeconnexionAutomatique1 =
         Libelle(this, grpGBDeconnexionAutomatique, u"lblDeconnexionAutomatique1", alLeft,
                 FrameParametresSecuriteAS_RS_Deconnexion1);
     cbbCBDelaiInactivite = PlacerAligne<TVXComboBox>(this, grpGBDeconnexionAutomatique,
                                                      u"cbbCBDelaiInactivite", alLeft);
-    cbbCBDelaiInactivite->SetWidth(110);
+    cbbCBDelaiInactivite->SetWidth(E(110));
     for (const String& t : TextesDureesSession()) cbbCBDelaiInactivite->Add(t);
     cbbCBDelaiInactivite->OnChange = [this](TControl*) { cbbCBDelaiInactiviteChange(); };
     lblDeconnexionAutomatique2 =
@@ -141,7 +150,7 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
     PanelBoxIP = PlacerAligne<TVXSkinPanel>(this, PanelParametre, u"PanelBoxIP", alClient);
     GroupBoxIP = PlacerAligne<TVXCheckBoxGroupBox>(this, PanelBoxIP, u"GroupBoxIP", alLeft);
     GroupBoxIP->SetCaption(ChargerChaineRessource(FrameParametresSecuriteAS_RS_SuspendreIP) + u" ");
-    GroupBoxIP->SetWidth(FSansFiltrage ? kLargeurGroupeIPSeul : kLargeurGroupeIP);
+    GroupBoxIP->SetWidth(E(FSansFiltrage ? kLargeurGroupeIPSeul : kLargeurGroupeIP));
     GroupBoxIP->SetOnCBClick([this](TControl*) { CheckBoxDesactiverQuarantaineIP(); });
     GroupBoxAdressesAutorisees = PlacerAligne<TVXCheckBoxGroupBox>(
         this, PanelBoxIP, u"GroupBoxAdressesAutorisees", alClient);
@@ -189,10 +198,10 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
                                          u"ColAdressesAutorisees", false, FSourceAutorisees);
     TVXSkinPanel* ligneEntete =
         PlacerAligne<TVXSkinPanel>(this, GroupBoxAdressesAutorisees, u"PanelEnteteHttp", alTop);
-    ligneEntete->SetHeight(40);
+    ligneEntete->SetHeight(E(40));
     ChBxAuthentificationEnteteHTTP =
         PlacerAligne<TVXCheckBox>(this, ligneEntete, u"ChBxAuthentificationEnteteHTTP", alLeft);
-    ChBxAuthentificationEnteteHTTP->SetWidth(20);
+    ChBxAuthentificationEnteteHTTP->SetWidth(E(20));
     ChBxAuthentificationEnteteHTTP->SetCaption(u"");
     ChBxAuthentificationEnteteHTTP->OnClick = [this](TControl*) {
         ChBxAuthentificationEnteteHTTPClick();
@@ -241,7 +250,7 @@ TVXSkinListe* TFrameParametresSecuriteAS::CreerListe(TWinControl* AParent, Strin
             return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
         });
     auto* liste = PlacerAligne<TVXSkinListe>(this, AParent, ANom, alTop);
-    liste->SetHeight(kHauteurListe);
+    liste->SetHeight(E(kHauteurListe));
     liste->SetKlxOptions({AvecCreation, AvecSuppression, AvecModification});
     liste->SetEditable(true);
     liste->SetFixedCols(0);
@@ -274,8 +283,11 @@ void TFrameParametresSecuriteAS::Charger() {
     ListeAdressesPrivilegiees->SetNombreLignes(static_cast<std::int32_t>(FPrivilegiees.size()), 0,
                                                0);
     ListeAdressesAutorisees->SetNombreLignes(static_cast<std::int32_t>(FAutorisees.size()), 0, 0);
-    ListeAdressesPrivilegiees->Invalidate();
-    ListeAdressesAutorisees->Invalidate();
+    // The single column takes the whole width of its list.
+    for (TVXSkinListe* liste : {ListeAdressesPrivilegiees, ListeAdressesAutorisees}) {
+        liste->AjusterLargeursColonnes();
+        liste->Invalidate();
+    }
 }
 
 void TFrameParametresSecuriteAS::Actualiser() {
