@@ -14,6 +14,7 @@
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
 #include "app/demo/VitrineDelegationFederee.h"
+#include "app/demo/VitrineSecurite.h"
 #include "app/demo/VitrineDessines.h"
 #include "app/demo/VitrineDeveloppeur.h"
 #include "app/demo/VitrineDialogues.h"
@@ -176,6 +177,7 @@ const std::array kVitrines{
                          },
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
+    AvecFocus<TVitrineSecurite>("--vitrine-securite"),
 };
 
 }  // namespace
