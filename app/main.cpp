@@ -24,6 +24,7 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationCas();
         vx::InscrireFrameDelegationServeurHttp();
         vx::InscrireFenetresDelegationFederees();
+        vx::InscrireCadreParametresSecurite();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         // Proxy credentials asked of the user, the menu's configuration dialog.

@@ -31,6 +31,7 @@
 #include "app/demo/VitrinePanneauListe.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
+#include "app/demo/VitrineSecurite.h"
 #include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
@@ -183,6 +184,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineAPropos>("--vitrine-a-propos"),
     AvecFocus<TVitrineConfigHttp>("--vitrine-config-http"),
     AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
+    AvecFocus<TVitrineSecurite>("--vitrine-securite"),
 };
 
 }  // namespace

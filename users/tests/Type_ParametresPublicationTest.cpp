@@ -1,9 +1,11 @@
-// The publication settings of a server and the reading of their first form,
-// whose ports were texts.
+// The publication settings of a server, the reading of their first form,
+// whose ports were texts, and the addresses derived from them.
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/Utf.h"
 #include "foundation/types/TypeInfo.h"
+#include "transport/url/UrlDecomposee.h"
 #include "users/publication/Type_ParametresPublication.h"
 
 namespace vx {
@@ -72,6 +74,99 @@ TEST(ParametresPublication, LesDeuxFormesOntLesChampsDansLOrdreDuFichier) {
             << i;
     }
     EXPECT_EQ(actuelle->Champs[10].Type, TypeInfoTDateTime());
+}
+
+TypeParametresPublication Parametres(bool AChiffre, const char16_t* AAdresse, std::uint16_t APort,
+                                     const char16_t* ARacine, const char16_t* ANom = u"") {
+    TypeParametresPublication p;
+    p.Chiffre = AChiffre;
+    p.AdresseIPEcoute = AAdresse;
+    p.PortTcpEcoute = APort;
+    p.Racine = ARacine;
+    p.NomMachineLocal = ANom;
+    return p;
+}
+
+TEST(ParametresPublication, LePrefixeAReserverEcritToujoursLePort) {
+    struct Cas {
+        bool Chiffre;
+        const char16_t* Adresse;
+        std::uint16_t Port;
+        const char16_t* Racine;
+        const char16_t* Prefixe;
+    };
+    const Cas cas[] = {
+        {true, u"", 443, u"planning", u"https://+:443/planning/"},
+        {false, u"10.0.0.5", 80, u"", u"http://10.0.0.5:80/"},
+        {false, u"0.0.0.0", 8080, u"", u"http://+:8080/"},
+        {true, u"0.0.0.0", 8443, u"a/b", u"https://+:8443/a/b/"},
+        {false, u"", 0, u"", u"http://+:0/"},
+        {false, u"fe80::1", 80, u"r", u"http://fe80::1:80/r/"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(PrefixeUrlAReserver(Parametres(c.Chiffre, c.Adresse, c.Port, c.Racine)),
+                  c.Prefixe);
+    }
+}
+
+TEST(ParametresPublication, LUrlParDefautVientDuNomDuPosteEnMinuscules) {
+    struct Cas {
+        bool Chiffre;
+        std::uint16_t Port;
+        const char16_t* Racine;
+        const char16_t* Nom;
+        const char16_t* Url;
+    };
+    const Cas cas[] = {
+        {false, 8080, u"planning", u"Poste.Exemple", u"http://poste.exemple:8080/planning/"},
+        {false, 0, u"", u"POSTE", u"http://poste"},
+        {false, 80, u"r", u"poste", u"http://poste/r/"},
+        // An unset port under HTTPS is 443, never 80.
+        {true, 0, u"planning", u"Poste", u"https://poste/planning/"},
+        {true, 80, u"", u"poste", u"https://poste:80"},
+        {true, 8443, u"", u"ÉCOLE", u"https://école:8443"},
+        {true, 443, u"x", u"", u""},
+    };
+    for (const Cas& c : cas) {
+        const TypeParametresPublication p = Parametres(c.Chiffre, u"", c.Port, c.Racine, c.Nom);
+        EXPECT_EQ(UrlPubliqueParDefaut(p), c.Url) << Utf16VersUtf8(c.Nom);
+        EXPECT_EQ(UrlPublique(p), c.Url) << Utf16VersUtf8(c.Nom);
+    }
+}
+
+TEST(ParametresPublication, UneAdressePubliqueSaisiePasseAvantLUrlDerivee) {
+    struct Cas {
+        const char16_t* Nom;
+        const char16_t* AdressePublique;
+        const char16_t* Url;
+        const char16_t* Hote;
+    };
+    const Cas cas[] = {
+        {u"Poste", u"", u"http://poste:8080/planning/", u"Poste"},
+        {u"poste", u"https://www.Exemple.fr/edt/", u"https://www.Exemple.fr/edt/",
+         u"www.Exemple.fr"},
+        {u"poste", u"http://10.1.2.3:81", u"http://10.1.2.3:81", u"10.1.2.3"},
+        // Not a URL: returned as typed, but it names no host.
+        {u"poste", u"www.exemple.fr", u"www.exemple.fr", u""},
+        {u"", u"", u"", u""},
+    };
+    for (const Cas& c : cas) {
+        TypeParametresPublication p = Parametres(false, u"", 8080, u"planning", c.Nom);
+        p.AdressePublique = c.AdressePublique;
+        EXPECT_EQ(UrlPublique(p), c.Url) << Utf16VersUtf8(c.AdressePublique);
+        EXPECT_EQ(NomHotePublic(p), c.Hote) << Utf16VersUtf8(c.AdressePublique);
+    }
+}
+
+TEST(ParametresPublication, UneV1AuPortIllisibleDonneUneUrlSurLePortDuSchema) {
+    TypeParametresPublicationV1 v1;
+    v1.PortTcpEcoute = u"abc";
+    v1.NomMachineLocal = u"poste";
+    v1.Chiffre = true;
+    const TypeParametresPublication p = ConvertirParametresPublication(v1);
+    EXPECT_EQ(p.PortTcpEcoute, 0);
+    EXPECT_EQ(PrefixeUrlAReserver(p), u"https://+:0/");
+    EXPECT_EQ(UrlPublique(p), u"https://poste");
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 //                                 goes out to its clients
 //   ECHEC-HTTP <method> <message> [<title>]
 //                                 the next call of that method of either
-//                                 service raises a serialisable exception
-//                                 (titled when a title is given)
+//                                 service, or of a change of the users
+//                                 database's secondary servers, raises a
+//                                 serialisable exception (titled when a
+//                                 title is given)
 //   BLACKLISTER <address>         the address is suspended (blacklisted)
 //   ETAT-CONTACT-DELEGATION <GUID> <0..3>
 //                                 the contact state of that SAML or

@@ -6,6 +6,7 @@
 #include "testing/serveur_essai/serveurhttp/ServiceScriptServeurHttpEssai.vxd.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursPreteEssai.h"
 #include "users/delegation/ParametresDelegationAuthentification.h"
+#include "users/services/ServiceServeurSecondaire.vxd.h"
 
 namespace vx::essai {
 
@@ -39,12 +40,16 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
     const ParametresProfilServeurHttpEssai& AParametres, TServeurBaseUtilisateursEssai& ABase)
     : FBase(&ABase),
       FEchecs(std::make_shared<TEchecsServeurHttpEssai>(std::vector<PTypeInfo>{
-          TypeInfo_IServiceASPublicationServeurHttp(), TypeInfo_IServiceASSecuriteHttp()})),
+          TypeInfo_IServiceASPublicationServeurHttp(), TypeInfo_IServiceASSecuriteHttp(),
+          TypeInfo_IServiceServeurSecondaire()})),
       FPublication(Creer<TPublicationServeurHttpEssai>(FEchecs, AParametres.NomBaseAssociee)),
       FSecurite(Creer<TSecuriteHttpEssai>(FEchecs)),
       FDelegations(Creer<TDelegationsServeurHttpEssai>()) {
     FScript = RefPtr<IInterface>(static_cast<IServiceScriptServeurHttpEssai*>(
         Creer<TScriptServeurHttpEssai>(FSecurite, FDelegations)));
+    // The publication screens' refusals are armed like the web server's.
+    FBase->Base().SetVerificationAppel(
+        [echecs = FEchecs](StringView AMethode) { echecs->Verifier(AMethode); });
     TBaseXiUTI& base = FBase->Base().Base();
     // What the base starts with: a client downloads it with the rest.
     FBase->Initialiser([&] {

@@ -74,6 +74,17 @@ public:
     }
     IAccesseurLectureSessionCourante* Sessions() const { return FSessions.get(); }
 
+    // Run with a service method's name before the doubles that let a test
+    // refuse a call do it (the secondary servers' changes): it raises the
+    // refusal the test armed. None by default.
+    using TVerificationAppel = std::function<void(StringView AMethode)>;
+    void SetVerificationAppel(TVerificationAppel AVerification) {
+        FVerificationAppel = std::move(AVerification);
+    }
+    void VerifierAppel(StringView AMethode) const {
+        if (FVerificationAppel) FVerificationAppel(AMethode);
+    }
+
 private:
     TBaseUtilisateursEssai(RefPtr<IAccesseurLectureSessionCourante> ASessionConsole,
                            bool ASecretPropre);
@@ -83,6 +94,7 @@ private:
     RefPtr<TNetBaseUTI> FMoteur;
     RefPtr<IInterface> FDestinataire;
     RefPtr<IAccesseurLectureSessionCourante> FSessions;
+    TVerificationAppel FVerificationAppel;
 };
 
 }  // namespace vx::essai

@@ -37,6 +37,8 @@ protected:
     // Where the session of the call in progress is read; nil when the
     // server does not run its calls as user sessions.
     IAccesseurLectureSessionCourante* Sessions() const { return FBase.Sessions(); }
+    // Raises the refusal a test armed for AMethode, if any.
+    void VerifierAppel(StringView AMethode) const { FBase.VerifierAppel(AMethode); }
     RefPtr<IResultat> ExecuterResultat(const std::function<RefPtr<IResultat>()>& AOperation);
 
     // The record ANumero of ATable, changed by AChanger, written back; a

@@ -3,7 +3,9 @@
 namespace vx::essai {
 
 template <class F>
-void TServiceServeurSecondaireEssai::Modifier(std::uint32_t ANumero, F AChanger) {
+void TServiceServeurSecondaireEssai::Modifier(StringView AMethode, std::uint32_t ANumero,
+                                              F AChanger) {
+    VerifierAppel(AMethode);
     Executer([&] { ModifierArticle(B().ServeurSecondaire, ANumero, AChanger); });
 }
 
@@ -30,59 +32,68 @@ void TServiceServeurSecondaireEssai::CreerAvecGUID(std::uint32_t AServeur, const
 }
 
 void TServiceServeurSecondaireEssai::ModifierNomPublie(std::uint32_t N, const String& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.NomPublie = A; });
+    Modifier(u"ModifierNomPublie", N, [&](TypeServeurSecondaire& s) { s.NomPublie = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierAdresseIpEcouteDonnees(std::uint32_t N,
                                                                     const String& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdresseIPEcoute = A; });
+    Modifier(u"ModifierAdresseIpEcouteDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdresseIPEcoute = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierPortTcpEcouteDonnees(std::uint32_t N,
                                                                   std::uint16_t A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpEcoute = A; });
+    Modifier(u"ModifierPortTcpEcouteDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpEcoute = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierAdresseIpEcouteAdminDonnees(std::uint32_t N,
                                                                          const String& A) {
-    Modifier(N,
+    Modifier(u"ModifierAdresseIpEcouteAdminDonnees", N,
              [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdresseIPEcouteAdmin = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierPortTcpEcouteAdminDonnees(std::uint32_t N,
                                                                        std::uint16_t A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpAdmin = A; });
+    Modifier(u"ModifierPortTcpEcouteAdminDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpAdmin = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierChiffre(std::uint32_t N, bool A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.Chiffre = A; });
+    Modifier(u"ModifierChiffre", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.Chiffre = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierRacine(std::uint32_t N, const String& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.Racine = A; });
+    Modifier(u"ModifierRacine", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.Racine = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierAdressesIpLocalesDonnees(std::uint32_t N,
                                                                       const TypeTableauChaines& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdressesIPLocale = A; });
+    Modifier(u"ModifierAdressesIpLocalesDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdressesIPLocale = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierNomMachineLocaleDonnees(std::uint32_t N,
                                                                      const String& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.NomMachineLocal = A; });
+    Modifier(u"ModifierNomMachineLocaleDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.NomMachineLocal = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierUrlPubliqueDonnees(std::uint32_t N, const String& A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdressePublique = A; });
+    Modifier(u"ModifierUrlPubliqueDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.AdressePublique = A; });
 }
 
 void TServiceServeurSecondaireEssai::ModifierPortTcpPublicDonnees(std::uint32_t N,
                                                                   std::uint16_t A) {
-    Modifier(N, [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpPublic = A; });
+    Modifier(u"ModifierPortTcpPublicDonnees", N,
+             [&](TypeServeurSecondaire& s) { s.ParametresPublication.PortTcpPublic = A; });
 }
 
 void TServiceServeurSecondaireEssai::SupprimerAssociationPosteHote(std::uint32_t N) {
-    Modifier(N, [](TypeServeurSecondaire& s) {
+    Modifier(u"SupprimerAssociationPosteHote", N, [](TypeServeurSecondaire& s) {
         s.ParametresPublication.AdressesIPLocale.clear();
         s.ParametresPublication.NomMachineLocal.clear();
     });

@@ -9,7 +9,8 @@
 //   SupprimerAssociationPosteHote  its local addresses and machine name;
 //   Supprimer, SupprimerTableau    the secondary servers.
 // A missing number raises "Article inexistant"; a data server that does not
-// exist, "Erreur de référencement".
+// exist, "Erreur de référencement". Each change of an article first raises
+// the refusal a test armed for its method (TBaseUtilisateursEssai::SetVerificationAppel).
 
 #include "testing/serveur_essai/utilisateurs/services/DoubleBaseUtilisateursEssai.h"
 #include "users/services/ServiceServeurSecondaire.vxd.h"
@@ -45,7 +46,7 @@ public:
 
 private:
     template <class F>
-    void Modifier(std::uint32_t ANumero, F AChanger);
+    void Modifier(StringView AMethode, std::uint32_t ANumero, F AChanger);
 };
 
 }  // namespace vx::essai
