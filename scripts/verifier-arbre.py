@@ -48,12 +48,13 @@ def regle(nom):
 ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "invocation",
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "printing", "ui/lists", "ui/grid", "ui/listviews",
-         "ui/selection", "mail/ecrans", "support", "console",
+         "ui/selection", "mail/ecrans", "support", "console", "printing/apercu",
          "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 # The e-mail screens stand on the forms while mail/ stands below the window
-# layer.
-BIBLIOTHEQUES_INCLUSES = ("mail/ecrans",)
+# layer; the print preview stands on the list panel and the console's
+# dialogs while printing/ stands below them.
+BIBLIOTHEQUES_INCLUSES = ("mail/ecrans", "printing/apercu")
 
 
 def couche_de(chemin):

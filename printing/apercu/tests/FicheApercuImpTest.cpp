@@ -1,0 +1,333 @@
+// The print preview, offscreen, driven through its controls: the box
+// without report, the zoom steps and their limits, the zoom and the
+// placement kept per orientation, the first-show size, a small page
+// centred, navigation, the current thumbnail framed, and captures at 96
+// and 192 DPI.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "application/identite/InformationApplication.h"
+#include "foundation/text/ConversionsTexte.h"
+#include "platform/registre/Registre.h"
+#include "printing/apercu/FicheApercuImp.h"
+#include "printing/tests/OutilsImpression.h"
+#include "printing/tests/OutilsRapport.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/PompeQt.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/communs/ScrollBox.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionNumerique.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/tests/OutilsDessin.h"
+#include "ui/forms/fiches/PositionFenetre.h"
+#include "ui/forms/tests/EcransFictifsEssai.h"
+#include "ui/forms/tests/FenetresSkinEssai.h"
+#include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/window/CanvasQt.h"
+#include "ui/window/Couleurs.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
+
+namespace vx {
+namespace {
+
+namespace pf = plateforme;
+using tests::TCibleEssai;
+using tests::TElementEssai;
+using tests::TImprimableEssai;
+
+// A report of ANbPages pages of APageL × APageH screen pixels at 96 DPI
+// (the image target records them at 600 DPI), generated for its preview.
+class TRapportApercu {
+public:
+    TRapportApercu(int ANbPages, int APageL, int APageH, TPrinterOrientation AOrientation) {
+        Cible = std::make_unique<TCibleEssai>(Rapport, APageL, APageH);
+        Rapport.SetCibleRapport(Cible.get(), impCibleImprimante);
+        TOptionsRapport& o = Rapport.Options();
+        o.Orientation = AOrientation;
+        o.AvecDate = o.AvecPage = o.AvecBase = o.AvecNomEtab = o.AvecCopyright = o.AvecPied = false;
+        for (int i = 0; i < 4; ++i) o.MargesPage.SetValeur(i, 0);
+        o.MargePiedPage.SetVertical(0);
+        std::vector<TElementEssai> elements;
+        for (int i = 0; i < ANbPages; ++i)
+            elements.emplace_back(
+                TSize{200, 100}, u"Page " + IntToStr(i + 1), true,
+                static_cast<std::uint8_t>(i == 0 ? kBlocGarderLigneLibre : kBlocNouvellePage));
+        new TImprimableEssai(Rapport, std::move(elements));
+        Rapport.LancerApercu();
+    }
+    ~TRapportApercu() { Rapport.LibererPages(); }
+
+    TRapport Rapport;
+    std::unique_ptr<TCibleEssai> Cible;
+};
+
+class FicheApercuImpTest : public tests::TestFenetresSkin {
+protected:
+    FicheApercuImpTest() {
+        tests::PreparerPolices();
+        FEcrans.Ajouter({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    }
+
+    // A preview of that report, shown (not modally) at its first-show size.
+    std::unique_ptr<TFicheApercuImp> Montrer(TRapport& ARapport,
+                                             TypeCibleRapport AType = impCibleImprimante) {
+        std::unique_ptr<TFicheApercuImp> fiche(CreerVXForm<TFicheApercuImp>(nullptr));
+        fiche->AffecterRapport(&ARapport);
+        fiche->AffecterTypeCible(AType);
+        fiche->Show();
+        tests::Pomper();
+        return fiche;
+    }
+
+    tests::TEcransEssai FEcrans;
+};
+
+TEST_F(FicheApercuImpTest, SansRapportLaBoiteDInformationEtFaux) {
+    std::unique_ptr<TFicheApercuImp> fiche(CreerVXForm<TFicheApercuImp>(nullptr));
+    fiche->AffecterRapport(nullptr);
+    EXPECT_FALSE(fiche->AfficherApercu());
+    EXPECT_EQ(
+        Messages->Textes,
+        (std::vector<std::string>{"Impossible d'afficher l'aperçu, une erreur s'est produite."}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsInformation}));
+    EXPECT_FALSE(fiche->Visible());
+    // The commands do nothing.
+    fiche->BoutonDernierePageClick();
+    fiche->BoutonZoomPlusClick();
+    EXPECT_EQ(fiche->PageCourante(), 0);
+}
+
+TEST_F(FicheApercuImpTest, UnRapportSansPageNEstPasPris) {
+    TRapport vide;
+    std::unique_ptr<TFicheApercuImp> fiche(CreerVXForm<TFicheApercuImp>(nullptr));
+    fiche->AffecterRapport(&vide);
+    EXPECT_FALSE(fiche->AfficherApercu());
+    EXPECT_EQ(Messages->Textes.size(), 1u);
+}
+
+TEST_F(FicheApercuImpTest, LesPasDeZoomEtLeursLimites) {
+    TRapportApercu r(1, 400, 300, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    struct Cas {
+        int Depart;
+        bool Plus;
+        int Attendu;
+        bool PlusActif, MoinsActif;
+    } cas[] = {
+        {220, true, 240, false, true}, {200, true, 220, true, true}, {225, true, 240, false, true},
+        {40, false, 20, true, false},  {60, false, 40, true, true},  {35, false, 20, true, false},
+        {100, true, 120, true, true},
+    };
+    for (const Cas& c : cas) {
+        fiche->EditZoom->SetValue(c.Depart);
+        ASSERT_EQ(fiche->Zoom(), c.Depart);
+        if (c.Plus)
+            fiche->BoutonZoomPlusClick();
+        else
+            fiche->BoutonZoomMoinsClick();
+        EXPECT_EQ(fiche->Zoom(), c.Attendu) << c.Depart;
+        EXPECT_EQ(static_cast<int>(fiche->EditZoom->Value()), c.Attendu) << c.Depart;
+        EXPECT_EQ(fiche->BoutonZoomPlus->Enabled(), c.PlusActif) << c.Depart;
+        EXPECT_EQ(fiche->BoutonZoomMoins->Enabled(), c.MoinsActif) << c.Depart;
+        EXPECT_EQ(fiche->LblZoomMiniatures->Caption(), IntToStr(c.Attendu) + u"%");
+    }
+}
+
+TEST_F(FicheApercuImpTest, LeZoomDessineLaPageASaTaille) {
+    // 400 × 300 pixels at 96 DPI: at 100 % the page is as large on the screen.
+    TRapportApercu r(1, 400, 300, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    fiche->BoutonZoom100Click();
+    EXPECT_TRUE(fiche->BoutonZoom100->GetDown());
+    EXPECT_NEAR(fiche->RectPage().Largeur(), 400, 1);
+    EXPECT_NEAR(fiche->RectPage().Hauteur(), 300, 1);
+    fiche->BoutonZoomMoinsClick();
+    EXPECT_FALSE(fiche->BoutonZoom100->GetDown());
+    EXPECT_NEAR(fiche->RectPage().Largeur(), 320, 1);
+    // The whole page fits the box; the width fills it.
+    fiche->BoutonZoomAjusteClick();
+    EXPECT_TRUE(fiche->BoutonZoomAjuste->GetDown());
+    EXPECT_LE(fiche->RectPage().Hauteur(), fiche->SBApercu->ClientHeight());
+    EXPECT_LE(fiche->RectPage().Largeur(), fiche->SBApercu->ClientWidth());
+    fiche->BoutonZoomLargeurClick();
+    EXPECT_FALSE(fiche->BoutonZoomAjuste->GetDown());
+    EXPECT_LE(fiche->RectPage().Largeur(), fiche->SBApercu->ClientWidth());
+    EXPECT_GE(fiche->RectPage().Largeur(), fiche->SBApercu->ClientWidth() - 30);
+}
+
+TEST_F(FicheApercuImpTest, UnePagePlusBasseQueLaBoiteEstCentree) {
+    TRapportApercu r(1, 400, 600, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    fiche->EditZoom->SetValue(40);
+    const int boite = fiche->SBApercu->ClientHeight();
+    const int image = fiche->ImagePage().Height();
+    ASSERT_LT(image, boite);
+    EXPECT_EQ(fiche->PositionImage().Y, (boite - image) / 2);
+    EXPECT_GT(fiche->PositionImage().Y, 0);
+    EXPECT_FALSE(fiche->SBApercu->VertScrollBar().IsScrollBarVisible());
+    // Taller than the box: at the top, and a bar to scroll it.
+    fiche->EditZoom->SetValue(240);
+    ASSERT_GT(fiche->ImagePage().Height(), boite);
+    EXPECT_EQ(fiche->PositionImage().Y, 0);
+    EXPECT_TRUE(fiche->SBApercu->VertScrollBar().IsScrollBarVisible());
+}
+
+TEST_F(FicheApercuImpTest, LaNavigationSArreteAuxBouts) {
+    TRapportApercu r(3, 300, 200, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    ASSERT_EQ(fiche->PageCourante(), 1);
+    EXPECT_FALSE(fiche->BoutonPagePrec->Enabled());
+    EXPECT_FALSE(fiche->BoutonPremierePage->Enabled());
+    EXPECT_TRUE(fiche->BoutonPageSuiv->Enabled());
+    fiche->BoutonPagePrecClick();
+    EXPECT_EQ(fiche->PageCourante(), 1);
+    fiche->BoutonPageSuivClick();
+    EXPECT_EQ(fiche->PageCourante(), 2);
+    EXPECT_EQ(fiche->LblPageMiniatures->Caption(), u"Page 2 sur 3");
+    EXPECT_EQ(static_cast<int>(fiche->EditPage->Value()), 2);
+    fiche->BoutonDernierePageClick();
+    EXPECT_EQ(fiche->PageCourante(), 3);
+    EXPECT_FALSE(fiche->BoutonPageSuiv->Enabled());
+    EXPECT_FALSE(fiche->BoutonDernierePage->Enabled());
+    fiche->BoutonPageSuivClick();
+    EXPECT_EQ(fiche->PageCourante(), 3);
+    fiche->EditPage->SetValue(1);
+    EXPECT_EQ(fiche->PageCourante(), 1);
+    // The thumbnails: one row per page, the current one selected.
+    EXPECT_EQ(fiche->ListeMiniatures->RowCount(), 3);
+    ASSERT_EQ(fiche->ListeMiniatures->GetNombreSelections(), 1);
+    EXPECT_EQ(fiche->ListeMiniatures->GetLigneSelectionnee(1), 1u);
+    fiche->BoutonPremierePageClick();
+    fiche->BoutonPageSuivClick();
+    EXPECT_EQ(fiche->ListeMiniatures->GetLigneSelectionnee(1), 2u);
+    // Choosing a thumbnail shows its page.
+    fiche->ListeMiniatures->ViderSelection();
+    fiche->ListeMiniatures->SelectionnerLigne(3);
+    fiche->ListeMiniaturesSelection();
+    EXPECT_EQ(fiche->PageCourante(), 3);
+}
+
+TEST_F(FicheApercuImpTest, LaMiniatureCouranteEstEncadreeDansLaCouleurDeSelection) {
+    TRapportApercu r(2, 300, 400, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    const auto selection = [](const QImage& AImage) {
+        const QRgb attendu = CouleurVersQRgb(VXJeuxCouleurs::CouleurSelection()) | 0xFF000000u;
+        int n = 0;
+        for (int y = 0; y < AImage.height(); ++y)
+            for (int x = 0; x < AImage.width(); ++x)
+                if (AImage.pixel(x, y) == attendu) ++n;
+        return n;
+    };
+    const auto miniature = [&](int ARow) {
+        QImage image(120, 150, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        TCanvasQt canvas(&image);
+        fiche->DessinerMiniature(canvas, ARow, {0, 0, 120, 150});
+        canvas.Detacher();
+        return image;
+    };
+    const QImage courante = miniature(0);
+    const QImage autre = miniature(1);
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    courante.save(QString(VX_DOSSIER_SORTIES) + "/miniature-courante.png");
+    // A frame of 4 pixels around a page of about 100 × 130: hundreds of
+    // pixels in the selection colour; none around another page but its
+    // number's band.
+    EXPECT_GT(selection(courante), 4 * 2 * (100 + 120));
+    EXPECT_EQ(selection(autre), 0);
+    // The page itself is drawn white inside the frame.
+    EXPECT_EQ(courante.pixel(60, 80), qRgb(255, 255, 255));
+}
+
+// The window's placement and zoom kept in the user's store.
+class FicheApercuPositionTest : public FicheApercuImpTest, public tests::TDossierTemporaire {
+protected:
+    FicheApercuPositionTest() {
+        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant,
+                                   (Chemin() / "utilisateur").string());
+        RefPtr<IInformationApplication> info(Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+            TypePlateforme::win64, FRANCE, 0));
+        InitialiserRegistre(*info);
+    }
+    ~FicheApercuPositionTest() override {
+        FinaliserRegistre();
+        pf::DefinirDossierRegistre(pf::RacineRegistre::UtilisateurCourant, "");
+    }
+};
+
+TEST_F(FicheApercuPositionTest, FermerUnApercuPaysageGardeSonZoomPourLePaysageSeul) {
+    TRapportApercu r(1, 400, 300, poLandscape);
+    r.Rapport.Options().SetZoomApercu(poPortrait, 60);
+    auto fiche = Montrer(r.Rapport);
+    fiche->EditZoom->SetValue(80);
+    fiche->SetBounds(30, 40, 700, 500);
+    fiche->Close();
+    EXPECT_EQ(r.Rapport.Options().GetZoomApercu(poLandscape), 80);
+    EXPECT_EQ(r.Rapport.Options().GetZoomApercu(poPortrait), 60);
+    const String chemin[] = {kCheminPositionApercu};
+    EXPECT_EQ(Registre()->LireUserClef(ClefPositions(chemin), u"TFicheApercuImppoLandscape"),
+              u"0;40;30;540;730");
+    EXPECT_TRUE(
+        Registre()->LireUserClef(ClefPositions(chemin), u"TFicheApercuImppoPortrait").empty());
+    // The next landscape preview starts at that zoom and there.
+    auto suivante = Montrer(r.Rapport);
+    EXPECT_EQ(suivante->Zoom(), 80);
+    EXPECT_EQ(suivante->Left(), 30);
+    EXPECT_EQ(suivante->Top(), 40);
+    EXPECT_EQ(suivante->Width(), 700);
+}
+
+TEST_F(FicheApercuImpTest, LaPremiereTailleSuitLaFenetrePrincipale) {
+    struct Cas {
+        TPrinterOrientation Orientation;
+        int L, H;
+        int AttenduL, AttenduH;
+    } cas[] = {
+        {poLandscape, 1000, 700, 850, 595},  {poLandscape, 1600, 1000, 1098, 739},
+        {poLandscape, 1001, 1001, 850, 739}, {poPortrait, 800, 700, 760, 665},
+        {poPortrait, 1200, 1000, 839, 889},  {poPortrait, 881, 999, 836, 889},
+    };
+    std::unique_ptr<TFicheApercuImp> principale(CreerVXForm<TFicheApercuImp>(nullptr));
+    DefinirFichePrincipale(principale.get());
+    for (const Cas& c : cas) {
+        principale->SetBounds(0, 0, c.L, c.H);
+        TRapportApercu r(1, 200, 200, c.Orientation);
+        auto fiche = Montrer(r.Rapport);
+        EXPECT_EQ(fiche->Width(), c.AttenduL) << c.L << "x" << c.H;
+        EXPECT_EQ(fiche->Height(), c.AttenduH) << c.L << "x" << c.H;
+        fiche->Close();
+    }
+    DefinirFichePrincipale(nullptr);
+}
+
+TEST_F(FicheApercuImpTest, LesLegendesSuiventLaCible) {
+    TRapportApercu r(1, 200, 200, poPortrait);
+    struct Cas {
+        TypeCibleRapport Type;
+        const char16_t* Titre;
+        const char16_t* Bouton;
+    } cas[] = {
+        {impCibleImprimante, u"Aperçu avant impression", u"Imprimer"},
+        {impCibleMail, u"Aperçu avant impression", u"Imprimer/Mailer"},
+        {impCiblePDF, u"Aperçu avant génération", u"Générer"},
+        {impCiblePublication, u"Aperçu avant génération", u"Générer"},
+        {impCibleMaileva, u"Aperçu avant génération", u"Envoyer"},
+    };
+    for (const Cas& c : cas) {
+        std::unique_ptr<TFicheApercuImp> fiche(CreerVXForm<TFicheApercuImp>(nullptr));
+        fiche->AffecterTypeCible(c.Type);
+        EXPECT_EQ(fiche->Caption(), c.Titre);
+        EXPECT_EQ(fiche->BoutonImprimer->Caption(), c.Bouton);
+    }
+}
+
+}  // namespace
+}  // namespace vx
