@@ -7,6 +7,7 @@
 #include "app/demo/FicheDemo.h"
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineAdminWindows.h"
+#include "app/demo/VitrineApercuImpression.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
@@ -178,6 +179,7 @@ const std::array kVitrines{
                      .Creer = CreerFiche<TVitrineDelegationFederee>,
                      .Capturer = CapturerFocus<TVitrineDelegationFederee>},
     AvecFocus<TVitrineEchangeMessage>("--vitrine-echange-message"),
+    AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
 };
 
 }  // namespace

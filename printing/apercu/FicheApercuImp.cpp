@@ -185,7 +185,7 @@ void TFicheApercuImp::CreerComposants() {
     grille->SetRowCount(0);
     ListeMiniatures->OnDrawCell = [this](TComponent*, std::int32_t, std::int32_t ARow,
                                          const TRect& ARect, TListKlxDrawState) {
-        if (TCanvas* canvas = ListeMiniatures->Grille()->Canvas())
+        if (TCanvas* canvas = ListeMiniatures->Grille()->GetCanvasDessin())
             DessinerMiniature(*canvas, ARow, ARect);
     };
     ListeMiniatures->SurSelection = [this](TControl*) {
@@ -201,7 +201,11 @@ void TFicheApercuImp::CreerComposants() {
     Image1 = new TImageApercu(SBApercu, *this);
     Image1->SetName(u"Image1");
     Image1->SetParent(SBApercu);
-    SBApercu->OnPostResize = [this](TControl*) { Redessiner(); };
+    // A new size centres the page again (thumbnails kept).
+    SBApercu->OnResize = [this](TControl*) {
+        if (FPageCourante > 0) Redessiner();
+    };
+    SBApercu->SetColor(VXJeuxCouleurs::CouleurFond());
 }
 
 void TFicheApercuImp::CreerBarreOutils() {
@@ -668,8 +672,11 @@ void TFicheApercuImp::RendrePage(int ANum, bool AActualiserMiniatures) {
         ListeMiniatures->ViderSelection();
         TVelmontListe* grille = ListeMiniatures->Grille();
         grille->SetRowCount(DernierePage());
-        const int cote = ListeMiniatures->GetColWidth(0);
-        grille->SetDefaultRowHeight(std::max(1, cote));
+        // One column as wide as the list, square cells.
+        const int cote = std::max(1, grille->ClientWidth());
+        grille->SetDefaultColWidth(cote);
+        ListeMiniatures->SetColWidth(0, cote);
+        grille->SetDefaultRowHeight(cote);
         // The list's data rows are numbered from 1, as the pages.
         ListeMiniatures->SelectionnerLigne(ANum);
         ListeMiniatures->RendreSelectionVisible();
