@@ -13,6 +13,9 @@
 
 #include "application/identite/InformationApplication.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "mail/stockage/I_EditeurParametresEMails.h"
+#include "mail/stockage/I_StrategiesParametresSMTP.h"
+#include "mail/stockage/StockageParametresInternet.h"
 #include "platform/registre/Registre.h"
 #include "printing/apercu/FicheApercuImp.h"
 #include "printing/tests/OutilsImpression.h"
@@ -244,6 +247,66 @@ TEST_F(FicheApercuImpTest, LaMiniatureCouranteEstEncadreeDansLaCouleurDeSelectio
     EXPECT_EQ(selection(autre), 0);
     // The page itself is drawn white inside the frame.
     EXPECT_EQ(courante.pixel(60, 80), qRgb(255, 255, 255));
+}
+
+// The e-mail settings kept in memory: the defaults, which are incomplete;
+// the settings editor is refused, as a user who cancels it.
+class TConfigApercu : public Implements<TObjetInterfacable, IStrategieConfigSmtp> {
+public:
+    TypeConfigSmtp Lire() override { return kConfigSmtpParDefaut; }
+    void Ecrire(const TypeConfigSmtp&) override {}
+};
+class TComptesApercu : public Implements<TObjetInterfacable, IStrategieComptesExpediteur> {
+public:
+    TypeComptesExpediteur Lire() override { return kComptesExpediteurParDefaut; }
+    void Ecrire(const TypeComptesExpediteur&) override {}
+};
+class TEditeurRefuse : public Implements<TObjetInterfacable, IEditeurParametresEMails> {
+public:
+    bool Editer(TypeParametresSmtp&, IGestionnaireMethodeEnvoiEMail*, std::uint8_t, TCustomTraceur*,
+                IInterface*) override {
+        ++Appels;
+        return false;
+    }
+    bool EstDisponible() override { return true; }
+    int Appels = 0;
+};
+
+TEST_F(FicheApercuImpTest, ImprimerMailerNeFaitRienSansParametresSmtpComplets) {
+    RefPtr<TConfigApercu> config(Creer<TConfigApercu>());
+    RefPtr<TComptesApercu> comptes(Creer<TComptesApercu>());
+    RefPtr<TEditeurRefuse> editeur(Creer<TEditeurRefuse>());
+    RefPtr<TStockageParametresInternet> stockage(Creer<TStockageParametresInternet>(
+        kStockageFichier, kOptionSansEnvoiParLeServeur, nullptr, nullptr, nullptr, nullptr));
+    stockage->SetStrategieConfigSmtp(config.get());
+    stockage->SetStrategieComptesExpediteur(comptes.get());
+    stockage->SetEditeurParametresEMails(editeur.get());
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {IStockageParametresInternet::IID},
+        static_cast<IStockageParametresInternet*>(stockage.get()));
+    struct Cas {
+        TypeCibleRapport Type;
+        int Executions;
+        int Editions;
+    } cas[] = {{impCibleMail, 0, 1}, {impCibleImprimante, 1, 0}};
+    for (const Cas& c : cas) {
+        editeur->Appels = 0;
+        TRapportApercu r(2, 300, 200, poPortrait);
+        r.Rapport.SetCibleRapport(r.Cible.get(), c.Type);
+        auto fiche = Montrer(r.Rapport, c.Type);
+        fiche->BoutonImprimer->Click();
+        EXPECT_EQ(r.Cible->NbExecuter, c.Executions) << int(c.Type);
+        EXPECT_EQ(editeur->Appels, c.Editions) << int(c.Type);
+        if (c.Executions == 0) {
+            // The preview stays as it was.
+            EXPECT_NE(r.Rapport.GetPageApercu(2), nullptr);
+            EXPECT_TRUE(r.Rapport.EstApercu());
+        }
+    }
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{"Veuillez compléter vos paramètres de connexion au serveur "
+                                        "de messagerie."}));
+    TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresInternet::IID);
 }
 
 // The window's placement and zoom kept in the user's store.
