@@ -18,6 +18,7 @@
 #include "mail/stockage/StockageParametresInternet.h"
 #include "platform/registre/Registre.h"
 #include "printing/apercu/FicheApercuImp.h"
+#include "printing/rapport/CibleMaileva.h"
 #include "printing/tests/OutilsImpression.h"
 #include "printing/tests/OutilsRapport.h"
 #include "testing/DossierTemporaire.h"
@@ -307,6 +308,111 @@ TEST_F(FicheApercuImpTest, ImprimerMailerNeFaitRienSansParametresSmtpComplets) {
               (std::vector<std::string>{"Veuillez compléter vos paramètres de connexion au serveur "
                                         "de messagerie."}));
     TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresInternet::IID);
+}
+
+// The postal target with a transport that does nothing: the preview only
+// reads its documents and settings.
+class TCiblePostaleApercu : public TCibleRapportMailEva {
+public:
+    explicit TCiblePostaleApercu(TRapport& ARapport)
+        : TCibleRapportMailEva(ARapport, std::make_unique<TOptionsCiblePDF>()) {}
+    void GetIdentifiantPli(const TypeEntreeMaileva&, const TypeDestinataireMaileva&,
+                           String&) override {}
+    void SignalerRefus(const String&, int) override {}
+    void TransmettreCourriers(const TypeCourriersMaileva&) override {}
+    bool Envoyer() override { return false; }
+    std::int32_t GetIDLettreEnvoyee(const TypeEntreeMaileva&) override { return 0; }
+    void GetNomLettre(const TypeEntreeMaileva&, String&) override {}
+    IServiceMaileva* GetServiceMaileva(std::int64_t&) override { return nullptr; }
+    void GetDestinatairesDejaEnvoyes(std::vector<TypeDestinataireImpressionCourrier>&) override {}
+    void TraiterArchives(IProgression*) override {}
+    using TCibleRapportMailEva::SetSansCadreEnveloppe;
+};
+
+// Pixels of the envelope frame's dotted silver pen in the rendered page.
+int PixelsArgent(const TBitmap& AImage) {
+    const QImage& image = AImage.Image();
+    const QRgb argent = CouleurVersQRgb(clSilver) | 0xFF000000u;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000u) == argent) ++n;
+    return n;
+}
+
+TEST_F(FicheApercuImpTest, LeCadreEnveloppeSurLesCourtesLettresPortrait) {
+    // Three letters: page 1 alone, pages 2 to 8 (7 sheets), page 9 alone.
+    struct Cas {
+        const char* Nom;
+        TPrinterOrientation Orientation;
+        bool RectoVerso, SansCadre;
+        int Page;
+        bool Cadre;
+    } cas[] = {
+        {"une page", poPortrait, false, false, 1, true},
+        {"sept feuilles", poPortrait, false, false, 2, false},
+        {"sept pages en recto verso", poPortrait, true, false, 2, true},
+        {"page suivante d'une lettre", poPortrait, false, false, 3, false},
+        {"dernière lettre", poPortrait, false, false, 9, true},
+        {"paysage", poLandscape, false, false, 1, false},
+        {"cadre écarté", poPortrait, false, true, 1, false},
+    };
+    for (const Cas& c : cas) {
+        TRapport rapport;
+        TCiblePostaleApercu cible(rapport);
+        rapport.SetCibleRapport(&cible, impCibleMaileva);
+        cible.ImposerMargesMaileva(true);
+        cible.CourrierRectoVerso = c.RectoVerso;
+        cible.SetSansCadreEnveloppe(c.SansCadre);
+        rapport.Options().Orientation = c.Orientation;
+        std::vector<TElementEssai> elements;
+        for (int i = 0; i < 9; ++i)
+            elements.emplace_back(
+                TSize{200, 100}, u"Lettre", true,
+                static_cast<std::uint8_t>(i == 0 ? kBlocGarderLigneLibre : kBlocNouvellePage));
+        new TImprimableEssai(rapport, std::move(elements));
+        rapport.LancerApercu();
+        ASSERT_EQ(rapport.NombrePages(), 9) << c.Nom;
+        cible.Documents().Clear();
+        cible.Documents().AjouterPage(u"Dupont", 1, c.Orientation, true, {});
+        for (int p = 2; p <= 8; ++p)
+            cible.Documents().AjouterPage(u"Martin", p, c.Orientation, true, {});
+        cible.Documents().AjouterPage(u"Durand", 9, c.Orientation, true, {});
+        auto fiche = Montrer(rapport, impCibleMaileva);
+        fiche->EditZoom->SetValue(40);
+        fiche->EditPage->SetValue(c.Page);
+        ASSERT_EQ(fiche->PageCourante(), c.Page) << c.Nom;
+        EXPECT_EQ(PixelsArgent(fiche->ImagePage()) > 0, c.Cadre) << c.Nom;
+        if (c.Page == 1 && c.Cadre) {
+            fiche->BoutonZoom100Click();
+            QDir().mkpath(VX_DOSSIER_SORTIES);
+            fiche->ImagePage().Image().save(QString(VX_DOSSIER_SORTIES) + "/cadre-enveloppe.png");
+        }
+        fiche.reset();
+        rapport.LibererPages();
+    }
+}
+
+TEST_F(FicheApercuImpTest, GlisserLaPageFaitDefilerChaqueBarreDansSesBornes) {
+    // Taller than wide: at 240 % the vertical range is far larger than the
+    // horizontal one.
+    TRapportApercu r(1, 300, 900, poPortrait);
+    auto fiche = Montrer(r.Rapport);
+    fiche->EditZoom->SetValue(240);
+    TControlScrollBar& v = fiche->SBApercu->VertScrollBar();
+    TControlScrollBar& h = fiche->SBApercu->HorzScrollBar();
+    ASSERT_TRUE(v.IsScrollBarVisible());
+    ASSERT_LT(h.Range(), v.Range());
+    fiche->Image1MouseDown(100, 100);
+    fiche->Image1MouseMove(100, 400);
+    EXPECT_EQ(v.Position(), 300);
+    fiche->Image1MouseMove(100 + 5000, 400 + 5000);
+    EXPECT_EQ(v.Position(), v.PositionMax());
+    EXPECT_EQ(h.Position(), h.PositionMax());
+    // Released: moving no longer scrolls.
+    fiche->Image1MouseUp();
+    fiche->Image1MouseMove(100, 100);
+    EXPECT_EQ(v.Position(), v.PositionMax());
 }
 
 // The window's placement and zoom kept in the user's store.
