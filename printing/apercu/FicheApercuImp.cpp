@@ -517,18 +517,21 @@ void TFicheApercuImp::BoutonOutilImpressionClick() {
     if (FRapport == nullptr) return;
     TCibleRapport* cible = FRapport->ListeCibles().GetCibleRapport(impCibleImprimante);
     if (cible == nullptr) return;
-    auto& options = static_cast<TOptionsCibleImprimante&>(cible->Options());
+    // Copies are the printer options'; a printer slot holding another kind
+    // of target prints one copy.
+    auto* options = dynamic_cast<TOptionsCibleImprimante*>(&cible->Options());
+    const int copies = options != nullptr ? options->NbCopies : 1;
     std::unique_ptr<TFicheApercuImpConfiguration> fiche(
         CreerVXForm<TFicheApercuImpConfiguration>(this));
     fiche->Document().FNombrePage = DernierePage();
     fiche->Document().FPageCourante = FPageCourante;
-    fiche->Document().FNombreCopie = options.NbCopies;
+    fiche->Document().FNombreCopie = copies;
     fiche->ShowModal();
     const bool imprimer = fiche->Document().FImprimerDepuisConfig;
     FPremierePageImpression = fiche->Document().FPremierePage;
     FDernierePageImpression = fiche->Document().FDernierePage;
-    if (fiche->Document().FNombreCopie != options.NbCopies) {
-        options.NbCopies = fiche->Document().FNombreCopie;
+    if (options != nullptr && fiche->Document().FNombreCopie != copies) {
+        options->NbCopies = fiche->Document().FNombreCopie;
         cible->PreparerGeneration();
     }
     fiche.reset();

@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "application/identite/InformationApplication.h"
+#include "console/impression/FicheApercuImpConfiguration.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "mail/stockage/I_EditeurParametresEMails.h"
 #include "mail/stockage/I_StrategiesParametresSMTP.h"
@@ -25,6 +27,7 @@
 #include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionNumerique.h"
@@ -63,7 +66,9 @@ public:
             elements.emplace_back(
                 TSize{200, 100}, u"Page " + IntToStr(i + 1), true,
                 static_cast<std::uint8_t>(i == 0 ? kBlocGarderLigneLibre : kBlocNouvellePage));
-        new TImprimableEssai(Rapport, std::move(elements));
+        // One document of every page, whose range may be printed.
+        auto* imprimable = new TImprimableEssai(Rapport, std::move(elements));
+        imprimable->NomDocument = [] { return String(u"Dupont"); };
         Rapport.LancerApercu();
     }
     ~TRapportApercu() { Rapport.LibererPages(); }
@@ -413,6 +418,83 @@ TEST_F(FicheApercuImpTest, GlisserLaPageFaitDefilerChaqueBarreDansSesBornes) {
     fiche->Image1MouseUp();
     fiche->Image1MouseMove(100, 100);
     EXPECT_EQ(v.Position(), v.PositionMax());
+}
+
+TEST_F(FicheApercuImpTest, LesCommandesDeSortieSuiventLaCibleEtLesOptions) {
+    struct Cas {
+        const char* Nom;
+        TypeCibleRapport Type;
+        bool UnDocumentParRessource, InterdireSortie;
+        bool OutilVisible, SortieActive;
+    } cas[] = {
+        {"imprimante", impCibleImprimante, false, false, true, true},
+        {"un document par ressource", impCibleImprimante, true, false, false, true},
+        {"sortie interdite", impCibleImprimante, false, true, true, false},
+        {"PDF", impCiblePDF, false, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        TRapportApercu r(2, 300, 200, poPortrait);
+        auto imprimante = std::make_unique<TCibleEssai>(r.Rapport, 300, 200);
+        imprimante->Options().UnDocumentParRessource = c.UnDocumentParRessource;
+        r.Rapport.ListeCibles().AjouterCible(std::move(imprimante), impCibleImprimante);
+        r.Rapport.Options().InterdireSortie = c.InterdireSortie;
+        auto fiche = Montrer(r.Rapport, c.Type);
+        EXPECT_EQ(fiche->BoutonOutilImpression->Visible(), c.OutilVisible) << c.Nom;
+        EXPECT_EQ(fiche->BoutonImprimer->Enabled(), c.SortieActive) << c.Nom;
+        EXPECT_EQ(fiche->BoutonOutilImpression->Enabled(), c.SortieActive) << c.Nom;
+        // The whole report is printed unless a range was chosen.
+        EXPECT_EQ(fiche->PremierePageImpression(), 1);
+        EXPECT_EQ(fiche->DernierePageImpression(), 2);
+    }
+}
+
+// Notes the page range it is run with.
+class TCibleIntervalle : public TCibleEssai {
+public:
+    using TCibleEssai::TCibleEssai;
+    bool Executer() override {
+        Intervalle = {Documents().NumeroPremierePage(), Documents().NumeroDernierePage()};
+        return TCibleEssai::Executer();
+    }
+    std::pair<int, int> Intervalle{-1, -1};
+};
+
+TEST_F(FicheApercuImpTest, LaPageCouranteChoisieSImprimeSeuleEtFermeLApercu) {
+    TRapportApercu r(3, 300, 200, poPortrait);
+    TCibleIntervalle cible(r.Rapport, 300, 200);
+    r.Rapport.SetCibleRapport(&cible, impCibleImprimante);
+    for (int p = 1; p <= 3; ++p) cible.Documents().AjouterPage(u"Dupont", p, poPortrait, false, {});
+    r.Rapport.ListeCibles().AjouterCible(std::make_unique<TCibleEssai>(r.Rapport, 300, 200),
+                                         impCibleImprimante);
+    auto fiche = Montrer(r.Rapport);
+    fiche->BoutonPageSuivClick();
+    // The dialog the preview owns while it is open.
+    const auto ouvert = [&]() -> TFicheApercuImpConfiguration* {
+        for (int i = 0; i < fiche->ComponentCount(); ++i)
+            if (auto* d = dynamic_cast<TFicheApercuImpConfiguration*>(fiche->Components(i)))
+                return d;
+        return nullptr;
+    };
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogue = ouvert();
+        if (dialogue == nullptr) return;
+        vue = true;
+        EXPECT_EQ(dialogue->Document().FNombrePage, 3);
+        EXPECT_EQ(dialogue->Document().FPageCourante, 2);
+        dialogue->RadioBoutonPageEnCours->Click();
+        dialogue->BoutonImprimer->Click();
+    });
+    QTimer::singleShot(2000, [&] {
+        if (auto* dialogue = ouvert()) dialogue->Close();
+    });
+    fiche->BoutonOutilImpressionClick();
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(fiche->PremierePageImpression(), 2);
+    EXPECT_EQ(fiche->DernierePageImpression(), 2);
+    EXPECT_EQ(cible.NbExecuter, 1);
+    EXPECT_EQ(cible.Intervalle, std::make_pair(2, 2));
+    EXPECT_FALSE(fiche->Visible());
 }
 
 // The window's placement and zoom kept in the user's store.
