@@ -39,6 +39,7 @@
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/window/CanvasQt.h"
 #include "ui/window/Couleurs.h"
+#include "ui/window/Touches.h"
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
@@ -495,6 +496,55 @@ TEST_F(FicheApercuImpTest, LaPageCouranteChoisieSImprimeSeuleEtFermeLApercu) {
     EXPECT_EQ(cible.NbExecuter, 1);
     EXPECT_EQ(cible.Intervalle, std::make_pair(2, 2));
     EXPECT_FALSE(fiche->Visible());
+}
+
+// The preview with its keyboard and wheel handlers reachable.
+class TFicheApercuMolette : public TFicheApercuImp {
+public:
+    using TFicheApercuImp::DoMouseWheel;
+    using TFicheApercuImp::KeyDown;
+    using TFicheApercuImp::TFicheApercuImp;
+};
+
+TEST_F(FicheApercuImpTest, CtrlEtLaMoletteZoomentLaMoletteSurLesMiniaturesTourneLesPages) {
+    TRapportApercu r(3, 300, 200, poPortrait);
+    std::unique_ptr<TFicheApercuMolette> fiche(CreerVXForm<TFicheApercuMolette>(nullptr));
+    fiche->AffecterRapport(&r.Rapport);
+    fiche->Show();
+    tests::Pomper();
+    fiche->EditZoom->SetValue(100);
+    fiche->EditPage->SetValue(2);
+    const TPoint page = fiche->SBApercu->ClientToScreen({20, 20});
+    const TPoint miniatures = fiche->ListeMiniatures->ClientToScreen({20, 20});
+    struct Cas {
+        const char* Nom;
+        TShiftState Etat;
+        int Delta;
+        TPoint Point;
+        int Zoom, Page;
+    } cas[] = {
+        {"Ctrl, en avant", ssCtrl, 120, page, 120, 2},
+        {"Ctrl, en arrière", ssCtrl, -120, page, 100, 2},
+        {"Ctrl, nul", ssCtrl, 0, miniatures, 80, 2},
+        {"miniatures, en avant", 0, 120, miniatures, 80, 1},
+        {"miniatures, en arrière", 0, -120, miniatures, 80, 2},
+        {"miniatures, nul", 0, 0, miniatures, 80, 3},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_TRUE(fiche->DoMouseWheel(c.Etat, c.Delta, c.Point)) << c.Nom;
+        EXPECT_EQ(fiche->Zoom(), c.Zoom) << c.Nom;
+        EXPECT_EQ(fiche->PageCourante(), c.Page) << c.Nom;
+    }
+    // Ctrl with the numeric pad's plus and minus.
+    WORD touche = VK_ADD;
+    fiche->KeyDown(touche, ssCtrl);
+    EXPECT_EQ(fiche->Zoom(), 100);
+    touche = VK_SUBTRACT;
+    fiche->KeyDown(touche, ssCtrl);
+    EXPECT_EQ(fiche->Zoom(), 80);
+    touche = VK_ADD;
+    fiche->KeyDown(touche, 0);
+    EXPECT_EQ(fiche->Zoom(), 80);
 }
 
 // The window's placement and zoom kept in the user's store.
