@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "application/identite/InformationApplication.h"
 #include "console/impression/FicheApercuImpConfiguration.h"
@@ -19,7 +21,9 @@
 #include "mail/stockage/I_StrategiesParametresSMTP.h"
 #include "mail/stockage/StockageParametresInternet.h"
 #include "platform/registre/Registre.h"
+#include "printing/ChainesImpression.h"
 #include "printing/apercu/FicheApercuImp.h"
+#include "printing/blocs/ImpressionUtil.h"
 #include "printing/rapport/CibleMaileva.h"
 #include "printing/tests/OutilsImpression.h"
 #include "printing/tests/OutilsRapport.h"
@@ -545,6 +549,41 @@ TEST_F(FicheApercuImpTest, CtrlEtLaMoletteZoomentLaMoletteSurLesMiniaturesTourne
     touche = VK_ADD;
     fiche->KeyDown(touche, 0);
     EXPECT_EQ(fiche->Zoom(), 80);
+}
+
+// Fails as told when run.
+class TCibleEnEchec : public TCibleEssai {
+public:
+    using TCibleEssai::TCibleEssai;
+    bool Executer() override {
+        ++NbExecuter;
+        Echec();
+        return true;
+    }
+    std::function<void()> Echec;
+};
+
+TEST_F(FicheApercuImpTest, UnEchecDImpressionEstDitLesAutresRemontent) {
+    TRapportApercu r(1, 300, 200, poPortrait);
+    TCibleEnEchec cible(r.Rapport, 300, 200);
+    r.Rapport.SetCibleRapport(&cible, impCibleImprimante);
+    auto fiche = Montrer(r.Rapport);
+    cible.Echec = [] {
+        throw EExceptionImpressionAucuneDonnee(
+            ChargerChaineRessource(ChainesImpression_RS_AucuneDonneeAImprimer));
+    };
+    fiche->SetModalResult(mrNone);
+    EXPECT_NO_THROW(fiche->BoutonApercuOuImprimerClick());
+    EXPECT_EQ(cible.NbExecuter, 1);
+    EXPECT_EQ(fiche->ModalResult(), mrCancel);
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Aucune donnée à imprimer !"}));
+    EXPECT_EQ(Messages->Types, (std::vector<TypeMessageSimple>{tmsErreur}));
+
+    cible.Echec = [] { throw std::runtime_error("panne"); };
+    fiche->SetModalResult(mrNone);
+    EXPECT_THROW(fiche->BoutonApercuOuImprimerClick(), std::runtime_error);
+    EXPECT_EQ(fiche->ModalResult(), mrCancel);
+    EXPECT_EQ(Messages->Textes.size(), 1u);
 }
 
 // The window's placement and zoom kept in the user's store.
