@@ -34,6 +34,7 @@ namespace {
 
 // Sizes at 96 DPI.
 constexpr int kLargeurMiniatures = 150;
+constexpr int kHauteurLibelle = 18;
 constexpr int kHauteurPaletteBouton = 34;
 constexpr int kLargeurBouton = 96;
 constexpr int kLargeurEdit = 52;
@@ -166,12 +167,18 @@ void TFicheApercuImp::CreerComposants() {
     LblZoomMiniatures = new TVXLabel(panneauMiniatures);
     LblZoomMiniatures->SetName(u"LblZoomMiniatures");
     LblZoomMiniatures->SetParent(panneauMiniatures);
+    // The whole width, so that the text stays centred at any DPI.
+    LblZoomMiniatures->SetAutoSize(false);
+    LblZoomMiniatures->SetHeight(kHauteurLibelle);
     LblZoomMiniatures->SetAlign(alTop);
     LblZoomMiniatures->SetAlignment(taCenter);
     LblPageMiniatures = new TVXLabel(panneauMiniatures);
     LblPageMiniatures->SetName(u"LblPageMiniatures");
     LblPageMiniatures->SetParent(panneauMiniatures);
     LblPageMiniatures->SetTop(40);
+    // The whole width, so that the text stays centred at any DPI.
+    LblPageMiniatures->SetAutoSize(false);
+    LblPageMiniatures->SetHeight(kHauteurLibelle);
     LblPageMiniatures->SetAlign(alTop);
     LblPageMiniatures->SetAlignment(taCenter);
     ListeMiniatures = new TVXSkinListe(panneauMiniatures);
