@@ -49,12 +49,14 @@ ORDRE = ["platform", "foundation", "testing", "serialisation", "transport", "inv
          "database", "application", "users", "updates", "http", "mail", "ui/window", "ui/drawing", "ui/icones", "ui/html",
          "ui/controls", "ui/forms", "printing", "ui/lists", "ui/grid", "ui/listviews",
          "ui/selection", "mail/ecrans", "support", "console", "http/ecrans",
-         "tools", "app"]
+         "printing/apercu", "tools", "app"]
 RANG = {nom: rang for rang, nom in enumerate(ORDRE)}
 # The e-mail screens stand on the forms while mail/ stands below the window
 # layer; the HTTP client's screens stand on the console's (its login prompt,
-# its menu) while http/ stands below the window layer.
-BIBLIOTHEQUES_INCLUSES = ("mail/ecrans", "http/ecrans")
+# its menu) while http/ stands below the window layer; the print preview
+# stands on the list panel and the console's dialogs while printing/ stands
+# below them.
+BIBLIOTHEQUES_INCLUSES = ("mail/ecrans", "http/ecrans", "printing/apercu")
 
 
 def couche_de(chemin):

@@ -8,6 +8,7 @@
 #include "app/demo/Vitrine.h"
 #include "app/demo/VitrineAPropos.h"
 #include "app/demo/VitrineAdminWindows.h"
+#include "app/demo/VitrineApercuImpression.h"
 #include "app/demo/VitrineArbre.h"
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
@@ -185,6 +186,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineConfigHttp>("--vitrine-config-http"),
     AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
     AvecFocus<TVitrineSecurite>("--vitrine-securite"),
+    AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
 };
 
 }  // namespace
