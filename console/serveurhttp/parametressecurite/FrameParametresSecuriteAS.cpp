@@ -28,16 +28,13 @@
 #include "ui/grid/saisies/SaisiesListe.h"
 #include "ui/lists/InfosCell.h"
 #include "ui/lists/XiTableAffListe.h"
-#include "ui/window/Dpi.h"
 
 namespace vx {
 
 namespace {
 
-// At 96 DPI; E() gives them at the screen's.
-int E(int AValeur) {
-    return MulDiv(AValeur, DpiCourant(), kDpiReference);
-}
+// At 96 DPI, as every form is laid out: the form scales them to its
+// screen's resolution with the rest.
 constexpr int kLargeur = 760;
 constexpr int kLargeurGroupeIP = 370;
 constexpr int kLargeurGroupeIPSeul = 730;
@@ -121,7 +118,7 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
         // the next full pass reads them again, and the tab still opens.
     }
 
-    SetBounds(0, 0, E(kLargeur), E(520));
+    SetBounds(0, 0, kLargeur, 520);
     PanelParametresSecurite =
         PlacerAligne<TVXSkinPanel>(this, this, u"PanelParametresSecurite", alClient);
     PanelTitre = PlacerAligne<TVXPanelTitre>(this, PanelParametresSecurite, u"PanelTitre", alTop);
@@ -134,13 +131,13 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
         PlacerAligne<TVXGroupBox>(this, PanelParametre, u"grpGBDeconnexionAutomatique", alTop);
     grpGBDeconnexionAutomatique->SetCaption(
         ChargerChaineRessource(FrameParametresSecuriteAS_RS_Deconnexion));
-    grpGBDeconnexionAutomatique->SetHeight(E(56));
+    grpGBDeconnexionAutomatique->SetHeight(56);
     lblDeconnexionAutomatique1 =
         Libelle(this, grpGBDeconnexionAutomatique, u"lblDeconnexionAutomatique1", alLeft,
                 FrameParametresSecuriteAS_RS_Deconnexion1);
     cbbCBDelaiInactivite = PlacerAligne<TVXComboBox>(this, grpGBDeconnexionAutomatique,
                                                      u"cbbCBDelaiInactivite", alLeft);
-    cbbCBDelaiInactivite->SetWidth(E(110));
+    cbbCBDelaiInactivite->SetWidth(110);
     for (const String& t : TextesDureesSession()) cbbCBDelaiInactivite->Add(t);
     cbbCBDelaiInactivite->OnChange = [this](TControl*) { cbbCBDelaiInactiviteChange(); };
     lblDeconnexionAutomatique2 =
@@ -150,7 +147,7 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
     PanelBoxIP = PlacerAligne<TVXSkinPanel>(this, PanelParametre, u"PanelBoxIP", alClient);
     GroupBoxIP = PlacerAligne<TVXCheckBoxGroupBox>(this, PanelBoxIP, u"GroupBoxIP", alLeft);
     GroupBoxIP->SetCaption(ChargerChaineRessource(FrameParametresSecuriteAS_RS_SuspendreIP) + u" ");
-    GroupBoxIP->SetWidth(E(FSansFiltrage ? kLargeurGroupeIPSeul : kLargeurGroupeIP));
+    GroupBoxIP->SetWidth(FSansFiltrage ? kLargeurGroupeIPSeul : kLargeurGroupeIP);
     GroupBoxIP->SetOnCBClick([this](TControl*) { CheckBoxDesactiverQuarantaineIP(); });
     GroupBoxAdressesAutorisees = PlacerAligne<TVXCheckBoxGroupBox>(
         this, PanelBoxIP, u"GroupBoxAdressesAutorisees", alClient);
@@ -198,10 +195,10 @@ TFrameParametresSecuriteAS::TFrameParametresSecuriteAS(TComponent* AOwner,
                                          u"ColAdressesAutorisees", false, FSourceAutorisees);
     TVXSkinPanel* ligneEntete =
         PlacerAligne<TVXSkinPanel>(this, GroupBoxAdressesAutorisees, u"PanelEnteteHttp", alTop);
-    ligneEntete->SetHeight(E(40));
+    ligneEntete->SetHeight(40);
     ChBxAuthentificationEnteteHTTP =
         PlacerAligne<TVXCheckBox>(this, ligneEntete, u"ChBxAuthentificationEnteteHTTP", alLeft);
-    ChBxAuthentificationEnteteHTTP->SetWidth(E(20));
+    ChBxAuthentificationEnteteHTTP->SetWidth(20);
     ChBxAuthentificationEnteteHTTP->SetCaption(u"");
     ChBxAuthentificationEnteteHTTP->OnClick = [this](TControl*) {
         ChBxAuthentificationEnteteHTTPClick();
@@ -250,7 +247,7 @@ TVXSkinListe* TFrameParametresSecuriteAS::CreerListe(TWinControl* AParent, Strin
             return valide(ACle) ? static_cast<std::int32_t>(ACle) : 0;
         });
     auto* liste = PlacerAligne<TVXSkinListe>(this, AParent, ANom, alTop);
-    liste->SetHeight(E(kHauteurListe));
+    liste->SetHeight(kHauteurListe);
     liste->SetKlxOptions({AvecCreation, AvecSuppression, AvecModification});
     liste->SetEditable(true);
     liste->SetFixedCols(0);
