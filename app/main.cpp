@@ -25,6 +25,7 @@
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
+#include "support/espion/InstanciateurF11.h"
 #include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
         // The lists' debug button opens the in-memory table viewer.
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
             &vx::InscrireVisualisateurTableAff);
+        // F11 opens the structure spy while the library option asks for it.
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InstallerEspionF11);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;
