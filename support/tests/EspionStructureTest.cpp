@@ -30,6 +30,7 @@
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/NombreObjets.h"
+#include "ui/window/saisie/Focus.h"
 
 namespace vx::tests {
 
@@ -229,13 +230,24 @@ TEST_F(EspionStructure, AucuneAnomalieQueDesFiches) {
 }
 
 TEST_F(EspionStructure, NoeudLePlusProfond) {
-    auto fiche = Ouvrir(F.SansNom, nullptr, false);
+    auto fiche = Ouvrir(F.SansNom, F.Seul, false);
     EXPECT_EQ(Texte(fiche->Boutons[3]->Hint), "Afficher le noeud le plus profond dans l'arbre [5]");
     fiche->Boutons[3]->Click();
     EXPECT_EQ(fiche->ControlesSelectionnes(), (std::vector<TControl*>{F.Profond}));
     // Back to the control under the pointer, then to the focused one.
     fiche->Boutons[1]->Click();
     EXPECT_EQ(fiche->ControleSelectionne(), F.SansNom);
+    fiche->Boutons[0]->Click();
+    EXPECT_EQ(fiche->ControleSelectionne(), F.Seul);
+}
+
+TEST_F(EspionStructure, EchapFerme) {
+    auto fiche = Ouvrir(F.Profond, nullptr, false);
+    EssayerDonnerFocus(fiche->TVControls);
+    Pomper();
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+    EXPECT_EQ(fiche->ModalResult(), mrCancel);
 }
 
 TEST_F(EspionStructure, BasculeInvisiblesGardeLaSelection) {
