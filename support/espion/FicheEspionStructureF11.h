@@ -13,15 +13,24 @@
 // control survives a rebuild. The settings edited are the launcher's.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "support/espion/ArbreEspion.h"
+#include "support/espion/InspecteurEspion.h"
 #include "support/espion/ParametresF11.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
 namespace vx {
 
 class TMenuItem;
+class TVXButton;
+class TVXComboBox;
+class TVXCheckBox;
+class TVXEdit;
+class TVXHTMLViewer;
+class TVXSpinEdit;
+class TWCtrlFrameRect;
 class TVXFlatBoutonImage;
 class TVXLabel;
 class TVXSkinPanel;
@@ -29,6 +38,8 @@ class TVXTreeviewListe;
 
 // Posted to the window so that the tree is built once it has painted.
 inline constexpr std::uint32_t WM_ESPION_RECONSTRUIRE = 0x2400;
+// Posted when a style element box changes (kept for the window's queue).
+inline constexpr std::uint32_t WM_ESPION_STYLES = 0x2401;
 
 class TFicheEspionStructureF11 : public TVXSkinForm {
 public:
@@ -66,6 +77,19 @@ public:
     std::vector<TControl*> ControlesSelectionnes() const;
     TControl* ControleSelectionne() const;
 
+    // The inspector and the overlay follow the selected control.
+    void RafraichirInspecteur();
+    // The overlay's drawing type, kept in the settings.
+    void SetTypeDessin(TDrawingType AType);
+    TDrawingType TypeDessin() const { return FTypeDessin; }
+    // The edits of the panel, written into every selected control.
+    void AppliquerBornes();
+    void AppliquerTexte();
+    // The info lines as last shown, and their HTML.
+    const std::vector<TypeLigneInfo>& LignesInfosCourantes() const { return FLignes; }
+    const String& HtmlInfos() const { return FHtmlInfos; }
+    TWCtrlFrameRect& Surimpression() { return *FSurimpression; }
+
     TArbreEspion& Espion() { return FEspion; }
     const TArbreEspion::TNumeros& Numeros() const { return FNumeros; }
     TypeParametresF11& Params() { return FParams; }
@@ -82,6 +106,22 @@ public:
     TMenuItem* MnuExportChilds = nullptr;
     TMenuItem* CmdDebug = nullptr;
 
+    // The inspector.
+    TVXSkinPanel* PanelRight = nullptr;
+    TVXEdit *EdName = nullptr, *EdUnit = nullptr, *EdClassUnit = nullptr, *EdOwner = nullptr,
+            *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
+    TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
+    TVXButton* BtnApplyString = nullptr;
+    TVXHTMLViewer* HVLog = nullptr;
+    TVXCheckBox *CBEnabled = nullptr, *CBVisible = nullptr, *CBShowHint = nullptr,
+                *CBAlignWithMargins = nullptr, *CBAutosize = nullptr, *CBDoubleBuffered = nullptr,
+                *CBHScroll = nullptr, *CBVScroll = nullptr, *CBseBorder = nullptr,
+                *CBseClient = nullptr, *CBseFont = nullptr;
+    TVXSpinEdit *EdFontSize = nullptr, *EdLeft = nullptr, *EdTop = nullptr, *EdWidth = nullptr,
+                *EdHeight = nullptr, *EdMgLeft = nullptr, *EdMgTop = nullptr, *EdMgRight = nullptr,
+                *EdMgBottom = nullptr, *EdPdLeft = nullptr, *EdPdTop = nullptr,
+                *EdPdRight = nullptr, *EdPdBottom = nullptr;
+
 protected:
     void Dispatch(TMessage& AMessage) override;
     void DoShow() override;
@@ -91,6 +131,9 @@ private:
     void CreerBoutons();
     void CreerMenu();
     void NodeChange();
+    void CreerInspecteur();
+    void AfficherTexte();
+    void DessinerSurimpression(TControl* AControle);
 
     TypeParametresF11& FParams;
     TArbreEspion FEspion;
@@ -99,6 +142,10 @@ private:
     TControl* FFocus = nullptr;
     TControl* FMemorise = nullptr;
     bool FReconstructionDemandee = false;
+    TDrawingType FTypeDessin = dtControls;
+    std::unique_ptr<TWCtrlFrameRect> FSurimpression;
+    std::vector<TypeLigneInfo> FLignes;
+    String FHtmlInfos;
 };
 
 }  // namespace vx
