@@ -17,8 +17,8 @@ class TWinControl;
 
 class TVitrineEspion : public TForm {
 public:
-    static constexpr int kLargeur = 1000;
-    static constexpr int kHauteur = 460;
+    static constexpr int kLargeur = 1260;
+    static constexpr int kHauteur = 680;
 
     explicit TVitrineEspion(TComponent* AOwner);
     ~TVitrineEspion() override;
