@@ -34,6 +34,12 @@ TColor Rouge() {
     return VXJeuxCouleurs::CouleurRouge(false);
 }
 
+bool EstFicheOuCadre(const TControl* C) {
+    return dynamic_cast<const TCustomForm*>(C) || dynamic_cast<const TVXCustomFrame*>(C);
+}
+
+}  // namespace
+
 // The window's state against the control's. The spy is modal: its wait
 // disables every other window, and with them, in effect, all their
 // children; the enabled state compared is therefore the window's own
@@ -46,12 +52,6 @@ bool EtatDesynchronise(TControl* C) {
     if (!dynamic_cast<TCustomForm*>(C) && actif != C->Enabled()) return true;
     return IsWindowVisible(w->Handle()) != C->Visible();
 }
-
-bool EstFicheOuCadre(const TControl* C) {
-    return dynamic_cast<const TCustomForm*>(C) || dynamic_cast<const TVXCustomFrame*>(C);
-}
-
-}  // namespace
 
 String NomOuPasDeNom(const TControl* AControle) {
     if (!AControle || AControle->Name().empty()) return u"[PAS DE NOM]";

@@ -36,6 +36,10 @@ String LibelleControle(const TControl* AControle);
 String NomClasseControle(const TControl* AControle);
 // A windowed control whose one child is aligned alClient.
 bool SeulFilsAlClient(const TControl* AControle);
+// A windowed control whose window disagrees with its Enabled or Visible;
+// the enabled state compared is the window's own, not the one a modal
+// wait imposes.
+bool EtatDesynchronise(TControl* AControle);
 // A control in a title bar that leaves its place to its owner.
 bool ControleDelegue(const TControl* AControle);
 // " RAM: %.fMo - Handles: %d/%d - Handles GDI: %d/%d ": the process memory,

@@ -144,7 +144,7 @@ std::vector<TypeLigneInfo> LignesInfos(TControl* C) {
         nommee(u"Handle", w->HandleAllocated()
                               ? Format(u"%d", {static_cast<long long>(w->Handle())})
                               : String(u"NOT ALLOCATED"));
-        if (EtatFenetreIncoherent(C)) alerte(u"Desynchronisation Vcl Enabled/Visible !");
+        if (EtatDesynchronise(C)) alerte(u"Desynchronisation Vcl Enabled/Visible !");
         if (SeulFilsAlClient(C)) alerte(u"Contrôle seul AlClient");
     }
     const TSizeConstraints& k = C->Constraints();

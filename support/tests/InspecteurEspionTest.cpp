@@ -203,6 +203,15 @@ TEST_F(InspecteurEspion, LignesDUnControle) {
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(Texte(lignes.front().Texte), "Autosize non recommandé sur un TWinControl");
 
+    // A window disabled behind the control's back is told; one disabled
+    // only through its parent (as a modal wait does) is not.
+    const std::string desynchro = "Desynchronisation Vcl Enabled/Visible !";
+    EXPECT_FALSE(Contient(LignesInfos(F.Boite2), desynchro, true));
+    F.Boite2->Widget()->setEnabled(false);
+    EXPECT_TRUE(Contient(LignesInfos(F.Boite2), desynchro, true));
+    F.Conteneur->Widget()->setEnabled(false);
+    EXPECT_FALSE(Contient(LignesInfos(F.Boite4), desynchro, true));
+
     // An aligned control names its alignment instead of its anchors.
     lignes = LignesInfos(F.Haut);
     EXPECT_TRUE(Contient(lignes, "      Anchors : Align", false));
