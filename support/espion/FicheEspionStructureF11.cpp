@@ -20,9 +20,11 @@
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
+#include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/listviews/inspection/InspectionControles.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Fenetres.h"
+#include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/curseurs/Curseurs.h"
@@ -488,12 +490,21 @@ void TFicheEspionStructureF11::CreerInspecteur() {
     CBDoubleBuffered->ShowHint = true;
     y += 24;
     auto defilement = [this](TControl* C, bool) {
+        const bool h = CBHScroll->Checked(), v = CBVScroll->Checked();
+        if (auto* l = dynamic_cast<TVXCustomSkinListe*>(C)) {
+            l->SetScrollBars(h && v ? ssBoth : h ? ssHorizontal : v ? ssVertical : ssNone);
+            return;
+        }
         auto* d = dynamic_cast<TScrollingWinControl*>(C);
         if (!d) return;
-        d->HorzScrollBar().SetRange(CBHScroll->Checked() ? d->ClientWidth() + 17 : 0);
-        d->HorzScrollBar().SetVisible(CBHScroll->Checked());
-        d->VertScrollBar().SetRange(CBVScroll->Checked() ? d->ClientHeight() + 17 : 0);
-        d->VertScrollBar().SetVisible(CBVScroll->Checked());
+        // A range just beyond the client area, so that the bar shows.
+        const int ppi = d->CurrentPPI();
+        d->HorzScrollBar().SetRange(h ? d->ClientWidth() + GetSystemMetricsForDpi(SM_CXVSCROLL, ppi)
+                                      : 0);
+        d->HorzScrollBar().SetVisible(h);
+        d->VertScrollBar().SetRange(
+            v ? d->ClientHeight() + GetSystemMetricsForDpi(SM_CYVSCROLL, ppi) : 0);
+        d->VertScrollBar().SetVisible(v);
     };
     caseACocher(CBHScroll, u"CBHScroll", u"HScroll", 4, y, 90, defilement);
     caseACocher(CBVScroll, u"CBVScroll", u"VScroll", 96, y, 90, defilement);
@@ -587,11 +598,21 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
     for (TVXSpinEdit* e : {EdMgLeft, EdMgTop, EdMgRight, EdMgBottom})
         e->SetEnabled(CBAlignWithMargins->Checked());
 
+    bool barreH = false, barreV = false;
     auto* defilant = dynamic_cast<TScrollingWinControl*>(c);
-    CBHScroll->SetEnabled(defilant != nullptr);
-    CBVScroll->SetEnabled(defilant != nullptr);
-    CBHScroll->SetCheckedSansEvenement(defilant && defilant->HorzScrollBar().IsScrollBarVisible());
-    CBVScroll->SetCheckedSansEvenement(defilant && defilant->VertScrollBar().IsScrollBarVisible());
+    auto* liste = dynamic_cast<TVXCustomSkinListe*>(c);
+    if (defilant) {
+        barreH = defilant->HorzScrollBar().IsScrollBarVisible();
+        barreV = defilant->VertScrollBar().IsScrollBarVisible();
+    } else if (liste) {
+        const TScrollStyle b = liste->ScrollBars();
+        barreH = b == ssHorizontal || b == ssBoth;
+        barreV = b == ssVertical || b == ssBoth;
+    }
+    CBHScroll->SetEnabled(defilant || liste);
+    CBVScroll->SetEnabled(defilant || liste);
+    CBHScroll->SetCheckedSansEvenement(barreH);
+    CBVScroll->SetCheckedSansEvenement(barreV);
     CBAutosize->SetEnabled(AutosizeReglable(c));
     CBAutosize->SetCheckedSansEvenement(CBAutosize->Enabled() && c->AutoSize());
 

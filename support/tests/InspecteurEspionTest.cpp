@@ -271,6 +271,27 @@ TEST_F(InspecteurEspion, EditionsEcritesDansLesControlesSelectionnes) {
     EXPECT_EQ(Texte(F.Boite1->Hint), "");
 }
 
+TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
+    auto* liste = Ajouter<TVXTreeviewListe>(F.Forme.get(), u"Liste", 320, 140, 90, 120);
+    liste->SetScrollBars(ssVertical);
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {liste});
+    ASSERT_EQ(fiche->ControleSelectionne(), liste);
+    EXPECT_TRUE(fiche->CBHScroll->Enabled());
+    EXPECT_TRUE(fiche->CBVScroll->Enabled());
+    EXPECT_FALSE(fiche->CBHScroll->Checked());
+    EXPECT_TRUE(fiche->CBVScroll->Checked());
+    // Both boxes make both bars; the vertical one alone off leaves one.
+    fiche->CBHScroll->SetChecked(true);
+    EXPECT_EQ(liste->ScrollBars(), ssBoth);
+    fiche->CBVScroll->SetChecked(false);
+    EXPECT_EQ(liste->ScrollBars(), ssHorizontal);
+    // A panel has no bars to offer.
+    Selectionner(*fiche, {F.Boite1});
+    EXPECT_FALSE(fiche->CBHScroll->Enabled());
+    EXPECT_FALSE(fiche->CBHScroll->Checked());
+}
+
 TEST_F(InspecteurEspion, SetterQuiLeveVaAuGestionnaire) {
     std::vector<std::string> erreurs;
     const auto ancien = Application().DefinirTraitementException([&](const std::exception_ptr& E) {
