@@ -19,6 +19,7 @@
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/couleurs/VXColorDialog.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/listviews/inspection/InspectionControles.h"
@@ -27,6 +28,7 @@
 #include "ui/window/MetriquesSysteme.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/controles/Panneau.h"
 #include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/menus/Menus.h"
 #include "ui/window/saisie/Focus.h"
@@ -412,11 +414,18 @@ void TFicheEspionStructureF11::CreerInspecteur() {
     };
     y += 24;
     Libelle(this, p, u"Color", 4, y, 40);
-    EdColor = PlacerControle<TVXEdit>(this, p, u"EdColor", 46, y, 96, 20);
-    Libelle(this, p, u"Font", 148, y, 40);
-    EdFtClr = PlacerControle<TVXEdit>(this, p, u"EdFtClr", 190, y, 100, 20);
+    EdColor = PlacerControle<TVXEdit>(this, p, u"EdColor", 46, y, 76, 20);
+    PColor = PlacerControle<TPanel>(this, p, u"PColor", 124, y, 18, 20);
+    Libelle(this, p, u"Font", 148, y, 34);
+    EdFtClr = PlacerControle<TVXEdit>(this, p, u"EdFtClr", 184, y, 82, 20);
+    PFtClr = PlacerControle<TPanel>(this, p, u"PFtClr", 268, y, 18, 20);
     EdColor->SetReadOnly(true);
     EdFtClr->SetReadOnly(true);
+    for (TControl* c : {static_cast<TControl*>(EdColor), static_cast<TControl*>(PColor)})
+        c->OnDblClick = [this](TControl*) { ChoisirCouleurFond(); };
+    for (TControl* c : {static_cast<TControl*>(EdFtClr), static_cast<TControl*>(PFtClr)})
+        c->OnDblClick = [this](TControl*) { ChoisirCouleurPolice(); };
+    VXColorDialog = new TVXColorDialog(this);
     y += 26;
     Libelle(this, p, u" Box Model", 2, y, 290);
     y += 22;
@@ -552,6 +561,34 @@ void TFicheEspionStructureF11::AppliquerTexte() {
     RafraichirInspecteur();
 }
 
+void TFicheEspionStructureF11::ChoisirCouleurFond() {
+    TControl* c = ControleSelectionne();
+    if (!c) return;
+    VXColorDialog->Color = c->Color();
+    if (!VXColorDialog->Execute()) return;
+    const TColor couleur = VXColorDialog->Color;
+    AppliquerAuxControles(ControlesSelectionnes(), [&](TControl* C) {
+        if (auto* l = dynamic_cast<TVXLabel*>(C)) {
+            l->SetTransparent(false);
+            l->SetColor(couleur);
+        }
+    });
+    RafraichirInspecteur();
+}
+
+void TFicheEspionStructureF11::ChoisirCouleurPolice() {
+    TControl* c = ControleSelectionne();
+    if (!c) return;
+    VXColorDialog->Color = c->Font().Color();
+    if (!VXColorDialog->Execute()) return;
+    const TColor couleur = VXColorDialog->Color;
+    AppliquerAuxControles(ControlesSelectionnes(), [&](TControl* C) {
+        C->Font().SetColor(couleur);
+        C->Invalidate();
+    });
+    RafraichirInspecteur();
+}
+
 void TFicheEspionStructureF11::AppliquerBornes() {
     auto v = [](TVXSpinEdit* E) { return static_cast<int>(E->Value()); };
     const TRect r{v(EdLeft), v(EdTop), v(EdLeft) + v(EdWidth), v(EdTop) + v(EdHeight)};
@@ -635,7 +672,9 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
     CBShowHint->SetCheckedSansEvenement(c->ShowHint);
     CBAlign->SetItemIndex(c->Align());
     EdColor->SetText(VXJeuxCouleurs::NomCouleurDebug(c->Color()));
+    PColor->SetColor(c->Color());
     EdFtClr->SetText(VXJeuxCouleurs::NomCouleurDebug(c->Font().Color()));
+    PFtClr->SetColor(c->Font().Color());
     AfficherTexte();
 
     FLignes = LignesInfos(c);

@@ -24,7 +24,9 @@
 namespace vx {
 
 class TMenuItem;
+class TPanel;
 class TVXButton;
+class TVXColorDialog;
 class TVXComboBox;
 class TVXCheckBox;
 class TVXEdit;
@@ -85,6 +87,11 @@ public:
     // The edits of the panel, written into every selected control.
     void AppliquerBornes();
     void AppliquerTexte();
+    // The colour dialog on the selected control's background or font
+    // colour; the choice goes to every selected control (the background
+    // to labels only, made opaque).
+    void ChoisirCouleurFond();
+    void ChoisirCouleurPolice();
     // The info lines as last shown, and their HTML.
     const std::vector<TypeLigneInfo>& LignesInfosCourantes() const { return FLignes; }
     const String& HtmlInfos() const { return FHtmlInfos; }
@@ -112,6 +119,8 @@ public:
             *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
     TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
     TVXButton* BtnApplyString = nullptr;
+    TPanel *PColor = nullptr, *PFtClr = nullptr;
+    TVXColorDialog* VXColorDialog = nullptr;
     TVXHTMLViewer* HVLog = nullptr;
     TVXCheckBox *CBEnabled = nullptr, *CBVisible = nullptr, *CBShowHint = nullptr,
                 *CBAlignWithMargins = nullptr, *CBAutosize = nullptr, *CBDoubleBuffered = nullptr,

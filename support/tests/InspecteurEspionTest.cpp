@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,8 +25,10 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/forms/couleurs/VXColorDialog.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Application.h"
+#include "ui/window/controles/Panneau.h"
 
 namespace vx::tests {
 
@@ -290,6 +294,40 @@ TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
     Selectionner(*fiche, {F.Boite1});
     EXPECT_FALSE(fiche->CBHScroll->Enabled());
     EXPECT_FALSE(fiche->CBHScroll->Checked());
+}
+
+TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
+    auto* libelle = Ajouter<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {F.Boite1, libelle});
+    const TColor fondPanneau = F.Boite1->Color();
+    // The dialog answers with AChoix, or is cancelled without one.
+    auto repondre = [&](std::optional<TColor> AChoix) {
+        fiche->VXColorDialog->OnAvantAffichage = [AChoix](TVXPickColorDialog* AForme) {
+            QTimer::singleShot(0, [AForme, AChoix] {
+                if (AChoix) AForme->SetCouleurInitiale(*AChoix);
+                AForme->SetModalResult(AChoix ? mrOk : mrCancel);
+            });
+        };
+    };
+    repondre(std::nullopt);
+    fiche->ChoisirCouleurFond();
+    EXPECT_TRUE(libelle->Transparent());
+
+    repondre(TColor{0x123456});
+    fiche->ChoisirCouleurFond();
+    // The background goes to labels only, made opaque.
+    EXPECT_EQ(libelle->Color(), TColor{0x123456});
+    EXPECT_FALSE(libelle->Transparent());
+    EXPECT_EQ(F.Boite1->Color(), fondPanneau);
+    EXPECT_EQ(fiche->PColor->Color(), TColor{0x123456});
+
+    repondre(TColor{0x00AA00});
+    fiche->ChoisirCouleurPolice();
+    EXPECT_EQ(libelle->Font().Color(), TColor{0x00AA00});
+    EXPECT_EQ(F.Boite1->Font().Color(), TColor{0x00AA00});
+    EXPECT_EQ(Texte(fiche->EdFtClr->Text()),
+              Texte(VXJeuxCouleurs::NomCouleurDebug(TColor{0x00AA00})));
 }
 
 TEST_F(InspecteurEspion, SetterQuiLeveVaAuGestionnaire) {
