@@ -414,11 +414,12 @@ void TFicheEspionStructureF11::CreerInspecteur() {
     };
     y += 24;
     Libelle(this, p, u"Color", 4, y, 40);
-    EdColor = PlacerControle<TVXEdit>(this, p, u"EdColor", 46, y, 76, 20);
-    PColor = PlacerControle<TPanel>(this, p, u"PColor", 124, y, 18, 20);
-    Libelle(this, p, u"Font", 148, y, 34);
-    EdFtClr = PlacerControle<TVXEdit>(this, p, u"EdFtClr", 184, y, 82, 20);
-    PFtClr = PlacerControle<TPanel>(this, p, u"PFtClr", 268, y, 18, 20);
+    EdColor = PlacerControle<TVXEdit>(this, p, u"EdColor", 46, y, 206, 20);
+    PColor = PlacerControle<TPanel>(this, p, u"PColor", 256, y, 30, 20);
+    y += 24;
+    Libelle(this, p, u"Font", 4, y, 40);
+    EdFtClr = PlacerControle<TVXEdit>(this, p, u"EdFtClr", 46, y, 206, 20);
+    PFtClr = PlacerControle<TPanel>(this, p, u"PFtClr", 256, y, 30, 20);
     EdColor->SetReadOnly(true);
     EdFtClr->SetReadOnly(true);
     for (TControl* c : {static_cast<TControl*>(EdColor), static_cast<TControl*>(PColor)})
