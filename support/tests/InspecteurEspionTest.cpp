@@ -377,6 +377,38 @@ TEST_F(InspecteurEspion, RechercheDansLArbreNeCompteQueLesFilsDirects) {
     EXPECT_EQ(Texte(f.Texte), "3 TBoite trouvé(s)");
 }
 
+TEST_F(InspecteurEspion, MargesEtRemplissage) {
+    F.Haut->SetAlignWithMargins(true);
+    F.Haut->SetMargins({4, 5, 6, 7});
+    F.Haut->SetPadding({2, 2, 2, 2});
+    auto fiche = Ouvrir(F.Haut);
+    const TypeSurimpression sans =
+        CalculerSurimpression(F.Haut, dtControls, fiche->Espion(), *fiche->TVControls, 7);
+    const TypeSurimpression m =
+        CalculerSurimpression(F.Haut, dtMargins, fiche->Espion(), *fiche->TVControls, 7);
+    ASSERT_TRUE(m.ADessiner);
+    // The overlay takes the margins around the control.
+    EXPECT_EQ(m.Zone.Left, sans.Zone.Left - 4);
+    EXPECT_EQ(m.Zone.Top, sans.Zone.Top - 5);
+    EXPECT_EQ(m.Zone.Largeur(), sans.Zone.Largeur() + 10);
+    EXPECT_EQ(m.Zone.Hauteur(), sans.Zone.Hauteur() + 12);
+    EXPECT_EQ(m.Contour, (TRect{4, 5, 4 + F.Haut->Width(), 5 + F.Haut->Height()}));
+    // The whole overlay in red for the margins, the padding inside in green.
+    ASSERT_EQ(m.Cadres.size(), 2u);
+    EXPECT_EQ(m.Cadres[0].Rect, (TRect{0, 0, m.Zone.Largeur(), m.Zone.Hauteur()}));
+    EXPECT_EQ(m.Cadres[0].Couleur, VXJeuxCouleurs::CouleurRouge(false));
+    EXPECT_EQ(m.Cadres[1].Rect, (TRect{6, 7, 2 + F.Haut->Width(), 3 + F.Haut->Height()}));
+    EXPECT_EQ(m.Cadres[1].Couleur, VXJeuxCouleurs::CouleurVerte(false));
+
+    // Without AlignWithMargins the margins change nothing.
+    F.Haut->SetAlignWithMargins(false);
+    const TypeSurimpression n =
+        CalculerSurimpression(F.Haut, dtMargins, fiche->Espion(), *fiche->TVControls, 7);
+    EXPECT_EQ(n.Zone.Largeur(), F.Haut->Width());
+    ASSERT_EQ(n.Cadres.size(), 1u);
+    EXPECT_EQ(n.Cadres[0].Couleur, VXJeuxCouleurs::CouleurVerte(false));
+}
+
 TEST_F(InspecteurEspion, ControleCoupeADroite) {
     auto fiche = Ouvrir(F.Deborde);
     fiche->SetTypeDessin(dtControls);
