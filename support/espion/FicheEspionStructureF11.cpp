@@ -610,8 +610,12 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
         FSurimpression->Cacher();
         return;
     }
+    // In view in every scrolling parent that shows, innermost first, so
+    // that the overlay lands on the control itself.
+    for (TControl* enfant = c; enfant->Parent(); enfant = enfant->Parent())
+        if (auto* d = dynamic_cast<TScrollingWinControl*>(enfant->Parent()); d && d->Showing())
+            d->ScrollInView(enfant);
     DessinerSurimpression(c);
-    const String classe = NomClasseControle(c);
     // No map from classes to source files is built here.
     EdUnit->SetText(u"n/a");
     EdClassUnit->SetText(u"n/a");

@@ -19,6 +19,7 @@
 #include "support/tests/OutilsSupportEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/ComboSkin.h"
@@ -328,6 +329,20 @@ TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
     EXPECT_EQ(F.Boite1->Font().Color(), TColor{0x00AA00});
     EXPECT_EQ(Texte(fiche->EdFtClr->Text()),
               Texte(VXJeuxCouleurs::NomCouleurDebug(TColor{0x00AA00})));
+}
+
+TEST_F(InspecteurEspion, ControleAmeneEnVueDansSonConteneurDefilant) {
+    auto* boite = Ajouter<TVXScrollBox>(F.Forme.get(), u"Defilante", 320, 140, 90, 80);
+    auto* loin = Ajouter<TVXSkinPanel>(boite, u"Loin", 5, 400, 40, 30);
+    boite->VertScrollBar().SetRange(500);
+    auto fiche = Ouvrir(F.Boite1);
+    ASSERT_EQ(boite->VertScrollBar().Position(), 0);
+    Selectionner(*fiche, {loin});
+    EXPECT_GT(boite->VertScrollBar().Position(), 0);
+    // Its whole height now shows in the box.
+    const int haut = loin->Top();
+    EXPECT_GE(haut, 0);
+    EXPECT_LE(haut + loin->Height(), boite->ClientHeight());
 }
 
 TEST_F(InspecteurEspion, SetterQuiLeveVaAuGestionnaire) {
