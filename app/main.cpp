@@ -29,6 +29,7 @@
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "support/apropos/FicheAProposDe.h"
+#include "support/espion/InstanciateurF11.h"
 #include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
 #include "ui/forms/certificats/DialoguesCertificatsFenetres.h"
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
             &vx::InscrireVisualisateurTableAff);
         // The about box's credits open the console's legal notices.
         vx::DefinirOuvertureMentionsLegales(&vx::TFicheMentionsLegales::Afficher);
+        // F11 opens the structure spy while the library option asks for it.
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InstallerEspionF11);
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

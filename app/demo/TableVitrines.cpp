@@ -22,6 +22,7 @@
 #include "app/demo/VitrineDialogues.h"
 #include "app/demo/VitrineEchangeMessage.h"
 #include "app/demo/VitrineEntrees.h"
+#include "app/demo/VitrineEspion.h"
 #include "app/demo/VitrineFiltreListe.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineImpressionListe.h"
@@ -39,6 +40,7 @@
 #include "app/demo/VitrineStatistiques.h"
 #include "app/demo/VitrineTransfert.h"
 #include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "support/espion/InstanciateurF11.h"
 #include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
@@ -169,6 +171,15 @@ const std::array kVitrines{
     AvecFocus<TVitrineServeurHttp>("--vitrine-serveur-http"),
     AvecFocus<TVitrineAdminWindows>("--vitrine-admin-windows"),
     AvecFocus<TVitrineOutilsSupport>("--vitrine-outils-support"),
+    // The spy answers F11 in the showcase too (a trial under X with xdotool).
+    TVitrineInscrite{.Option = "--vitrine-espion",
+                     .Preparer =
+                         [] {
+                             OptionsLibrairies().EspionStructureVelmont = true;
+                             InstallerEspionF11();
+                         },
+                     .Creer = CreerFiche<TVitrineEspion>,
+                     .Capturer = CapturerFocus<TVitrineEspion>},
     AvecFocus<TVitrineDelegation>("--vitrine-delegation"),
     AvecFocus<TVitrineDelegationCas>("--vitrine-delegation-cas"),
     AvecFocus<TVitrineIdentificationCas>("--vitrine-identification-cas"),

@@ -11,7 +11,10 @@
 #   controles-96.png the standard controls' showcase, a text typed in its
 #                    search field, then the list of its lists' section
 #                    dropped by a click;
-#   controles-192.png the same at 192 DPI.
+#   controles-192.png the same at 192 DPI;
+#   espion-96.png    the structure spy opened by F11 released over the
+#                    spy's showcase, on the control under the pointer;
+#   espion-192.png   the same at 192 DPI.
 #   app/demo/essai-xvfb.sh [output folder]
 # Needs xvfb-run, xauth, xrdb and xdotool (scripts/setup.sh installs them).
 set -euo pipefail
@@ -76,6 +79,16 @@ if [[ ${1:-} == --dans-x ]]; then
       # takes the focus (the search field's list closes).
       xdotool mousemove $((X + $(echelle 340))) $((Y + $(echelle 266))) click 1
       ;;
+    espion)
+      "$DEMO" --vitrine-espion --ecran "$image" 4000 &
+      sleep 1.5
+      W=$(xdotool search --name "Vitrine de l'espion" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$W")"
+      # Over the pupil's name, then F11: the spy opens on that label.
+      xdotool mousemove $((X + $(echelle 50))) $((Y + $(echelle 112)))
+      sleep 0.3
+      xdotool key F11
+      ;;
   esac
   wait
   exit 0
@@ -94,3 +107,5 @@ dans_x saisies 96 "$SORTIES/saisies-96.png"
 dans_x saisies 192 "$SORTIES/saisies-192.png"
 dans_x controles 96 "$SORTIES/controles-96.png"
 dans_x controles 192 "$SORTIES/controles-192.png"
+dans_x espion 96 "$SORTIES/espion-96.png"
+dans_x espion 192 "$SORTIES/espion-192.png"

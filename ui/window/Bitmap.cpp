@@ -4,21 +4,37 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
 #include "ui/window/DecodageImage.h"
 #include "ui/window/ErreursGraphiques.h"
+#include "ui/window/NombreObjets.h"
 
 namespace vx {
 
-TBitmap::TBitmap() = default;
+namespace {
+// Bitmaps are also drawn on worker threads (printing, previews).
+std::atomic<int> GNombreBitmaps{0};
+}  // namespace
+
+int NombreBitmaps() {
+    return GNombreBitmaps;
+}
+
+TBitmap::TBitmap() {
+    ++GNombreBitmaps;
+}
 
 TBitmap::TBitmap(int ALargeur, int AHauteur, TPixelFormat AFormat) : FFormat(AFormat) {
+    ++GNombreBitmaps;
     SetSize(ALargeur, AHauteur);
 }
 
-TBitmap::~TBitmap() = default;
+TBitmap::~TBitmap() {
+    --GNombreBitmaps;
+}
 
 QImage::Format TBitmap::FormatQt(TPixelFormat AFormat) const {
     if (AFormat == pf24bit) return QImage::Format_BGR888;

@@ -231,6 +231,12 @@ bool TVXCustomPanelTitre::EstAncre(const TControl* ACtrl) const {
     return false;
 }
 
+bool TVXCustomPanelTitre::PlaceControle(const TControl* ACtrl) const {
+    if (!ACtrl || ACtrl->Parent() != this) return false;
+    return EstAncre(ACtrl) || ACtrl == FImageIcone || ACtrl == FBoutonDeploiement ||
+           typeid(*ACtrl) == typeid(TVXBoutonTitre);
+}
+
 int TVXCustomPanelTitre::AjouterControle(TControl* ACtrl, int AZone, int ACtrlSpace) {
     TListeCtrlRef* zone = ListeZone(AZone);
     if (!ACtrl || !zone || EstAncre(ACtrl)) return -1;

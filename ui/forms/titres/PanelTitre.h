@@ -130,6 +130,11 @@ public:
     // nothing done) for nil, a control already docked, a standard button of
     // this bar, or another zone.
     int AjouterControle(TControl* ACtrl, int AZone, int ACtrlSpace);
+    // The bar lays the child out: docked in one of its zones, or one of
+    // its own parts (standard buttons, icon, expand button). Any other
+    // child keeps the place its owner gives it, which the bar's layout
+    // may cover.
+    bool PlaceControle(const TControl* ACtrl) const;
     void AjouterSeparateur(int AZone);
     // The docked controls of a zone (0 to 2), in list order.
     const TListeCtrlRef& Zone(int AZone) const;

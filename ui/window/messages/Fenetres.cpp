@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ui/window/Application.h"
+#include "ui/window/NombreObjets.h"
 #include "ui/window/messages/Minuteries.h"
 
 namespace vx {
@@ -74,6 +75,10 @@ IFenetreInscrite* TrouverFenetre(HWND AFenetre) {
 
 bool IsWindow(HWND AFenetre) {
     return TrouverFenetre(AFenetre) != nullptr;
+}
+
+int NombreFenetres() {
+    return static_cast<int>(Registre().Fenetres.size());
 }
 
 LRESULT SendMessage(HWND AFenetre, std::uint32_t AMsg, WPARAM AWParam, LPARAM ALParam) {

@@ -1,0 +1,160 @@
+#pragma once
+// TFicheEspionStructureF11: the developer's window "Emplacement contrôle
+// sous le curseur". It lists the controls of the window under the pointer
+// as a tree (TArbreEspion), selects the control under the pointer, marks
+// likely layout faults, and offers, on the tree's band, buttons to go to
+// the focused control or back to the control under the pointer, to select
+// every marked node, to show the deepest node and to list hidden controls
+// too; the tree's menu moves controls in their parent's order, removes
+// size constraints, expands a branch or writes it to a text file.
+//
+// The tree is built after the window has painted (a posted message), at
+// each showing and each change of the hidden-controls toggle; the selected
+// control survives a rebuild. The settings edited are the launcher's.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "support/espion/ArbreEspion.h"
+#include "support/espion/InspecteurEspion.h"
+#include "support/espion/ParametresF11.h"
+#include "ui/forms/fiches/VXSkinForm.h"
+
+namespace vx {
+
+class TMenuItem;
+class TPanel;
+class TVXButton;
+class TVXColorDialog;
+class TVXComboBox;
+class TVXCheckBox;
+class TVXEdit;
+class TVXHTMLViewer;
+class TVXSpinEdit;
+class TWCtrlFrameRect;
+class TVXFlatBoutonImage;
+class TVXLabel;
+class TVXSkinPanel;
+class TVXTreeviewListe;
+
+// Posted to the window so that the tree is built once it has painted.
+inline constexpr std::uint32_t WM_ESPION_RECONSTRUIRE = 0x2400;
+// Posted when a style element box changes (kept for the window's queue).
+inline constexpr std::uint32_t WM_ESPION_STYLES = 0x2401;
+
+class TFicheEspionStructureF11 : public TVXSkinForm {
+public:
+    // AParams is edited in place and must outlive the window.
+    TFicheEspionStructureF11(TComponent* AOwner, TypeParametresF11& AParams);
+    ~TFicheEspionStructureF11() override;
+
+    // The control under the pointer and the focused one, before showing.
+    void SetControles(TControl* ACurseur, TControl* AFocus);
+
+    // Posts the rebuild (the hourglass shows until it ran).
+    void DemanderReconstruction();
+    // Rebuilds the tree now and selects the control under the pointer, or
+    // the remembered selected control when it is still listed.
+    void Reconstruire();
+
+    // The tool buttons' actions.
+    void AllerAuFocus();
+    void ReselectionnerCurseur();
+    void SelectionnerAnomalies();
+    void AfficherNoeudLePlusProfond();
+    void BasculerInvisibles(bool AAfficher);
+
+    // The tree menu's actions, on the selected controls.
+    void AmenerAuPremierPlan();
+    void EnvoyerALArrierePlan();
+    void RetirerContraintesTaille();
+    void DeployerFils();
+    // Asks for a file; False when cancelled or when it could not be written.
+    bool ExporterFils();
+    // Writes the subtree of the last selected node to AChemin.
+    bool ExporterFilsVers(const String& AChemin);
+
+    // The controls of all selected nodes; the control of the last one.
+    std::vector<TControl*> ControlesSelectionnes() const;
+    TControl* ControleSelectionne() const;
+
+    // The inspector and the overlay follow the selected control.
+    void RafraichirInspecteur();
+    // The overlay's drawing type, kept in the settings.
+    void SetTypeDessin(TDrawingType AType);
+    TDrawingType TypeDessin() const { return FTypeDessin; }
+    // The edits of the panel, written into every selected control.
+    void AppliquerBornes();
+    void AppliquerTexte();
+    // The colour dialog on the selected control's background or font
+    // colour; the choice goes to every selected control (the background
+    // to labels only, made opaque).
+    void ChoisirCouleurFond();
+    void ChoisirCouleurPolice();
+    // The info lines as last shown, and their HTML.
+    const std::vector<TypeLigneInfo>& LignesInfosCourantes() const { return FLignes; }
+    const String& HtmlInfos() const { return FHtmlInfos; }
+    TWCtrlFrameRect& Surimpression() { return *FSurimpression; }
+
+    TArbreEspion& Espion() { return FEspion; }
+    const TArbreEspion::TNumeros& Numeros() const { return FNumeros; }
+    TypeParametresF11& Params() { return FParams; }
+
+    TVXTreeviewListe* TVControls = nullptr;
+    TVXSkinPanel* PanelBottom = nullptr;
+    TVXLabel* LblInfos = nullptr;
+    // Positions 0 to 4 on the tree's band.
+    TVXFlatBoutonImage* Boutons[5] = {};
+    TMenuItem* MnuBringToFront = nullptr;
+    TMenuItem* MnuSendToBack = nullptr;
+    TMenuItem* MnuRemoveSizeConstraints = nullptr;
+    TMenuItem* MnuExpandChilds = nullptr;
+    TMenuItem* MnuExportChilds = nullptr;
+    TMenuItem* CmdDebug = nullptr;
+
+    // The inspector.
+    TVXSkinPanel* PanelRight = nullptr;
+    TVXEdit *EdName = nullptr, *EdUnit = nullptr, *EdClassUnit = nullptr, *EdOwner = nullptr,
+            *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
+    TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
+    TVXButton* BtnApplyString = nullptr;
+    TPanel *PColor = nullptr, *PFtClr = nullptr;
+    TVXColorDialog* VXColorDialog = nullptr;
+    TVXHTMLViewer* HVLog = nullptr;
+    TVXCheckBox *CBEnabled = nullptr, *CBVisible = nullptr, *CBShowHint = nullptr,
+                *CBAlignWithMargins = nullptr, *CBAutosize = nullptr, *CBDoubleBuffered = nullptr,
+                *CBHScroll = nullptr, *CBVScroll = nullptr, *CBseBorder = nullptr,
+                *CBseClient = nullptr, *CBseFont = nullptr;
+    TVXSpinEdit *EdFontSize = nullptr, *EdLeft = nullptr, *EdTop = nullptr, *EdWidth = nullptr,
+                *EdHeight = nullptr, *EdMgLeft = nullptr, *EdMgTop = nullptr, *EdMgRight = nullptr,
+                *EdMgBottom = nullptr, *EdPdLeft = nullptr, *EdPdTop = nullptr,
+                *EdPdRight = nullptr, *EdPdBottom = nullptr;
+
+protected:
+    void Dispatch(TMessage& AMessage) override;
+    void DoShow() override;
+    void KeyDown(WORD& AKey, TShiftState AShift) override;
+
+private:
+    void CreerBoutons();
+    void CreerMenu();
+    void NodeChange();
+    void CreerInspecteur();
+    void AfficherTexte();
+    void DessinerSurimpression(TControl* AControle);
+
+    TypeParametresF11& FParams;
+    TArbreEspion FEspion;
+    TArbreEspion::TNumeros FNumeros;
+    TControl* FCurseur = nullptr;
+    TControl* FFocus = nullptr;
+    TControl* FMemorise = nullptr;
+    bool FReconstructionDemandee = false;
+    TDrawingType FTypeDessin = dtControls;
+    std::unique_ptr<TWCtrlFrameRect> FSurimpression;
+    std::vector<TypeLigneInfo> FLignes;
+    String FHtmlInfos;
+};
+
+}  // namespace vx
