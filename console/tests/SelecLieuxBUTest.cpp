@@ -1,0 +1,538 @@
+// The country, region and town choosers against the test server's users
+// database, driven offscreen through their dialog: what a validation
+// answers, the rows it needs, entries created and renamed in place, names
+// already used, and deletions of entries in use.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/lieux/SelecLieuxBU.h"
+#include "foundation/text/Utf.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "testing/EvenementsQt.h"
+#include "testing/PompeQt.h"
+#include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "transport/chiffrement/Type_ChaineChiffree.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/tests/SaisieEnPlaceEssai.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/selection/dialogue/VXSelec.h"
+#include "ui/window/Fenetres.h"
+#include "ui/window/boucle/BoucleQt.h"
+#include "ui/window/controles/Edition.h"
+#include "ui/window/fiches/OrdreFenetres.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
+
+namespace vx::essai {
+namespace {
+
+// The boxes noted with their titles; questions answered Reponse.
+class TBoitesRepondues : public tests::TBoitesNotees {
+public:
+    int AfficherMessage(bool AModal, const String& AMessage, const String& ATitre,
+                        TypeMessageSimple AType, TypeBoutonsMessageSimple ABoutons,
+                        TControl* AControle, bool A1, bool A2, std::uint8_t A3,
+                        std::uint8_t A4) override {
+        TBoitesNotees::AfficherMessage(AModal, AMessage, ATitre, AType, ABoutons, AControle, A1, A2,
+                                       A3, A4);
+        return AType == tmsConfirmation ? Reponse : kResultatOk;
+    }
+    int Reponse = kResultatOui;
+};
+
+// The loop is Qt's (the dialogs are modal), for the client's peer too.
+class SelecLieuxBU : public TestServeurEssaiBaseUtilisateurs {
+protected:
+    SelecLieuxBU() {
+        BoucleQt = Creer<TBoucleQt>();
+        DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(BoucleQt.get()));
+        Attente = Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(BoucleQt.get()));
+        FSystemeAvant = DefinirSystemeFenetres(CreerSystemeFenetresQt());
+        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
+    }
+    ~SelecLieuxBU() override {
+        FEtapes.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        tests::Pomper();
+        DefinirSystemeFenetres(FSystemeAvant);
+    }
+    void SetUp() override {
+        TestServeurEssaiBaseUtilisateurs::SetUp();
+        if (HasFatalFailure()) return;
+        S<IServicePaysBU>()->Creer(u"France", u"Française", u"FR", France);
+        S<IServicePaysBU>()->Creer(u"Italie", u"Italienne", u"IT", Italie);
+        S<IServicePaysBU>()->Creer(u"Espagne", u"Espagnole", u"ES", Espagne);
+        Synchroniser();
+    }
+
+    std::uint32_t CreerUtilisateur(const String& ANom) {
+        std::uint32_t n = 0;
+        S<IServiceUtilisateur>()->Creer(u"M.", ANom, u"Jean",
+                                        LoginEnEchange(TypeLoginChiffre::Create(ANom)),
+                                        {FU_UtilisateurBase}, n);
+        return n;
+    }
+
+    // AEtape runs in the dialog once the steps before it have returned.
+    void Puis(std::function<void(TVXSelec&)> AEtape) {
+        FEtapes.push_back({std::move(AEtape), false});
+    }
+    // AEtape opens an entry: the steps after it run inside that entry.
+    void PuisOuvrant(std::function<void(TVXSelec&)> AEtape) {
+        FEtapes.push_back({std::move(AEtape), true});
+    }
+    // Runs AChoix (SaisirPays...) with the steps queued; a dialog still
+    // open after the last step is cancelled and noted in ResteOuvert.
+    bool Executer(const std::function<bool()>& AChoix) {
+        ResteOuvert = false;
+        ++FExecution;
+        Prevoir();
+        const bool r = AChoix();
+        // What this run left scheduled does nothing in the next one.
+        ++FExecution;
+        FEtapes.clear();
+        return r;
+    }
+
+    // --- Verbs (inside the dialog) -----------------------------------------------------
+    static TVXSelec* Dialogue() {
+        for (TCustomForm* f : FormesVivantes())
+            if (auto* d = dynamic_cast<TVXSelec*>(f); d && d->Visible()) return d;
+        return nullptr;
+    }
+    // The rows' texts of column AColonne.
+    static std::vector<String> Textes(TVXSelec& D, std::int32_t AColonne) {
+        std::vector<String> t;
+        for (std::int32_t i = 0; i < D.FListe->GetNbLignes(); ++i)
+            t.push_back(D.FListe->GetContenu()->GetTexteCellule(D.FListe, AColonne, i));
+        return t;
+    }
+    // A click on row ALigne's first cell, Ctrl held to add it to the choice.
+    void Cliquer(TVXSelec& D, std::int32_t ALigne, bool AAjouter = false) {
+        TVelmontListe* g = D.FListe->GetMoteurListe();
+        const TRect r =
+            g->CellRect(D.FListe->GetColonneGrille(0), D.FListe->GetLigneGrille(ALigne), true);
+        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
+                      mod);
+        FInstant += 2000;
+        tests::Pomper();
+    }
+    // The row of the list that shows AName in column ANameColumn.
+    static std::int32_t Ligne(TVXSelec& D, const String& ANom, std::int32_t AColonne = 1) {
+        const std::vector<String> t = Textes(D, AColonne);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == ANom) return static_cast<std::int32_t>(i);
+        ADD_FAILURE() << "no row " << Utf16VersUtf8(ANom);
+        return -1;
+    }
+    // The field of the entry in progress.
+    static QWidget* Champ() {
+        const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
+        IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
+        return fenetre ? fenetre->WidgetFenetre() : nullptr;
+    }
+    // ATexte typed over the entry's text, then Enter: two steps.
+    void Saisir(const QString& ATexte) {
+        Puis([ATexte](TVXSelec&) {
+            QWidget* w = Champ();
+            ASSERT_NE(w, nullptr) << "no entry open";
+            if (auto* e = dynamic_cast<TEdit*>(TWinControl::ControleDeWidget(w))) e->SelectAll();
+            if (ATexte.isEmpty())
+                tests::Taper(w, Qt::Key_Delete, {});
+            else
+                tests::TaperTexte(w, ATexte);
+        });
+        Puis([](TVXSelec&) {
+            if (QWidget* w = Champ()) tests::Taper(w, Qt::Key_Return, QStringLiteral("\r"));
+        });
+    }
+    // The boxes' titles and texts since the last call.
+    std::vector<std::pair<std::string, std::string>> Vues() {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
+        Boites->Boites.clear();
+        return v;
+    }
+    bool Existe(std::uint32_t ANumero) { return B().PaysBU->Contenu(ANumero) != nullptr; }
+
+    RefPtr<TBoucleQt> BoucleQt;
+    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
+    std::uint32_t France = 0, Italie = 0, Espagne = 0;
+    bool ResteOuvert = false;
+
+private:
+    struct TEtape {
+        std::function<void(TVXSelec&)> Action;
+        bool Ouvrante;
+    };
+    void Prevoir() {
+        QTimer::singleShot(20, [this, execution = FExecution] {
+            if (execution == FExecution) EtapeSuivante();
+        });
+    }
+    void EtapeSuivante() {
+        TVXSelec* d = Dialogue();
+        if (!d) return;
+        if (FEtapes.empty()) {
+            if (d->ModalResult() != mrNone) return;
+            ResteOuvert = true;
+            if (TSingletonGestionSaisies::EstEnSaisie())
+                TSingletonGestionSaisies::SortirSiEnSaisie(true);
+            d->Close();
+            return;
+        }
+        TEtape etape = std::move(FEtapes.front());
+        FEtapes.pop_front();
+        if (etape.Ouvrante) Prevoir();
+        etape.Action(*d);
+        if (!etape.Ouvrante) Prevoir();
+    }
+
+    std::deque<TEtape> FEtapes;
+    RefPtr<ISystemeFenetres> FSystemeAvant;
+    RefPtr<TPileGestionMessageSimple> FPile;
+    std::uint64_t FInstant = 100000;
+    int FExecution = 0;
+};
+
+TEST_F(SelecLieuxBU, LesLignesSontAucunPuisLesPaysParNom) {
+    std::vector<String> noms, codes, titres;
+    bool validable = true;
+    Puis([&](TVXSelec& d) {
+        noms = Textes(d, 1);
+        codes = Textes(d, 0);
+        for (std::int32_t c = 0; c < 4; ++c)
+            titres.push_back(d.FListe->GetContenu()->GetTitreColonne(d.FListe, c, 0));
+        // Number 0 chooses nothing: nothing to validate yet.
+        validable = d.BoutonValider->Enabled();
+        d.BoutonFermer->Click();
+    });
+    std::uint32_t numero = 0;
+    EXPECT_FALSE(Executer([&] { return SaisirPays(B(), numero); }));
+    EXPECT_FALSE(ResteOuvert);
+    EXPECT_EQ(noms, (std::vector<String>{u"Aucun", u"Espagne", u"France", u"Italie"}));
+    EXPECT_EQ(codes, (std::vector<String>{u"Aucun", u"ES", u"FR", u"IT"}));
+    EXPECT_EQ(titres, (std::vector<String>{u"Code", u"Nom", u"Nationalité", u""}));
+    EXPECT_FALSE(validable);
+    EXPECT_EQ(numero, 0u);
+}
+
+TEST_F(SelecLieuxBU, LaValidationDemandeExactementUneLigne) {
+    const struct {
+        std::vector<String> Lignes;  // clicked in order, the later ones added
+        bool Validable;
+    } cas[] = {
+        {{u"France"}, true},
+        {{u"Aucun"}, true},
+        {{u"France", u"Italie"}, false},
+        {{u"Aucun", u"Espagne"}, false},
+    };
+    for (const auto& c : cas) {
+        bool validable = !c.Validable;
+        Puis([&](TVXSelec& d) {
+            for (std::size_t i = 0; i < c.Lignes.size(); ++i)
+                Cliquer(d, Ligne(d, c.Lignes[i]), i > 0);
+            validable = d.BoutonValider->Enabled();
+            d.BoutonFermer->Click();
+        });
+        std::uint32_t numero = Italie;
+        EXPECT_FALSE(Executer([&] { return SaisirPays(B(), numero); }));
+        EXPECT_EQ(validable, c.Validable) << c.Lignes.size();
+        // Cancelled: the number stays.
+        EXPECT_EQ(numero, Italie);
+    }
+}
+
+TEST_F(SelecLieuxBU, ValiderRendLePaysChoisiOuZeroPourAucun) {
+    const struct {
+        const char16_t* Ligne;
+        std::uint32_t* Attendu;
+    } cas[] = {{u"France", &France}, {u"Aucun", nullptr}, {u"Espagne", &Espagne}};
+    for (const auto& c : cas) {
+        std::vector<std::int32_t> ouverte;
+        Puis([&](TVXSelec& d) {
+            ouverte = d.FListe->GetEnsembleCoches().Items();
+            Cliquer(d, Ligne(d, c.Ligne));
+            d.BoutonValider->Click();
+        });
+        std::uint32_t numero = Italie;
+        EXPECT_TRUE(Executer([&] { return SaisirPays(B(), numero); })) << Utf16VersUtf8(c.Ligne);
+        EXPECT_FALSE(ResteOuvert);
+        EXPECT_EQ(numero, c.Attendu ? *c.Attendu : 0u) << Utf16VersUtf8(c.Ligne);
+        // The dialog opened on the country given.
+        EXPECT_EQ(ouverte, std::vector<std::int32_t>{3});
+    }
+}
+
+TEST_F(SelecLieuxBU, UnPaysCreeSurLaLigneNouveauVaAuServeur) {
+    PuisOuvrant([](TVXSelec& d) {
+        d.FListe->GetMoteurListe()->EntrerLigneCreation(d.FListe->GetColonneGrille(0));
+    });
+    Saisir("BEL");
+    Saisir("  Belgique ");
+    Saisir("Belge");
+    Puis([](TVXSelec& d) { d.BoutonValider->Click(); });
+    std::uint32_t numero = 0;
+    EXPECT_TRUE(Executer([&] { return SaisirPays(B(), numero); }));
+    EXPECT_FALSE(ResteOuvert);
+    Synchroniser();
+    const std::uint32_t belgique = B().PaysBU->GetNumeroDeNom(u"Belgique");
+    ASSERT_NE(belgique, 0u);
+    const TypePaysBU* p = B().PaysBU->Contenu(belgique);
+    EXPECT_EQ(p->Code, u"BEL");
+    EXPECT_EQ(p->Nationalite, u"Belge");
+    // The new country is the choice.
+    EXPECT_EQ(numero, belgique);
+    EXPECT_TRUE(Vues().empty());
+}
+
+TEST_F(SelecLieuxBU, LeCodeTientEnTroisCaracteresEtUnNomBlancEstRefuse) {
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"France");
+        d.FListe->ModifierCellule(ligne, 0, true);
+    });
+    Saisir("FRAN");
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"France");
+        d.FListe->ModifierCellule(ligne, 1, true);
+    });
+    Saisir("   ");
+    Puis([](TVXSelec& d) {
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        d.BoutonFermer->Click();
+    });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_EQ(B().PaysBU->Contenu(France)->Code, u"FRA");
+    EXPECT_EQ(B().PaysBU->Contenu(France)->Nom, u"France");
+}
+
+TEST_F(SelecLieuxBU, UnRenommageEnDoublonEstRefuseSansAppel) {
+    const std::uint32_t flux = Copie->FluxRecus();
+    // Italy renamed France (another letter case: the names are compared
+    // without it), then France renamed to itself within blanks.
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"Italie");
+        d.FListe->ModifierCellule(ligne, 1, true);
+    });
+    Saisir("FRANCE");
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"France");
+        d.FListe->ModifierCellule(ligne, 1, true);
+    });
+    Saisir("  France  ");
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"Espagne");
+        d.FListe->ModifierCellule(ligne, 2, true);
+    });
+    Saisir("Française");
+    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_EQ(Copie->FluxRecus(), flux);
+    EXPECT_EQ(B().PaysBU->Contenu(Italie)->Nom, u"Italie");
+    EXPECT_EQ(B().PaysBU->Contenu(Espagne)->Nationalite, u"Espagnole");
+    using V = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Vues(), (V{{"Modification impossible !", "Ce pays est déjà dans la liste"},
+                         {"Modification impossible !", "Ce pays est déjà dans la liste"}}));
+}
+
+TEST_F(SelecLieuxBU, UnRenommageLibreVaAuServeurEtSeVoit) {
+    std::vector<String> noms;
+    PuisOuvrant([&](TVXSelec& d) {
+        std::int32_t ligne = Ligne(d, u"Italie");
+        d.FListe->ModifierCellule(ligne, 1, true);
+    });
+    Saisir("Irlande");
+    Puis([&](TVXSelec& d) {
+        noms = Textes(d, 1);
+        d.BoutonFermer->Click();
+    });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    EXPECT_EQ(B().PaysBU->Contenu(Italie)->Nom, u"Irlande");
+    EXPECT_EQ(noms, (std::vector<String>{u"Aucun", u"Espagne", u"France", u"Irlande"}));
+    EXPECT_TRUE(Vues().empty());
+}
+
+TEST_F(SelecLieuxBU, UneCreationEnDoublonEstRefuseeParLeServeur) {
+    const std::size_t avant = B().PaysBU->GetNumerosArticles().size();
+    PuisOuvrant([](TVXSelec& d) {
+        d.FListe->GetMoteurListe()->EntrerLigneCreation(d.FListe->GetColonneGrille(0));
+    });
+    Saisir("FR2");
+    Saisir("France");
+    Saisir("Franc");
+    Puis([](TVXSelec& d) {
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        d.BoutonFermer->Click();
+    });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_EQ(B().PaysBU->GetNumerosArticles().size(), avant);
+    using V = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Vues(), (V{{"Création impossible !", "Ce pays est déjà dans la liste"}}));
+}
+
+TEST_F(SelecLieuxBU, DeuxPaysDontUnUtiliseLeServeurGardeLUtilise) {
+    const std::uint32_t u = CreerUtilisateur(u"Dupont");
+    S<IServiceUtilisateur>()->ModifierTableauPays({u}, France, OOT_AnnulerSiErreur);
+    Synchroniser();
+    Puis([&](TVXSelec& d) {
+        Cliquer(d, Ligne(d, u"France"));
+        Cliquer(d, Ligne(d, u"Italie"), true);
+        d.FListe->BoutonPoubelleClick(nullptr);
+    });
+    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_TRUE(Existe(France));
+    EXPECT_FALSE(Existe(Italie));
+    using V = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Vues(), (V{{"", "Confirmez-vous cette suppression ?"},
+                         {"Suppression impossible !",
+                          "1/2 pays n'ont pas pu être supprimés car ils sont utilisés."}}));
+}
+
+TEST_F(SelecLieuxBU, LaLigneAucunNEstPasSupprimee) {
+    // With a country: only that one is asked about and deleted.
+    Puis([&](TVXSelec& d) {
+        Cliquer(d, 0);
+        Cliquer(d, Ligne(d, u"Espagne"), true);
+        d.FListe->BoutonPoubelleClick(nullptr);
+    });
+    // Alone: refused before any question.
+    Puis([&](TVXSelec& d) {
+        Cliquer(d, 0);
+        d.FListe->BoutonPoubelleClick(nullptr);
+    });
+    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_FALSE(Existe(Espagne));
+    EXPECT_TRUE(Existe(France));
+    const auto vues = Vues();
+    ASSERT_EQ(vues.size(), 2u);
+    EXPECT_EQ(vues[0].second,
+              "Seuls les pays inutilisés (1) seront supprimés.\r\nConfirmez-vous la suppression ?");
+    EXPECT_EQ(vues[1].first, "Suppression impossible !");
+    EXPECT_NE(vues[1].second.find("ne peut pas être supprimée"), std::string::npos);
+}
+
+TEST_F(SelecLieuxBU, UnPaysUtiliseSeulEstSignaleEtUnNonNeSupprimeRien) {
+    const std::uint32_t u = CreerUtilisateur(u"Martin");
+    S<IServiceUtilisateur>()->ModifierTableauPays({u}, Italie, OOT_AnnulerSiErreur);
+    Synchroniser();
+    Puis([&](TVXSelec& d) {
+        Cliquer(d, Ligne(d, u"Italie"));
+        d.FListe->BoutonPoubelleClick(nullptr);
+        Boites->Reponse = kResultatNon;
+        Cliquer(d, Ligne(d, u"Espagne"));
+        d.FListe->BoutonPoubelleClick(nullptr);
+    });
+    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    Synchroniser();
+    EXPECT_TRUE(Existe(Italie));
+    EXPECT_TRUE(Existe(Espagne));
+    using V = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(
+        Vues(),
+        (V{{"", "Confirmez-vous cette suppression ?"},
+           {"Suppression impossible !", "Le pays n'a pas pu être supprimé car il est utilisé."},
+           {"", "Confirmez-vous cette suppression ?"}}));
+}
+
+// The regions and towns: their own texts, a name alone.
+TEST_F(SelecLieuxBU, RegionsEtVillesOntLeursTextes) {
+    std::uint32_t bretagne = 0, alsace = 0, brest = 0, colmar = 0;
+    S<IServiceRegionBU>()->Creer(u"Bretagne", bretagne);
+    S<IServiceRegionBU>()->Creer(u"Alsace", alsace);
+    S<IServiceVilleBU>()->Creer(u"Brest", brest);
+    S<IServiceVilleBU>()->Creer(u"Colmar", colmar);
+    const std::uint32_t u = CreerUtilisateur(u"Durand");
+    S<IServiceUtilisateur>()->ModifierTableauRegion({u}, bretagne, OOT_AnnulerSiErreur);
+    S<IServiceUtilisateur>()->ModifierTableauRegion({u}, alsace, OOT_AnnulerSiErreur);
+    S<IServiceUtilisateur>()->ModifierTableauVille({u}, brest, OOT_AnnulerSiErreur);
+    Synchroniser();
+    struct Cas {
+        std::function<bool(std::uint32_t&)> Saisir;
+        std::vector<String> Lignes;
+        String Titre;
+        std::string Doublon, Restants;
+    };
+    const Cas cas[] = {
+        {[&](std::uint32_t& n) { return SaisirRegion(B(), n); },
+         {u"Aucune", u"Alsace", u"Bretagne"},
+         u"Régions",
+         "Cette région est déjà dans la liste",
+         "1/2 provinces n'ont pas pu être supprimées car elles sont utilisées."},
+        {[&](std::uint32_t& n) { return SaisirVille(B(), n); },
+         {u"Aucune", u"Brest", u"Colmar"},
+         u"Villes",
+         "Cette ville est déjà dans la liste",
+         "1/2 villes n'ont pas pu être supprimées car elles sont utilisées."},
+    };
+    // A user has one region, the last given: only Alsace is in use.
+    for (const Cas& c : cas) {
+        std::vector<String> lignes, titres;
+        String titre;
+        Puis([&](TVXSelec& d) {
+            titre = d.Caption();
+            lignes = Textes(d, 0);
+            titres = {d.FListe->GetContenu()->GetTitreColonne(d.FListe, 0, 0)};
+        });
+        PuisOuvrant([&](TVXSelec& d) {
+            std::int32_t ligne = 2;
+            d.FListe->ModifierCellule(ligne, 0, true);
+        });
+        Saisir(QString::fromStdU16String(c.Lignes[1]));
+        Puis([&](TVXSelec& d) {
+            Cliquer(d, 1);
+            Cliquer(d, 2, true);
+            d.FListe->BoutonPoubelleClick(nullptr);
+        });
+        Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+        std::uint32_t numero = 0;
+        Executer([&] { return c.Saisir(numero); });
+        Synchroniser();
+        EXPECT_EQ(titre, c.Titre);
+        EXPECT_EQ(lignes, c.Lignes);
+        EXPECT_EQ(titres, std::vector<String>{u"Nom"});
+        const auto vues = Vues();
+        ASSERT_GE(vues.size(), 2u) << Utf16VersUtf8(c.Titre);
+        EXPECT_EQ(vues[0],
+                  (std::pair<std::string, std::string>{"Modification impossible !", c.Doublon}));
+        EXPECT_EQ(vues[1].second, "Confirmez-vous cette suppression ?");
+        ASSERT_EQ(vues.size(), 3u);
+        EXPECT_EQ(vues[2].second, c.Restants);
+    }
+}
+
+}  // namespace
+}  // namespace vx::essai
