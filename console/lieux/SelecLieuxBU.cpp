@@ -202,8 +202,7 @@ std::span<const TColonneLieuBU<TypePaysBU>> TContenuSelecPays::Colonnes() const 
 
 void TContenuSelecPays::AjouterArticle(const TypePaysBU& AContenu, std::uint32_t& ANumero) {
     ANumero = 0;
-    Base().GetService<IServicePaysBU>()->Creer(AContenu.Nom, AContenu.Nationalite, AContenu.Code,
-                                               ANumero);
+    Service<IServicePaysBU>()->Creer(AContenu.Nom, AContenu.Nationalite, AContenu.Code, ANumero);
 }
 
 bool TContenuSelecPays::NomPrisParUnAutre(const TypePaysBU& AContenu, std::uint32_t ANumero) const {
@@ -227,7 +226,7 @@ void TContenuSelecPays::ApresEditionArticle(std::uint32_t ANumero, const TypePay
     if (AColonne < 0 || AColonne > 2) return;
     TypePaysBU stocke;
     Table().LireExistant(ANumero, stocke);
-    RefPtr<IServicePaysBU> service = Base().GetService<IServicePaysBU>();
+    RefPtr<IServicePaysBU> service = Service<IServicePaysBU>();
     if (AColonne == 0 && AContenu.Code != stocke.Code)
         service->ModifierCode(ANumero, AContenu.Code);
     if (AColonne == 1 && AContenu.Nom != stocke.Nom) service->ModifierNom(ANumero, AContenu.Nom);
@@ -245,7 +244,7 @@ void TContenuSelecPays::ModifierArticle(const TypePaysBU& AContenu, std::uint32_
 }
 
 void TContenuSelecPays::SupprimerAuServeur(const TypeTableauNumeros& ANumeros) {
-    Base().GetService<IServicePaysBU>()->SupprimerTableau(ANumeros, OOT_ContinuerSiErreur);
+    Service<IServicePaysBU>()->SupprimerTableau(ANumeros, OOT_ContinuerSiErreur);
 }
 
 // --- Choosers -------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ VX_RESOURCESTRING(ChainesStd_RS_CreationImpossible, u"Création impossible !");
 VX_RESOURCESTRING(ChainesStd_RS_ModificationImpossible, u"Modification impossible !");
 VX_RESOURCESTRING(ChainesStd_RS_SuppressionImpossible, u"Suppression impossible !");
 VX_RESOURCESTRING(LieuxBU_RS_ConfirmezLaSuppression, u"Confirmez-vous la suppression ?");
+VX_RESOURCESTRING(LieuxBU_RS_ServiceAbsent,
+                  u"Le serveur de la base des utilisateurs est injoignable.");
 
 VX_RESOURCESTRING(FicheCP_SelecPaysBU_RS_Titre, u"Pays");
 VX_RESOURCESTRING(FicheCP_SelecPaysBU_RS_PaysDejaDansListe, u"Ce pays est déjà dans la liste");
@@ -135,6 +137,13 @@ public:
 
 protected:
     TBaseXiUTI& Base() const { return FBase; }
+    // The server's service I; raises when the base reaches no server.
+    template <class I>
+    RefPtr<I> Service() const {
+        RefPtr<I> service = FBase.template GetService<I>();
+        if (!service) throw Exception(ChargerChaineRessource(LieuxBU_RS_ServiceAbsent));
+        return service;
+    }
     TXiClientServeur<T>& Table() const { return FTable; }
     const TColonneLieuBU<T>* Colonne(std::int32_t AColonne) const;
     // The server's array deletion of ANumeros, going on past failures.
@@ -184,7 +193,7 @@ public:
     }
     void AjouterArticle(const T& AContenu, std::uint32_t& ANumero) override {
         ANumero = 0;
-        this->Base().template GetService<I>()->Creer(AContenu.Nom, ANumero);
+        this->template Service<I>()->Creer(AContenu.Nom, ANumero);
     }
     void ModifierArticle(const T& AContenu, std::uint32_t ANumero) override {
         ApresEditionArticle(ANumero, AContenu, 0);
@@ -197,12 +206,12 @@ public:
             this->SignalerDoublon();
             return;
         }
-        this->Base().template GetService<I>()->ModifierNom(ANumero, AContenu.Nom);
+        this->template Service<I>()->ModifierNom(ANumero, AContenu.Nom);
     }
 
 protected:
     void SupprimerAuServeur(const TypeTableauNumeros& ANumeros) override {
-        this->Base().template GetService<I>()->SupprimerTableau(ANumeros, OOT_ContinuerSiErreur);
+        this->template Service<I>()->SupprimerTableau(ANumeros, OOT_ContinuerSiErreur);
     }
 
 private:

@@ -27,8 +27,11 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/selection/dialogue/VXSelec.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/FacesPolice.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/boucle/BoucleQt.h"
 #include "ui/window/controles/Edition.h"
@@ -533,6 +536,46 @@ TEST_F(SelecLieuxBU, RegionsEtVillesOntLeursTextes) {
         EXPECT_EQ(vues[2].second, c.Restants);
     }
 }
+
+// The countries' dialog as the user sees it, a name being typed on the
+// creation line, saved for review as <build>/console/sorties/SelecPays<dpi>.png.
+class SelecLieuxBUImage : public SelecLieuxBU, public ::testing::WithParamInterface<int> {
+protected:
+    SelecLieuxBUImage() : FDpiAvant(DpiDefini()) { DefinirDpi(GetParam()); }
+    ~SelecLieuxBUImage() override { DefinirDpi(FDpiAvant); }
+
+private:
+    int FDpiAvant;
+};
+
+TEST_P(SelecLieuxBUImage, LeDialogueDesPaysSeDessine) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    QImage image;
+    std::vector<String> titres;
+    Puis([&](TVXSelec& d) { Cliquer(d, Ligne(d, u"France")); });
+    PuisOuvrant([](TVXSelec& d) {
+        d.FListe->GetMoteurListe()->EntrerLigneCreation(d.FListe->GetColonneGrille(0));
+    });
+    Saisir("BEL");
+    Puis([&](TVXSelec& d) {
+        tests::TaperTexte(Champ(), "Belgique");
+        tests::Pomper();
+        image = d.Widget()->grab().toImage();
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    });
+    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+    std::uint32_t numero = 0;
+    Executer([&] { return SaisirPays(B(), numero); });
+    ASSERT_FALSE(image.isNull());
+    // Three columns of 50, 150 and 150 pixels at 96 DPI fit the dialog.
+    EXPECT_GE(image.width(), 350 * GetParam() / 96);
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/SelecPays" +
+                           QString::number(GetParam()) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, SelecLieuxBUImage, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx::essai
