@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/lieux/SelecLieuxBU.h"
+#include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/EvenementsQt.h"
@@ -43,178 +44,19 @@
 namespace vx::essai {
 namespace {
 
-// The boxes noted with their titles; questions answered Reponse.
-class TBoitesRepondues : public tests::TBoitesNotees {
-public:
-    int AfficherMessage(bool AModal, const String& AMessage, const String& ATitre,
-                        TypeMessageSimple AType, TypeBoutonsMessageSimple ABoutons,
-                        TControl* AControle, bool A1, bool A2, std::uint8_t A3,
-                        std::uint8_t A4) override {
-        TBoitesNotees::AfficherMessage(AModal, AMessage, ATitre, AType, ABoutons, AControle, A1, A2,
-                                       A3, A4);
-        return AType == tmsConfirmation ? Reponse : kResultatOk;
-    }
-    int Reponse = kResultatOui;
-};
-
-// The loop is Qt's (the dialogs are modal), for the client's peer too.
-class SelecLieuxBU : public TestServeurEssaiBaseUtilisateurs {
+class SelecLieuxBU : public TestDialogueServeurUtilisateurs {
 protected:
-    SelecLieuxBU() {
-        BoucleQt = Creer<TBoucleQt>();
-        DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(BoucleQt.get()));
-        Attente = Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(BoucleQt.get()));
-        FSystemeAvant = DefinirSystemeFenetres(CreerSystemeFenetresQt());
-        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
-    }
-    ~SelecLieuxBU() override {
-        FEtapes.clear();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-        tests::Pomper();
-        DefinirSystemeFenetres(FSystemeAvant);
-    }
     void SetUp() override {
-        TestServeurEssaiBaseUtilisateurs::SetUp();
+        TestDialogueServeurUtilisateurs::SetUp();
         if (HasFatalFailure()) return;
         S<IServicePaysBU>()->Creer(u"France", u"Française", u"FR", France);
         S<IServicePaysBU>()->Creer(u"Italie", u"Italienne", u"IT", Italie);
         S<IServicePaysBU>()->Creer(u"Espagne", u"Espagnole", u"ES", Espagne);
         Synchroniser();
     }
-
-    std::uint32_t CreerUtilisateur(const String& ANom) {
-        std::uint32_t n = 0;
-        S<IServiceUtilisateur>()->Creer(u"M.", ANom, u"Jean",
-                                        LoginEnEchange(TypeLoginChiffre::Create(ANom)),
-                                        {FU_UtilisateurBase}, n);
-        return n;
-    }
-
-    // AEtape runs in the dialog once the steps before it have returned.
-    void Puis(std::function<void(TVXSelec&)> AEtape) {
-        FEtapes.push_back({std::move(AEtape), false});
-    }
-    // AEtape opens an entry: the steps after it run inside that entry.
-    void PuisOuvrant(std::function<void(TVXSelec&)> AEtape) {
-        FEtapes.push_back({std::move(AEtape), true});
-    }
-    // Runs AChoix (SaisirPays...) with the steps queued; a dialog still
-    // open after the last step is cancelled and noted in ResteOuvert.
-    bool Executer(const std::function<bool()>& AChoix) {
-        ResteOuvert = false;
-        ++FExecution;
-        Prevoir();
-        const bool r = AChoix();
-        // What this run left scheduled does nothing in the next one.
-        ++FExecution;
-        FEtapes.clear();
-        return r;
-    }
-
-    // --- Verbs (inside the dialog) -----------------------------------------------------
-    static TVXSelec* Dialogue() {
-        for (TCustomForm* f : FormesVivantes())
-            if (auto* d = dynamic_cast<TVXSelec*>(f); d && d->Visible()) return d;
-        return nullptr;
-    }
-    // The rows' texts of column AColonne.
-    static std::vector<String> Textes(TVXSelec& D, std::int32_t AColonne) {
-        std::vector<String> t;
-        for (std::int32_t i = 0; i < D.FListe->GetNbLignes(); ++i)
-            t.push_back(D.FListe->GetContenu()->GetTexteCellule(D.FListe, AColonne, i));
-        return t;
-    }
-    // A click on row ALigne's first cell, Ctrl held to add it to the choice.
-    void Cliquer(TVXSelec& D, std::int32_t ALigne, bool AAjouter = false) {
-        TVelmontListe* g = D.FListe->GetMoteurListe();
-        const TRect r =
-            g->CellRect(D.FListe->GetColonneGrille(0), D.FListe->GetLigneGrille(ALigne), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
-                      mod);
-        FInstant += 2000;
-        tests::Pomper();
-    }
-    // The row of the list that shows AName in column ANameColumn.
-    static std::int32_t Ligne(TVXSelec& D, const String& ANom, std::int32_t AColonne = 1) {
-        const std::vector<String> t = Textes(D, AColonne);
-        for (std::size_t i = 0; i < t.size(); ++i)
-            if (t[i] == ANom) return static_cast<std::int32_t>(i);
-        ADD_FAILURE() << "no row " << Utf16VersUtf8(ANom);
-        return -1;
-    }
-    // The field of the entry in progress.
-    static QWidget* Champ() {
-        const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
-        IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
-        return fenetre ? fenetre->WidgetFenetre() : nullptr;
-    }
-    // ATexte typed over the entry's text, then Enter: two steps.
-    void Saisir(const QString& ATexte) {
-        Puis([ATexte](TVXSelec&) {
-            QWidget* w = Champ();
-            ASSERT_NE(w, nullptr) << "no entry open";
-            if (auto* e = dynamic_cast<TEdit*>(TWinControl::ControleDeWidget(w))) e->SelectAll();
-            if (ATexte.isEmpty())
-                tests::Taper(w, Qt::Key_Delete, {});
-            else
-                tests::TaperTexte(w, ATexte);
-        });
-        Puis([](TVXSelec&) {
-            if (QWidget* w = Champ()) tests::Taper(w, Qt::Key_Return, QStringLiteral("\r"));
-        });
-    }
-    // The boxes' titles and texts since the last call.
-    std::vector<std::pair<std::string, std::string>> Vues() {
-        std::vector<std::pair<std::string, std::string>> v;
-        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
-        Boites->Boites.clear();
-        return v;
-    }
     bool Existe(std::uint32_t ANumero) { return B().PaysBU->Contenu(ANumero) != nullptr; }
 
-    RefPtr<TBoucleQt> BoucleQt;
-    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
     std::uint32_t France = 0, Italie = 0, Espagne = 0;
-    bool ResteOuvert = false;
-
-private:
-    struct TEtape {
-        std::function<void(TVXSelec&)> Action;
-        bool Ouvrante;
-    };
-    void Prevoir() {
-        QTimer::singleShot(20, [this, execution = FExecution] {
-            if (execution == FExecution) EtapeSuivante();
-        });
-    }
-    void EtapeSuivante() {
-        TVXSelec* d = Dialogue();
-        if (!d) return;
-        if (FEtapes.empty()) {
-            if (d->ModalResult() != mrNone) return;
-            ResteOuvert = true;
-            if (TSingletonGestionSaisies::EstEnSaisie())
-                TSingletonGestionSaisies::SortirSiEnSaisie(true);
-            d->Close();
-            return;
-        }
-        TEtape etape = std::move(FEtapes.front());
-        FEtapes.pop_front();
-        if (etape.Ouvrante) Prevoir();
-        etape.Action(*d);
-        if (!etape.Ouvrante) Prevoir();
-    }
-
-    std::deque<TEtape> FEtapes;
-    RefPtr<ISystemeFenetres> FSystemeAvant;
-    RefPtr<TPileGestionMessageSimple> FPile;
-    std::uint64_t FInstant = 100000;
-    int FExecution = 0;
 };
 
 TEST_F(SelecLieuxBU, LesLignesSontAucunPuisLesPaysParNom) {
