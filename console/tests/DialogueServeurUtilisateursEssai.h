@@ -33,6 +33,7 @@
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/grid/moteur/VelmontListe.h"
+#include "ui/listviews/listeselec/ContenuSelec.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/selection/dialogue/VXSelec.h"
 #include "ui/window/Fenetres.h"
