@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "foundation/core/ChaineRessource.h"
-#include "ui/grid/colonnes/InfoColonneOVCommun.h"
+#include "ui/grid/panneau/InfoColonneOVCommun.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "ui/grid/colonnes/InfoColonneOVCommun.h"
+#include "ui/grid/panneau/InfoColonneOVCommun.h"
 
 #include "ui/grid/colonnes/GrilleColonnes.h"
 #include "ui/grid/moteur/VelmontListe.h"
