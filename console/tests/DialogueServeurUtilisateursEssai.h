@@ -98,6 +98,7 @@ protected:
     // open after the last step is cancelled and noted in ResteOuvert.
     bool Executer(const std::function<bool()>& AChoix) {
         ResteOuvert = false;
+        FAttentes = 0;
         ++FExecution;
         Prevoir();
         const bool r = AChoix();
@@ -186,7 +187,12 @@ private:
     }
     void EtapeSuivante() {
         TVXSelec* d = Dialogue();
-        if (!d) return;
+        if (!d) {
+            // Not up yet: looked for again, a few seconds at most.
+            if (++FAttentes < 200) Prevoir();
+            return;
+        }
+        FAttentes = 0;
         if (FEtapes.empty()) {
             if (d->ModalResult() != mrNone) return;
             ResteOuvert = true;
@@ -197,6 +203,9 @@ private:
         }
         TEtape etape = std::move(FEtapes.front());
         FEtapes.pop_front();
+        // Laid out and painted before the user acts (a loaded machine may
+        // show the dialog later than the first turn).
+        tests::Pomper();
         if (etape.Ouvrante) Prevoir();
         etape.Action(*d);
         if (!etape.Ouvrante) Prevoir();
@@ -207,6 +216,7 @@ private:
     RefPtr<TPileGestionMessageSimple> FPile;
     std::uint64_t FInstant = 100000;
     int FExecution = 0;
+    int FAttentes = 0;
 };
 
 }  // namespace vx::essai
