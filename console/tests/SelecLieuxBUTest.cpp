@@ -17,7 +17,9 @@
 
 #include "console/lieux/SelecLieuxBU.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
+#include "database/clientserveur/ExceptionsXiCS.h"
 #include "foundation/text/Utf.h"
+#include "invocation/erreurs/ExceptionResultat.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
@@ -239,6 +241,19 @@ TEST_F(SelecLieuxBU, UneCreationEnDoublonEstRefuseeParLeServeur) {
     EXPECT_EQ(B().PaysBU->GetNumerosArticles().size(), avant);
     using V = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(Vues(), (V{{"Création impossible !", "Ce pays est déjà dans la liste"}}));
+    // The refusal the message stands for, as the server's answer raises it
+    // (a nationality already used is one too): one of the two refusals the
+    // list reads as a duplicate, not a failure of another kind.
+    std::uint32_t n = 0;
+    bool refus = false;
+    try {
+        S<IServicePaysBU>()->Creer(u"Portugal", u"Française", u"PT", n);
+    } catch (const EOperationImpossibleCS&) {
+        refus = true;
+    } catch (const EResultatAnnulation&) {
+        refus = true;
+    }
+    EXPECT_TRUE(refus);
 }
 
 TEST_F(SelecLieuxBU, DeuxPaysDontUnUtiliseLeServeurGardeLUtilise) {
