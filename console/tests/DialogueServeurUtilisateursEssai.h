@@ -61,9 +61,11 @@ public:
 };
 
 // The loop is Qt's (the dialogs are modal), for the client's peer too.
-class TestDialogueServeurUtilisateurs : public TestServeurEssaiBaseUtilisateurs {
+// TDialogue: the class of the dialog the steps act in.
+template <class TDialogue>
+class TestDialogueServeurUtilisateursDe : public TestServeurEssaiBaseUtilisateurs {
 protected:
-    TestDialogueServeurUtilisateurs() {
+    TestDialogueServeurUtilisateursDe() {
         BoucleQt = Creer<TBoucleQt>();
         DefinirBouclePrincipale(RefPtr<IBouclePrincipale>(BoucleQt.get()));
         Attente = Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(BoucleQt.get()));
@@ -72,7 +74,7 @@ protected:
         TSingletonDictionnaireExtensions::AjouterExtensions(
             {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
     }
-    ~TestDialogueServeurUtilisateurs() override {
+    ~TestDialogueServeurUtilisateursDe() override {
         FEtapes.clear();
         TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
         tests::Pomper();
@@ -87,11 +89,11 @@ protected:
     }
 
     // AEtape runs in the dialog once the steps before it have returned.
-    void Puis(std::function<void(TVXSelec&)> AEtape) {
+    void Puis(std::function<void(TDialogue&)> AEtape) {
         FEtapes.push_back({std::move(AEtape), false});
     }
     // AEtape opens an entry: the steps after it run inside that entry.
-    void PuisOuvrant(std::function<void(TVXSelec&)> AEtape) {
+    void PuisOuvrant(std::function<void(TDialogue&)> AEtape) {
         FEtapes.push_back({std::move(AEtape), true});
     }
     // Runs AChoix (SaisirPays...) with the steps queued; a dialog still
@@ -109,20 +111,20 @@ protected:
     }
 
     // --- Verbs (inside the dialog) -----------------------------------------------------
-    static TVXSelec* Dialogue() {
+    static TDialogue* Dialogue() {
         for (TCustomForm* f : FormesVivantes())
-            if (auto* d = dynamic_cast<TVXSelec*>(f); d && d->Visible()) return d;
+            if (auto* d = dynamic_cast<TDialogue*>(f); d && d->Visible()) return d;
         return nullptr;
     }
     // The rows' texts of column AColonne.
-    static std::vector<String> Textes(TVXSelec& D, std::int32_t AColonne) {
+    static std::vector<String> Textes(TDialogue& D, std::int32_t AColonne) {
         std::vector<String> t;
         for (std::int32_t i = 0; i < D.FListe->GetNbLignes(); ++i)
             t.push_back(D.FListe->GetContenu()->GetTexteCellule(D.FListe, AColonne, i));
         return t;
     }
     // A click on row ALigne's first cell, Ctrl held to add it to the choice.
-    void Cliquer(TVXSelec& D, std::int32_t ALigne, bool AAjouter = false) {
+    void Cliquer(TDialogue& D, std::int32_t ALigne, bool AAjouter = false) {
         TVelmontListe* g = D.FListe->GetMoteurListe();
         const TRect r =
             g->CellRect(D.FListe->GetColonneGrille(0), D.FListe->GetLigneGrille(ALigne), true);
@@ -135,7 +137,7 @@ protected:
         tests::Pomper();
     }
     // The row of the list that shows ANom in column AColonne.
-    static std::int32_t Ligne(TVXSelec& D, const String& ANom, std::int32_t AColonne = 1) {
+    static std::int32_t Ligne(TDialogue& D, const String& ANom, std::int32_t AColonne = 1) {
         const std::vector<String> t = Textes(D, AColonne);
         for (std::size_t i = 0; i < t.size(); ++i)
             if (t[i] == ANom) return static_cast<std::int32_t>(i);
@@ -150,7 +152,7 @@ protected:
     }
     // ATexte typed over the entry's text, then Enter: two steps.
     void Saisir(const QString& ATexte) {
-        Puis([ATexte](TVXSelec&) {
+        Puis([ATexte](TDialogue&) {
             QWidget* w = Champ();
             ASSERT_NE(w, nullptr) << "no entry open";
             if (auto* e = dynamic_cast<TEdit*>(TWinControl::ControleDeWidget(w))) e->SelectAll();
@@ -159,7 +161,7 @@ protected:
             else
                 tests::TaperTexte(w, ATexte);
         });
-        Puis([](TVXSelec&) {
+        Puis([](TDialogue&) {
             if (QWidget* w = Champ()) tests::Taper(w, Qt::Key_Return, QStringLiteral("\r"));
         });
     }
@@ -177,7 +179,7 @@ protected:
 
 private:
     struct TEtape {
-        std::function<void(TVXSelec&)> Action;
+        std::function<void(TDialogue&)> Action;
         bool Ouvrante;
     };
     void Prevoir() {
@@ -186,7 +188,7 @@ private:
         });
     }
     void EtapeSuivante() {
-        TVXSelec* d = Dialogue();
+        TDialogue* d = Dialogue();
         if (!d) {
             // Not up yet: looked for again, a few seconds at most.
             if (++FAttentes < 200) Prevoir();
@@ -218,5 +220,7 @@ private:
     int FExecution = 0;
     int FAttentes = 0;
 };
+
+using TestDialogueServeurUtilisateurs = TestDialogueServeurUtilisateursDe<TVXSelec>;
 
 }  // namespace vx::essai

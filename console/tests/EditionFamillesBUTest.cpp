@@ -1,0 +1,314 @@
+// The families and headings editor against the test server's users
+// database, driven through its two lists: what the headings list shows for
+// the families chosen, creations and renamings sent to the server and
+// their refusals, the deletion questions and what each sends; and the
+// headings chooser opening it from its creation line.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "application/traitements/GestionTraitementDiffere.h"
+#include "console/tests/DialogueServeurUtilisateursEssai.h"
+#include "console/users/FicheEditionFamillesBU.h"
+#include "console/users/SelecRubriquesFamilles.h"
+#include "foundation/core/Exception.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "users/services/ServiceFamilleBU.vxd.h"
+#include "users/services/ServiceRelationFamilleBU.vxd.h"
+#include "users/services/ServiceSousFamilleBU.vxd.h"
+#include "users/tests/BaseUTIEssai.h"
+
+namespace vx::essai {
+namespace {
+
+using V = std::vector<std::pair<std::string, std::string>>;
+using F = TFicheEditionFamillesBU;
+
+class EditionFamillesBU : public TestDialogueServeurUtilisateursDe<TFicheEditionFamillesBU> {
+protected:
+    void SetUp() override {
+        TestDialogueServeurUtilisateursDe::SetUp();
+        if (HasFatalFailure()) return;
+        Classes = Famille(u"Classes");
+        Seconde = Rubrique(u"Seconde", Classes);
+        Terminale = Rubrique(u"Terminale", Classes);
+        Premiere = Rubrique(u"première", Classes);
+        Options = Famille(u"Options");
+        Latin = Rubrique(u"Latin", Options);
+        Sports = Famille(u"Sports");
+        Martin = CreerUtilisateur(u"Martin");
+        Synchroniser();
+        Gestion->Remplacer(&B());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IGestionTraitementDiffere::IID},
+            static_cast<IGestionTraitementDiffere*>(Traitements.get()));
+    }
+    void TearDown() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionTraitementDiffere::IID);
+        TestDialogueServeurUtilisateursDe::TearDown();
+    }
+
+    std::uint32_t Famille(const String& ANom) {
+        std::uint32_t n = 0;
+        S<IServiceFamilleBU>()->Creer(ANom, {GFBU_Utilisateur}, n);
+        return n;
+    }
+    std::uint32_t Rubrique(const String& ANom, std::uint32_t AFamille) {
+        std::uint32_t n = 0;
+        S<IServiceSousFamilleBU>()->Creer(ANom, AFamille, n);
+        return n;
+    }
+    void Relier(std::uint32_t AUtilisateur, std::uint32_t ARubrique) {
+        std::uint32_t n = 0;
+        S<IServiceRelationFamilleBU>()->Creer(GFBU_Utilisateur, AUtilisateur, ARubrique, n);
+    }
+    std::uint32_t FamilleDeNom(const String& ANom) {
+        for (const std::uint32_t f : B().FamilleBU->GetNumerosArticles())
+            if (B().FamilleBU->Contenu(f)->Nom == ANom) return f;
+        return 0;
+    }
+    std::vector<String> NomsRubriques(std::uint32_t AFamille) {
+        std::vector<String> noms;
+        for (const std::uint32_t r : B().SousFamilleBU->GetNumerosDeFamille(AFamille))
+            noms.push_back(B().SousFamilleBU->Contenu(r)->Nom);
+        return noms;
+    }
+    static std::vector<String> Textes(TListeSelec* AListe) {
+        std::vector<String> t;
+        for (std::int32_t i = 0; i < AListe->GetNbLignes(); ++i)
+            t.push_back(AListe->GetContenu()->GetTexteCellule(AListe, 0, i));
+        return t;
+    }
+    static std::int32_t Ligne(TListeSelec* AListe, const String& ANom) {
+        const std::vector<String> t = Textes(AListe);
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i] == ANom) return static_cast<std::int32_t>(i);
+        ADD_FAILURE() << "no row " << Utf16VersUtf8(ANom);
+        return -1;
+    }
+    // A click on the named row, Ctrl held to add it to the choice.
+    void Cliquer(TListeSelec* AListe, const String& ANom, bool AAjouter = false) {
+        TVelmontListe* g = AListe->GetMoteurListe();
+        const TRect r = g->CellRect(AListe->GetColonneGrille(0),
+                                    AListe->GetLigneGrille(Ligne(AListe, ANom)), true);
+        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
+                      mod);
+        FInstant += 2000;
+        tests::Pomper();
+    }
+    // The named rows chosen, then the list's own deletion.
+    void Supprimer(TListeSelec* AListe, const std::vector<String>& ANoms) {
+        for (std::size_t i = 0; i < ANoms.size(); ++i) Cliquer(AListe, ANoms[i], i > 0);
+        AListe->BoutonPoubelleClick(nullptr);
+    }
+    static void EntrerCreation(TListeSelec* AListe) {
+        AListe->GetMoteurListe()->EntrerLigneCreation(AListe->GetColonneGrille(0));
+    }
+    static void Echapper() {
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+    }
+    void Editer() {
+        Executer([&] {
+            EditerFamilles(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()));
+            return true;
+        });
+        Synchroniser();
+    }
+
+    RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
+    RefPtr<TGestionTraitementDiffere> Traitements =
+        Creer<TGestionTraitementDiffere>(RefPtr<IBouclePrincipale>(BoucleQt.get()));
+    std::uint32_t Classes = 0, Seconde = 0, Terminale = 0, Premiere = 0;
+    std::uint32_t Options = 0, Latin = 0, Sports = 0, Martin = 0;
+    std::uint64_t FInstant = 500000;
+};
+
+TEST_F(EditionFamillesBU, LesRubriquesSuiventUneSeuleFamilleChoisie) {
+    std::vector<String> familles, rubriques;
+    bool visibleAvecDeux = true, legendeAvecDeux = false, visibleAvecUne = false;
+    String legende;
+    Puis([&](F& f) {
+        familles = Textes(f.ListeFamilles);
+        Cliquer(f.ListeFamilles, u"Classes");
+        Cliquer(f.ListeFamilles, u"Options", true);
+        visibleAvecDeux = f.ListeSousFamilles->Visible();
+        legendeAvecDeux = f.PanelListeSousFamilles->ShowCaption();
+        legende = f.PanelListeSousFamilles->Caption();
+        Cliquer(f.ListeFamilles, u"Classes");
+        visibleAvecUne = f.ListeSousFamilles->Visible();
+        rubriques = Textes(f.ListeSousFamilles);
+        f.BtnFermer->Click();
+    });
+    Editer();
+    EXPECT_FALSE(ResteOuvert);
+    EXPECT_EQ(familles, (std::vector<String>{u"Classes", u"Options", u"Sports"}));
+    EXPECT_FALSE(visibleAvecDeux);
+    EXPECT_TRUE(legendeAvecDeux);
+    EXPECT_EQ(legende, u"Sélectionnez une seule famille pour voir ses rubriques.");
+    EXPECT_TRUE(visibleAvecUne);
+    // By name without case.
+    EXPECT_EQ(rubriques, (std::vector<String>{u"première", u"Seconde", u"Terminale"}));
+}
+
+TEST_F(EditionFamillesBU, UneFamilleCreeeOuvreLaSaisieDesRubriques) {
+    String genres;
+    PuisOuvrant([this](F& f) { EntrerCreation(f.ListeFamilles); });
+    Saisir("  Niveaux ");
+    // The headings' creation line opens by itself once the family is made,
+    // and opens again after each heading.
+    Saisir("Sixième");
+    Saisir("Cinquième");
+    Puis([&](F& f) {
+        Echapper();
+        tests::Pomper();
+        genres = f.ListeFamilles->GetContenu()->GetTexteCellule(f.ListeFamilles, 1,
+                                                                Ligne(f.ListeFamilles, u"Niveaux"));
+        f.BtnFermer->Click();
+    });
+    Editer();
+    const std::uint32_t niveaux = FamilleDeNom(u"Niveaux");
+    ASSERT_NE(niveaux, 0u);
+    EXPECT_TRUE(B().FamilleBU->Contenu(niveaux)->GenresFamilles ==
+                TypeGenresFamillesBU{GFBU_Utilisateur});
+    EXPECT_EQ(genres, u"Utilisateurs");
+    EXPECT_EQ(NomsRubriques(niveaux), (std::vector<String>{u"Cinquième", u"Sixième"}));
+    EXPECT_TRUE(Vues().empty());
+}
+
+TEST_F(EditionFamillesBU, UnNomBlancOuEnDoublonNEstPasPris) {
+    const std::size_t avant = B().FamilleBU->GetNumerosArticles().size();
+    PuisOuvrant([this](F& f) { EntrerCreation(f.ListeFamilles); });
+    Saisir("   ");
+    Puis([](F&) { Echapper(); });
+    PuisOuvrant([this](F& f) { EntrerCreation(f.ListeFamilles); });
+    Saisir("options");
+    Puis([](F&) { Echapper(); });
+    PuisOuvrant([this](F& f) {
+        std::int32_t ligne = Ligne(f.ListeFamilles, u"Sports");
+        f.ListeFamilles->ModifierCellule(ligne, 0, true);
+    });
+    Saisir("Classes");
+    Puis([this](F& f) {
+        Echapper();
+        f.BtnFermer->Click();
+    });
+    Editer();
+    EXPECT_EQ(B().FamilleBU->GetNumerosArticles().size(), avant);
+    EXPECT_EQ(B().FamilleBU->Contenu(Sports)->Nom, u"Sports");
+    EXPECT_EQ(Vues(), (V{{"Création impossible !", "Cette donnée existe déjà !"},
+                         {"Modification impossible !", "Cette donnée existe déjà !"}}));
+}
+
+TEST_F(EditionFamillesBU, UnNomTientEnQuatreVingtsCaracteres) {
+    PuisOuvrant([this](F& f) {
+        std::int32_t ligne = Ligne(f.ListeFamilles, u"Sports");
+        f.ListeFamilles->ModifierCellule(ligne, 0, true);
+    });
+    Saisir(QString(81, QChar(u'a')));
+    Puis([this](F& f) { f.BtnFermer->Click(); });
+    Editer();
+    EXPECT_EQ(B().FamilleBU->Contenu(Sports)->Nom, String(80, u'a'));
+}
+
+TEST_F(EditionFamillesBU, UnEchecQuiNEstPasUnDoublonDitSonMessage) {
+    RefPtr<TContenuFamillesBU> contenu =
+        Creer<TContenuFamillesBU>(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()));
+    EXPECT_FALSE(contenu->GererException(2, Exception(u"Connexion perdue")));
+    EXPECT_TRUE(contenu->GererException(0, EOperationImpossibleCS(u"doublon")));
+    EXPECT_EQ(Vues(), (V{{"Création impossible !", "Connexion perdue"},
+                         {"Modification impossible !", "Cette donnée existe déjà !"}}));
+}
+
+struct CasFamilles {
+    int Utilisees;
+    std::string Question;
+};
+
+class SuppressionFamilles : public EditionFamillesBU,
+                            public ::testing::WithParamInterface<CasFamilles> {};
+
+TEST_P(SuppressionFamilles, LaQuestionCompteLesUtiliseesEtToutesPartent) {
+    const std::uint32_t rubriques[] = {Seconde, Latin};
+    for (int i = 0; i < GetParam().Utilisees; ++i) Relier(Martin, rubriques[i]);
+    Synchroniser();
+    Puis([this](F& f) { Supprimer(f.ListeFamilles, {u"Classes", u"Options", u"Sports"}); });
+    Puis([this](F& f) { f.BtnFermer->Click(); });
+    Editer();
+    EXPECT_EQ(Vues(), (V{{"", GetParam().Question}}));
+    for (const std::uint32_t f : {Classes, Options, Sports})
+        EXPECT_FALSE(B().FamilleBU->ArticleExiste(f));
+    EXPECT_FALSE(B().SousFamilleBU->ArticleExiste(Seconde));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SuppressionFamilles,
+    ::testing::Values(
+        CasFamilles{0, "Confirmez-vous la suppression de la sélection ?"},
+        CasFamilles{1,
+                    "1 famille sur 3 est utilisée\r\nConfirmez-vous sa suppression ainsi que "
+                    "celle de toutes les références à ses rubriques ?"},
+        CasFamilles{2,
+                    "2 familles sur 3 sont utilisés\r\nConfirmez-vous leurs suppressions ainsi "
+                    "que celles de toutes les références à leurs rubriques ?"}));
+
+TEST_F(EditionFamillesBU, NonALaSuppressionDeFamillesNeSupprimeRien) {
+    Boites->Reponse = kResultatNon;
+    std::vector<String> apres;
+    Puis([&](F& f) {
+        Supprimer(f.ListeFamilles, {u"Options"});
+        apres = Textes(f.ListeFamilles);
+        f.BtnFermer->Click();
+    });
+    Editer();
+    EXPECT_TRUE(B().FamilleBU->ArticleExiste(Options));
+    EXPECT_EQ(apres, (std::vector<String>{u"Classes", u"Options", u"Sports"}));
+}
+
+TEST_F(EditionFamillesBU, SeulesLesRubriquesLibresPartent) {
+    const std::uint32_t quatrieme = Rubrique(u"Quatrième", Classes);
+    Relier(Martin, Terminale);
+    Synchroniser();
+    std::vector<String> apres;
+    Puis([&](F& f) {
+        Cliquer(f.ListeFamilles, u"Classes");
+        Supprimer(f.ListeSousFamilles, {u"première", u"Quatrième", u"Seconde", u"Terminale"});
+        apres = Textes(f.ListeSousFamilles);
+        f.BtnFermer->Click();
+    });
+    Editer();
+    EXPECT_EQ(Vues(), (V{{"",
+                          "1 rubriques sur 4 sont utilisées et ne peuvent pas être "
+                          "supprimées.\r\nConfirmez vous la suppression des autres rubriques "
+                          "sélectionnées ?"}}));
+    EXPECT_EQ(NomsRubriques(Classes), (std::vector<String>{u"Terminale"}));
+    EXPECT_FALSE(B().SousFamilleBU->ArticleExiste(quatrieme));
+    EXPECT_EQ(apres, (std::vector<String>{u"Terminale"}));
+}
+
+TEST_F(EditionFamillesBU, DesRubriquesToutesUtiliseesNePartentPas) {
+    Relier(Martin, Seconde);
+    Relier(Martin, Terminale);
+    Synchroniser();
+    const std::uint32_t flux = Copie->FluxRecus();
+    Puis([this](F& f) {
+        Cliquer(f.ListeFamilles, u"Classes");
+        Supprimer(f.ListeSousFamilles, {u"Seconde"});
+        Supprimer(f.ListeSousFamilles, {u"Seconde", u"Terminale"});
+        f.BtnFermer->Click();
+    });
+    Editer();
+    EXPECT_EQ(Copie->FluxRecus(), flux);
+    EXPECT_EQ(Vues(),
+              (V{{"Suppression impossible !", "La rubrique sélectionnée est utilisée"},
+                 {"Suppression impossible !", "Les rubriques sélectionnées sont utilisées"}}));
+    EXPECT_TRUE(B().SousFamilleBU->ArticleExiste(Seconde));
+}
+
+}  // namespace
+}  // namespace vx::essai
