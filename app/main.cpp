@@ -23,6 +23,7 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "console/users/FicheEditionFamillesBU.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationCas();
         vx::InscrireFrameDelegationServeurHttp();
         vx::InscrireFenetresDelegationFederees();
+        vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(

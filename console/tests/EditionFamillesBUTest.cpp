@@ -16,6 +16,7 @@
 #include "console/users/SelecRubriquesFamilles.h"
 #include "foundation/core/Exception.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/selection/dialogue/VXSelec.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceRelationFamilleBU.vxd.h"
 #include "users/services/ServiceSousFamilleBU.vxd.h"
@@ -26,6 +27,14 @@ namespace {
 
 using V = std::vector<std::pair<std::string, std::string>>;
 using F = TFicheEditionFamillesBU;
+
+// The rows' texts of the list's first column.
+std::vector<String> TextesListe(TListeSelec* AListe) {
+    std::vector<String> t;
+    for (std::int32_t i = 0; i < AListe->GetNbLignes(); ++i)
+        t.push_back(AListe->GetContenu()->GetTexteCellule(AListe, 0, i));
+    return t;
+}
 
 class EditionFamillesBU : public TestDialogueServeurUtilisateursDe<TFicheEditionFamillesBU> {
 protected:
@@ -76,12 +85,7 @@ protected:
             noms.push_back(B().SousFamilleBU->Contenu(r)->Nom);
         return noms;
     }
-    static std::vector<String> Textes(TListeSelec* AListe) {
-        std::vector<String> t;
-        for (std::int32_t i = 0; i < AListe->GetNbLignes(); ++i)
-            t.push_back(AListe->GetContenu()->GetTexteCellule(AListe, 0, i));
-        return t;
-    }
+    static std::vector<String> Textes(TListeSelec* AListe) { return TextesListe(AListe); }
     static std::int32_t Ligne(TListeSelec* AListe, const String& ANom) {
         const std::vector<String> t = Textes(AListe);
         for (std::size_t i = 0; i < t.size(); ++i)
@@ -308,6 +312,83 @@ TEST_F(EditionFamillesBU, DesRubriquesToutesUtiliseesNePartentPas) {
               (V{{"Suppression impossible !", "La rubrique sélectionnée est utilisée"},
                  {"Suppression impossible !", "Les rubriques sélectionnées sont utilisées"}}));
     EXPECT_TRUE(B().SousFamilleBU->ArticleExiste(Seconde));
+}
+
+// The chooser and the editor it opens, each step finding its own dialog.
+class EditeurDepuisLeChoixDeRubriques : public TestDialogueServeurUtilisateursDe<TVXSkinForm> {
+protected:
+    void SetUp() override {
+        TestDialogueServeurUtilisateursDe::SetUp();
+        if (HasFatalFailure()) return;
+        S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, Classes);
+        std::uint32_t n = 0;
+        S<IServiceSousFamilleBU>()->Creer(u"Seconde", Classes, n);
+        Martin = CreerUtilisateur(u"Martin");
+        Synchroniser();
+        Gestion->Remplacer(&B());
+        InscrireEditeurFamillesBU();
+    }
+    void TearDown() override {
+        DefinirEditeurFamillesBU({});
+        TestDialogueServeurUtilisateursDe::TearDown();
+    }
+    template <class T>
+    static T* Forme() {
+        for (TCustomForm* f : FormesVivantes())
+            if (auto* d = dynamic_cast<T*>(f); d && d->Visible()) return d;
+        return nullptr;
+    }
+
+    RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
+    std::uint32_t Classes = 0, Martin = 0;
+};
+
+TEST_F(EditeurDepuisLeChoixDeRubriques, UneRubriqueCreeeDansLEditeurEstListeeASaFermeture) {
+    std::vector<String> avant, apres;
+    bool editeurOuvert = false;
+    PuisOuvrant([&](TVXSkinForm&) {
+        TVXSelec* choix = Forme<TVXSelec>();
+        ASSERT_NE(choix, nullptr);
+        avant = TextesListe(choix->FListe);
+        choix->FListe->GetMoteurListe()->EntrerLigneCreation(choix->FListe->GetColonneGrille(0));
+    });
+    PuisOuvrant([&](TVXSkinForm&) {
+        F* editeur = Forme<F>();
+        ASSERT_NE(editeur, nullptr);
+        editeurOuvert = true;
+        // The only family is chosen by a click, its headings shown.
+        TListeSelec* familles = editeur->ListeFamilles;
+        TVelmontListe* g = familles->GetMoteurListe();
+        const TRect r =
+            g->CellRect(familles->GetColonneGrille(0), familles->GetLigneGrille(0), true);
+        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, 900000);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, 900010);
+        tests::Pomper();
+        editeur->ListeSousFamilles->GetMoteurListe()->EntrerLigneCreation(
+            editeur->ListeSousFamilles->GetColonneGrille(0));
+    });
+    Saisir("Terminale");
+    Puis([](TVXSkinForm&) {
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        tests::Pomper();
+        if (F* editeur = Forme<F>()) editeur->BtnFermer->Click();
+    });
+    Puis([&](TVXSkinForm&) {
+        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+        TVXSelec* choix = Forme<TVXSelec>();
+        ASSERT_NE(choix, nullptr);
+        apres = TextesListe(choix->FListe);
+        choix->BoutonFermer->Click();
+    });
+    Executer([&] {
+        const std::uint32_t martin[] = {Martin};
+        return SaisirRubriquesFamilles(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()), martin,
+                                       GFBU_Utilisateur, Classes, true);
+    });
+    EXPECT_TRUE(editeurOuvert);
+    EXPECT_EQ(avant, (std::vector<String>{u"Classes", u"Seconde"}));
+    EXPECT_EQ(apres, (std::vector<String>{u"Classes", u"Seconde", u"Terminale"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "application/traitements/TraitementDiffere.h"
 #include "console/dialogues/BoutonsFiche.h"
+#include "console/users/SelecRubriquesFamilles.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -171,6 +172,10 @@ void EditerFamilles(RefPtr<IGestionBaseUtilisateurs> AGestion) {
         CreerVXForm<TFicheEditionFamillesBU>(nullptr, std::move(AGestion)));
     fiche->InitialiserListes();
     fiche->ShowModal();
+}
+
+void InscrireEditeurFamillesBU() {
+    DefinirEditeurFamillesBU(&EditerFamilles);
 }
 
 }  // namespace vx

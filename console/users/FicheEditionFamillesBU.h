@@ -75,5 +75,7 @@ private:
 
 // The editor, modal, on AGestion's users database.
 void EditerFamilles(RefPtr<IGestionBaseUtilisateurs> AGestion);
+// Makes it the editor the headings chooser's creation line opens.
+void InscrireEditeurFamillesBU();
 
 }  // namespace vx
