@@ -166,6 +166,8 @@ TCustomForm* CreerVitrineBarreServeursDefilante(TComponent* AOwner);
 // (VitrineConsoleLieux.cpp).
 TCustomForm* CreerVitrineSelecPays(TComponent* AOwner);
 TCustomForm* CreerVitrineStatutUtilisateur(TComponent* AOwner);
+// The families and headings editor (VitrineConsoleFamilles.cpp).
+TCustomForm* CreerVitrineEditionFamilles(TComponent* AOwner);
 // ---- Users screens' choosers and place lists: end ----
 
 }  // namespace vx

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,11 @@
 #include "console/users/SelecRubriquesFamilles.h"
 #include "foundation/core/Exception.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/selection/dialogue/VXSelec.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
+#include "ui/window/FacesPolice.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceRelationFamilleBU.vxd.h"
 #include "users/services/ServiceSousFamilleBU.vxd.h"
@@ -313,6 +319,53 @@ TEST_F(EditionFamillesBU, DesRubriquesToutesUtiliseesNePartentPas) {
                  {"Suppression impossible !", "Les rubriques sélectionnées sont utilisées"}}));
     EXPECT_TRUE(B().SousFamilleBU->ArticleExiste(Seconde));
 }
+
+// The editor as the user sees it, a family chosen and a heading being
+// typed, saved for review as <build>/console/sorties/EditionFamilles<dpi>.png.
+class EditionFamillesBUImage : public EditionFamillesBU, public ::testing::WithParamInterface<int> {
+protected:
+    EditionFamillesBUImage() : FDpiAvant(DpiDefini()) {
+        DefinirDpi(GetParam());
+        // A screen the dialog fits at every scale, as it does on a real one.
+        auto ecrans = Creer<TEcransFictifs>();
+        ecrans->Ajouter({0, 0, 2560, 1600}, {0, 0, 2560, 1560}, GetParam());
+        FEcransAvant = DefinirSourceEcrans(ecrans);
+    }
+    ~EditionFamillesBUImage() override {
+        DefinirSourceEcrans(FEcransAvant);
+        DefinirDpi(FDpiAvant);
+    }
+
+private:
+    int FDpiAvant;
+    RefPtr<ISourceEcrans> FEcransAvant;
+};
+
+TEST_P(EditionFamillesBUImage, LEditeurSeDessine) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    QImage image;
+    Puis([this](F& f) { Cliquer(f.ListeFamilles, u"Classes"); });
+    PuisOuvrant([](F& f) { EntrerCreation(f.ListeSousFamilles); });
+    Puis([&](F& f) {
+        tests::TaperTexte(Champ(), "Quatrième");
+        tests::Pomper();
+        image = f.Widget()->grab().toImage();
+        Echapper();
+    });
+    Puis([](F& f) {
+        Echapper();
+        f.BtnFermer->Click();
+    });
+    Editer();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GE(image.width(), 637 * GetParam() / 96);
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/EditionFamilles" +
+                           QString::number(GetParam()) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, EditionFamillesBUImage, ::testing::Values(96, 192));
 
 // The chooser and the editor it opens, each step finding its own dialog.
 class EditeurDepuisLeChoixDeRubriques : public TestDialogueServeurUtilisateursDe<TVXSkinForm> {
