@@ -170,8 +170,14 @@ TEST_F(EditionFamillesBU, UneFamilleCreeeOuvreLaSaisieDesRubriques) {
     String genres;
     PuisOuvrant([this](F& f) { EntrerCreation(f.ListeFamilles); });
     Saisir("  Niveaux ");
-    // The headings' creation line opens by itself once the family is made,
-    // and opens again after each heading.
+    // The family made, the headings' entry waits on the deferred-processing
+    // service (unless its timer was quicker): run now, it opens the
+    // headings' creation line, which opens again after each heading.
+    PuisOuvrant([this](F&) {
+        if (Champ()) return;
+        EXPECT_TRUE(Traitements->ExisteTraitementEnAttente());
+        Traitements->ExecuterUnTraitement(false);
+    });
     Saisir("Sixième");
     Saisir("Cinquième");
     Puis([&](F& f) {
