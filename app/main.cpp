@@ -25,6 +25,7 @@
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
+#include "console/users/FicheEditionFamillesBU.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         vx::InscrireFrameDelegationServeurHttp();
         vx::InscrireFenetresDelegationFederees();
         vx::InscrireCadreParametresSecurite();
+        vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         // Proxy credentials asked of the user, the menu's configuration dialog.

@@ -119,6 +119,15 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Barre des serveurs qui défile",
                             CreerVitrineBarreServeursDefilante(&AVitrine));
     // ---- Bar of servers: end ----
+
+    // ---- Users screens' choosers and place lists: begin ----
+    AVitrine.AjouterFenetre(u"Choix d'un pays", CreerVitrineSelecPays(&AVitrine));
+    AVitrine.AjouterFenetre(u"Statut de l'utilisateur", CreerVitrineStatutUtilisateur(&AVitrine));
+    // ---- Users screens' choosers and place lists: end ----
+
+    // ---- Families and headings editor: begin ----
+    AVitrine.AjouterFenetre(u"Familles et rubriques", CreerVitrineEditionFamilles(&AVitrine));
+    // ---- Families and headings editor: end ----
 }
 
 }  // namespace vx

@@ -158,4 +158,16 @@ TCustomForm* CreerVitrineBarreServeurs(TComponent* AOwner);
 TCustomForm* CreerVitrineBarreServeursDefilante(TComponent* AOwner);
 // ---- Bar of servers: end ----
 
+// ---- Users screens' choosers and place lists: begin ----
+// The countries' list of a user's address (four countries after "Aucun",
+// France chosen, in-place entry offered) over a users base of the
+// showcase's own, which reaches no server: a change shows that message;
+// and the list of the status chooser, on "Utilisateur"
+// (VitrineConsoleLieux.cpp).
+TCustomForm* CreerVitrineSelecPays(TComponent* AOwner);
+TCustomForm* CreerVitrineStatutUtilisateur(TComponent* AOwner);
+// The families and headings editor (VitrineConsoleFamilles.cpp).
+TCustomForm* CreerVitrineEditionFamilles(TComponent* AOwner);
+// ---- Users screens' choosers and place lists: end ----
+
 }  // namespace vx

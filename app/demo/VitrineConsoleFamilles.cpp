@@ -1,0 +1,67 @@
+// The families and headings editor as the showcase shows it, over a users
+// base of the showcase's own (no server behind it: a change is refused
+// with the message), the first family chosen so that its headings show.
+
+#include <memory>
+
+#include "app/demo/VitrineConsole.h"
+#include "console/users/FicheEditionFamillesBU.h"
+#include "foundation/core/Guid.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "users/base/BaseXiUTI.h"
+
+namespace vx {
+
+namespace {
+
+class TGestionBaseVitrine : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
+public:
+    TGestionBaseVitrine() : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {}
+    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
+    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
+    bool GetBaseSecondaireCreee() override { return false; }
+    bool GetLectureSeule() override { return false; }
+
+private:
+    std::unique_ptr<TBaseXiUTI> FBase;
+};
+
+RefPtr<TGestionBaseVitrine> CreerGestionVitrine() {
+    RefPtr<TGestionBaseVitrine> gestion = Creer<TGestionBaseVitrine>();
+    TBaseXiUTI& base = *gestion->GetBaseUTI();
+    const struct {
+        const char16_t* Nom;
+        std::initializer_list<const char16_t*> Rubriques;
+    } familles[] = {{u"Classes", {u"Seconde", u"Première", u"Terminale"}},
+                    {u"Options", {u"Latin", u"Grec ancien"}},
+                    {u"Établissements", {}}};
+    for (const auto& f : familles) {
+        TypeFamilleBU famille;
+        famille.GUID = NouveauGuid();
+        famille.Nom = f.Nom;
+        famille.GenresFamilles = {GFBU_Utilisateur};
+        const std::uint32_t n = base.FamilleBU->CreerArticleCS(famille);
+        for (const char16_t* r : f.Rubriques) {
+            TypeSousFamilleBU rubrique;
+            rubrique.GUID = NouveauGuid();
+            rubrique.Nom = r;
+            rubrique.NumeroFamille = n;
+            base.SousFamilleBU->CreerArticleCS(rubrique);
+        }
+    }
+    return gestion;
+}
+
+}  // namespace
+
+TCustomForm* CreerVitrineEditionFamilles(TComponent* AOwner) {
+    auto* fiche = CreerVXForm<TFicheEditionFamillesBU>(
+        AOwner, RefPtr<IGestionBaseUtilisateurs>(CreerGestionVitrine().get()));
+    fiche->InitialiserListes();
+    fiche->ListeFamilles->Actualiser(false);
+    fiche->ListeFamilles->SetLignesCochees({0});
+    fiche->SurChangementSelection(fiche->ListeFamilles);
+    return fiche;
+}
+
+}  // namespace vx
