@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/window/Application.h"
 #include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/saisie/ListeFiltres.h"
 
 namespace vx {
 
@@ -16,9 +16,8 @@ namespace {
 
 class TFiltre : public QObject {
 public:
-    std::vector<std::pair<int, TFiltreClics>> Filtres;
+    TListeFiltres<TFiltreClics> Filtres;
     std::vector<QWidget*> Listes;
-    int Dernier = 0;
     Qt::MouseButtons Avales;  // presses swallowed whose release is still to come
 
 protected:
@@ -34,7 +33,7 @@ protected:
         }
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
         auto* widget = qobject_cast<QWidget*>(AObjet);
-        if (!widget || Filtres.empty()) return false;
+        if (!widget || Filtres.Vide()) return false;
         auto* m = static_cast<QMouseEvent*>(E);
         TClicVu clic;
         clic.Widget = widget;
@@ -48,17 +47,9 @@ protected:
         for (QWidget* w = widget; w && !clic.DansListeSurgissante; w = w->parentWidget())
             clic.DansListeSurgissante = std::find(Listes.begin(), Listes.end(), w) != Listes.end();
         clic.MenuOuvert = QApplication::activePopupWidget() != nullptr;
-        // A copy: a filter may remove itself (or another) while it runs.
-        const auto filtres = Filtres;
-        for (auto it = filtres.rbegin(); it != filtres.rend(); ++it) {
-            bool avale = false;
-            Application().Proteger([&] { avale = it->second(clic); });
-            if (avale) {
-                Avales |= m->button();
-                return true;
-            }
-        }
-        return false;
+        if (!Filtres.Avaler(clic)) return false;
+        Avales |= m->button();
+        return true;
     }
 };
 
@@ -74,15 +65,11 @@ TFiltre& Filtre() {
 }  // namespace
 
 int AjouterFiltreClics(TFiltreClics AFiltre) {
-    auto& f = Filtre();
-    f.Filtres.emplace_back(++f.Dernier, std::move(AFiltre));
-    return f.Dernier;
+    return Filtre().Filtres.Ajouter(std::move(AFiltre));
 }
 
 void RetirerFiltreClics(int ANumero) {
-    auto& f = Filtre().Filtres;
-    f.erase(std::remove_if(f.begin(), f.end(), [&](const auto& p) { return p.first == ANumero; }),
-            f.end());
+    Filtre().Filtres.Retirer(ANumero);
 }
 
 void InscrireListeSurgissante(QWidget* AListe) {

@@ -5,11 +5,9 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
-#include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "ui/window/Application.h"
+#include "ui/window/saisie/ListeFiltres.h"
 
 namespace vx {
 
@@ -17,12 +15,11 @@ namespace {
 
 class TFiltre : public QObject {
 public:
-    std::vector<std::pair<int, TFiltreTouches>> Filtres;
-    int Dernier = 0;
+    TListeFiltres<TFiltreTouches> Filtres;
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* E) override {
-        if (E->type() != QEvent::KeyRelease || Filtres.empty()) return false;
+        if (E->type() != QEvent::KeyRelease || Filtres.Vide()) return false;
         auto* k = static_cast<QKeyEvent*>(E);
         if (k->isAutoRepeat()) return false;
         auto* widget = qobject_cast<QWidget*>(AObjet);
@@ -38,15 +35,7 @@ protected:
         vue.Etat = EtatTouches(static_cast<int>(k->modifiers()),
                                static_cast<int>(QGuiApplication::mouseButtons()));
         if (vue.Touche == 0) return false;
-        // A copy: a filter may remove itself (or another) while it runs,
-        // and may run a modal loop in which this event dies.
-        const auto filtres = Filtres;
-        for (auto it = filtres.rbegin(); it != filtres.rend(); ++it) {
-            bool avale = false;
-            Application().Proteger([&] { avale = it->second(vue); });
-            if (avale) return true;
-        }
-        return false;
+        return Filtres.Avaler(vue);
     }
 
 private:
@@ -66,15 +55,11 @@ TFiltre& Filtre() {
 }  // namespace
 
 int AjouterFiltreToucheRelachee(TFiltreTouches AFiltre) {
-    auto& f = Filtre();
-    f.Filtres.emplace_back(++f.Dernier, std::move(AFiltre));
-    return f.Dernier;
+    return Filtre().Filtres.Ajouter(std::move(AFiltre));
 }
 
 void RetirerFiltreToucheRelachee(int ANumero) {
-    auto& f = Filtre().Filtres;
-    f.erase(std::remove_if(f.begin(), f.end(), [&](const auto& p) { return p.first == ANumero; }),
-            f.end());
+    Filtre().Filtres.Retirer(ANumero);
 }
 
 }  // namespace vx
