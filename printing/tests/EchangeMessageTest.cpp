@@ -15,6 +15,8 @@
 #include "application/commune/I_AdminJournalEvenement.h"
 #include "application/identite/InformationApplication.h"
 #include "foundation/text/Utf.h"
+#include "mail/methodes/ImplGestionnaireMethodeEnvoiEMail.h"
+#include "mail/tests/EnvoiAsynchroneEssai.h"
 #include "mail/tests/EnvoiEssai.h"
 #include "platform/shell/OuvertureBureau.h"
 #include "printing/echange/EchangeMessage.h"
@@ -23,6 +25,7 @@
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/ReglagesRestaures.h"
+#include "testing/ServeurSmtpReel.h"
 #include "ui/drawing/tests/OutilsDessin.h"
 #include "ui/forms/fichiers/DialogueSystemeFichiers.h"
 #include "ui/window/pressepapiers/PressePapiers.h"
@@ -243,6 +246,31 @@ TEST(EchangeMessage, UnEnvoiAbandonneRevientEnErreur) {
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->EstErreur());
     EXPECT_EQ(Utf16VersUtf8(r->GetMessage()), "Paramètres non complétés");
+}
+
+// End to end: the letter reaches a real SMTP server through the standard
+// converter and the SMTP sending method, addressed to the recipient alone.
+TEST(EchangeMessage, LaLettreArriveAuServeurSmtp) {
+    tests::TServeurSmtpReel serveur(VX_SERVEUR_SMTP_ESSAI, {});
+    tests::BoucleEnvoi boucle;
+    const TypeParametresSmtp parametres = tests::ParametresBoucleLocale(serveur.Port());
+    RefPtr<IGestionEchangeMessage> gestion(Creer<TGestionAvecApplication>());
+    TUtilitaireEchangeMessage utilitaire(gestion, [&] {
+        return TypeParametresEmail{
+            RefPtr<IMethodeEnvoiEMail>(Creer<TMethodeSmtpAsync>(parametres, boucle.Attente)),
+            RefPtr<IConvertisseurEMail>(Creer<TConvertisseurEMail>(parametres)), nullptr};
+    });
+    const RefPtr<IResultat> r = utilitaire.EnvoyerMessageParMail(
+        u"Le code PIN a bien été réinitialisé", u"<p>Votre nouveau code PIN est 4821</p>");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->EstErreur()) << Utf16VersUtf8(r->GetMessage());
+    std::vector<std::string> livraisons;
+    for (const std::string& l : serveur.Journal())
+        if (l.find("\"donnees\"") != std::string::npos) livraisons.push_back(l);
+    ASSERT_EQ(livraisons.size(), 1u);
+    EXPECT_NE(livraisons[0].find("\"de\": \"de@exemple.fr\""), std::string::npos) << livraisons[0];
+    EXPECT_NE(livraisons[0].find("\"a\": [\"eric.dupont@ecole.fr\"]"), std::string::npos)
+        << livraisons[0];
 }
 
 class EchangeMessagePdfTest : public tests::TestReglagesRestaures {
