@@ -14,6 +14,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,9 @@ public:
         FPort = FServeur.bind_to_any_port("127.0.0.1");
         if (FPort <= 0) throw std::runtime_error("écoute du serveur HTTPS d'essai");
         FThread = std::thread([this] { FServeur.listen_after_bind(); });
+        // A stop asked before the listening loop runs does nothing, and the
+        // loop would then wait for ever: the start returns once it runs.
+        while (!FServeur.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // Ends the listening and waits for the handlers: the owner calls it
