@@ -239,4 +239,28 @@ void DefinirChoixClaim(FonctionChoixClaim AChoix);
 std::int32_t ChoisirClaim(const String& ATitre, const std::vector<String>& ALabels,
                           std::int32_t ADefaut);
 
+// The window factory of one federated protocol's providers: a provider of
+// another protocol gets no window (nil).
+template <class IFournisseurProtocole>
+class TFournisseurFrameParametresDelegationFederee_
+    : public Implements<TObjetInterfacable, IFournisseurFrameConfigurationDelegation> {
+public:
+    TFournisseurFrameParametresDelegationFederee_(TGestionServeurAdministre& AEntite,
+                                                  RefPtr<IMonsieurFiche> AMonsieurFiche)
+        : FEntite(AEntite), FMonsieurFiche(std::move(AMonsieurFiche)) {}
+    std::unique_ptr<IFrameASParametresDelegation> CreerFenetre(
+        IFournisseurInformationDelegation* AFournisseur) override {
+        RefPtr<IFournisseurProtocole> fournisseur = Supports<IFournisseurProtocole>(AFournisseur);
+        if (!fournisseur) return nullptr;
+        return CreerFenetreProtocole(fournisseur.get());
+    }
+
+protected:
+    virtual std::unique_ptr<IFrameASParametresDelegation> CreerFenetreProtocole(
+        IFournisseurProtocole* AFournisseur) = 0;
+
+    TGestionServeurAdministre& FEntite;
+    RefPtr<IMonsieurFiche> FMonsieurFiche;
+};
+
 }  // namespace vx

@@ -201,15 +201,7 @@ void TFrameParametresClientSaml::Valider() {
 }
 
 std::unique_ptr<IFrameASParametresDelegation>
-TFournisseurFrameParametresDelegationSaml_::CreerFenetre(
-    IFournisseurInformationDelegation* AFournisseur) {
-    RefPtr<IFournisseurInformationSaml> saml = Supports<IFournisseurInformationSaml>(AFournisseur);
-    if (!saml) return nullptr;
-    return CreerFenetreSaml(saml.get());
-}
-
-std::unique_ptr<IFrameASParametresDelegation>
-TFournisseurFrameParametresDelegationSamlHttp::CreerFenetreSaml(
+TFournisseurFrameParametresDelegationSamlHttp::CreerFenetreProtocole(
     IFournisseurInformationSaml* AFournisseur) {
     return std::unique_ptr<IFrameASParametresDelegation>(
         CreerVXForm<TFrameParametresClientSaml>(VXControlsUtils::GetFormePremierPlan(), FEntite,

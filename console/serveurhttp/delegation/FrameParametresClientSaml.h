@@ -96,23 +96,8 @@ private:
     TFrameASConfigClientSaml* FCadreOuvert = nullptr;
 };
 
-class TFournisseurFrameParametresDelegationSaml_
-    : public Implements<TObjetInterfacable, IFournisseurFrameConfigurationDelegation> {
-public:
-    TFournisseurFrameParametresDelegationSaml_(TGestionServeurAdministre& AEntite,
-                                               RefPtr<IMonsieurFiche> AMonsieurFiche)
-        : FEntite(AEntite), FMonsieurFiche(std::move(AMonsieurFiche)) {}
-    std::unique_ptr<IFrameASParametresDelegation> CreerFenetre(
-        IFournisseurInformationDelegation* AFournisseur) override;
-
-protected:
-    // Null when AFournisseur is no SAML provider.
-    virtual std::unique_ptr<IFrameASParametresDelegation> CreerFenetreSaml(
-        IFournisseurInformationSaml* AFournisseur) = 0;
-
-    TGestionServeurAdministre& FEntite;
-    RefPtr<IMonsieurFiche> FMonsieurFiche;
-};
+using TFournisseurFrameParametresDelegationSaml_ =
+    TFournisseurFrameParametresDelegationFederee_<IFournisseurInformationSaml>;
 
 // The web server's: only the metadata address has a help sheet.
 class TFournisseurFrameParametresDelegationSamlHttp
@@ -125,7 +110,7 @@ public:
           FAides(AAides) {}
 
 protected:
-    std::unique_ptr<IFrameASParametresDelegation> CreerFenetreSaml(
+    std::unique_ptr<IFrameASParametresDelegation> CreerFenetreProtocole(
         IFournisseurInformationSaml* AFournisseur) override;
 
 private:

@@ -400,16 +400,7 @@ void TFrameParametresClientWsFed::Valider() {
 }
 
 std::unique_ptr<IFrameASParametresDelegation>
-TFournisseurFrameParametresDelegationWsFed_::CreerFenetre(
-    IFournisseurInformationDelegation* AFournisseur) {
-    RefPtr<IFournisseurInformationWsFed> wsFed =
-        Supports<IFournisseurInformationWsFed>(AFournisseur);
-    if (!wsFed) return nullptr;
-    return CreerFenetreWsFed(wsFed.get());
-}
-
-std::unique_ptr<IFrameASParametresDelegation>
-TFournisseurFrameParametresDelegationWsFedHttpOV::CreerFenetreWsFed(
+TFournisseurFrameParametresDelegationWsFedHttpOV::CreerFenetreProtocole(
     IFournisseurInformationWsFed* AFournisseur) {
     return std::unique_ptr<IFrameASParametresDelegation>(CreerVXForm<TFrameParametresClientWsFed>(
         VXControlsUtils::GetFormePremierPlan(), FEntite, FMonsieurFiche, AFournisseur,

@@ -148,30 +148,17 @@ private:
     TFrameASConfigClientWsFed* FCadreOuvert = nullptr;
 };
 
-class TFournisseurFrameParametresDelegationWsFed_
-    : public Implements<TObjetInterfacable, IFournisseurFrameConfigurationDelegation> {
-public:
-    TFournisseurFrameParametresDelegationWsFed_(TGestionServeurAdministre& AEntite,
-                                                RefPtr<IMonsieurFiche> AMonsieurFiche)
-        : FEntite(AEntite), FMonsieurFiche(std::move(AMonsieurFiche)) {}
-    std::unique_ptr<IFrameASParametresDelegation> CreerFenetre(
-        IFournisseurInformationDelegation* AFournisseur) override;
-
-protected:
-    virtual std::unique_ptr<IFrameASParametresDelegation> CreerFenetreWsFed(
-        IFournisseurInformationWsFed* AFournisseur) = 0;
-
-    TGestionServeurAdministre& FEntite;
-    RefPtr<IMonsieurFiche> FMonsieurFiche;
-};
+using TFournisseurFrameParametresDelegationWsFed_ =
+    TFournisseurFrameParametresDelegationFederee_<IFournisseurInformationWsFed>;
 
 class TFournisseurFrameParametresDelegationWsFedHttpOV
     : public TFournisseurFrameParametresDelegationWsFed_ {
 public:
-    using TFournisseurFrameParametresDelegationWsFed_::TFournisseurFrameParametresDelegationWsFed_;
+    using TFournisseurFrameParametresDelegationFederee_::
+        TFournisseurFrameParametresDelegationFederee_;
 
 protected:
-    std::unique_ptr<IFrameASParametresDelegation> CreerFenetreWsFed(
+    std::unique_ptr<IFrameASParametresDelegation> CreerFenetreProtocole(
         IFournisseurInformationWsFed* AFournisseur) override;
 };
 
