@@ -70,14 +70,15 @@ constexpr TVitrineInscrite AvecFocus(const char* AOption) {
 }
 
 // The boxes are kept inside the screen: without a display, the screen is
-// made as big as the showcase they stand on.
+// made as big as the showcase they stand on, twice as high so that a set
+// that outgrows its showcase grows it rather than piles up at the bottom.
 template <TJeuVitrine AJeu>
 TVitrineInscrite Dialogues(const char* AOption) {
     return {.Option = AOption,
             .Preparer =
                 [] {
                     EcranFictifALaTaille(TVitrineDialogues::Largeur(AJeu),
-                                         TVitrineDialogues::Hauteur(AJeu));
+                                         2 * TVitrineDialogues::Hauteur(AJeu));
                     if (AJeu == TJeuVitrine::Orthographe) PreparerDictionnairesVitrine();
                 },
             .Creer = [] { return std::unique_ptr<TForm>(new TVitrineDialogues(nullptr, AJeu)); },

@@ -174,8 +174,17 @@ void TVitrineDialogues::MontrerFenetres() {
         fenetre.SetBounds(origine.X + coin.X, origine.Y + coin.Y, fenetre.Width(),
                           fenetre.Height());
     }
+    // Sets grow session after session: the showcase grows to its last row
+    // rather than leave windows (and their titles) below its bottom edge.
+    auto agrandir = [&] {
+        const int bas = y + hauteurRangee + marge;
+        if (bas > ClientHeight()) SetClientSize(ClientWidth(), bas);
+    };
 
-    if (FJeu != TJeuVitrine::Dialogues) return;
+    if (FJeu != TJeuVitrine::Dialogues) {
+        agrandir();
+        return;
+    }
     // The toasts stand over a control of the showcase: one centred, one in
     // the bottom-right corner.
     const int largeur = MulDiv(kLargeurToasts, CurrentPPI(), 96);
@@ -194,6 +203,7 @@ void TVitrineDialogues::MontrerFenetres() {
     zoneBas->SetColor(VXJeuxCouleurs::CouleurFondGrise());
     auto* bas = new TVXToastForm(zoneBas);
     bas->Afficher(0, u"Paramètres enregistrés", true);
+    agrandir();
 }
 
 }  // namespace vx
