@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/demo/CacheImagesVitrine.h"
+#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "foundation/text/Utf.h"
 #include "http/configuration/SitesTestConfigClientsHttp.h"
 #include "http/ecrans/FenetresSelecConfigClientsHttp.h"
@@ -109,6 +110,9 @@ TVitrineFicheConfigHttp::TVitrineFicheConfigHttp(TComponent* AOwner) : TForm(AOw
     FSessions->SetProxyHttpVelmont(u"proxy.exemple:3128");
     FSessions->SetTabExceptionsProxiesVelmont({u"intranet.exemple", u"<local>"});
     FSessions->SetGenreConfigProxy(gcpConfigVelmont);
+    // Shown as a user without administrator rights sees it: the copy to
+    // the system's settings carries the elevation shield.
+    FTestAdministrateur = DefinirTestAdministrateurConfigAdminWindows([] { return false; });
     FFiche = CreerVXForm<TFicheConfigClientsHttp>(this, FSessions, nullptr, false);
     FFiche->SetParent(this);
     FFiche->SetBounds(0, 0, kLargeur, kHauteur);
@@ -119,6 +123,7 @@ TVitrineFicheConfigHttp::~TVitrineFicheConfigHttp() {
     delete FFiche;
     FFiche = nullptr;
     FSessions = nullptr;
+    DefinirTestAdministrateurConfigAdminWindows(FTestAdministrateur);
     std::error_code e;
     std::filesystem::remove_all(FDossier, e);
 }

@@ -5,6 +5,7 @@
 // of its own.
 
 #include <filesystem>
+#include <functional>
 
 #include "foundation/core/Interface.h"
 #include "http/configuration/ResultatTestConfigClientsHttp.h"
@@ -40,7 +41,8 @@ private:
 };
 
 // The dialog "Configuration HTTP" itself, its own settings chosen, over a
-// sessions object of a folder of its own.
+// sessions object of a folder of its own, as a user without administrator
+// rights sees it (the copy button with its shield).
 class TVitrineFicheConfigHttp : public TForm {
 public:
     static constexpr int kLargeur = 685;
@@ -55,6 +57,7 @@ private:
     std::filesystem::path FDossier;
     RefPtr<ISessionsClientsHttp> FSessions;
     TFicheConfigClientsHttp* FFiche = nullptr;
+    std::function<bool()> FTestAdministrateur;  // put back when the showcase goes
 };
 
 }  // namespace vx

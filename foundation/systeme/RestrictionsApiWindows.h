@@ -43,5 +43,10 @@ struct TypeRestrictionsApiWindows {
 
 // The process-wide record, computed on the first call (from any thread).
 const TypeRestrictionsApiWindows& RestrictionsApiWindows();
+// Replaces the record, for a run that must behave as on a platform that
+// lacks a feature (a test of the fallback, say); the record stays computed.
+// Call it while no other thread reads the record: what reads it once (the
+// HTTP configuration thread when it is made) keeps the value it read.
+void DefinirRestrictionsApiWindows(const TypeRestrictionsApiWindows& ARestrictions);
 
 }  // namespace vx

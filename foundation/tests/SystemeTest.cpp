@@ -68,6 +68,28 @@ TEST(RestrictionsApiWindows, AucuneRestrictionIci) {
     EXPECT_TRUE(r.InformationsComplementairesUserAgent.empty());
 }
 
+// A run that must behave as on a poorer platform replaces the record; the
+// readers see the new flags through the same record, which stays computed,
+// and the former one can be put back.
+TEST(RestrictionsApiWindows, UnEnregistrementDonneRemplaceLeCommun) {
+    const TypeRestrictionsApiWindows avant = RestrictionsApiWindows();
+    const TypeRestrictionsApiWindows* adresse = &RestrictionsApiWindows();
+    TypeRestrictionsApiWindows autre;
+    autre.UtiliserVersionsTLSDuSysteme = true;
+    autre.InformationsComplementairesUserAgent = u"Emulation";
+    ASSERT_FALSE(autre.Definies);
+    DefinirRestrictionsApiWindows(autre);
+    const TypeRestrictionsApiWindows& r = RestrictionsApiWindows();
+    EXPECT_EQ(&r, adresse);
+    EXPECT_TRUE(r.Definies);
+    EXPECT_TRUE(r.UtiliserVersionsTLSDuSysteme);
+    EXPECT_FALSE(r.SansSupportSni);
+    EXPECT_EQ(Utf16VersUtf8(r.InformationsComplementairesUserAgent), "Emulation");
+    DefinirRestrictionsApiWindows(avant);
+    EXPECT_FALSE(RestrictionsApiWindows().UtiliserVersionsTLSDuSysteme);
+    EXPECT_TRUE(RestrictionsApiWindows().InformationsComplementairesUserAgent.empty());
+}
+
 TEST(InfoOS, RempliDepuisLeNoyau) {
     struct Cas {
         plateforme::IdentiteNoyau Noyau;

@@ -4,6 +4,8 @@
 
 #include "console/menus/ConfigAdminWindows.h"
 #include "console/menus/GestionMenuConfiguration.h"
+#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
+#include "console/serveurhttp/bandeau/BoutonBouclier.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/progression/IProgression.h"
 #include "foundation/text/ChainesStd.h"
@@ -231,10 +233,15 @@ void TFicheConfigClientsHttp::Construire() {
     btnTabExceptionsProxiesVelmont = points(u"btnTabExceptionsProxiesVelmont");
     y += kLigne;
     btnCopierConfigVelmontVersConfigSysteme =
-        PlacerNomme<TVXButton>(this, this, u"btnCopierConfigVelmontVersConfigSysteme");
+        PlacerNomme<TBoutonBouclier>(this, this, u"btnCopierConfigVelmontVersConfigSysteme");
     btnCopierConfigVelmontVersConfigSysteme->SetCaption(
         ChargerChaineRessource(FicheConfigClientsHttp_RS_CopierVersSysteme));
+    // As wide as the fields above it, shield or not.
+    btnCopierConfigVelmontVersConfigSysteme->SetAutoSize(false);
     btnCopierConfigVelmontVersConfigSysteme->SetBounds(xEdit, y, largeurEdit, 25);
+    // Someone who is not an administrator is asked for the rights on the
+    // way: the shield says so before the click.
+    btnCopierConfigVelmontVersConfigSysteme->SetBouclier(!EstAdministrateurConfigAdminWindows());
     y += kLigne + 6;
     edProxyHttpVelmont->OnDblClick = [this](TControl*) { btnProxyHttpVelmontClick(); };
     btnProxyHttpVelmont->OnClick = [this](TControl*) { btnProxyHttpVelmontClick(); };

@@ -16,6 +16,7 @@
 
 namespace vx {
 
+class TBoutonBouclier;
 class TListeSelec;
 class TVXButton;
 class TVXCheckBox;
@@ -85,7 +86,8 @@ public:
     TVXLabel* lbTabExceptionsProxiesVelmont = nullptr;
     TVXEdit* edTabExceptionsProxiesVelmont = nullptr;
     TVXButton* btnTabExceptionsProxiesVelmont = nullptr;
-    TVXButton* btnCopierConfigVelmontVersConfigSysteme = nullptr;
+    // With the elevation shield when the user is not an administrator.
+    TBoutonBouclier* btnCopierConfigVelmontVersConfigSysteme = nullptr;
     TVXRadioButton* rbUrlConfigProxies = nullptr;
     TVXEdit* edUrlConfigProxies = nullptr;
     TVXButton* btnUrlConfigProxies = nullptr;

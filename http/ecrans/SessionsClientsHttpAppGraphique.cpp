@@ -2,6 +2,7 @@
 
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/menus/GestionMenuConfiguration.h"
+#include "console/serveurhttp/adminwindows/ApplicationConfigAdminWindows.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/ChainesBase.h"
@@ -98,6 +99,8 @@ RefPtr<ISessionsClientsHttp> CreerSessionsClientsHttpAppGraphique(
 void InscrireSessionsClientsHttpAppGraphique() {
     RecensementApplicationConsole().CreerSessionsClientsHttp =
         &CreerSessionsClientsHttpAppGraphique;
+    // The elevated Windows-administration copy makes them too.
+    DefinirCreateurSessionsConfigAdminWindows(&CreerSessionsClientsHttpAppGraphique);
     InscrireFicheConfigClientsHttp();
 }
 

@@ -94,8 +94,9 @@ private:
     TSessionsClientsHttpAppGraphique* FSessions;  // not counted
 };
 
-// The console's start-up makes its sessions object as this class (on the
-// shared configuration file, the machine's name in the user agent).
+// The console's start-up, and the elevated Windows-administration copy's,
+// make their sessions object as this class (on the shared configuration
+// file, the machine's name in the user agent).
 void InscrireSessionsClientsHttpAppGraphique();
 RefPtr<ISessionsClientsHttp> CreerSessionsClientsHttpAppGraphique(
     IInformationApplication& AInformation, IDossierSpecial& ADossiers);

@@ -1,5 +1,7 @@
 #include "console/serveurhttp/adminwindows/ApplicationConfigAdminWindows.h"
 
+#include <utility>
+
 #include "application/dossiers/I_DossierSpecial.h"
 #include "application/identite/I_InformationApplication.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
@@ -31,12 +33,22 @@ namespace {
 // How long one call to the update service may take.
 constexpr std::uint32_t kDelaiAppelSvcMajMs = 5000;
 
+TCreateurSessionsConfigAdminWindows& CreateurSessions() {
+    static TCreateurSessionsConfigAdminWindows createur;
+    return createur;
+}
+
 String NomFichier(const String& AChemin) {
     const std::size_t barre = AChemin.find_last_of(u'/');
     return barre == String::npos ? AChemin : AChemin.substr(barre + 1);
 }
 
 }  // namespace
+
+TCreateurSessionsConfigAdminWindows DefinirCreateurSessionsConfigAdminWindows(
+    TCreateurSessionsConfigAdminWindows ACreateur) {
+    return std::exchange(CreateurSessions(), std::move(ACreateur));
+}
 
 TApplicationConfigAdminWindows::TApplicationConfigAdminWindows(
     RefPtr<IInformationApplication> AInformation, const String& AParametre,
@@ -58,8 +70,10 @@ void TApplicationConfigAdminWindows::Initialiser() {
     AjouterExtension<IGestionCacheImages>(Creer<TGestionCacheImages>(0, false));
     RefPtr<IDossierSpecial> dossiers;
     if (FInformation && TryGet(dossiers) && dossiers) {
+        const TCreateurSessionsConfigAdminWindows& createur = CreateurSessions();
         const RefPtr<ISessionsClientsHttp> sessions =
-            CreerSessionsPourApplication(*FInformation, *dossiers, true);
+            createur ? createur(*FInformation, *dossiers)
+                     : CreerSessionsPourApplication(*FInformation, *dossiers, true);
         AjouterExtension<ISessionsClientsHttp>(sessions.get());
     }
     if (FParamStr.empty()) {

@@ -1,9 +1,13 @@
 #include "console/serveurhttp/bandeau/BoutonBouclier.h"
 
+#include <algorithm>
+
 #include "console/menus/BouclierElevation.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Canvas.h"
 #include "ui/window/Messages.h"
+#include "ui/window/TexteGdi.h"
 
 namespace vx {
 
@@ -43,18 +47,33 @@ void TBoutonBouclier::ChangeScale(int AM, int AD) {
     if (AM != AD && FBouclier) Ajuster();
 }
 
+TRect TBoutonBouclier::ZoneBouclier() {
+    if (!FBouclier) return {};
+    const int ppi = CurrentPPI();
+    const int cote = VXDPI::ValeurSelonDPIDonne(kCoteBouclier, ppi);
+    // Just before the centred caption, and never nearer the left edge than
+    // the caption's usual margin: on a button sized to its caption that is
+    // the margin itself, on a wider one the shield stays with its text.
+    const int texte = VXDrawText::TailleTexteSelonDPI(&Font(), Caption(), {0, 0, Width(), Height()},
+                                                      DT_CALCRECT | DT_ACCELERATEURS, ppi)
+                          .cx;
+    const int gauche =
+        std::max(VXDPI::ValeurSelonDPIDonne(kMargeBouclier, ppi),
+                 (Width() - texte) / 2 - VXDPI::ValeurSelonDPIDonne(kEcartBouclier, ppi) - cote);
+    const int haut = (Height() - cote) / 2;
+    return {gauche, haut, gauche + cote, haut + cote};
+}
+
 void TBoutonBouclier::Paint() {
     TVXButton::Paint();
-    if (!FBouclier) return;
-    static const QImage bouclier = ImageBouclierElevation();
-    if (bouclier.isNull()) return;
-    const int cote = VXDPI::ValeurSelonDPIDonne(kCoteBouclier, CurrentPPI());
-    // At the caption's usual margin: the centred caption starts after the
-    // shield and its space.
-    const int gauche = VXDPI::ValeurSelonDPIDonne(kMargeBouclier, CurrentPPI());
-    const int haut = (Height() - cote) / 2;
-    Canvas()->DessinerImage({gauche, haut, gauche + cote, haut + cote}, bouclier,
-                            {0, 0, bouclier.width(), bouclier.height()}, 255);
+    const TRect zone = ZoneBouclier();
+    if (zone.Largeur() <= 0) return;
+    // Drawn at its side: a picture scaled on the way would blur.
+    if (FImageBouclier.width() != zone.Largeur())
+        FImageBouclier = ImageBouclierElevation(zone.Largeur());
+    if (FImageBouclier.isNull()) return;
+    Canvas()->DessinerImage(zone, FImageBouclier,
+                            {0, 0, FImageBouclier.width(), FImageBouclier.height()}, 255);
 }
 
 }  // namespace vx

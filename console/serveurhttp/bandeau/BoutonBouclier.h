@@ -3,7 +3,10 @@
 // caption, for a command that needs administrator rights. With the shield
 // the button is wider by the shield and the space around it, and keeps its
 // right edge as its caption changes (the banner's buttons stand at the
-// right of their panel).
+// right of their panel). A button given a fixed width (AutoSize off) keeps
+// it; the shield then sits just before the centred caption.
+
+#include <QImage>
 
 #include "ui/controls/boutons/VXButton.h"
 
@@ -23,6 +26,8 @@ public:
     void SetBouclier(bool AValeur);
 
     void ChangeScale(int AM, int AD) override;
+    // Where the shield is drawn, in the button's pixels; empty without it.
+    TRect ZoneBouclier();
 
 protected:
     void Paint() override;
@@ -37,6 +42,7 @@ private:
 
     bool FBouclier = false;
     bool FAjustement = false;  // in Ajuster: the size changes are ours
+    QImage FImageBouclier;     // at the side last drawn
 };
 
 }  // namespace vx

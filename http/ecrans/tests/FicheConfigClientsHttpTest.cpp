@@ -11,19 +11,24 @@
 #include <QTimer>
 
 #include "console/menus/ConfigAdminWindows.h"
+#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
+#include "console/serveurhttp/bandeau/BoutonBouclier.h"
 #include "console/tests/DialoguesEssai.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/services/AttenteBloquante.h"
 #include "foundation/services/ServicesApplication.h"
+#include "foundation/systeme/RestrictionsApiWindows.h"
 #include "foundation/text/Utf.h"
 #include "http/configuration/ThreadConfigClientsHttp.h"
 #include "http/ecrans/FicheConfigClientsHttp.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "http/tests/TestConfigClientsHttpEssai.h"
+#include "testing/ReglagesRestaures.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/fiches/VXForm.h"
 #include "ui/grid/panneau/InfosZoneLibre.h"
@@ -182,6 +187,95 @@ TEST_F(FicheConfigHttp, LesAnciennesVersionsTlsSuiventLaConfig) {
     EXPECT_FALSE(f->cbAnciennesVersionsTLS->Checked());
     f->cbAnciennesVersionsTLS->SetChecked(true);
     EXPECT_TRUE(S().GetAnciennesVersionsTLS());
+}
+
+// Under the system's TLS versions the box cannot be changed and shows no
+// tick, whatever the file holds; otherwise it shows the file's choice. The
+// configuration thread reads the platform's restrictions when it is made:
+// the test's sessions are made under the record it sets.
+TEST_F(FicheConfigHttp, LaCaseDesAnciennesVersionsTlsSelonLesVersionsDuSysteme) {
+    for (const bool systeme : {false, true}) {
+        SCOPED_TRACE(systeme ? "system's versions" : "own choice");
+        TypeRestrictionsApiWindows restrictions = RestrictionsApiWindows();
+        restrictions.UtiliserVersionsTLSDuSysteme = systeme;
+        const auto reglage = ReglageTemporaire(
+            [](TypeRestrictionsApiWindows A) { DefinirRestrictionsApiWindows(A); },
+            [] { return RestrictionsApiWindows(); }, restrictions);
+        TSessionsTestConfigEssai<TSessionsClientsHttpAppGraphique> env;
+        ASSERT_EQ(env.Sessions().GetUtiliserVersionsTLSDuSysteme(), systeme);
+        env.Sessions().SetAnciennesVersionsTLS(true);
+        ASSERT_TRUE(env.Sessions().GetAnciennesVersionsTLS());
+        std::unique_ptr<TFicheConfigClientsHttp> f(CreerVXForm<TFicheConfigClientsHttp>(
+            nullptr, RefPtr<ISessionsClientsHttp>(&env.Sessions()), FAttente, false));
+        EXPECT_EQ(f->cbAnciennesVersionsTLS->Enabled(), !systeme);
+        EXPECT_EQ(f->cbAnciennesVersionsTLS->Checked(), !systeme);
+        // A redraw after a change keeps it so.
+        env.Sessions().SetAnciennesVersionsTLS(false);
+        env.Sessions().SetAnciennesVersionsTLS(true);
+        f->Actualiser();
+        EXPECT_EQ(f->cbAnciennesVersionsTLS->Enabled(), !systeme);
+        EXPECT_EQ(f->cbAnciennesVersionsTLS->Checked(), !systeme);
+    }
+    EXPECT_FALSE(RestrictionsApiWindows().UtiliserVersionsTLSDuSysteme) << "the record put back";
+}
+
+// The copy to the system's settings needs administrator rights: for
+// someone who has none the button shows the shield just before its caption,
+// at its own width (that of the fields above it); for an administrator it
+// shows none.
+TEST_F(FicheConfigHttp, LeBouclierDeLaCopieSelonLesDroits) {
+    for (const bool administrateur : {true, false}) {
+        SCOPED_TRACE(administrateur ? "administrator" : "not an administrator");
+        const auto test = DefinirTestAdministrateurConfigAdminWindows(
+            [administrateur] { return administrateur; });
+        auto f = Fiche();
+        DefinirTestAdministrateurConfigAdminWindows(test);
+        TBoutonBouclier* b = f->btnCopierConfigVelmontVersConfigSysteme;
+        EXPECT_EQ(b->Bouclier(), !administrateur);
+        EXPECT_EQ(b->Width(), f->edProxyHttpVelmont->Width());
+        EXPECT_EQ(b->Left(), f->edProxyHttpVelmont->Left());
+        f->HandleNeeded();
+        b->HandleNeeded();
+        ASSERT_NE(b->Widget(), nullptr);
+        const QImage image = b->Widget()->grab().toImage();
+        ASSERT_FALSE(image.isNull());
+        const auto bleu = [&](int X, int Y) {
+            const QColor c = image.pixelColor(X, Y);
+            return c.blue() > c.red() + 60 && c.blue() > c.green() + 30;
+        };
+        const TRect zone = b->ZoneBouclier();
+        const int milieu = b->Height() / 2;
+        if (administrateur) {
+            EXPECT_EQ(zone.Largeur(), 0);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) ASSERT_FALSE(bleu(x, y)) << x << "," << y;
+            continue;
+        }
+        ASSERT_EQ(zone.Largeur(),
+                  VXDPI::ValeurSelonDPIDonne(TBoutonBouclier::kCoteBouclier, b->CurrentPPI()));
+        // The shield's two halves: the left one darker.
+        const QColor gauche = image.pixelColor(zone.Left + zone.Largeur() / 4, milieu);
+        const QColor droite = image.pixelColor(zone.Left + 3 * zone.Largeur() / 4, milieu);
+        EXPECT_TRUE(bleu(zone.Left + zone.Largeur() / 4, milieu)) << gauche.name().toStdString();
+        EXPECT_TRUE(bleu(zone.Left + 3 * zone.Largeur() / 4, milieu))
+            << droite.name().toStdString();
+        EXPECT_LT(gauche.lightness(), droite.lightness());
+        // Nothing blue outside it.
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x < zone.Left || x >= zone.Right || y < zone.Top || y >= zone.Bottom)
+                    ASSERT_FALSE(bleu(x, y)) << x << "," << y;
+        // The caption starts a few pixels after it.
+        int texte = -1;
+        for (int x = zone.Right; x < image.width() && texte < 0; ++x)
+            for (int y = 2; y < image.height() - 2 && texte < 0; ++y)
+                if (image.pixelColor(x, y).value() < 128) texte = x;
+        ASSERT_GT(texte, zone.Right);
+        EXPECT_LE(
+            texte - zone.Right,
+            2 * VXDPI::ValeurSelonDPIDonne(TBoutonBouclier::kEcartBouclier, b->CurrentPPI()) + 2);
+        Capturer(*f, "FicheConfigClientsHttp-bouclier");
+    }
 }
 
 TEST_F(FicheConfigHttp, UnChangementDAilleursParaitApresLaVerificationAuRepos) {

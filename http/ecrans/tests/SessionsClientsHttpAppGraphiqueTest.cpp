@@ -12,6 +12,10 @@
 #include <sstream>
 #include <thread>
 
+#include "application/identite/InformationApplication.h"
+#include "console/application/RecensementApplicationConsole.h"
+#include "console/serveurhttp/adminwindows/ApplicationConfigAdminWindows.h"
+#include "console/serveurhttp/adminwindows/ParamConfigAdminWindows.h"
 #include "console/tests/DialoguesEssai.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "foundation/services/AttenteBloquante.h"
@@ -22,6 +26,7 @@
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "http/navigateurs/TraitementRechercheParamProxyNavigateurs.h"
 #include "http/tests/TestConfigClientsHttpEssai.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/EvenementsQt.h"
 #include "testing/pairs_http/PairNginx.h"
 #include "testing/pairs_http/PairSquid.h"
@@ -29,6 +34,7 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionMotDePasse.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/window/boucle/BoucleQt.h"
 
 namespace vx::tests {
 namespace {
@@ -264,6 +270,52 @@ TEST_F(AffichageConfigGraphique, RecherchesAvantLaFiche) {
         cibles.push_back(w->GetCible());
     }
     EXPECT_EQ(cibles, (std::vector<std::uint32_t>{1, 2}));
+}
+
+// The elevated Windows-administration copy's phases, opened to the test.
+class TCopieEleveeEssai : public TApplicationConfigAdminWindows {
+public:
+    using TApplicationConfigAdminWindows::Initialiser;
+    using TApplicationConfigAdminWindows::TApplicationConfigAdminWindows;
+    using TApplicationConfigAdminWindows::Terminer;
+};
+
+// Once the graphical sessions are registered, the elevated copy that
+// copies the own settings to the system's makes them as the console does
+// (a proxy that asks for credentials there gets the login prompt); before,
+// it makes the base class, which never asks.
+TEST(CopieEleveeSessions, LaCopieEleveeFaitLesSessionsInscrites) {
+    TDossierTemporaire dossier;
+    TVariableEnvironnement donnees("XDG_DATA_HOME", (dossier / "donnees").string());
+    TVariableEnvironnement configuration("XDG_CONFIG_HOME", (dossier / "config").string());
+    TypeRecensementApplicationConsole& recensement = RecensementApplicationConsole();
+    const auto entreeConsole = recensement.CreerSessionsClientsHttp;
+    const TCreateurSessionsConfigAdminWindows createur =
+        DefinirCreateurSessionsConfigAdminWindows({});
+    const RefPtr<TBoucleQt> boucle = Creer<TBoucleQt>();
+    const RefPtr<IInformationApplication> information(Creer<TInformationApplication>(
+        u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+        TypePlateforme::linux64, FRANCE, 1));
+    TypeParamConfigAdminWindows p;
+    p.Titre = u"Configuration HTTP";
+    p.ChangerConfigHttpSysteme = true;
+    for (const bool inscrites : {false, true}) {
+        SCOPED_TRACE(inscrites ? "registered" : "not registered");
+        if (inscrites) InscrireSessionsClientsHttpAppGraphique();
+        TCopieEleveeEssai application(information, ParamConfigAdminWindowsVersTexte(p),
+                                      RefPtr<IBouclePrincipale>(boucle.get()));
+        application.Initialiser();
+        RefPtr<ISessionsClientsHttp> sessions;
+        EXPECT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(sessions));
+        EXPECT_NE(sessions, nullptr);
+        EXPECT_EQ(dynamic_cast<TSessionsClientsHttpAppGraphique*>(sessions.get()) != nullptr,
+                  inscrites);
+        sessions = nullptr;
+        application.Terminer();
+    }
+    DefinirCreateurSessionsConfigAdminWindows(createur);
+    recensement.CreerSessionsClientsHttp = entreeConsole;
+    DefinirAfficheurFicheConfigClientsHttp({});
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <mutex>
 #include <vector>
 
+#include "foundation/streams/RegistreRessources.h"
 #include "foundation/streams/ResourceStream.h"
 #include "foundation/traces/SortieDebogueur.h"
 #include "foundation/traces/TracePngEcran.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/Redimensionnement.h"
 #include "ui/window/Bitmap.h"
 
@@ -83,8 +85,25 @@ std::unique_ptr<TBitmap> ChargerBitmapRessource(StringView ANom) {
     return ChargerBitmapDeType(ANom, RT_BITMAP);
 }
 
-bool ChargerIconeBouclierUAC(TBitmap&) {
-    return false;
+bool ChargerIconeBouclierUAC(TBitmap& ABitmap) {
+    return ChargerIconeBouclierUAC(ABitmap, VXDPI::ValeurSelonDPI(kCoteBouclierUAC));
+}
+
+bool ChargerIconeBouclierUAC(TBitmap& ABitmap, int ACote) {
+    TDonneesRessource donnees;
+    if (ACote < 1 || !RegistreRessources::Trouver(RT_RCDATA, kNomBouclierUAC, donnees))
+        return false;
+    const String maitre = String(kNomBouclierUAC) + kSuffixeMaitreDouble;
+    TVXPngImage image;
+    if (ACote > kCoteBouclierUAC && RegistreRessources::Trouver(RT_RCDATA, maitre, donnees))
+        image.LoadFromResourceNameNoDPI(maitre);
+    else
+        image.LoadFromResourceNameNoDPI(kNomBouclierUAC);
+    QImage pixels = ImageDeGraphic(image);
+    if (pixels.width() != ACote || pixels.height() != ACote)
+        pixels = pixels.scaled(ACote, ACote, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ABitmap.Assign(pixels);
+    return true;
 }
 
 }  // namespace vx

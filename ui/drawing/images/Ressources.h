@@ -30,8 +30,15 @@ void OublierImagesRessourcesAbsentes();
 std::unique_ptr<TBitmap> ChargerJpegRessource(StringView ANom);
 // The bitmap resource (EResNotFound when absent).
 std::unique_ptr<TBitmap> ChargerBitmapRessource(StringView ANom);
-// The small elevation shield: this system has none, the bitmap is left as
-// it is and the answer is False.
+// The small elevation shield, the mark of a command that needs
+// administrator rights: the program's own picture (resource "BouclierUAC",
+// 16 px, and its double master), with its alpha. The one-argument form
+// gives it 16 px square scaled to the screen; the other ACote px square
+// (from the master above 16, smoothly resized when neither has that side).
+// False, the bitmap left as it is, when the program does not hold it.
+inline constexpr const char16_t* kNomBouclierUAC = u"BouclierUAC";
+inline constexpr int kCoteBouclierUAC = 16;
 bool ChargerIconeBouclierUAC(TBitmap& ABitmap);
+bool ChargerIconeBouclierUAC(TBitmap& ABitmap, int ACote);
 
 }  // namespace vx

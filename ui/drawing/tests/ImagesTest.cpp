@@ -5,6 +5,7 @@
 #include "foundation/text/Utf.h"
 #include "foundation/traces/TracePngEcran.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/drawing/images/GestionPngImage.h"
 #include "ui/drawing/images/PressePapiersImages.h"
@@ -335,12 +336,61 @@ TEST(Wic, LesCodesDErreurParNom) {
                   String(u"Erreur lors de l'utilisation de windowscodecs.dll (ERR ") + nom + u")");
 }
 
-TEST(RessourcesImages, LesAutresGenresEtLeBouclier) {
+TEST(RessourcesImages, LesAutresGenres) {
     EXPECT_THROW(ChargerJpegRessource(u"Absente"), EResNotFound);
     EXPECT_THROW(ChargerBitmapRessource(u"Absente"), EResNotFound);
+}
+
+// The shield at every side asked: a clear background around an opaque
+// body whose left half is darker than its right one; drawn from the
+// master above 16 px, so that a large shield keeps the outline's
+// one-pixel-scale detail instead of a blown-up 16-px picture.
+TEST(RessourcesImages, LeBouclierAChaqueCote) {
+    for (const int cote : {13, 16, 20, 32}) {
+        SCOPED_TRACE(cote);
+        TBitmap b(3, 3);
+        ASSERT_TRUE(ChargerIconeBouclierUAC(b, cote));
+        ASSERT_EQ(b.Width(), cote);
+        ASSERT_EQ(b.Height(), cote);
+        const QImage& i = b.Image();
+        EXPECT_EQ(qAlpha(i.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(i.pixel(cote - 1, 0)), 0);
+        EXPECT_EQ(qAlpha(i.pixel(0, cote - 1)), 0);
+        const QColor gauche = i.pixelColor(cote * 3 / 10, cote / 2);
+        const QColor droite = i.pixelColor(cote * 7 / 10, cote / 2);
+        EXPECT_EQ(gauche.alpha(), 255);
+        EXPECT_EQ(droite.alpha(), 255);
+        EXPECT_GT(gauche.blue(), gauche.red() + 60);
+        EXPECT_LT(gauche.lightness(), droite.lightness());
+    }
+    // At 32 px the picture is the master itself, not the 16-px one blown up.
+    TDonneesRessource maitre;
+    ASSERT_TRUE(RegistreRessources::Trouver(RT_RCDATA, String(kNomBouclierUAC) + u"@2x", maitre));
+    const QImage attendu = QImage::fromData(reinterpret_cast<const uchar*>(maitre.Vue.data()),
+                                            static_cast<int>(maitre.Vue.size()))
+                               .convertToFormat(QImage::Format_ARGB32);
+    TBitmap grand;
+    ASSERT_TRUE(ChargerIconeBouclierUAC(grand, 32));
+    EXPECT_EQ(grand.Image().convertToFormat(QImage::Format_ARGB32), attendu);
+    // The one-argument form: 16 px at the screen's resolution.
+    TBitmap ecran;
+    ASSERT_TRUE(ChargerIconeBouclierUAC(ecran));
+    EXPECT_EQ(ecran.Width(), VXDPI::ValeurSelonDPI(kCoteBouclierUAC));
+}
+
+// Without its picture the program has no shield: the bitmap is left as it
+// is and the callers draw their own mark.
+TEST(RessourcesImages, SansSonImagePasDeBouclier) {
+    TDonneesRessource donnees;
+    ASSERT_TRUE(RegistreRessources::Trouver(RT_RCDATA, kNomBouclierUAC, donnees));
+    const Octets octets(donnees.Vue.begin(), donnees.Vue.end());
+    ASSERT_TRUE(RegistreRessources::Retirer(RT_RCDATA, kNomBouclierUAC));
     TBitmap b(3, 3);
-    EXPECT_FALSE(ChargerIconeBouclierUAC(b));
+    const bool charge = ChargerIconeBouclierUAC(b, 16);
+    RegistreRessources::Inscrire(RT_RCDATA, kNomBouclierUAC, octets);
+    EXPECT_FALSE(charge);
     EXPECT_EQ(b.Width(), 3);
+    EXPECT_TRUE(ChargerIconeBouclierUAC(b, 16));
 }
 
 TEST(PressePapiersImages, UneImageDuPressePapiersDevientUnGraphic) {
