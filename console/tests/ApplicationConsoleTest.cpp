@@ -547,7 +547,8 @@ TEST_F(ApplicationConsole,
 // Every picture the console names while it starts and shows its first
 // screen is among its resources: a missing one would leave a hole where
 // the product's logo, a tile or a button should be. One console a process:
-// a second one does not reach the server's services.
+// the first application's end empties the meta-information registry, and a
+// second console cannot read the server's services (docs/testing.md).
 class ApplicationConsoleImages : public ApplicationConsole,
                                  public ::testing::WithParamInterface<bool> {};
 
