@@ -125,15 +125,22 @@ protected:
     }
     // A click on row ALigne's first cell, Ctrl held to add it to the choice.
     void Cliquer(TDialogue& D, std::int32_t ALigne, bool AAjouter = false) {
-        TVelmontListe* g = D.FListe->GetMoteurListe();
+        CliquerCellule(D.FListe, ALigne, AAjouter);
+    }
+    // A click on row ALigne's first cell of any list. The clicks' times
+    // grow over the whole process: two clicks at one time and place are a
+    // double click to Qt, also across repeated tests.
+    static void CliquerCellule(TListeSelec* AListe, std::int32_t ALigne, bool AAjouter = false) {
+        static std::uint64_t instant = 100000;
+        TVelmontListe* g = AListe->GetMoteurListe();
         const TRect r =
-            g->CellRect(D.FListe->GetColonneGrille(0), D.FListe->GetLigneGrille(ALigne), true);
+            g->CellRect(AListe->GetColonneGrille(0), AListe->GetLigneGrille(ALigne), true);
         const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
         const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, instant, Qt::LeftButton, mod);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, instant + 10, Qt::LeftButton,
                       mod);
-        FInstant += 2000;
+        instant += 2000;
         tests::Pomper();
     }
     // The row of the list that shows ANom in column AColonne.
@@ -216,7 +223,6 @@ private:
     std::deque<TEtape> FEtapes;
     RefPtr<ISystemeFenetres> FSystemeAvant;
     RefPtr<TPileGestionMessageSimple> FPile;
-    std::uint64_t FInstant = 100000;
     int FExecution = 0;
     int FAttentes = 0;
 };

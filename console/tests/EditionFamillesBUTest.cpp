@@ -101,16 +101,7 @@ protected:
     }
     // A click on the named row, Ctrl held to add it to the choice.
     void Cliquer(TListeSelec* AListe, const String& ANom, bool AAjouter = false) {
-        TVelmontListe* g = AListe->GetMoteurListe();
-        const TRect r = g->CellRect(AListe->GetColonneGrille(0),
-                                    AListe->GetLigneGrille(Ligne(AListe, ANom)), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
-                      mod);
-        FInstant += 2000;
-        tests::Pomper();
+        CliquerCellule(AListe, Ligne(AListe, ANom), AAjouter);
     }
     // The named rows chosen, then the list's own deletion.
     void Supprimer(TListeSelec* AListe, const std::vector<String>& ANoms) {
@@ -136,7 +127,6 @@ protected:
         Creer<TGestionTraitementDiffere>(RefPtr<IBouclePrincipale>(BoucleQt.get()));
     std::uint32_t Classes = 0, Seconde = 0, Terminale = 0, Premiere = 0;
     std::uint32_t Options = 0, Latin = 0, Sports = 0, Martin = 0;
-    std::uint64_t FInstant = 500000;
 };
 
 TEST_F(EditionFamillesBU, LesRubriquesSuiventUneSeuleFamilleChoisie) {
@@ -411,19 +401,19 @@ TEST_F(EditeurDepuisLeChoixDeRubriques, UneRubriqueCreeeDansLEditeurEstListeeASa
         avant = TextesListe(choix->FListe);
         choix->FListe->GetMoteurListe()->EntrerLigneCreation(choix->FListe->GetColonneGrille(0));
     });
-    PuisOuvrant([&](TVXSkinForm&) {
+    Puis([&](TVXSkinForm&) {
         F* editeur = Forme<F>();
         ASSERT_NE(editeur, nullptr);
         editeurOuvert = true;
         // The only family is chosen by a click, its headings shown.
-        TListeSelec* familles = editeur->ListeFamilles;
-        TVelmontListe* g = familles->GetMoteurListe();
-        const TRect r =
-            g->CellRect(familles->GetColonneGrille(0), familles->GetLigneGrille(0), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, 900000);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, 900010);
-        tests::Pomper();
+        CliquerCellule(editeur->ListeFamilles, 0);
+    });
+    // The headings list shows once the choice is taken, a turn later on a
+    // loaded machine: its creation line is entered from the next step.
+    PuisOuvrant([&](TVXSkinForm&) {
+        F* editeur = Forme<F>();
+        ASSERT_NE(editeur, nullptr);
+        ASSERT_TRUE(editeur->ListeSousFamilles->Visible());
         editeur->ListeSousFamilles->GetMoteurListe()->EntrerLigneCreation(
             editeur->ListeSousFamilles->GetColonneGrille(0));
     });
