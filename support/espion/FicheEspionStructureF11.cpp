@@ -6,6 +6,7 @@
 
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
+#include "support/espion/InfosDebugEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -26,6 +27,7 @@
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/MetriquesSysteme.h"
+#include "ui/window/Touches.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
@@ -59,8 +61,8 @@ constexpr TypeBoutonOutil kBoutons[5] = {
     {0xF070, u"Afficher/Masquer les invisibles"},
 };
 
-constexpr int kLargeur = 790;
-constexpr int kHauteur = 600;
+constexpr int kLargeur = 1020;
+constexpr int kHauteur = 620;
 
 constexpr const char16_t* kTypesDessin[] = {
     u"Ctrl + (Fils directs avec leur TabOrder)",
@@ -117,6 +119,7 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(TComponent* AOwner, TypeParam
     CreerBoutons();
     CreerMenu();
     CreerInspecteur();
+    CreerInfosDebug();
     FTypeDessin = FParams.DrawingType;
     CBCtrlInfos->SetItemIndex(FTypeDessin);
     FSurimpression = std::make_unique<TWCtrlFrameRect>();
@@ -306,6 +309,7 @@ bool TFicheEspionStructureF11::ExporterFilsVers(const String& AChemin) {
 
 void TFicheEspionStructureF11::NodeChange() {
     RafraichirInspecteur();
+    RefreshInfosDebug();
     if (!TVControls->BarreRechercheVisible()) EssayerDonnerFocus(TVControls);
 }
 
@@ -685,6 +689,93 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
     FLignes = LignesInfos(c);
     FHtmlInfos = HtmlLignesInfos(FLignes);
     HVLog->SetHTMLString(FHtmlInfos);
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TFicheEspionStructureF11::CreerInfosDebug() {
+    PanelFiltres = new TVXSkinPanel(this);
+    PanelFiltres->SetName(u"PanelFiltres");
+    PanelFiltres->SetParent(this);
+    PanelFiltres->SetAlign(alRight);
+    PanelFiltres->SetWidth(330);
+    PanelTitreInfosDebug = new TVXSkinPanel(this);
+    PanelTitreInfosDebug->SetName(u"PanelTitreInfosDebug");
+    PanelTitreInfosDebug->SetParent(PanelFiltres);
+    PanelTitreInfosDebug->SetAlign(alTop);
+    PanelTitreInfosDebug->SetHeight(24);
+    // The skin gives the panel its colour: the grey goes on after it.
+    PanelTitreInfosDebug->SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
+    PanelTitreInfosDebug->OnPostInitSkinData = [this](TVXSkinData*) {
+        PanelTitreInfosDebug->SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
+    };
+    auto creer = [this](const char16_t* ANom, const char16_t* ATexte, bool AEtat) {
+        auto* c = new TVXCheckBox(this);
+        c->SetName(ANom);
+        c->SetParent(PanelTitreInfosDebug);
+        c->SetCaption(ATexte);
+        c->SetCheckedSansEvenement(AEtat);
+        c->OnClick = [this, c](TControl*) { CBInfosDebugClick(c); };
+        return c;
+    };
+    CBPictures = creer(u"CBPictures", kTitreImages, FParams.ShowPictures);
+    CBEfficiency = creer(u"CBEfficiency", kTitreEfficience, FParams.ShowEfficiency);
+    for (int i = 0; i < 5; ++i)
+        CBDebug[i] = creer(u"", kNomsDebugGenerique[i], FParams.CheckBoxDebugState[i]);
+    HTMLViewer = new TVXHTMLViewer(this);
+    HTMLViewer->SetName(u"HTMLViewer");
+    HTMLViewer->SetParent(PanelFiltres);
+    HTMLViewer->SetAlign(alClient);
+    PanelFiltres->OnPostResize = [this](TControl*) { DisposerTitreInfosDebug(); };
+    DisposerTitreInfosDebug();
+}
+
+std::vector<TVXCheckBox*> TFicheEspionStructureF11::CasesInfosDebug() const {
+    return {CBPictures, CBEfficiency, CBDebug[0], CBDebug[1], CBDebug[2], CBDebug[3], CBDebug[4]};
+}
+
+void TFicheEspionStructureF11::DisposerTitreInfosDebug() {
+    if (FHauteurTitreInfosDebug == 0) FHauteurTitreInfosDebug = PanelTitreInfosDebug->Height();
+    // The boxes flow left to right and wrap onto a new row when the
+    // panel is too narrow for them all.
+    const int largeur = std::max(1, PanelTitreInfosDebug->ClientWidth());
+    const int h = FHauteurTitreInfosDebug;
+    int x = 0, rangee = 0;
+    for (TVXCheckBox* c : CasesInfosDebug()) {
+        if (!c->Visible()) continue;
+        const int l = c->Width() + 4;
+        if (x > 0 && x + l > largeur) {
+            x = 0;
+            ++rangee;
+        }
+        c->SetBounds(x + 4, rangee * h + (h - c->Height()) / 2, c->Width(), c->Height());
+        x += l;
+    }
+    PanelTitreInfosDebug->SetHeight(h * (rangee + 1));
+}
+
+void TFicheEspionStructureF11::CBInfosDebugClick(TVXCheckBox* ACase) {
+    if (ModificateursEnfonces() & ssAlt) {
+        for (TVXCheckBox* c : CasesInfosDebug()) c->SetCheckedSansEvenement(c == ACase);
+    }
+    for (int i = 0; i < 5; ++i) FParams.CheckBoxDebugState[i] = CBDebug[i]->Checked();
+    FParams.ShowEfficiency = CBEfficiency->Checked();
+    FParams.ShowPictures = CBPictures->Checked();
+    RefreshInfosDebug();
+}
+
+void TFicheEspionStructureF11::RefreshInfosDebug() {
+    TControl* c = ControleSelectionne();
+    if (!c) return;
+    TypeChoixInfosDebug choix;
+    choix.Efficience = CBEfficiency->Checked();
+    choix.Images = CBPictures->Checked();
+    for (int i = 0; i < 5; ++i) choix.Categories[i] = CBDebug[i]->Checked();
+    FHtmlInfosDebug = HtmlInfosDebug(c, choix);
+    HTMLViewer->SetHTMLString(FHtmlInfosDebug);
+    RemplirCommandesDebug(*CmdDebug, c, [this] { return ControleSelectionne(); });
 }
 
 }  // namespace vx

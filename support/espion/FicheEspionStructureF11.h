@@ -97,6 +97,19 @@ public:
     const String& HtmlInfos() const { return FHtmlInfos; }
     TWCtrlFrameRect& Surimpression() { return *FSurimpression; }
 
+    // The debug-information panel and the "Commandes debug" submenu, for
+    // the selected control (nothing changes without one).
+    void RefreshInfosDebug();
+    // A click on one of the panel's seven boxes: with Alt held the box
+    // clicked is left checked alone; the states go to the settings and the
+    // panel is rebuilt.
+    void CBInfosDebugClick(TVXCheckBox* ACase);
+    // The boxes in as many rows as the panel's width needs.
+    void DisposerTitreInfosDebug();
+    const String& HtmlInfosDebugCourant() const { return FHtmlInfosDebug; }
+    // The seven boxes: the two tables, then the five categories.
+    std::vector<TVXCheckBox*> CasesInfosDebug() const;
+
     TArbreEspion& Espion() { return FEspion; }
     const TArbreEspion::TNumeros& Numeros() const { return FNumeros; }
     TypeParametresF11& Params() { return FParams; }
@@ -126,6 +139,12 @@ public:
                 *CBAlignWithMargins = nullptr, *CBAutosize = nullptr, *CBDoubleBuffered = nullptr,
                 *CBHScroll = nullptr, *CBVScroll = nullptr, *CBseBorder = nullptr,
                 *CBseClient = nullptr, *CBseFont = nullptr;
+    // The debug-information panel.
+    TVXSkinPanel *PanelFiltres = nullptr, *PanelTitreInfosDebug = nullptr;
+    TVXCheckBox *CBPictures = nullptr, *CBEfficiency = nullptr;
+    // By TypeDebugGenerique.
+    TVXCheckBox* CBDebug[5] = {};
+    TVXHTMLViewer* HTMLViewer = nullptr;
     TVXSpinEdit *EdFontSize = nullptr, *EdLeft = nullptr, *EdTop = nullptr, *EdWidth = nullptr,
                 *EdHeight = nullptr, *EdMgLeft = nullptr, *EdMgTop = nullptr, *EdMgRight = nullptr,
                 *EdMgBottom = nullptr, *EdPdLeft = nullptr, *EdPdTop = nullptr,
@@ -141,6 +160,7 @@ private:
     void CreerMenu();
     void NodeChange();
     void CreerInspecteur();
+    void CreerInfosDebug();
     void AfficherTexte();
     void DessinerSurimpression(TControl* AControle);
 
@@ -155,6 +175,9 @@ private:
     std::unique_ptr<TWCtrlFrameRect> FSurimpression;
     std::vector<TypeLigneInfo> FLignes;
     String FHtmlInfos;
+    String FHtmlInfosDebug;
+    // The boxes' row height, measured at the first layout.
+    int FHauteurTitreInfosDebug = 0;
 };
 
 }  // namespace vx

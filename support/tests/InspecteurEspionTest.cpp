@@ -57,15 +57,6 @@ public:
     using TVXSkinPanel::TVXSkinPanel;
 };
 
-template <class T>
-T* Ajouter(TWinControl* AParent, const char16_t* ANom, int X, int Y, int L, int H) {
-    auto* c = new T(AParent);
-    c->SetName(ANom);
-    c->SetParent(AParent);
-    c->SetBounds(X, Y, L, H);
-    return c;
-}
-
 // FormeInspectee
 //   Boite1, Boite2, Boite3   TBoite, direct children
 //   Conteneur                cut off nothing; holds
@@ -81,16 +72,16 @@ struct TFormeInspectee {
     TFormeInspectee() : Forme(new TVXSkinForm(nullptr, u"Inspectée", 1)) {
         Forme->SetName(u"FormeInspectee");
         Forme->SetClientSize(420, 320);
-        Haut = Ajouter<TVXSkinPanel>(Forme.get(), u"Haut", 0, 0, 420, 30);
+        Haut = PoserControle<TVXSkinPanel>(Forme.get(), u"Haut", 0, 0, 420, 30);
         Haut->SetAlign(alTop);
-        Boite1 = Ajouter<TBoite>(Forme.get(), u"Boite1", 10, 40, 40, 30);
-        Boite2 = Ajouter<TBoite>(Forme.get(), u"Boite2", 60, 40, 40, 30);
-        Boite3 = Ajouter<TBoite>(Forme.get(), u"Boite3", 110, 40, 40, 30);
-        Conteneur = Ajouter<TVXSkinPanel>(Forme.get(), u"Conteneur", 10, 90, 200, 100);
-        Boite4 = Ajouter<TBoite>(Conteneur, u"Boite4", 5, 5, 40, 30);
-        Deborde = Ajouter<TVXSkinPanel>(Conteneur, u"Deborde", 150, 40, 100, 30);
-        Rebelle = Ajouter<TBoiteRebelle>(Forme.get(), u"Rebelle", 230, 90, 80, 40);
-        Client = Ajouter<TVXSkinPanel>(Forme.get(), u"", 230, 200, 80, 40);
+        Boite1 = PoserControle<TBoite>(Forme.get(), u"Boite1", 10, 40, 40, 30);
+        Boite2 = PoserControle<TBoite>(Forme.get(), u"Boite2", 60, 40, 40, 30);
+        Boite3 = PoserControle<TBoite>(Forme.get(), u"Boite3", 110, 40, 40, 30);
+        Conteneur = PoserControle<TVXSkinPanel>(Forme.get(), u"Conteneur", 10, 90, 200, 100);
+        Boite4 = PoserControle<TBoite>(Conteneur, u"Boite4", 5, 5, 40, 30);
+        Deborde = PoserControle<TVXSkinPanel>(Conteneur, u"Deborde", 150, 40, 100, 30);
+        Rebelle = PoserControle<TBoiteRebelle>(Forme.get(), u"Rebelle", 230, 90, 80, 40);
+        Client = PoserControle<TVXSkinPanel>(Forme.get(), u"", 230, 200, 80, 40);
         Forme->Show();
         Pomper();
     }
@@ -277,7 +268,7 @@ TEST_F(InspecteurEspion, EditionsEcritesDansLesControlesSelectionnes) {
 }
 
 TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
-    auto* liste = Ajouter<TVXTreeviewListe>(F.Forme.get(), u"Liste", 320, 140, 90, 120);
+    auto* liste = PoserControle<TVXTreeviewListe>(F.Forme.get(), u"Liste", 320, 140, 90, 120);
     liste->SetScrollBars(ssVertical);
     auto fiche = Ouvrir(F.Boite1);
     Selectionner(*fiche, {liste});
@@ -298,7 +289,7 @@ TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
 }
 
 TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
-    auto* libelle = Ajouter<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
+    auto* libelle = PoserControle<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
     auto fiche = Ouvrir(F.Boite1);
     Selectionner(*fiche, {F.Boite1, libelle});
     const TColor fondPanneau = F.Boite1->Color();
@@ -332,8 +323,8 @@ TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
 }
 
 TEST_F(InspecteurEspion, ControleAmeneEnVueDansSonConteneurDefilant) {
-    auto* boite = Ajouter<TVXScrollBox>(F.Forme.get(), u"Defilante", 320, 140, 90, 80);
-    auto* loin = Ajouter<TVXSkinPanel>(boite, u"Loin", 5, 400, 40, 30);
+    auto* boite = PoserControle<TVXScrollBox>(F.Forme.get(), u"Defilante", 320, 140, 90, 80);
+    auto* loin = PoserControle<TVXSkinPanel>(boite, u"Loin", 5, 400, 40, 30);
     boite->VertScrollBar().SetRange(500);
     auto fiche = Ouvrir(F.Boite1);
     ASSERT_EQ(boite->VertScrollBar().Position(), 0);
