@@ -12,6 +12,7 @@
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/I_MessageSimple.h"
@@ -34,6 +35,7 @@
 #include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/menus/Menus.h"
 #include "ui/window/saisie/Focus.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
 
@@ -120,6 +122,7 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(TComponent* AOwner, TypeParam
     CreerMenu();
     CreerInspecteur();
     CreerInfosDebug();
+    CreerGlissement();
     FTypeDessin = FParams.DrawingType;
     CBCtrlInfos->SetItemIndex(FTypeDessin);
     FSurimpression = std::make_unique<TWCtrlFrameRect>();
@@ -131,6 +134,8 @@ TFicheEspionStructureF11::~TFicheEspionStructureF11() {
     // The tree outlives this object's fields while the form frees its
     // children: nothing it tells may reach them.
     TVControls->OnNodeChange = nullptr;
+    TVControls->OnTreeDragInfos = nullptr;
+    TVControls->OnTreeDropInfos = nullptr;
     TVControls->SetOnNodeAccederHint(nullptr);
     FSurimpression.reset();
     if (FReconstructionDemandee) QApplication::restoreOverrideCursor();
@@ -776,6 +781,64 @@ void TFicheEspionStructureF11::RefreshInfosDebug() {
     FHtmlInfosDebug = HtmlInfosDebug(c, choix);
     HTMLViewer->SetHTMLString(FHtmlInfosDebug);
     RemplirCommandesDebug(*CmdDebug, c, [this] { return ControleSelectionne(); });
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TFicheEspionStructureF11::CreerGlissement() {
+    TVControls->SetActiverDragDrop(true);
+    TVControls->OnTreeDragInfos = [this](TVXTreeviewListe*, TDragControlVelmont* ADrag,
+                                         const TypeNodeInfo& AOrigine, const TypeNodeInfo& ACible) {
+        if (!ADrag) return;
+        ADrag->Title = TitreGlissement();
+        ADrag->SetAcceptDrag(DepotAccepte(AOrigine.Numero, ACible.Numero));
+        ADrag->SetLookDragAction(dlaInsererDedans);
+    };
+    // The tree would move the node itself: the control moves instead, and
+    // the tree is built again from the controls.
+    TVControls->OnTreeDropInfos = [this](TVXTreeviewListe*, const TypeNodeInfo& AOrigine,
+                                         TypeNodeInfo& ACible, TypeDropKind&, bool& AAccepte) {
+        if (AAccepte) Deposer(AOrigine.Numero, ACible.Numero);
+        AAccepte = false;
+    };
+}
+
+String TFicheEspionStructureF11::TitreGlissement() const {
+    return u"Modifier le parent du contrôle " + EdName->Text();
+}
+
+bool TFicheEspionStructureF11::GlissementPermis(std::uint32_t AOrigine) const {
+    const TControl* c = FEspion.Controle(AOrigine);
+    return c && c != FichePrincipale();
+}
+
+bool TFicheEspionStructureF11::DepotAccepte(std::uint32_t AOrigine, std::uint32_t ACible) const {
+    if (!GlissementPermis(AOrigine)) return false;
+    const TControl* deplace = FEspion.Controle(AOrigine);
+    const auto* cible = dynamic_cast<const TWinControl*>(FEspion.Controle(ACible));
+    if (!cible) return false;
+    // A control put inside itself or its own children would be its own
+    // ancestor.
+    for (const TControl* c = cible; c; c = c->Parent())
+        if (c == deplace) return false;
+    return true;
+}
+
+bool TFicheEspionStructureF11::Deposer(std::uint32_t AOrigine, std::uint32_t ACible) {
+    if (!DepotAccepte(AOrigine, ACible)) return false;
+    TControl* deplace = FEspion.Controle(AOrigine);
+    auto* cible = dynamic_cast<TWinControl*>(FEspion.Controle(ACible));
+    if (!deplace->Parent()) return false;
+    bool fait = false;
+    AppliquerAuxControles({deplace}, [&](TControl* C) {
+        C->SetParent(cible);
+        fait = true;
+    });
+    FMemorise = deplace;
+    DemanderReconstruction();
+    return fait;
 }
 
 }  // namespace vx

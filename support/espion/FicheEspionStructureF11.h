@@ -75,6 +75,16 @@ public:
     // Writes the subtree of the last selected node to AChemin.
     bool ExporterFilsVers(const String& AChemin);
 
+    // Re-parenting by dragging a node onto another: the main form is never
+    // dragged, and a control goes only into a windowed control outside its
+    // own subtree. Deposer makes the target's control the dragged one's
+    // parent (when it has one) and rebuilds the tree; False when refused.
+    bool GlissementPermis(std::uint32_t AOrigine) const;
+    bool DepotAccepte(std::uint32_t AOrigine, std::uint32_t ACible) const;
+    bool Deposer(std::uint32_t AOrigine, std::uint32_t ACible);
+    // The drag's title: "Modifier le parent du contrôle <EdName>".
+    String TitreGlissement() const;
+
     // The controls of all selected nodes; the control of the last one.
     std::vector<TControl*> ControlesSelectionnes() const;
     TControl* ControleSelectionne() const;
@@ -161,6 +171,7 @@ private:
     void NodeChange();
     void CreerInspecteur();
     void CreerInfosDebug();
+    void CreerGlissement();
     void AfficherTexte();
     void DessinerSurimpression(TControl* AControle);
 
