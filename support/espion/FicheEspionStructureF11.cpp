@@ -6,11 +6,13 @@
 
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
+#include "support/espion/CarteSources.h"
 #include "support/espion/InfosDebugEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -368,6 +370,16 @@ void TFicheEspionStructureF11::CreerInspecteur() {
         *edits[i] = PlacerControle<TVXEdit>(this, grille, noms[i], 82, 4 + i * 24, 330, 20);
         (*edits[i])->SetReadOnly(true);
     }
+    // The source files of the two classes, opened from the build's table.
+    EdUnit->SetWidth(210);
+    EdClassUnit->SetWidth(210);
+    BtnOpenUnit = PlacerControle<TVXButton>(this, grille, u"BtnOpenUnit", 296, 26, 116, 24);
+    BtnOpenUnit->SetCaption(u"OPEN UNIT");
+    BtnOpenUnit->OnClick = [this](TControl*) { OuvrirUnite(); };
+    BtnOpenClassUnit =
+        PlacerControle<TVXButton>(this, grille, u"BtnOpenClassUnit", 296, 50, 116, 24);
+    BtnOpenClassUnit->SetCaption(u"OPEN CLASS UNIT");
+    BtnOpenClassUnit->OnClick = [this](TControl*) { OuvrirUniteClasse(); };
     CBChangeString = PlacerControle<TVXComboBox>(this, grille, u"CBChangeString", 4, 126, 76, 20);
     for (const char16_t* t : kTextes) CBChangeString->Add(t);
     CBChangeString->SetItemIndex(0);
@@ -625,9 +637,14 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
         if (auto* d = dynamic_cast<TScrollingWinControl*>(enfant->Parent()); d && d->Showing())
             d->ScrollInView(enfant);
     DessinerSurimpression(c);
-    // No map from classes to source files is built here.
-    EdUnit->SetText(u"n/a");
-    EdClassUnit->SetText(u"n/a");
+    FClasseUnite = NomClasseControle(FicheOuCadreDe(c));
+    FClasseControle = NomClasseControle(c);
+    auto fichier = [](const String& AClasse) {
+        const String f = FichierDeClasse(AClasse);
+        return f.empty() ? String(u"n/a") : f;
+    };
+    EdUnit->SetText(fichier(FClasseUnite));
+    EdClassUnit->SetText(fichier(FClasseControle));
     EdFontSize->SetValue(c->Font().Size());
     EdName->SetText(NomOuPasDeNom(c));
     EdClassName->SetText(CheminClasses(c, u"TControl"));
@@ -839,6 +856,31 @@ bool TFicheEspionStructureF11::Deposer(std::uint32_t AOrigine, std::uint32_t ACi
     FMemorise = deplace;
     DemanderReconstruction();
     return fait;
+}
+
+}  // namespace vx
+
+namespace vx {
+
+const TControl* FicheOuCadreDe(const TControl* AControle) {
+    for (const TControl* c = AControle; c; c = c->Parent())
+        if (dynamic_cast<const TCustomForm*>(c) || dynamic_cast<const TVXCustomFrame*>(c)) return c;
+    return AControle;
+}
+
+String TFicheEspionStructureF11::OuvrirUnite() {
+    return OuvrirSourceDe(FClasseUnite);
+}
+
+String TFicheEspionStructureF11::OuvrirUniteClasse() {
+    return OuvrirSourceDe(FClasseControle);
+}
+
+String TFicheEspionStructureF11::OuvrirSourceDe(const String& AClasse) {
+    if (AClasse.empty()) return {};
+    const String erreur = OuvrirSourceClasse(AClasse);
+    if (!erreur.empty()) I_MessageSimple::AfficherErreur(erreur);
+    return erreur;
 }
 
 }  // namespace vx

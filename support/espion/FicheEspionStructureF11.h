@@ -43,6 +43,10 @@ inline constexpr std::uint32_t WM_ESPION_RECONSTRUIRE = 0x2400;
 // Posted when a style element box changes (kept for the window's queue).
 inline constexpr std::uint32_t WM_ESPION_STYLES = 0x2401;
 
+// The nearest form or frame among the control and its parents; the
+// control itself when there is none.
+const TControl* FicheOuCadreDe(const TControl* AControle);
+
 class TFicheEspionStructureF11 : public TVXSkinForm {
 public:
     // AParams is edited in place and must outlive the window.
@@ -84,6 +88,12 @@ public:
     bool Deposer(std::uint32_t AOrigine, std::uint32_t ACible);
     // The drag's title: "Modifier le parent du contrôle <EdName>".
     String TitreGlissement() const;
+
+    // "OPEN UNIT" (the source of the form or frame that holds the selected
+    // control) and "OPEN CLASS UNIT" (that of its class): empty when the
+    // file was handed to the desktop, else the text shown.
+    String OuvrirUnite();
+    String OuvrirUniteClasse();
 
     // The controls of all selected nodes; the control of the last one.
     std::vector<TControl*> ControlesSelectionnes() const;
@@ -141,7 +151,7 @@ public:
     TVXEdit *EdName = nullptr, *EdUnit = nullptr, *EdClassUnit = nullptr, *EdOwner = nullptr,
             *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
     TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
-    TVXButton* BtnApplyString = nullptr;
+    TVXButton *BtnApplyString = nullptr, *BtnOpenUnit = nullptr, *BtnOpenClassUnit = nullptr;
     TPanel *PColor = nullptr, *PFtClr = nullptr;
     TVXColorDialog* VXColorDialog = nullptr;
     TVXHTMLViewer* HVLog = nullptr;
@@ -172,6 +182,7 @@ private:
     void CreerInspecteur();
     void CreerInfosDebug();
     void CreerGlissement();
+    String OuvrirSourceDe(const String& AClasse);
     void AfficherTexte();
     void DessinerSurimpression(TControl* AControle);
 
@@ -187,6 +198,8 @@ private:
     std::vector<TypeLigneInfo> FLignes;
     String FHtmlInfos;
     String FHtmlInfosDebug;
+    // The classes whose sources the two buttons open.
+    String FClasseUnite, FClasseControle;
     // The boxes' row height, measured at the first layout.
     int FHauteurTitreInfosDebug = 0;
 };

@@ -7,16 +7,21 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/text/Utf.h"
+#include "support/espion/CarteSources.h"
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InspecteurEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
 #include "support/tests/OutilsSupportEssai.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/communs/ScrollBox.h"
@@ -469,6 +474,77 @@ TEST_F(InspecteurEspion, SansSurimpressionResteCache) {
     auto suivante = Ouvrir(F.Boite1);
     EXPECT_EQ(suivante->CBCtrlInfos->ItemIndex(), dtNone);
     EXPECT_FALSE(suivante->Surimpression().Visible());
+}
+
+}  // namespace vx::tests
+
+namespace vx::tests {
+
+TEST(CarteSourcesEspion, ClasseVersFichier) {
+    EXPECT_EQ(Texte(FichierDeClasse(u"TVXSkinForm")), "ui/forms/fiches/VXSkinForm.h");
+    EXPECT_EQ(Texte(FichierDeClasse(u"TFicheEspionStructureF11")),
+              "support/espion/FicheEspionStructureF11.h");
+    // Only definitions count: a name merely declared elsewhere, one
+    // defined in a .cpp file, a prefix of a real name, are not there.
+    EXPECT_TRUE(FichierDeClasse(u"TBoite").empty());
+    EXPECT_TRUE(FichierDeClasse(u"TVXSkinFor").empty());
+    EXPECT_TRUE(FichierDeClasse(u"").empty());
+}
+
+TEST(CarteSourcesEspion, SourcesAbsentesOuClasseInconnue) {
+    const std::string dprAbsent = "Le dpr n'est pas à l'endroit attendu";
+    const std::string nonReferencee =
+        "Cette unité n'est pas référencée dans le dpr de cet exécutable";
+    // The tree the tests were built from holds the file.
+    const TypeSourceClasse trouve = ChercherSourceClasse(u"TVXSkinForm");
+    EXPECT_EQ(Texte(trouve.Chemin), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h");
+    EXPECT_TRUE(trouve.Erreur.empty());
+    EXPECT_EQ(Texte(ChercherSourceClasse(u"TInconnueDuTout").Erreur), nonReferencee);
+
+    TDossierTemporaire vide;
+    struct TRacine {
+        explicit TRacine(String A) { DefinirRacineSources(std::move(A)); }
+        ~TRacine() { DefinirRacineSources({}); }
+    };
+    {
+        // A root without the sources: the file is not there.
+        TRacine r(Utf8VersUtf16(vide.Chemin().string()));
+        const TypeSourceClasse s = ChercherSourceClasse(u"TVXSkinForm");
+        EXPECT_TRUE(s.Chemin.empty());
+        EXPECT_EQ(Texte(s.Erreur), dprAbsent);
+    }
+    {
+        // No root at all: the sources are away whatever the class.
+        TRacine r(Utf8VersUtf16((vide.Chemin() / "absent").string()));
+        EXPECT_EQ(Texte(ChercherSourceClasse(u"TInconnueDuTout").Erreur), dprAbsent);
+        EXPECT_EQ(Texte(OuvrirSourceClasse(u"TVXSkinForm")), dprAbsent);
+    }
+}
+
+TEST_F(InspecteurEspion, BoutonsOpenUnit) {
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {F.Boite1});
+    // The form's class is in the table; the test's own class is not.
+    EXPECT_EQ(Texte(fiche->EdUnit->Text()), "ui/forms/fiches/VXSkinForm.h");
+    EXPECT_EQ(Texte(fiche->EdClassUnit->Text()), "n/a");
+
+    TOuvreurEnregistreur ouvreur;
+    EXPECT_TRUE(fiche->OuvrirUnite().empty());
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ouvreur.Ouverts().empty() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ouvreur.Ouverts(), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h\n");
+
+    // A class the table lacks: told, nothing opened.
+    fiche->BtnOpenClassUnit->Click();
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{
+                  "Cette unité n'est pas référencée dans le dpr de cet exécutable"}));
+    EXPECT_EQ(ouvreur.Ouverts(), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h\n");
+
+    // A kit class: its own header.
+    Selectionner(*fiche, {F.Conteneur});
+    EXPECT_EQ(Texte(fiche->EdClassUnit->Text()), "ui/controls/conteneurs/PanneauSkin.h");
 }
 
 }  // namespace vx::tests
