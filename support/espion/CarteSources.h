@@ -6,6 +6,8 @@
 // its sources, or a class the table lacks (one defined in a .cpp file),
 // opens nothing and says why, with the texts of the project-file lookup.
 
+#include <vector>
+
 #include "foundation/core/Types.h"
 
 namespace vx {
@@ -31,5 +33,27 @@ TypeSourceClasse ChercherSourceClasse(StringView ANomClasse);
 // Opens the class's source with the desktop; empty when the opening
 // started, else the text to show.
 String OuvrirSourceClasse(StringView ANomClasse);
+
+// The files a source includes from the tree ('#include "dir/File.h"'),
+// in groups: each comment line ("//...") among its includes starts a
+// group captioned with it; includes before any comment go to
+// "// Pas de commentaires". Includes of system headers are left out.
+struct TypeGroupeInclusions {
+    String Titre;
+    std::vector<String> Fichiers;  // from the source root
+};
+std::vector<TypeGroupeInclusions> LireInclusions(const String& AChemin);
+
+// What the class's header includes and what the source file beside it
+// (".cpp") includes; Erreur as ChercherSourceClasse says.
+struct TypeInclusionsClasse {
+    std::vector<TypeGroupeInclusions> Interface, Implementation;
+    String Erreur;
+};
+TypeInclusionsClasse InclusionsDeClasse(StringView ANomClasse);
+
+// Opens a file of the tree (a path from the source root) with the
+// desktop; empty when the opening started, else the text to show.
+String OuvrirFichierSources(StringView AFichier);
 
 }  // namespace vx

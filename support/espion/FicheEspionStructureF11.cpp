@@ -373,12 +373,29 @@ void TFicheEspionStructureF11::CreerInspecteur() {
     // The source files of the two classes, opened from the build's table.
     EdUnit->SetWidth(210);
     EdClassUnit->SetWidth(210);
-    BtnOpenUnit = PlacerControle<TVXButton>(this, grille, u"BtnOpenUnit", 296, 26, 116, 24);
-    BtnOpenUnit->SetCaption(u"OPEN UNIT");
+    // Sized to the grid, not to their captions.
+    auto bouton = [&](const char16_t* ANom, const char16_t* ATexte, int X, int Y, int L) {
+        auto* b = new TVXButton(this);
+        b->SetName(ANom);
+        b->SetParent(grille);
+        b->SetAutoSize(false);
+        b->SetCaption(ATexte);
+        b->SetBounds(X, Y, L, 24);
+        return b;
+    };
+    BtnOpenUnit = bouton(u"BtnOpenUnit", u"OPEN UNIT", 296, 26, 92);
     BtnOpenUnit->OnClick = [this](TControl*) { OuvrirUnite(); };
-    BtnOpenClassUnit =
-        PlacerControle<TVXButton>(this, grille, u"BtnOpenClassUnit", 296, 50, 116, 24);
-    BtnOpenClassUnit->SetCaption(u"OPEN CLASS UNIT");
+    // What the unit's files include, grouped by their comments.
+    BtnDropDownUses = bouton(u"BtnDropDownUses", u"▼", 388, 26, 24);
+    BtnDropDownUses->Hint = u"Uses";
+    BtnDropDownUses->ShowHint = true;
+    PopupMenuUses = Creer<TVXPopupMenu>();
+    BtnDropDownUses->OnClick = [this](TControl*) {
+        if (!RemplirMenuUses()) return;
+        const TPoint p = BtnDropDownUses->ClientToScreen({0, BtnDropDownUses->Height()});
+        PopupMenuUses->Popup(p.X, p.Y);
+    };
+    BtnOpenClassUnit = bouton(u"BtnOpenClassUnit", u"OPEN CLASS UNIT", 296, 50, 116);
     BtnOpenClassUnit->OnClick = [this](TControl*) { OuvrirUniteClasse(); };
     CBChangeString = PlacerControle<TVXComboBox>(this, grille, u"CBChangeString", 4, 126, 76, 20);
     for (const char16_t* t : kTextes) CBChangeString->Add(t);
@@ -881,6 +898,43 @@ String TFicheEspionStructureF11::OuvrirSourceDe(const String& AClasse) {
     const String erreur = OuvrirSourceClasse(AClasse);
     if (!erreur.empty()) I_MessageSimple::AfficherErreur(erreur);
     return erreur;
+}
+
+}  // namespace vx
+
+namespace vx {
+
+bool TFicheEspionStructureF11::RemplirMenuUses() {
+    TMenuItem& racine = PopupMenuUses->Items();
+    racine.Clear();
+    if (FClasseUnite.empty()) return false;
+    const TypeInclusionsClasse inclusions = InclusionsDeClasse(FClasseUnite);
+    if (!inclusions.Erreur.empty()) {
+        I_MessageSimple::AfficherErreur(inclusions.Erreur);
+        return false;
+    }
+    auto sousMenu = [this, &racine](const char16_t* ATitre,
+                                    const std::vector<TypeGroupeInclusions>& AGroupes) {
+        if (AGroupes.empty()) return;
+        RefPtr<TMenuItem> menu = NouvelElementMenu(ATitre);
+        int total = 0;
+        for (const TypeGroupeInclusions& g : AGroupes) {
+            RefPtr<TMenuItem> groupe = NouvelElementMenu(
+                g.Titre + Format(u" (%d)", {static_cast<int>(g.Fichiers.size())}));
+            for (const String& fichier : g.Fichiers)
+                groupe->Add(NouvelElementMenu(fichier, [fichier](TMenuItem*) {
+                    const String erreur = OuvrirFichierSources(fichier);
+                    if (!erreur.empty()) I_MessageSimple::AfficherErreur(erreur);
+                }));
+            total += static_cast<int>(g.Fichiers.size());
+            menu->Add(groupe);
+        }
+        menu->Caption += Format(u" (%d)", {total});
+        racine.Add(menu);
+    };
+    sousMenu(u"Uses Interface", inclusions.Interface);
+    sousMenu(u"Uses Implementation", inclusions.Implementation);
+    return racine.Count() > 0;
 }
 
 }  // namespace vx

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "support/espion/ArbreEspion.h"
 #include "support/espion/InspecteurEspion.h"
 #include "support/espion/ParametresF11.h"
@@ -35,6 +36,7 @@ class TVXSpinEdit;
 class TWCtrlFrameRect;
 class TVXFlatBoutonImage;
 class TVXLabel;
+class TVXPopupMenu;
 class TVXSkinPanel;
 class TVXTreeviewListe;
 
@@ -94,6 +96,10 @@ public:
     // file was handed to the desktop, else the text shown.
     String OuvrirUnite();
     String OuvrirUniteClasse();
+    // Fills PopupMenuUses with what the unit's header ("Uses Interface")
+    // and its source file ("Uses Implementation") include, by comment
+    // group; False, and the reason shown, when there is nothing to list.
+    bool RemplirMenuUses();
 
     // The controls of all selected nodes; the control of the last one.
     std::vector<TControl*> ControlesSelectionnes() const;
@@ -151,7 +157,9 @@ public:
     TVXEdit *EdName = nullptr, *EdUnit = nullptr, *EdClassUnit = nullptr, *EdOwner = nullptr,
             *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
     TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
-    TVXButton *BtnApplyString = nullptr, *BtnOpenUnit = nullptr, *BtnOpenClassUnit = nullptr;
+    TVXButton *BtnApplyString = nullptr, *BtnOpenUnit = nullptr, *BtnOpenClassUnit = nullptr,
+              *BtnDropDownUses = nullptr;
+    RefPtr<TVXPopupMenu> PopupMenuUses;
     TPanel *PColor = nullptr, *PFtClr = nullptr;
     TVXColorDialog* VXColorDialog = nullptr;
     TVXHTMLViewer* HVLog = nullptr;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,7 @@
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
@@ -545,6 +547,78 @@ TEST_F(InspecteurEspion, BoutonsOpenUnit) {
     // A kit class: its own header.
     Selectionner(*fiche, {F.Conteneur});
     EXPECT_EQ(Texte(fiche->EdClassUnit->Text()), "ui/controls/conteneurs/PanneauSkin.h");
+}
+
+// A source root of the test's own, put back when it goes.
+struct TRacineEssai {
+    explicit TRacineEssai(const TDossierTemporaire& ADossier) {
+        DefinirRacineSources(Utf8VersUtf16(ADossier.Chemin().string()));
+    }
+    ~TRacineEssai() { DefinirRacineSources({}); }
+};
+
+TEST(CarteSourcesEspion, InclusionsParGroupeDeCommentaires) {
+    TDossierTemporaire d;
+    const auto chemin = d.Ecrire("x/Source.h",
+                                 "#pragma once\n"
+                                 "// The file's own comment, before the includes.\n"
+                                 "\n"
+                                 "#include <vector>\n"
+                                 "#include \"a/Premier.h\"\n"
+                                 "  // Groupe deux\n"
+                                 "#include \"b/Deux.h\"\n"
+                                 "#include \"b/Trois.h\"\r\n"
+                                 "// Vide\n"
+                                 "// Sans fichier de l'arbre\n"
+                                 "#include <string>\n"
+                                 "// After the last include.\n"
+                                 "int x;\n");
+    const std::vector<TypeGroupeInclusions> g = LireInclusions(Utf8VersUtf16(chemin.string()));
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(Texte(g[0].Titre), "// Pas de commentaires");
+    EXPECT_EQ(g[0].Fichiers, (std::vector<String>{u"a/Premier.h"}));
+    EXPECT_EQ(Texte(g[1].Titre), "// Groupe deux");
+    EXPECT_EQ(g[1].Fichiers, (std::vector<String>{u"b/Deux.h", u"b/Trois.h"}));
+    EXPECT_TRUE(LireInclusions(Utf8VersUtf16((d.Chemin() / "absent.h").string())).empty());
+}
+
+TEST_F(InspecteurEspion, MenuUsesDeLUnite) {
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {F.Boite1});
+    TDossierTemporaire d;
+    d.Ecrire("ui/forms/fiches/VXSkinForm.h",
+             "#include \"a/Premier.h\"\n// Fenetres\n#include \"b/Deux.h\"\n#include "
+             "\"b/Trois.h\"\n");
+    d.Ecrire("ui/forms/fiches/VXSkinForm.cpp", "#include \"c/Quatre.h\"\n");
+    d.Ecrire("b/Deux.h");
+    TRacineEssai racine(d);
+
+    ASSERT_TRUE(fiche->RemplirMenuUses());
+    TMenuItem& menu = fiche->PopupMenuUses->Items();
+    ASSERT_EQ(menu.Count(), 2);
+    TMenuItem& interface = *menu.Items(0);
+    EXPECT_EQ(Texte(interface.Caption), "Uses Interface (3)");
+    ASSERT_EQ(interface.Count(), 2);
+    EXPECT_EQ(Texte(interface.Items(0)->Caption), "// Pas de commentaires (1)");
+    EXPECT_EQ(Texte(interface.Items(1)->Caption), "// Fenetres (2)");
+    EXPECT_EQ(Texte(interface.Items(1)->Items(0)->Caption), "b/Deux.h");
+    EXPECT_EQ(Texte(menu.Items(1)->Caption), "Uses Implementation (1)");
+
+    // An entry opens its file under the root; one that is not there says so.
+    TOuvreurEnregistreur ouvreur;
+    interface.Items(1)->Items(0)->Click();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ouvreur.Ouverts().empty() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ouvreur.Ouverts(), (d.Chemin() / "b/Deux.h").string() + "\n");
+    interface.Items(1)->Items(1)->Click();
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Le dpr n'est pas à l'endroit attendu"}));
+
+    // Without a source file beside the header: the interface alone.
+    std::filesystem::remove(d.Chemin() / "ui/forms/fiches/VXSkinForm.cpp");
+    ASSERT_TRUE(fiche->RemplirMenuUses());
+    ASSERT_EQ(fiche->PopupMenuUses->Items().Count(), 1);
+    EXPECT_EQ(Texte(fiche->PopupMenuUses->Items().Items(0)->Caption), "Uses Interface (3)");
 }
 
 }  // namespace vx::tests
