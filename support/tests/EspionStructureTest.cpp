@@ -21,6 +21,7 @@
 #include "support/espion/ArbreEspion.h"
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InstanciateurF11.h"
+#include "support/tests/EspionEssai.h"
 #include "support/tests/OutilsSupportEssai.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -119,11 +120,7 @@ protected:
     std::unique_ptr<TFicheEspionStructureF11> Ouvrir(TControl* ACurseur, TControl* AFocus,
                                                      bool AShowInvisibles) {
         Params.ShowInvisibles = AShowInvisibles;
-        auto fiche = std::make_unique<TFicheEspionStructureF11>(nullptr, Params);
-        fiche->SetControles(ACurseur, AFocus);
-        fiche->Show();
-        EXPECT_TRUE(PomperJusqua([&] { return fiche->TVControls->GetNombreNoeuds() > 0; }));
-        return fiche;
+        return OuvrirEspion(Params, ACurseur, AFocus);
     }
 
     TypeParametresF11 Params;

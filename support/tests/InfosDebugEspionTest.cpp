@@ -14,6 +14,7 @@
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InfosDebugEspion.h"
 #include "support/espion/ResolveurDebug.h"
+#include "support/tests/EspionEssai.h"
 #include "support/tests/OutilsSupportEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -138,11 +139,7 @@ protected:
     ~InfosDebugEspion() override { DefinirLecteurModificateurs(nullptr); }
 
     std::unique_ptr<TFicheEspionStructureF11> Ouvrir(TControl* ACurseur) {
-        auto fiche = std::make_unique<TFicheEspionStructureF11>(nullptr, Params);
-        fiche->SetControles(ACurseur, nullptr);
-        fiche->Show();
-        EXPECT_TRUE(PomperJusqua([&] { return fiche->TVControls->GetNombreNoeuds() > 0; }));
-        return fiche;
+        return OuvrirEspion(Params, ACurseur);
     }
 
     TypeParametresF11 Params;

@@ -20,6 +20,7 @@
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InspecteurEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
+#include "support/tests/EspionEssai.h"
 #include "support/tests/OutilsSupportEssai.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/OuvreurEnregistreur.h"
@@ -119,11 +120,7 @@ protected:
     InspecteurEspion() { Params.Reset(); }
 
     std::unique_ptr<TFicheEspionStructureF11> Ouvrir(TControl* ACurseur) {
-        auto fiche = std::make_unique<TFicheEspionStructureF11>(nullptr, Params);
-        fiche->SetControles(ACurseur, nullptr);
-        fiche->Show();
-        EXPECT_TRUE(PomperJusqua([&] { return fiche->TVControls->GetNombreNoeuds() > 0; }));
-        return fiche;
+        return OuvrirEspion(Params, ACurseur);
     }
     void Selectionner(TFicheEspionStructureF11& AFiche, std::vector<TControl*> AControles) {
         std::vector<std::uint32_t> n;
