@@ -2,6 +2,8 @@
 // What the structure spy's tests share: a spy over a test form, shown,
 // its tree built.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "support/espion/FicheEspionStructureF11.h"
