@@ -82,6 +82,8 @@ void TVitrineEspion::MontrerFocus() {
     // The examined screen unfolded, its marks in view.
     FEspion->TVControls->DeployerNoeud(FEspion->Espion().NoeudDeControle(FEcran), true);
     FEspion->ReselectionnerCurseur();
+    // The screen's node selected: its descendants counted in the panel.
+    FEspion->TVControls->SelectionnerNoeud(FEspion->Espion().NoeudDeControle(FEcran));
     FEspion->TVControls->SetFocus();
 }
 

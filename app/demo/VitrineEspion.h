@@ -4,7 +4,9 @@
 // spy's marks (a lone alClient child, a panel cut off by its parent, a
 // label left to itself in a title bar, a hidden panel) and the spy's tree
 // over that screen, the deepest control selected and the tree holding the
-// focus once shown (MontrerFocus, called by the capture).
+// focus once shown (MontrerFocus, called by the capture). The screen
+// itself is selected at last, so that the debug panel shows its
+// efficiency table (one of its panels is hidden).
 
 #include "support/espion/ParametresF11.h"
 #include "ui/window/controles/Fiche.h"
@@ -17,7 +19,7 @@ class TWinControl;
 
 class TVitrineEspion : public TForm {
 public:
-    static constexpr int kLargeur = 1260;
+    static constexpr int kLargeur = 1500;
     static constexpr int kHauteur = 680;
 
     explicit TVitrineEspion(TComponent* AOwner);

@@ -6,11 +6,15 @@
 
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
+#include "support/espion/CarteSources.h"
+#include "support/espion/InfosDebugEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/conteneurs/Cadre.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/I_MessageSimple.h"
@@ -26,12 +30,14 @@
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/MetriquesSysteme.h"
+#include "ui/window/Touches.h"
 #include "ui/window/controles/ControleDefilant.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Panneau.h"
 #include "ui/window/curseurs/Curseurs.h"
 #include "ui/window/menus/Menus.h"
 #include "ui/window/saisie/Focus.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx {
 
@@ -59,8 +65,8 @@ constexpr TypeBoutonOutil kBoutons[5] = {
     {0xF070, u"Afficher/Masquer les invisibles"},
 };
 
-constexpr int kLargeur = 790;
-constexpr int kHauteur = 600;
+constexpr int kLargeur = 1020;
+constexpr int kHauteur = 620;
 
 constexpr const char16_t* kTypesDessin[] = {
     u"Ctrl + (Fils directs avec leur TabOrder)",
@@ -117,6 +123,8 @@ TFicheEspionStructureF11::TFicheEspionStructureF11(TComponent* AOwner, TypeParam
     CreerBoutons();
     CreerMenu();
     CreerInspecteur();
+    CreerInfosDebug();
+    CreerGlissement();
     FTypeDessin = FParams.DrawingType;
     CBCtrlInfos->SetItemIndex(FTypeDessin);
     FSurimpression = std::make_unique<TWCtrlFrameRect>();
@@ -128,6 +136,8 @@ TFicheEspionStructureF11::~TFicheEspionStructureF11() {
     // The tree outlives this object's fields while the form frees its
     // children: nothing it tells may reach them.
     TVControls->OnNodeChange = nullptr;
+    TVControls->OnTreeDragInfos = nullptr;
+    TVControls->OnTreeDropInfos = nullptr;
     TVControls->SetOnNodeAccederHint(nullptr);
     FSurimpression.reset();
     if (FReconstructionDemandee) QApplication::restoreOverrideCursor();
@@ -306,6 +316,7 @@ bool TFicheEspionStructureF11::ExporterFilsVers(const String& AChemin) {
 
 void TFicheEspionStructureF11::NodeChange() {
     RafraichirInspecteur();
+    RefreshInfosDebug();
     if (!TVControls->BarreRechercheVisible()) EssayerDonnerFocus(TVControls);
 }
 
@@ -359,6 +370,33 @@ void TFicheEspionStructureF11::CreerInspecteur() {
         *edits[i] = PlacerControle<TVXEdit>(this, grille, noms[i], 82, 4 + i * 24, 330, 20);
         (*edits[i])->SetReadOnly(true);
     }
+    // The source files of the two classes, opened from the build's table.
+    EdUnit->SetWidth(210);
+    EdClassUnit->SetWidth(210);
+    // Sized to the grid, not to their captions.
+    auto bouton = [&](const char16_t* ANom, const char16_t* ATexte, int X, int Y, int L) {
+        auto* b = new TVXButton(this);
+        b->SetName(ANom);
+        b->SetParent(grille);
+        b->SetAutoSize(false);
+        b->SetCaption(ATexte);
+        b->SetBounds(X, Y, L, 24);
+        return b;
+    };
+    BtnOpenUnit = bouton(u"BtnOpenUnit", u"OPEN UNIT", 296, 26, 92);
+    BtnOpenUnit->OnClick = [this](TControl*) { OuvrirUnite(); };
+    // What the unit's files include, grouped by their comments.
+    BtnDropDownUses = bouton(u"BtnDropDownUses", u"▼", 388, 26, 24);
+    BtnDropDownUses->Hint = u"Uses";
+    BtnDropDownUses->ShowHint = true;
+    PopupMenuUses = Creer<TVXPopupMenu>();
+    BtnDropDownUses->OnClick = [this](TControl*) {
+        if (!RemplirMenuUses()) return;
+        const TPoint p = BtnDropDownUses->ClientToScreen({0, BtnDropDownUses->Height()});
+        PopupMenuUses->Popup(p.X, p.Y);
+    };
+    BtnOpenClassUnit = bouton(u"BtnOpenClassUnit", u"OPEN CLASS UNIT", 296, 50, 116);
+    BtnOpenClassUnit->OnClick = [this](TControl*) { OuvrirUniteClasse(); };
     CBChangeString = PlacerControle<TVXComboBox>(this, grille, u"CBChangeString", 4, 126, 76, 20);
     for (const char16_t* t : kTextes) CBChangeString->Add(t);
     CBChangeString->SetItemIndex(0);
@@ -616,9 +654,14 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
         if (auto* d = dynamic_cast<TScrollingWinControl*>(enfant->Parent()); d && d->Showing())
             d->ScrollInView(enfant);
     DessinerSurimpression(c);
-    // No map from classes to source files is built here.
-    EdUnit->SetText(u"n/a");
-    EdClassUnit->SetText(u"n/a");
+    FClasseUnite = NomClasseControle(FicheOuCadreDe(c));
+    FClasseControle = NomClasseControle(c);
+    auto fichier = [](const String& AClasse) {
+        const String f = FichierDeClasse(AClasse);
+        return f.empty() ? String(u"n/a") : f;
+    };
+    EdUnit->SetText(fichier(FClasseUnite));
+    EdClassUnit->SetText(fichier(FClasseControle));
     EdFontSize->SetValue(c->Font().Size());
     EdName->SetText(NomOuPasDeNom(c));
     EdClassName->SetText(CheminClasses(c, u"TControl"));
@@ -685,6 +728,213 @@ void TFicheEspionStructureF11::RafraichirInspecteur() {
     FLignes = LignesInfos(c);
     FHtmlInfos = HtmlLignesInfos(FLignes);
     HVLog->SetHTMLString(FHtmlInfos);
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TFicheEspionStructureF11::CreerInfosDebug() {
+    PanelFiltres = new TVXSkinPanel(this);
+    PanelFiltres->SetName(u"PanelFiltres");
+    PanelFiltres->SetParent(this);
+    PanelFiltres->SetAlign(alRight);
+    PanelFiltres->SetWidth(330);
+    PanelTitreInfosDebug = new TVXSkinPanel(this);
+    PanelTitreInfosDebug->SetName(u"PanelTitreInfosDebug");
+    PanelTitreInfosDebug->SetParent(PanelFiltres);
+    PanelTitreInfosDebug->SetAlign(alTop);
+    PanelTitreInfosDebug->SetHeight(24);
+    // The skin gives the panel its colour: the grey goes on after it.
+    PanelTitreInfosDebug->SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
+    PanelTitreInfosDebug->OnPostInitSkinData = [this](TVXSkinData*) {
+        PanelTitreInfosDebug->SetColor(VXJeuxCouleurs::CouleurGrisMoyen());
+    };
+    auto creer = [this](const char16_t* ANom, const char16_t* ATexte, bool AEtat) {
+        auto* c = new TVXCheckBox(this);
+        c->SetName(ANom);
+        c->SetParent(PanelTitreInfosDebug);
+        c->SetCaption(ATexte);
+        c->SetCheckedSansEvenement(AEtat);
+        c->OnClick = [this, c](TControl*) { CBInfosDebugClick(c); };
+        return c;
+    };
+    CBPictures = creer(u"CBPictures", kTitreImages, FParams.ShowPictures);
+    CBEfficiency = creer(u"CBEfficiency", kTitreEfficience, FParams.ShowEfficiency);
+    for (int i = 0; i < 5; ++i)
+        CBDebug[i] = creer(u"", kNomsDebugGenerique[i], FParams.CheckBoxDebugState[i]);
+    HTMLViewer = new TVXHTMLViewer(this);
+    HTMLViewer->SetName(u"HTMLViewer");
+    HTMLViewer->SetParent(PanelFiltres);
+    HTMLViewer->SetAlign(alClient);
+    PanelFiltres->OnPostResize = [this](TControl*) { DisposerTitreInfosDebug(); };
+    DisposerTitreInfosDebug();
+}
+
+std::vector<TVXCheckBox*> TFicheEspionStructureF11::CasesInfosDebug() const {
+    return {CBPictures, CBEfficiency, CBDebug[0], CBDebug[1], CBDebug[2], CBDebug[3], CBDebug[4]};
+}
+
+void TFicheEspionStructureF11::DisposerTitreInfosDebug() {
+    if (FHauteurTitreInfosDebug == 0) FHauteurTitreInfosDebug = PanelTitreInfosDebug->Height();
+    // The boxes flow left to right and wrap onto a new row when the
+    // panel is too narrow for them all.
+    const int largeur = std::max(1, PanelTitreInfosDebug->ClientWidth());
+    const int h = FHauteurTitreInfosDebug;
+    int x = 0, rangee = 0;
+    for (TVXCheckBox* c : CasesInfosDebug()) {
+        if (!c->Visible()) continue;
+        const int l = c->Width() + 4;
+        if (x > 0 && x + l > largeur) {
+            x = 0;
+            ++rangee;
+        }
+        c->SetBounds(x + 4, rangee * h + (h - c->Height()) / 2, c->Width(), c->Height());
+        x += l;
+    }
+    PanelTitreInfosDebug->SetHeight(h * (rangee + 1));
+}
+
+void TFicheEspionStructureF11::CBInfosDebugClick(TVXCheckBox* ACase) {
+    if (ModificateursEnfonces() & ssAlt) {
+        for (TVXCheckBox* c : CasesInfosDebug()) c->SetCheckedSansEvenement(c == ACase);
+    }
+    for (int i = 0; i < 5; ++i) FParams.CheckBoxDebugState[i] = CBDebug[i]->Checked();
+    FParams.ShowEfficiency = CBEfficiency->Checked();
+    FParams.ShowPictures = CBPictures->Checked();
+    RefreshInfosDebug();
+}
+
+void TFicheEspionStructureF11::RefreshInfosDebug() {
+    TControl* c = ControleSelectionne();
+    if (!c) return;
+    TypeChoixInfosDebug choix;
+    choix.Efficience = CBEfficiency->Checked();
+    choix.Images = CBPictures->Checked();
+    for (int i = 0; i < 5; ++i) choix.Categories[i] = CBDebug[i]->Checked();
+    FHtmlInfosDebug = HtmlInfosDebug(c, choix);
+    HTMLViewer->SetHTMLString(FHtmlInfosDebug);
+    RemplirCommandesDebug(*CmdDebug, c, [this] { return ControleSelectionne(); });
+}
+
+}  // namespace vx
+
+namespace vx {
+
+void TFicheEspionStructureF11::CreerGlissement() {
+    TVControls->SetActiverDragDrop(true);
+    TVControls->OnTreeDragInfos = [this](TVXTreeviewListe*, TDragControlVelmont* ADrag,
+                                         const TypeNodeInfo& AOrigine, const TypeNodeInfo& ACible) {
+        if (!ADrag) return;
+        ADrag->Title = TitreGlissement();
+        ADrag->SetAcceptDrag(DepotAccepte(AOrigine.Numero, ACible.Numero));
+        ADrag->SetLookDragAction(dlaInsererDedans);
+    };
+    // The tree would move the node itself: the control moves instead, and
+    // the tree is built again from the controls.
+    TVControls->OnTreeDropInfos = [this](TVXTreeviewListe*, const TypeNodeInfo& AOrigine,
+                                         TypeNodeInfo& ACible, TypeDropKind&, bool& AAccepte) {
+        if (AAccepte) Deposer(AOrigine.Numero, ACible.Numero);
+        AAccepte = false;
+    };
+}
+
+String TFicheEspionStructureF11::TitreGlissement() const {
+    return u"Modifier le parent du contrôle " + EdName->Text();
+}
+
+bool TFicheEspionStructureF11::GlissementPermis(std::uint32_t AOrigine) const {
+    const TControl* c = FEspion.Controle(AOrigine);
+    return c && c != FichePrincipale();
+}
+
+bool TFicheEspionStructureF11::DepotAccepte(std::uint32_t AOrigine, std::uint32_t ACible) const {
+    if (!GlissementPermis(AOrigine)) return false;
+    const TControl* deplace = FEspion.Controle(AOrigine);
+    const auto* cible = dynamic_cast<const TWinControl*>(FEspion.Controle(ACible));
+    if (!cible) return false;
+    // A control put inside itself or its own children would be its own
+    // ancestor.
+    for (const TControl* c = cible; c; c = c->Parent())
+        if (c == deplace) return false;
+    return true;
+}
+
+bool TFicheEspionStructureF11::Deposer(std::uint32_t AOrigine, std::uint32_t ACible) {
+    if (!DepotAccepte(AOrigine, ACible)) return false;
+    TControl* deplace = FEspion.Controle(AOrigine);
+    auto* cible = dynamic_cast<TWinControl*>(FEspion.Controle(ACible));
+    if (!deplace->Parent()) return false;
+    bool fait = false;
+    AppliquerAuxControles({deplace}, [&](TControl* C) {
+        C->SetParent(cible);
+        fait = true;
+    });
+    FMemorise = deplace;
+    DemanderReconstruction();
+    return fait;
+}
+
+}  // namespace vx
+
+namespace vx {
+
+const TControl* FicheOuCadreDe(const TControl* AControle) {
+    for (const TControl* c = AControle; c; c = c->Parent())
+        if (dynamic_cast<const TCustomForm*>(c) || dynamic_cast<const TVXCustomFrame*>(c)) return c;
+    return AControle;
+}
+
+String TFicheEspionStructureF11::OuvrirUnite() {
+    return OuvrirSourceDe(FClasseUnite);
+}
+
+String TFicheEspionStructureF11::OuvrirUniteClasse() {
+    return OuvrirSourceDe(FClasseControle);
+}
+
+String TFicheEspionStructureF11::OuvrirSourceDe(const String& AClasse) {
+    if (AClasse.empty()) return {};
+    const String erreur = OuvrirSourceClasse(AClasse);
+    if (!erreur.empty()) I_MessageSimple::AfficherErreur(erreur);
+    return erreur;
+}
+
+}  // namespace vx
+
+namespace vx {
+
+bool TFicheEspionStructureF11::RemplirMenuUses() {
+    TMenuItem& racine = PopupMenuUses->Items();
+    racine.Clear();
+    if (FClasseUnite.empty()) return false;
+    const TypeInclusionsClasse inclusions = InclusionsDeClasse(FClasseUnite);
+    if (!inclusions.Erreur.empty()) {
+        I_MessageSimple::AfficherErreur(inclusions.Erreur);
+        return false;
+    }
+    auto sousMenu = [this, &racine](const char16_t* ATitre,
+                                    const std::vector<TypeGroupeInclusions>& AGroupes) {
+        if (AGroupes.empty()) return;
+        RefPtr<TMenuItem> menu = NouvelElementMenu(ATitre);
+        int total = 0;
+        for (const TypeGroupeInclusions& g : AGroupes) {
+            RefPtr<TMenuItem> groupe = NouvelElementMenu(
+                g.Titre + Format(u" (%d)", {static_cast<int>(g.Fichiers.size())}));
+            for (const String& fichier : g.Fichiers)
+                groupe->Add(NouvelElementMenu(fichier, [fichier](TMenuItem*) {
+                    const String erreur = OuvrirFichierSources(fichier);
+                    if (!erreur.empty()) I_MessageSimple::AfficherErreur(erreur);
+                }));
+            total += static_cast<int>(g.Fichiers.size());
+            menu->Add(groupe);
+        }
+        menu->Caption += Format(u" (%d)", {total});
+        racine.Add(menu);
+    };
+    sousMenu(u"Uses Interface", inclusions.Interface);
+    sousMenu(u"Uses Implementation", inclusions.Implementation);
+    return racine.Count() > 0;
 }
 
 }  // namespace vx

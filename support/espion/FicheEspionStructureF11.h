@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/core/Interface.h"
 #include "support/espion/ArbreEspion.h"
 #include "support/espion/InspecteurEspion.h"
 #include "support/espion/ParametresF11.h"
@@ -35,6 +36,7 @@ class TVXSpinEdit;
 class TWCtrlFrameRect;
 class TVXFlatBoutonImage;
 class TVXLabel;
+class TVXPopupMenu;
 class TVXSkinPanel;
 class TVXTreeviewListe;
 
@@ -42,6 +44,10 @@ class TVXTreeviewListe;
 inline constexpr std::uint32_t WM_ESPION_RECONSTRUIRE = 0x2400;
 // Posted when a style element box changes (kept for the window's queue).
 inline constexpr std::uint32_t WM_ESPION_STYLES = 0x2401;
+
+// The nearest form or frame among the control and its parents; the
+// control itself when there is none.
+const TControl* FicheOuCadreDe(const TControl* AControle);
 
 class TFicheEspionStructureF11 : public TVXSkinForm {
 public:
@@ -75,6 +81,26 @@ public:
     // Writes the subtree of the last selected node to AChemin.
     bool ExporterFilsVers(const String& AChemin);
 
+    // Re-parenting by dragging a node onto another: the main form is never
+    // dragged, and a control goes only into a windowed control outside its
+    // own subtree. Deposer makes the target's control the dragged one's
+    // parent (when it has one) and rebuilds the tree; False when refused.
+    bool GlissementPermis(std::uint32_t AOrigine) const;
+    bool DepotAccepte(std::uint32_t AOrigine, std::uint32_t ACible) const;
+    bool Deposer(std::uint32_t AOrigine, std::uint32_t ACible);
+    // The drag's title: "Modifier le parent du contrôle <EdName>".
+    String TitreGlissement() const;
+
+    // "OPEN UNIT" (the source of the form or frame that holds the selected
+    // control) and "OPEN CLASS UNIT" (that of its class): empty when the
+    // file was handed to the desktop, else the text shown.
+    String OuvrirUnite();
+    String OuvrirUniteClasse();
+    // Fills PopupMenuUses with what the unit's header ("Uses Interface")
+    // and its source file ("Uses Implementation") include, by comment
+    // group; False, and the reason shown, when there is nothing to list.
+    bool RemplirMenuUses();
+
     // The controls of all selected nodes; the control of the last one.
     std::vector<TControl*> ControlesSelectionnes() const;
     TControl* ControleSelectionne() const;
@@ -97,6 +123,19 @@ public:
     const String& HtmlInfos() const { return FHtmlInfos; }
     TWCtrlFrameRect& Surimpression() { return *FSurimpression; }
 
+    // The debug-information panel and the "Commandes debug" submenu, for
+    // the selected control (nothing changes without one).
+    void RefreshInfosDebug();
+    // A click on one of the panel's seven boxes: with Alt held the box
+    // clicked is left checked alone; the states go to the settings and the
+    // panel is rebuilt.
+    void CBInfosDebugClick(TVXCheckBox* ACase);
+    // The boxes in as many rows as the panel's width needs.
+    void DisposerTitreInfosDebug();
+    const String& HtmlInfosDebugCourant() const { return FHtmlInfosDebug; }
+    // The seven boxes: the two tables, then the five categories.
+    std::vector<TVXCheckBox*> CasesInfosDebug() const;
+
     TArbreEspion& Espion() { return FEspion; }
     const TArbreEspion::TNumeros& Numeros() const { return FNumeros; }
     TypeParametresF11& Params() { return FParams; }
@@ -118,7 +157,9 @@ public:
     TVXEdit *EdName = nullptr, *EdUnit = nullptr, *EdClassUnit = nullptr, *EdOwner = nullptr,
             *EdClassName = nullptr, *EdCaption = nullptr, *EdColor = nullptr, *EdFtClr = nullptr;
     TVXComboBox *CBChangeString = nullptr, *CBAlign = nullptr, *CBCtrlInfos = nullptr;
-    TVXButton* BtnApplyString = nullptr;
+    TVXButton *BtnApplyString = nullptr, *BtnOpenUnit = nullptr, *BtnOpenClassUnit = nullptr,
+              *BtnDropDownUses = nullptr;
+    RefPtr<TVXPopupMenu> PopupMenuUses;
     TPanel *PColor = nullptr, *PFtClr = nullptr;
     TVXColorDialog* VXColorDialog = nullptr;
     TVXHTMLViewer* HVLog = nullptr;
@@ -126,6 +167,12 @@ public:
                 *CBAlignWithMargins = nullptr, *CBAutosize = nullptr, *CBDoubleBuffered = nullptr,
                 *CBHScroll = nullptr, *CBVScroll = nullptr, *CBseBorder = nullptr,
                 *CBseClient = nullptr, *CBseFont = nullptr;
+    // The debug-information panel.
+    TVXSkinPanel *PanelFiltres = nullptr, *PanelTitreInfosDebug = nullptr;
+    TVXCheckBox *CBPictures = nullptr, *CBEfficiency = nullptr;
+    // By TypeDebugGenerique.
+    TVXCheckBox* CBDebug[5] = {};
+    TVXHTMLViewer* HTMLViewer = nullptr;
     TVXSpinEdit *EdFontSize = nullptr, *EdLeft = nullptr, *EdTop = nullptr, *EdWidth = nullptr,
                 *EdHeight = nullptr, *EdMgLeft = nullptr, *EdMgTop = nullptr, *EdMgRight = nullptr,
                 *EdMgBottom = nullptr, *EdPdLeft = nullptr, *EdPdTop = nullptr,
@@ -141,6 +188,9 @@ private:
     void CreerMenu();
     void NodeChange();
     void CreerInspecteur();
+    void CreerInfosDebug();
+    void CreerGlissement();
+    String OuvrirSourceDe(const String& AClasse);
     void AfficherTexte();
     void DessinerSurimpression(TControl* AControle);
 
@@ -155,6 +205,11 @@ private:
     std::unique_ptr<TWCtrlFrameRect> FSurimpression;
     std::vector<TypeLigneInfo> FLignes;
     String FHtmlInfos;
+    String FHtmlInfosDebug;
+    // The classes whose sources the two buttons open.
+    String FClasseUnite, FClasseControle;
+    // The boxes' row height, measured at the first layout.
+    int FHauteurTitreInfosDebug = 0;
 };
 
 }  // namespace vx

@@ -21,16 +21,21 @@
 #include "support/espion/ArbreEspion.h"
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InstanciateurF11.h"
+#include "support/tests/EspionEssai.h"
 #include "support/tests/OutilsSupportEssai.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/Separateurs.h"
+#include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/forms/titres/PanelTitre.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/tests/EspionStructureEssai.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Fenetres.h"
 #include "ui/window/NombreObjets.h"
 #include "ui/window/saisie/Focus.h"
+#include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx::tests {
 
@@ -115,11 +120,7 @@ protected:
     std::unique_ptr<TFicheEspionStructureF11> Ouvrir(TControl* ACurseur, TControl* AFocus,
                                                      bool AShowInvisibles) {
         Params.ShowInvisibles = AShowInvisibles;
-        auto fiche = std::make_unique<TFicheEspionStructureF11>(nullptr, Params);
-        fiche->SetControles(ACurseur, AFocus);
-        fiche->Show();
-        EXPECT_TRUE(PomperJusqua([&] { return fiche->TVControls->GetNombreNoeuds() > 0; }));
-        return fiche;
+        return OuvrirEspion(Params, ACurseur, AFocus);
     }
 
     TypeParametresF11 Params;
@@ -313,6 +314,56 @@ TEST_F(EspionStructure, RetirerContraintes) {
         fiche->Espion().NoeudDeControle(F.Seul), fiche->Espion().NoeudDeControle(F.Profond)});
     fiche->MnuRemoveSizeConstraints->Click();
     EXPECT_EQ(F.Seul->Constraints(), TSizeConstraints{});
+}
+
+TEST_F(EspionStructure, ReparentageParGlisser) {
+    auto* trait = new TVXLineSep(F.PanelB);  // a control without a window
+    trait->SetParent(F.PanelB);
+    trait->SetBounds(60, 50, 100, 4);
+    auto fiche = Ouvrir(F.SansNom, nullptr, false);
+    auto noeud = [&](TControl* C) { return fiche->Espion().NoeudDeControle(C); };
+    ASSERT_EQ(fiche->ControleSelectionne(), F.SansNom);
+
+    // While dragged: the title names the control; a windowed target
+    // outside the dragged subtree is accepted, and the look is "inside".
+    TDragControlVelmont drag(fiche->TVControls->Grille(), dlaChangerPosition);
+    TypeNodeInfo origine, cible;
+    origine.Numero = noeud(F.SansNom);
+    cible.Numero = noeud(F.PanelB);
+    fiche->TVControls->OnTreeDragInfos(fiche->TVControls, &drag, origine, cible);
+    EXPECT_EQ(Texte(drag.Title), "Modifier le parent du contrôle [PAS DE NOM]");
+    EXPECT_TRUE(drag.AcceptDrag());
+    EXPECT_EQ(drag.DragAction(), dlaInsererDedans);
+    cible.Numero = noeud(trait);
+    fiche->TVControls->OnTreeDragInfos(fiche->TVControls, &drag, origine, cible);
+    EXPECT_FALSE(drag.AcceptDrag());
+
+    // Into itself or its own descendants: refused (it would be its own
+    // ancestor); the main form is never dragged.
+    EXPECT_FALSE(fiche->DepotAccepte(noeud(F.PanelA), noeud(F.PanelA)));
+    EXPECT_FALSE(fiche->DepotAccepte(noeud(F.PanelA), noeud(F.Dedans)));
+    EXPECT_FALSE(fiche->Deposer(noeud(F.PanelA), noeud(F.Dedans)));
+    EXPECT_EQ(F.PanelA->Parent(), F.Forme.get());
+    TCustomForm* principale = FichePrincipale();
+    DefinirFichePrincipale(F.Forme.get());
+    EXPECT_FALSE(fiche->GlissementPermis(noeud(F.Forme.get())));
+    EXPECT_TRUE(fiche->GlissementPermis(noeud(F.PanelA)));
+    DefinirFichePrincipale(principale);
+
+    // The drop moves the control, not the node: the tree is built again
+    // from the controls and keeps the moved one selected.
+    cible.Numero = noeud(F.PanelB);
+    TypeDropKind genre = dkInside;
+    bool accepte = true;
+    fiche->TVControls->OnTreeDropInfos(fiche->TVControls, origine, cible, genre, accepte);
+    EXPECT_FALSE(accepte);
+    EXPECT_EQ(F.SansNom->Parent(), F.PanelB);
+    ASSERT_TRUE(PomperJusqua([&] {
+        const std::uint32_t n = noeud(F.SansNom);
+        return n && fiche->TVControls->GetNumeroPere(n) == noeud(F.PanelB);
+    }));
+    EXPECT_EQ(fiche->ControleSelectionne(), F.SansNom);
+    EXPECT_EQ(Legende(*fiche, F.PanelA), "PanelA: TVXSkinPanel [ 3 - 2/5 ]");
 }
 
 TEST_F(EspionStructure, Ressources) {

@@ -7,21 +7,29 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/text/Utf.h"
+#include "support/espion/CarteSources.h"
 #include "support/espion/FicheEspionStructureF11.h"
 #include "support/espion/InspecteurEspion.h"
 #include "support/espion/WCtrlFrameRect.h"
+#include "support/tests/EspionEssai.h"
 #include "support/tests/OutilsSupportEssai.h"
+#include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
@@ -57,15 +65,6 @@ public:
     using TVXSkinPanel::TVXSkinPanel;
 };
 
-template <class T>
-T* Ajouter(TWinControl* AParent, const char16_t* ANom, int X, int Y, int L, int H) {
-    auto* c = new T(AParent);
-    c->SetName(ANom);
-    c->SetParent(AParent);
-    c->SetBounds(X, Y, L, H);
-    return c;
-}
-
 // FormeInspectee
 //   Boite1, Boite2, Boite3   TBoite, direct children
 //   Conteneur                cut off nothing; holds
@@ -81,16 +80,16 @@ struct TFormeInspectee {
     TFormeInspectee() : Forme(new TVXSkinForm(nullptr, u"Inspectée", 1)) {
         Forme->SetName(u"FormeInspectee");
         Forme->SetClientSize(420, 320);
-        Haut = Ajouter<TVXSkinPanel>(Forme.get(), u"Haut", 0, 0, 420, 30);
+        Haut = PoserControle<TVXSkinPanel>(Forme.get(), u"Haut", 0, 0, 420, 30);
         Haut->SetAlign(alTop);
-        Boite1 = Ajouter<TBoite>(Forme.get(), u"Boite1", 10, 40, 40, 30);
-        Boite2 = Ajouter<TBoite>(Forme.get(), u"Boite2", 60, 40, 40, 30);
-        Boite3 = Ajouter<TBoite>(Forme.get(), u"Boite3", 110, 40, 40, 30);
-        Conteneur = Ajouter<TVXSkinPanel>(Forme.get(), u"Conteneur", 10, 90, 200, 100);
-        Boite4 = Ajouter<TBoite>(Conteneur, u"Boite4", 5, 5, 40, 30);
-        Deborde = Ajouter<TVXSkinPanel>(Conteneur, u"Deborde", 150, 40, 100, 30);
-        Rebelle = Ajouter<TBoiteRebelle>(Forme.get(), u"Rebelle", 230, 90, 80, 40);
-        Client = Ajouter<TVXSkinPanel>(Forme.get(), u"", 230, 200, 80, 40);
+        Boite1 = PoserControle<TBoite>(Forme.get(), u"Boite1", 10, 40, 40, 30);
+        Boite2 = PoserControle<TBoite>(Forme.get(), u"Boite2", 60, 40, 40, 30);
+        Boite3 = PoserControle<TBoite>(Forme.get(), u"Boite3", 110, 40, 40, 30);
+        Conteneur = PoserControle<TVXSkinPanel>(Forme.get(), u"Conteneur", 10, 90, 200, 100);
+        Boite4 = PoserControle<TBoite>(Conteneur, u"Boite4", 5, 5, 40, 30);
+        Deborde = PoserControle<TVXSkinPanel>(Conteneur, u"Deborde", 150, 40, 100, 30);
+        Rebelle = PoserControle<TBoiteRebelle>(Forme.get(), u"Rebelle", 230, 90, 80, 40);
+        Client = PoserControle<TVXSkinPanel>(Forme.get(), u"", 230, 200, 80, 40);
         Forme->Show();
         Pomper();
     }
@@ -121,11 +120,7 @@ protected:
     InspecteurEspion() { Params.Reset(); }
 
     std::unique_ptr<TFicheEspionStructureF11> Ouvrir(TControl* ACurseur) {
-        auto fiche = std::make_unique<TFicheEspionStructureF11>(nullptr, Params);
-        fiche->SetControles(ACurseur, nullptr);
-        fiche->Show();
-        EXPECT_TRUE(PomperJusqua([&] { return fiche->TVControls->GetNombreNoeuds() > 0; }));
-        return fiche;
+        return OuvrirEspion(Params, ACurseur);
     }
     void Selectionner(TFicheEspionStructureF11& AFiche, std::vector<TControl*> AControles) {
         std::vector<std::uint32_t> n;
@@ -277,7 +272,7 @@ TEST_F(InspecteurEspion, EditionsEcritesDansLesControlesSelectionnes) {
 }
 
 TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
-    auto* liste = Ajouter<TVXTreeviewListe>(F.Forme.get(), u"Liste", 320, 140, 90, 120);
+    auto* liste = PoserControle<TVXTreeviewListe>(F.Forme.get(), u"Liste", 320, 140, 90, 120);
     liste->SetScrollBars(ssVertical);
     auto fiche = Ouvrir(F.Boite1);
     Selectionner(*fiche, {liste});
@@ -298,7 +293,7 @@ TEST_F(InspecteurEspion, BarresDeDefilementDUneListe) {
 }
 
 TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
-    auto* libelle = Ajouter<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
+    auto* libelle = PoserControle<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
     auto fiche = Ouvrir(F.Boite1);
     Selectionner(*fiche, {F.Boite1, libelle});
     const TColor fondPanneau = F.Boite1->Color();
@@ -332,8 +327,8 @@ TEST_F(InspecteurEspion, CouleursChoisiesDansLeDialogue) {
 }
 
 TEST_F(InspecteurEspion, ControleAmeneEnVueDansSonConteneurDefilant) {
-    auto* boite = Ajouter<TVXScrollBox>(F.Forme.get(), u"Defilante", 320, 140, 90, 80);
-    auto* loin = Ajouter<TVXSkinPanel>(boite, u"Loin", 5, 400, 40, 30);
+    auto* boite = PoserControle<TVXScrollBox>(F.Forme.get(), u"Defilante", 320, 140, 90, 80);
+    auto* loin = PoserControle<TVXSkinPanel>(boite, u"Loin", 5, 400, 40, 30);
     boite->VertScrollBar().SetRange(500);
     auto fiche = Ouvrir(F.Boite1);
     ASSERT_EQ(boite->VertScrollBar().Position(), 0);
@@ -478,6 +473,149 @@ TEST_F(InspecteurEspion, SansSurimpressionResteCache) {
     auto suivante = Ouvrir(F.Boite1);
     EXPECT_EQ(suivante->CBCtrlInfos->ItemIndex(), dtNone);
     EXPECT_FALSE(suivante->Surimpression().Visible());
+}
+
+}  // namespace vx::tests
+
+namespace vx::tests {
+
+TEST(CarteSourcesEspion, ClasseVersFichier) {
+    EXPECT_EQ(Texte(FichierDeClasse(u"TVXSkinForm")), "ui/forms/fiches/VXSkinForm.h");
+    EXPECT_EQ(Texte(FichierDeClasse(u"TFicheEspionStructureF11")),
+              "support/espion/FicheEspionStructureF11.h");
+    // Only definitions count: a name merely declared elsewhere, one
+    // defined in a .cpp file, a prefix of a real name, are not there.
+    EXPECT_TRUE(FichierDeClasse(u"TBoite").empty());
+    EXPECT_TRUE(FichierDeClasse(u"TVXSkinFor").empty());
+    EXPECT_TRUE(FichierDeClasse(u"").empty());
+}
+
+TEST(CarteSourcesEspion, SourcesAbsentesOuClasseInconnue) {
+    const std::string dprAbsent = "Le dpr n'est pas à l'endroit attendu";
+    const std::string nonReferencee =
+        "Cette unité n'est pas référencée dans le dpr de cet exécutable";
+    // The tree the tests were built from holds the file.
+    const TypeSourceClasse trouve = ChercherSourceClasse(u"TVXSkinForm");
+    EXPECT_EQ(Texte(trouve.Chemin), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h");
+    EXPECT_TRUE(trouve.Erreur.empty());
+    EXPECT_EQ(Texte(ChercherSourceClasse(u"TInconnueDuTout").Erreur), nonReferencee);
+
+    TDossierTemporaire vide;
+    struct TRacine {
+        explicit TRacine(String A) { DefinirRacineSources(std::move(A)); }
+        ~TRacine() { DefinirRacineSources({}); }
+    };
+    {
+        // A root without the sources: the file is not there.
+        TRacine r(Utf8VersUtf16(vide.Chemin().string()));
+        const TypeSourceClasse s = ChercherSourceClasse(u"TVXSkinForm");
+        EXPECT_TRUE(s.Chemin.empty());
+        EXPECT_EQ(Texte(s.Erreur), dprAbsent);
+    }
+    {
+        // No root at all: the sources are away whatever the class.
+        TRacine r(Utf8VersUtf16((vide.Chemin() / "absent").string()));
+        EXPECT_EQ(Texte(ChercherSourceClasse(u"TInconnueDuTout").Erreur), dprAbsent);
+        EXPECT_EQ(Texte(OuvrirSourceClasse(u"TVXSkinForm")), dprAbsent);
+    }
+}
+
+TEST_F(InspecteurEspion, BoutonsOpenUnit) {
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {F.Boite1});
+    // The form's class is in the table; the test's own class is not.
+    EXPECT_EQ(Texte(fiche->EdUnit->Text()), "ui/forms/fiches/VXSkinForm.h");
+    EXPECT_EQ(Texte(fiche->EdClassUnit->Text()), "n/a");
+
+    TOuvreurEnregistreur ouvreur;
+    EXPECT_TRUE(fiche->OuvrirUnite().empty());
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ouvreur.Ouverts().empty() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ouvreur.Ouverts(), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h\n");
+
+    // A class the table lacks: told, nothing opened.
+    fiche->BtnOpenClassUnit->Click();
+    EXPECT_EQ(Messages->Textes,
+              (std::vector<std::string>{
+                  "Cette unité n'est pas référencée dans le dpr de cet exécutable"}));
+    EXPECT_EQ(ouvreur.Ouverts(), Texte(RacineSources()) + "/ui/forms/fiches/VXSkinForm.h\n");
+
+    // A kit class: its own header.
+    Selectionner(*fiche, {F.Conteneur});
+    EXPECT_EQ(Texte(fiche->EdClassUnit->Text()), "ui/controls/conteneurs/PanneauSkin.h");
+}
+
+// A source root of the test's own, put back when it goes.
+struct TRacineEssai {
+    explicit TRacineEssai(const TDossierTemporaire& ADossier) {
+        DefinirRacineSources(Utf8VersUtf16(ADossier.Chemin().string()));
+    }
+    ~TRacineEssai() { DefinirRacineSources({}); }
+};
+
+TEST(CarteSourcesEspion, InclusionsParGroupeDeCommentaires) {
+    TDossierTemporaire d;
+    const auto chemin = d.Ecrire("x/Source.h",
+                                 "#pragma once\n"
+                                 "// The file's own comment, before the includes.\n"
+                                 "\n"
+                                 "#include <vector>\n"
+                                 "#include \"a/Premier.h\"\n"
+                                 "  // Groupe deux\n"
+                                 "#include \"b/Deux.h\"\n"
+                                 "#include \"b/Trois.h\"\r\n"
+                                 "// Vide\n"
+                                 "// Sans fichier de l'arbre\n"
+                                 "#include <string>\n"
+                                 "// After the last include.\n"
+                                 "int x;\n");
+    const std::vector<TypeGroupeInclusions> g = LireInclusions(Utf8VersUtf16(chemin.string()));
+    ASSERT_EQ(g.size(), 2u);
+    EXPECT_EQ(Texte(g[0].Titre), "// Pas de commentaires");
+    EXPECT_EQ(g[0].Fichiers, (std::vector<String>{u"a/Premier.h"}));
+    EXPECT_EQ(Texte(g[1].Titre), "// Groupe deux");
+    EXPECT_EQ(g[1].Fichiers, (std::vector<String>{u"b/Deux.h", u"b/Trois.h"}));
+    EXPECT_TRUE(LireInclusions(Utf8VersUtf16((d.Chemin() / "absent.h").string())).empty());
+}
+
+TEST_F(InspecteurEspion, MenuUsesDeLUnite) {
+    auto fiche = Ouvrir(F.Boite1);
+    Selectionner(*fiche, {F.Boite1});
+    TDossierTemporaire d;
+    d.Ecrire("ui/forms/fiches/VXSkinForm.h",
+             "#include \"a/Premier.h\"\n// Fenetres\n#include \"b/Deux.h\"\n#include "
+             "\"b/Trois.h\"\n");
+    d.Ecrire("ui/forms/fiches/VXSkinForm.cpp", "#include \"c/Quatre.h\"\n");
+    d.Ecrire("b/Deux.h");
+    TRacineEssai racine(d);
+
+    ASSERT_TRUE(fiche->RemplirMenuUses());
+    TMenuItem& menu = fiche->PopupMenuUses->Items();
+    ASSERT_EQ(menu.Count(), 2);
+    TMenuItem& interface = *menu.Items(0);
+    EXPECT_EQ(Texte(interface.Caption), "Uses Interface (3)");
+    ASSERT_EQ(interface.Count(), 2);
+    EXPECT_EQ(Texte(interface.Items(0)->Caption), "// Pas de commentaires (1)");
+    EXPECT_EQ(Texte(interface.Items(1)->Caption), "// Fenetres (2)");
+    EXPECT_EQ(Texte(interface.Items(1)->Items(0)->Caption), "b/Deux.h");
+    EXPECT_EQ(Texte(menu.Items(1)->Caption), "Uses Implementation (1)");
+
+    // An entry opens its file under the root; one that is not there says so.
+    TOuvreurEnregistreur ouvreur;
+    interface.Items(1)->Items(0)->Click();
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ouvreur.Ouverts().empty() && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ouvreur.Ouverts(), (d.Chemin() / "b/Deux.h").string() + "\n");
+    interface.Items(1)->Items(1)->Click();
+    EXPECT_EQ(Messages->Textes, (std::vector<std::string>{"Le dpr n'est pas à l'endroit attendu"}));
+
+    // Without a source file beside the header: the interface alone.
+    std::filesystem::remove(d.Chemin() / "ui/forms/fiches/VXSkinForm.cpp");
+    ASSERT_TRUE(fiche->RemplirMenuUses());
+    ASSERT_EQ(fiche->PopupMenuUses->Items().Count(), 1);
+    EXPECT_EQ(Texte(fiche->PopupMenuUses->Items().Items(0)->Caption), "Uses Interface (3)");
 }
 
 }  // namespace vx::tests

@@ -26,6 +26,17 @@
 
 namespace vx::tests {
 
+// A control of class T named ANom, in AParent (which owns it), at the
+// bounds given.
+template <class T>
+T* PoserControle(TWinControl* AParent, const char16_t* ANom, int X, int Y, int L, int H) {
+    auto* c = new T(AParent);
+    c->SetName(ANom);
+    c->SetParent(AParent);
+    c->SetBounds(X, Y, L, H);
+    return c;
+}
+
 class TestOutilsSupport : public TestFenetresSkin {
 protected:
     // The window as drawn, saved as <ANom>.png for review.
