@@ -148,7 +148,9 @@ TEST_F(FicheParametrage, LeModePlatEtRetourGardeChaqueOptionSousSonGroupe) {
     // expand-all state (not all were expanded: all collapsed).
     EXPECT_EQ(Lignes(t), (std::vector<std::string>{"Alpha", "Vide", "Zeta"}));
     for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(t.NombreArticles()); ++n)
-        if (t.EstOption(n)) EXPECT_EQ(t.Article(n)->FNumeroPere, t.Article(n)->FPereBackup);
+        if (t.EstOption(n)) {
+            EXPECT_EQ(t.Article(n)->FNumeroPere, t.Article(n)->FPereBackup);
+        }
     f->DeployerTous(true);
     EXPECT_EQ(Lignes(t).size(), 8u);
     EXPECT_TRUE(f->ListeParam->GetLibelleExtraction()->Visible());
@@ -186,7 +188,9 @@ TEST_F(FicheParametrage, ReinitialiserNeTouchePasUnGroupeReplieEnArbre) {
     f->ReinitialiserDeployes();
     EXPECT_EQ(Adresse(Zeta), u"ici");
     for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(t.NombreArticles()); ++n)
-        if (t.EstOption(n)) EXPECT_TRUE(t.Article(n)->FDefault);
+        if (t.EstOption(n)) {
+            EXPECT_TRUE(t.Article(n)->FDefault);
+        }
 }
 
 TEST_F(FicheParametrage, ValeurParDefautPasseLesGroupesEtLeLibelleCompteLesOptions) {

@@ -263,8 +263,9 @@ TEST_F(FicheConfigHttp, LeBouclierDeLaCopieSelonLesDroits) {
         // Nothing blue outside it.
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (x < zone.Left || x >= zone.Right || y < zone.Top || y >= zone.Bottom)
+                if (x < zone.Left || x >= zone.Right || y < zone.Top || y >= zone.Bottom) {
                     ASSERT_FALSE(bleu(x, y)) << x << "," << y;
+                }
         // The caption starts a few pixels after it.
         int texte = -1;
         for (int x = zone.Right; x < image.width() && texte < 0; ++x)
