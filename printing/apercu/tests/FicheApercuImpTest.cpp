@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -339,15 +340,19 @@ public:
     using TCibleRapportMailEva::SetSansCadreEnveloppe;
 };
 
-// Pixels of the envelope frame's dotted silver pen in the rendered page.
-int PixelsArgent(const TBitmap& AImage) {
+// The longest row of pixels of the envelope frame's silver pen in the
+// rendered page: a line of the frame, which the smoothed edges of the text
+// (a stray silver pixel among them) never make.
+int LigneArgent(const TBitmap& AImage) {
     const QImage& image = AImage.Image();
     const QRgb argent = CouleurVersQRgb(clSilver) | 0xFF000000u;
-    int n = 0;
+    int plusLongue = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) | 0xFF000000u) == argent) ++n;
-    return n;
+        for (int x = 0, suite = 0; x < image.width(); ++x) {
+            suite = (image.pixel(x, y) | 0xFF000000u) == argent ? suite + 1 : 0;
+            plusLongue = std::max(plusLongue, suite);
+        }
+    return plusLongue;
 }
 
 TEST_F(FicheApercuImpTest, LeCadreEnveloppeSurLesCourtesLettresPortrait) {
@@ -392,7 +397,7 @@ TEST_F(FicheApercuImpTest, LeCadreEnveloppeSurLesCourtesLettresPortrait) {
         fiche->EditZoom->SetValue(40);
         fiche->EditPage->SetValue(c.Page);
         ASSERT_EQ(fiche->PageCourante(), c.Page) << c.Nom;
-        EXPECT_EQ(PixelsArgent(fiche->ImagePage()) > 0, c.Cadre) << c.Nom;
+        EXPECT_EQ(LigneArgent(fiche->ImagePage()) >= 10, c.Cadre) << c.Nom;
         if (c.Page == 1 && c.Cadre) {
             fiche->BoutonZoom100Click();
             QDir().mkpath(VX_DOSSIER_SORTIES);
