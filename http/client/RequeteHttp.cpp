@@ -94,7 +94,6 @@ TRequeteHttp::TRequeteHttp(TClientHttp& AClient, RefPtr<IAttente> AAttente, cons
     : FClient(AClient),
       FCouche(AClient.Session().Couche()),
       FAttente(std::move(AAttente)),
-      FTamponReadData(kTailleTamponLecture),
       FVersionHttpAttendue(AVersionHttp) {
     try {
         Ouvrir(AMethode, AParamUrl, AHttps, APragmaNoCache, AVersionHttp);
@@ -162,10 +161,11 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
         // ends (as an abandon) instead of lasting for ever.
         try {
             TypeNotificationCallbackWinHttp notification{AStatut, {}, ALongueur};
-            // A read's bytes stay in the request's buffer until it reads
-            // again, which it does only once it has taken them.
+            // A read's bytes are already in the response, where it asked
+            // for them.
             const bool lectureDansTampon = AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE &&
-                                           AInfo == requete->FTamponReadData.data();
+                                           AInfo != nullptr &&
+                                           AInfo == requete->FTamponLecture.load();
             if (AInfo && ALongueur > 0 && !lectureDansTampon) {
                 const auto* octets = static_cast<const Octet*>(AInfo);
                 notification.Parametre.assign(octets, octets + ALongueur);
@@ -175,7 +175,10 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
             AbandonnerErreur(u"TRequeteHttp.Callback");
         }
         requete->FNotificationEnAttente = true;
-        if (!dansLAppel) attente = requete->FAttente;
+        // A thread looking at the queue sees the flag before it sleeps: the
+        // flag is set before the look is read, and the looker clears the
+        // look before it reads the flag.
+        if (!dansLAppel && !requete->FGuetEnCours.load()) attente = requete->FAttente;
     }
     if (attente) attente->Reveiller(nullptr);
 }
@@ -270,13 +273,32 @@ void TRequeteHttp::TraiterErreur(Envoi& AEnvoi, const Octets& AParametre) {
     Envoyer(AEnvoi);
 }
 
-void TRequeteHttp::GuetterNotification() const {
+void TRequeteHttp::GuetterNotification() {
     // The thread gives way at each look, so that lookers never hold back
     // the threads they wait for when there are more of them than cores.
     const auto fin = std::chrono::steady_clock::now() + kGuetNotification;
+    FGuetEnCours = true;
     while (!FNotificationEnAttente.load() && !FInterrompue.load() &&
            std::chrono::steady_clock::now() < fin)
         std::this_thread::yield();
+    FGuetEnCours = false;
+}
+
+void TRequeteHttp::LireSuite() {
+    FDebutLecture = FReponse.size();
+    FReponse.resize(FDebutLecture + kTailleTamponLecture);
+    FTamponLecture = FReponse.data() + FDebutLecture;
+    FLecturePendante = true;
+    AppelsWinhttp::Verifier(
+        FCouche.ReadData(FRequete, FReponse.data() + FDebutLecture, kTailleTamponLecture),
+        u"WinHttpReadData");
+}
+
+void TRequeteHttp::AbandonnerLecture() {
+    if (!FLecturePendante) return;
+    FReponse.resize(FDebutLecture);
+    FLecturePendante = false;
+    FTamponLecture = nullptr;
 }
 
 void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupplementaires,
@@ -290,9 +312,30 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
     RefPtr<IConditionFinDAttente> condition =
         Creer<TConditionFinDAttenteRequeteHttp>(FNotificationEnAttente, &FInterrompue);
     std::vector<TypeNotificationCallbackWinHttp> notifications;
+    try {
+        TraiterNotifications(envoi, condition.get(), notifications);
+    } catch (...) {
+        if (FLecturePendante) {
+            // The service may still write into the room of that read: the
+            // room stays where it is until the handle is closed, and the
+            // response keeps what came before it.
+            FReponseOtage = std::move(FReponse);
+            FReponse.assign(FReponseOtage.begin(),
+                            FReponseOtage.begin() + static_cast<std::ptrdiff_t>(FDebutLecture));
+            FLecturePendante = false;
+            FTamponLecture = nullptr;
+        }
+        throw;
+    }
+    if (AVerifierVersionHttp) VerifierVersionHttp();
+}
+
+void TRequeteHttp::TraiterNotifications(
+    Envoi& envoi, IConditionFinDAttente* ACondition,
+    std::vector<TypeNotificationCallbackWinHttp>& notifications) {
     while (!envoi.Termine) {
         GuetterNotification();
-        FAttente->Attendre(condition.get(), 0);
+        FAttente->Attendre(ACondition, 0);
         PrendreNotifications(notifications);
         if (notifications.empty()) {
             if (FInterrompue) throw EAbort(ClientHttp_RS_Interrompue);
@@ -306,32 +349,43 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
                                             u"WinHttpQueryDataAvailable");
                     break;
                 case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
-                    AppelsWinhttp::Verifier(
-                        FCouche.ReadData(FRequete, FTamponReadData.data(), kTailleTamponLecture),
-                        u"WinHttpReadData");
+                    LireSuite();
                     break;
-                case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
-                    if (n.Longueur > 0) {
-                        const Octets& lus = n.Parametre.empty() ? FTamponReadData : n.Parametre;
-                        const std::size_t nombre = std::min<std::size_t>(n.Longueur, lus.size());
-                        FReponse.insert(FReponse.end(), lus.begin(), lus.begin() + nombre);
-                        AppelsWinhttp::Verifier(FCouche.ReadData(FRequete, FTamponReadData.data(),
-                                                                 kTailleTamponLecture),
-                                                u"WinHttpReadData");
-                    } else if (FinDuCorps(envoi)) {
+                case WINHTTP_CALLBACK_STATUS_READ_COMPLETE: {
+                    // Bytes read in place, or (from another buffer) copied
+                    // into the notification.
+                    const bool enPlace = n.Parametre.empty() && FLecturePendante;
+                    const std::size_t nombre = std::min<std::size_t>(
+                        n.Longueur, enPlace ? kTailleTamponLecture : n.Parametre.size());
+                    if (enPlace) {
+                        // Cut to what came: a shrink keeps the bytes.
+                        FReponse.resize(FDebutLecture + nombre);
+                        FLecturePendante = false;
+                        FTamponLecture = nullptr;
+                    } else {
+                        AbandonnerLecture();
+                        FReponse.insert(FReponse.end(), n.Parametre.begin(),
+                                        n.Parametre.begin() + static_cast<std::ptrdiff_t>(nombre));
+                    }
+                    if (n.Longueur > 0)
+                        LireSuite();
+                    else if (FinDuCorps(envoi)) {
                         envoi.Termine = true;
                     }
                     break;
+                }
                 case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
                     envoi.Ecrits += Compte(n.Parametre);
                     EcrireOuRecevoir(envoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
                     // The start of the body went with the request itself.
-                    envoi.Ecrits = static_cast<std::uint32_t>(ADonnees.size());
+                    envoi.Ecrits = static_cast<std::uint32_t>(envoi.Donnees.size());
                     EcrireOuRecevoir(envoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
+                    // Whatever was pending ended with the error.
+                    AbandonnerLecture();
                     TraiterErreur(envoi, n.Parametre);
                     break;
                 default:
@@ -341,7 +395,6 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
             if (envoi.Termine) break;
         }
     }
-    if (AVerifierVersionHttp) VerifierVersionHttp();
 }
 
 void TRequeteHttp::ReserverCorps() {
