@@ -331,9 +331,12 @@ public:
         {
             std::lock_guard verrou(FVerrou);
             FCommandes.push_back(std::move(ACommande));
-            FCommandesEnAttente.store(true, std::memory_order_release);
+            FCommandesEnAttente.store(true);
         }
-        curl_multi_wakeup(FMulti);
+        // A thread looking for commands sees this one without a wake-up:
+        // the flag is set before the look is read here, and the thread
+        // clears the look before it reads the flag a last time.
+        if (!FGuetEnCours.load()) curl_multi_wakeup(FMulti);
     }
 
     // A command nobody waits for (freeing what a closed handle held): it
@@ -367,6 +370,7 @@ private:
     std::deque<std::function<void()>> FCommandes;
     std::atomic<bool> FCommandesEnAttente{false};   // Poster's, read without the lock
     std::atomic<bool> FCommandesSansReveil{false};  // PosterSansReveil's
+    std::atomic<bool> FGuetEnCours{false};          // GuetterCommande is looking
     std::thread FThread;
     std::unordered_set<PoigneeWinhttp*> FActives;  // requests with a transfer
 };
@@ -645,13 +649,16 @@ void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
 }
 
 bool Moteur::GuetterCommande(Horloge::time_point AFin) {
-    while (Horloge::now() < AFin) {
-        if (FCommandesEnAttente.load(std::memory_order_acquire) ||
-            FCommandesSansReveil.load(std::memory_order_acquire))
-            return true;
-        __builtin_ia32_pause();
+    FGuetEnCours.store(true);
+    bool commande = false;
+    while (!commande && Horloge::now() < AFin) {
+        commande =
+            FCommandesEnAttente.load() || FCommandesSansReveil.load(std::memory_order_acquire);
+        if (!commande) __builtin_ia32_pause();
     }
-    return false;
+    FGuetEnCours.store(false);
+    // A command posted while the look ended woke nobody.
+    return commande || FCommandesEnAttente.load();
 }
 
 void Moteur::Boucler() {
