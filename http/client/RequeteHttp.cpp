@@ -33,7 +33,7 @@ static_assert(kMasqueNotifications == 0x007E0C00);
 // How long the request looks for a notification before it sleeps: an
 // answer from a near server comes within it, and is then taken without the
 // wake-up of a sleeping thread (some 35 us on a loaded machine).
-constexpr auto kGuetNotification = std::chrono::microseconds(200);
+constexpr auto kGuetNotification = std::chrono::microseconds(500);
 
 // A single header value is read into a buffer of this many characters,
 // its terminating nul included.
@@ -402,7 +402,10 @@ void TRequeteHttp::ReserverCorps() {
     std::uint32_t octets = sizeof longueur;
     if (FCouche.QueryHeaders(FRequete, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
                              &longueur, &octets))
-        FReponse.reserve(std::min(longueur, kReserveCorpsMaximum));
+        // With the room of the read that finds the end, which would
+        // otherwise move the whole body.
+        FReponse.reserve(std::size_t{std::min(longueur, kReserveCorpsMaximum)} +
+                         kTailleTamponLecture);
 }
 
 void TRequeteHttp::VerifierVersionHttp() const {
