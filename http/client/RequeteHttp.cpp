@@ -319,9 +319,10 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
             // The service may still write into the room of that read: the
             // room stays where it is until the handle is closed, and the
             // response keeps what came before it.
-            FReponseOtage = std::move(FReponse);
-            FReponse.assign(FReponseOtage.begin(),
-                            FReponseOtage.begin() + static_cast<std::ptrdiff_t>(FDebutLecture));
+            FReponsesOtages.push_back(std::move(FReponse));
+            const Octets& otage = FReponsesOtages.back();
+            FReponse.assign(otage.begin(),
+                            otage.begin() + static_cast<std::ptrdiff_t>(FDebutLecture));
             FLecturePendante = false;
             FTamponLecture = nullptr;
         }
@@ -331,17 +332,17 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
 }
 
 void TRequeteHttp::TraiterNotifications(
-    Envoi& envoi, IConditionFinDAttente* ACondition,
-    std::vector<TypeNotificationCallbackWinHttp>& notifications) {
-    while (!envoi.Termine) {
+    Envoi& AEnvoi, IConditionFinDAttente* ACondition,
+    std::vector<TypeNotificationCallbackWinHttp>& ANotifications) {
+    while (!AEnvoi.Termine) {
         GuetterNotification();
         FAttente->Attendre(ACondition, 0);
-        PrendreNotifications(notifications);
-        if (notifications.empty()) {
+        PrendreNotifications(ANotifications);
+        if (ANotifications.empty()) {
             if (FInterrompue) throw EAbort(ClientHttp_RS_Interrompue);
             throw I_Attente::ExceptionArretApplication();
         }
-        for (const auto& n : notifications) {
+        for (const auto& n : ANotifications) {
             switch (n.Genre) {
                 case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
                     ReserverCorps();
@@ -369,30 +370,30 @@ void TRequeteHttp::TraiterNotifications(
                     }
                     if (n.Longueur > 0)
                         LireSuite();
-                    else if (FinDuCorps(envoi)) {
-                        envoi.Termine = true;
+                    else if (FinDuCorps(AEnvoi)) {
+                        AEnvoi.Termine = true;
                     }
                     break;
                 }
                 case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
-                    envoi.Ecrits += Compte(n.Parametre);
-                    EcrireOuRecevoir(envoi);
+                    AEnvoi.Ecrits += Compte(n.Parametre);
+                    EcrireOuRecevoir(AEnvoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
                     // The start of the body went with the request itself.
-                    envoi.Ecrits = static_cast<std::uint32_t>(envoi.Donnees.size());
-                    EcrireOuRecevoir(envoi);
+                    AEnvoi.Ecrits = static_cast<std::uint32_t>(AEnvoi.Donnees.size());
+                    EcrireOuRecevoir(AEnvoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
                     // Whatever was pending ended with the error.
                     AbandonnerLecture();
-                    TraiterErreur(envoi, n.Parametre);
+                    TraiterErreur(AEnvoi, n.Parametre);
                     break;
                 default:
                     break;
             }
             // What follows the body's end belongs to no exchange of ours.
-            if (envoi.Termine) break;
+            if (AEnvoi.Termine) break;
         }
     }
 }

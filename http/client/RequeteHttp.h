@@ -192,8 +192,9 @@ private:
     bool FLecturePendante = false;
     std::atomic<const void*> FTamponLecture{nullptr};
     // The response's room while a read left pending by a failed Executer
-    // may still write into it: kept until the handle is closed.
-    Octets FReponseOtage;
+    // may still write into it: kept until the request goes (each of them,
+    // should Executer fail again).
+    std::vector<Octets> FReponsesOtages;
     bool FCallbackActive = false;
     String FVersionHttpAttendue;
 };
