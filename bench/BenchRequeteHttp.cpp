@@ -7,6 +7,11 @@
 // the ratios of the engine's time to each of the other two (the aim: at
 // most 1.3 times bare libcurl).
 //
+// The engine and bare libcurl take turns, a tenth of the requests each
+// time, each keeping its session or handle (and so its connection) from
+// turn to turn: a change of the machine's load during the run then weighs
+// on both alike. The curl program runs once per size, after them.
+//
 //   build/default/bench/vx_bench_requete_http [--requetes 5000] [--moteur-seul]
 //
 // --moteur-seul runs the engine only (for a profiler), without the ratios.
@@ -42,48 +47,74 @@ double Secondes(Horloge::time_point ADebut) {
     std::exit(1);
 }
 
-double ParMoteur(std::uint16_t APort, const std::string& AChemin, std::size_t ATaille, int AN) {
-    using namespace vx;
-    TSessionClientsHttp session(TypeInfoCreationSessionClientsHttp{u"vx-bench", {}, true});
-    TClientHttp client(session, u"127.0.0.1", APort);
-    RefPtr<IAttente> attente = Creer<TAttenteBloquante>();
-    const String chemin = Utf8VersUtf16(AChemin);
-    const auto debut = Horloge::now();
-    for (int i = 0; i < AN; ++i) {
-        TRequeteHttp requete(client, attente, u"GET", chemin, false, false, u"HTTP/1.1");
-        requete.Executer({}, u"", true, 0, nullptr);
-        if (requete.Reponse().size() != ATaille || requete.StatutReponse() != u"200")
-            Echouer("réponse inattendue du moteur");
+// One session and one client for every turn, a request object per GET.
+class TParMoteur {
+public:
+    TParMoteur(std::uint16_t APort, const std::string& AChemin, std::size_t ATaille)
+        : FSession(vx::TypeInfoCreationSessionClientsHttp{u"vx-bench", {}, true}),
+          FClient(FSession, u"127.0.0.1", APort),
+          FAttente(vx::Creer<vx::TAttenteBloquante>()),
+          FChemin(vx::Utf8VersUtf16(AChemin)),
+          FTaille(ATaille) {}
+
+    double Executer(int AN) {
+        using namespace vx;
+        const auto debut = Horloge::now();
+        for (int i = 0; i < AN; ++i) {
+            TRequeteHttp requete(FClient, FAttente, u"GET", FChemin, false, false, u"HTTP/1.1");
+            requete.Executer({}, u"", true, 0, nullptr);
+            if (requete.Reponse().size() != FTaille || requete.StatutReponse() != u"200")
+                Echouer("réponse inattendue du moteur");
+        }
+        return Secondes(debut);
     }
-    return Secondes(debut);
-}
+
+private:
+    vx::TSessionClientsHttp FSession;
+    vx::TClientHttp FClient;
+    vx::RefPtr<vx::IAttente> FAttente;
+    vx::String FChemin;
+    std::size_t FTaille;
+};
 
 std::size_t CompterOctets(char*, std::size_t ATaille, std::size_t ANombre, void* ATotal) {
     *static_cast<std::size_t*>(ATotal) += ATaille * ANombre;
     return ATaille * ANombre;
 }
 
-double ParLibcurl(const std::string& AUrl, std::size_t ATaille, int AN) {
-    CURL* c = curl_easy_init();
-    std::size_t recus = 0;
-    curl_easy_setopt(c, CURLOPT_URL, AUrl.c_str());
-    curl_easy_setopt(c, CURLOPT_PROXY, "");
-    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &CompterOctets);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &recus);
-    const auto debut = Horloge::now();
-    for (int i = 0; i < AN; ++i) {
-        recus = 0;
-        long statut = 0;
-        if (curl_easy_perform(c) != CURLE_OK ||
-            curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &statut) != CURLE_OK || statut != 200 ||
-            recus != ATaille)
-            Echouer("réponse inattendue de libcurl");
+// One handle for every turn: one connection kept.
+class TParLibcurl {
+public:
+    TParLibcurl(const std::string& AUrl, std::size_t ATaille)
+        : FHandle(curl_easy_init()), FTaille(ATaille) {
+        curl_easy_setopt(FHandle, CURLOPT_URL, AUrl.c_str());
+        curl_easy_setopt(FHandle, CURLOPT_PROXY, "");
+        curl_easy_setopt(FHandle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+        curl_easy_setopt(FHandle, CURLOPT_WRITEFUNCTION, &CompterOctets);
+        curl_easy_setopt(FHandle, CURLOPT_WRITEDATA, &FRecus);
     }
-    const double duree = Secondes(debut);
-    curl_easy_cleanup(c);
-    return duree;
-}
+    ~TParLibcurl() { curl_easy_cleanup(FHandle); }
+    TParLibcurl(const TParLibcurl&) = delete;
+    TParLibcurl& operator=(const TParLibcurl&) = delete;
+
+    double Executer(int AN) {
+        const auto debut = Horloge::now();
+        for (int i = 0; i < AN; ++i) {
+            FRecus = 0;
+            long statut = 0;
+            if (curl_easy_perform(FHandle) != CURLE_OK ||
+                curl_easy_getinfo(FHandle, CURLINFO_RESPONSE_CODE, &statut) != CURLE_OK ||
+                statut != 200 || FRecus != FTaille)
+                Echouer("réponse inattendue de libcurl");
+        }
+        return Secondes(debut);
+    }
+
+private:
+    CURL* FHandle;
+    std::size_t FTaille;
+    std::size_t FRecus = 0;
+};
 
 // The curl program with every URL in one configuration file: one process,
 // one connection kept from URL to URL.
@@ -125,12 +156,21 @@ int main(int argc, char** argv) {
     for (std::size_t taille : tailles) {
         const std::string chemin = "/corps-" + std::to_string(taille);
         const std::string url = serveur.Url(chemin);
-        const double moteur = ParMoteur(serveur.Port(), chemin, taille, n);
+        TParMoteur parMoteur(serveur.Port(), chemin, taille);
         if (moteurSeul) {
-            std::printf("%-10s %14.0f\n", taille == 1024 ? "1 Kio" : "1 Mio", n / moteur);
+            std::printf("%-10s %14.0f\n", taille == 1024 ? "1 Kio" : "1 Mio",
+                        n / parMoteur.Executer(n));
             continue;
         }
-        const double libcurl = ParLibcurl(url, taille, n);
+        TParLibcurl parLibcurl(url, taille);
+        constexpr int kTours = 10;
+        double moteur = 0, libcurl = 0;
+        for (int tour = 0; tour < kTours; ++tour) {
+            const int part = n / kTours + (tour < n % kTours ? 1 : 0);
+            if (part == 0) continue;
+            moteur += parMoteur.Executer(part);
+            libcurl += parLibcurl.Executer(part);
+        }
         const double outil = ParCurl(url, n);
         std::printf("%-10s %14.0f %14.0f %14.0f %12.2f %12.2f\n",
                     taille == 1024 ? "1 Kio" : "1 Mio", n / moteur, n / libcurl, n / outil,

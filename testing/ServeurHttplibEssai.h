@@ -10,7 +10,10 @@
 //
 // By default a connection carries one request, so that stopping never
 // waits for an idle client; a peer that measures throughput keeps its
-// connections (AConnexionsDurables), closed after a second of silence.
+// connections (AConnexionsDurables), closed after a second of silence, and
+// sends each write at once: an answer's header and body go in two writes,
+// and the second would otherwise wait for the client's delayed
+// acknowledgement of the first (some 40 ms).
 
 #include <httplib.h>
 
@@ -33,6 +36,7 @@ public:
         if (AConnexionsDurables) {
             FServeur.set_keep_alive_max_count(1000000);
             FServeur.set_keep_alive_timeout(1);
+            FServeur.set_tcp_nodelay(true);
         } else {
             FServeur.set_keep_alive_max_count(1);
         }

@@ -33,7 +33,7 @@ static_assert(kMasqueNotifications == 0x007E0C00);
 // How long the request looks for a notification before it sleeps: an
 // answer from a near server comes within it, and is then taken without the
 // wake-up of a sleeping thread (some 35 us on a loaded machine).
-constexpr auto kGuetNotification = std::chrono::microseconds(200);
+constexpr auto kGuetNotification = std::chrono::microseconds(500);
 
 // A single header value is read into a buffer of this many characters,
 // its terminating nul included.
@@ -94,7 +94,6 @@ TRequeteHttp::TRequeteHttp(TClientHttp& AClient, RefPtr<IAttente> AAttente, cons
     : FClient(AClient),
       FCouche(AClient.Session().Couche()),
       FAttente(std::move(AAttente)),
-      FTamponReadData(kTailleTamponLecture),
       FVersionHttpAttendue(AVersionHttp) {
     try {
         Ouvrir(AMethode, AParamUrl, AHttps, APragmaNoCache, AVersionHttp);
@@ -162,10 +161,11 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
         // ends (as an abandon) instead of lasting for ever.
         try {
             TypeNotificationCallbackWinHttp notification{AStatut, {}, ALongueur};
-            // A read's bytes stay in the request's buffer until it reads
-            // again, which it does only once it has taken them.
+            // A read's bytes are already in the response, where it asked
+            // for them.
             const bool lectureDansTampon = AStatut == WINHTTP_CALLBACK_STATUS_READ_COMPLETE &&
-                                           AInfo == requete->FTamponReadData.data();
+                                           AInfo != nullptr &&
+                                           AInfo == requete->FTamponLecture.load();
             if (AInfo && ALongueur > 0 && !lectureDansTampon) {
                 const auto* octets = static_cast<const Octet*>(AInfo);
                 notification.Parametre.assign(octets, octets + ALongueur);
@@ -175,7 +175,10 @@ void TRequeteHttp::Callback(HINTERNET AHandle, std::uintptr_t AContexte, std::ui
             AbandonnerErreur(u"TRequeteHttp.Callback");
         }
         requete->FNotificationEnAttente = true;
-        if (!dansLAppel) attente = requete->FAttente;
+        // A thread looking at the queue sees the flag before it sleeps: the
+        // flag is set before the look is read, and the looker clears the
+        // look before it reads the flag.
+        if (!dansLAppel && !requete->FGuetEnCours.load()) attente = requete->FAttente;
     }
     if (attente) attente->Reveiller(nullptr);
 }
@@ -270,13 +273,32 @@ void TRequeteHttp::TraiterErreur(Envoi& AEnvoi, const Octets& AParametre) {
     Envoyer(AEnvoi);
 }
 
-void TRequeteHttp::GuetterNotification() const {
+void TRequeteHttp::GuetterNotification() {
     // The thread gives way at each look, so that lookers never hold back
     // the threads they wait for when there are more of them than cores.
     const auto fin = std::chrono::steady_clock::now() + kGuetNotification;
+    FGuetEnCours = true;
     while (!FNotificationEnAttente.load() && !FInterrompue.load() &&
            std::chrono::steady_clock::now() < fin)
         std::this_thread::yield();
+    FGuetEnCours = false;
+}
+
+void TRequeteHttp::LireSuite() {
+    FDebutLecture = FReponse.size();
+    FReponse.resize(FDebutLecture + kTailleTamponLecture);
+    FTamponLecture = FReponse.data() + FDebutLecture;
+    FLecturePendante = true;
+    AppelsWinhttp::Verifier(
+        FCouche.ReadData(FRequete, FReponse.data() + FDebutLecture, kTailleTamponLecture),
+        u"WinHttpReadData");
+}
+
+void TRequeteHttp::AbandonnerLecture() {
+    if (!FLecturePendante) return;
+    FReponse.resize(FDebutLecture);
+    FLecturePendante = false;
+    FTamponLecture = nullptr;
 }
 
 void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupplementaires,
@@ -290,15 +312,37 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
     RefPtr<IConditionFinDAttente> condition =
         Creer<TConditionFinDAttenteRequeteHttp>(FNotificationEnAttente, &FInterrompue);
     std::vector<TypeNotificationCallbackWinHttp> notifications;
-    while (!envoi.Termine) {
+    try {
+        TraiterNotifications(envoi, condition.get(), notifications);
+    } catch (...) {
+        if (FLecturePendante) {
+            // The service may still write into the room of that read: the
+            // room stays where it is until the handle is closed, and the
+            // response keeps what came before it.
+            FReponsesOtages.push_back(std::move(FReponse));
+            const Octets& otage = FReponsesOtages.back();
+            FReponse.assign(otage.begin(),
+                            otage.begin() + static_cast<std::ptrdiff_t>(FDebutLecture));
+            FLecturePendante = false;
+            FTamponLecture = nullptr;
+        }
+        throw;
+    }
+    if (AVerifierVersionHttp) VerifierVersionHttp();
+}
+
+void TRequeteHttp::TraiterNotifications(
+    Envoi& AEnvoi, IConditionFinDAttente* ACondition,
+    std::vector<TypeNotificationCallbackWinHttp>& ANotifications) {
+    while (!AEnvoi.Termine) {
         GuetterNotification();
-        FAttente->Attendre(condition.get(), 0);
-        PrendreNotifications(notifications);
-        if (notifications.empty()) {
+        FAttente->Attendre(ACondition, 0);
+        PrendreNotifications(ANotifications);
+        if (ANotifications.empty()) {
             if (FInterrompue) throw EAbort(ClientHttp_RS_Interrompue);
             throw I_Attente::ExceptionArretApplication();
         }
-        for (const auto& n : notifications) {
+        for (const auto& n : ANotifications) {
             switch (n.Genre) {
                 case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
                     ReserverCorps();
@@ -306,42 +350,52 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
                                             u"WinHttpQueryDataAvailable");
                     break;
                 case WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE:
-                    AppelsWinhttp::Verifier(
-                        FCouche.ReadData(FRequete, FTamponReadData.data(), kTailleTamponLecture),
-                        u"WinHttpReadData");
+                    LireSuite();
                     break;
-                case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
-                    if (n.Longueur > 0) {
-                        const Octets& lus = n.Parametre.empty() ? FTamponReadData : n.Parametre;
-                        const std::size_t nombre = std::min<std::size_t>(n.Longueur, lus.size());
-                        FReponse.insert(FReponse.end(), lus.begin(), lus.begin() + nombre);
-                        AppelsWinhttp::Verifier(FCouche.ReadData(FRequete, FTamponReadData.data(),
-                                                                 kTailleTamponLecture),
-                                                u"WinHttpReadData");
-                    } else if (FinDuCorps(envoi)) {
-                        envoi.Termine = true;
+                case WINHTTP_CALLBACK_STATUS_READ_COMPLETE: {
+                    // Bytes read in place, or (from another buffer) copied
+                    // into the notification.
+                    const bool enPlace = n.Parametre.empty() && FLecturePendante;
+                    const std::size_t nombre = std::min<std::size_t>(
+                        n.Longueur, enPlace ? kTailleTamponLecture : n.Parametre.size());
+                    if (enPlace) {
+                        // Cut to what came: a shrink keeps the bytes.
+                        FReponse.resize(FDebutLecture + nombre);
+                        FLecturePendante = false;
+                        FTamponLecture = nullptr;
+                    } else {
+                        AbandonnerLecture();
+                        FReponse.insert(FReponse.end(), n.Parametre.begin(),
+                                        n.Parametre.begin() + static_cast<std::ptrdiff_t>(nombre));
+                    }
+                    if (n.Longueur > 0)
+                        LireSuite();
+                    else if (FinDuCorps(AEnvoi)) {
+                        AEnvoi.Termine = true;
                     }
                     break;
+                }
                 case WINHTTP_CALLBACK_STATUS_WRITE_COMPLETE:
-                    envoi.Ecrits += Compte(n.Parametre);
-                    EcrireOuRecevoir(envoi);
+                    AEnvoi.Ecrits += Compte(n.Parametre);
+                    EcrireOuRecevoir(AEnvoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
                     // The start of the body went with the request itself.
-                    envoi.Ecrits = static_cast<std::uint32_t>(ADonnees.size());
-                    EcrireOuRecevoir(envoi);
+                    AEnvoi.Ecrits = static_cast<std::uint32_t>(AEnvoi.Donnees.size());
+                    EcrireOuRecevoir(AEnvoi);
                     break;
                 case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
-                    TraiterErreur(envoi, n.Parametre);
+                    // Whatever was pending ended with the error.
+                    AbandonnerLecture();
+                    TraiterErreur(AEnvoi, n.Parametre);
                     break;
                 default:
                     break;
             }
             // What follows the body's end belongs to no exchange of ours.
-            if (envoi.Termine) break;
+            if (AEnvoi.Termine) break;
         }
     }
-    if (AVerifierVersionHttp) VerifierVersionHttp();
 }
 
 void TRequeteHttp::ReserverCorps() {
@@ -349,7 +403,10 @@ void TRequeteHttp::ReserverCorps() {
     std::uint32_t octets = sizeof longueur;
     if (FCouche.QueryHeaders(FRequete, WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
                              &longueur, &octets))
-        FReponse.reserve(std::min(longueur, kReserveCorpsMaximum));
+        // With the room of the read that finds the end, which would
+        // otherwise move the whole body.
+        FReponse.reserve(std::size_t{std::min(longueur, kReserveCorpsMaximum)} +
+                         kTailleTamponLecture);
 }
 
 void TRequeteHttp::VerifierVersionHttp() const {

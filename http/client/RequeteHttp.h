@@ -159,8 +159,15 @@ private:
     // Room for the body its headers announce (bounded).
     void ReserverCorps();
     // Looks for a notification a moment before the waiter sleeps.
-    void GuetterNotification() const;
+    void GuetterNotification();
     void TraiterErreur(Envoi& AEnvoi, const Octets& AParametre);
+    // Executer's loop: notifications taken and answered until the end.
+    void TraiterNotifications(Envoi& AEnvoi, IConditionFinDAttente* ACondition,
+                              std::vector<TypeNotificationCallbackWinHttp>& ANotifications);
+    // The next read, straight into room at the response's end.
+    void LireSuite();
+    // The room of the read that was pending is given back (none came).
+    void AbandonnerLecture();
 
     TClientHttp& FClient;
     ICoucheWinhttp& FCouche;
@@ -171,12 +178,23 @@ private:
     std::atomic<bool> FNotificationEnAttente{false};
     std::atomic<bool> FInterrompue{false};
     // The thread that makes the calls: a notification given inside one of
-    // its calls needs no wake-up, that thread looks at the queue next.
+    // its calls needs no wake-up, that thread looks at the queue next; nor
+    // does one given while that thread looks at the queue before it sleeps.
     std::atomic<std::thread::id> FThreadAppelant;
+    std::atomic<bool> FGuetEnCours{false};
     String FProxy;
-    Octets FTamponReadData;
     Octets FTamponWriteData;
+    // The body so far. A read writes into room added at its end, from
+    // FDebutLecture, which the read's completion cuts to what came: the
+    // bytes are copied once, from the service to the response.
     Octets FReponse;
+    std::size_t FDebutLecture = 0;
+    bool FLecturePendante = false;
+    std::atomic<const void*> FTamponLecture{nullptr};
+    // The response's room while a read left pending by a failed Executer
+    // may still write into it: kept until the request goes (each of them,
+    // should Executer fail again).
+    std::vector<Octets> FReponsesOtages;
     bool FCallbackActive = false;
     String FVersionHttpAttendue;
 };

@@ -57,6 +57,11 @@ public:
     std::atomic<bool> FermetureNotifiee{false};
     // Also notified to the request: foreign handles and no context.
     bool NotificationsEtrangeres = false;
+    // Reads past this many are left pending (a peer gone silent); the test
+    // may complete the first of them late with CompleterLectureEnSuspens.
+    std::size_t LecturesServies = static_cast<std::size_t>(-1);
+    // Read bytes come in a buffer of the service's own, not the caller's.
+    bool LectureDansSonTampon = false;
 
     std::vector<std::string> Appels;
 
@@ -163,12 +168,33 @@ public:
     bool ReadData(HINTERNET, void* ATampon, std::uint32_t AALire) override {
         Appels.push_back("ReadData " + std::to_string(AALire));
         if (Echoue("ReadData")) return false;
+        if (FLectures++ >= LecturesServies) {
+            if (!FLectureEnSuspens) {
+                FLectureEnSuspens = ATampon;
+                FALireEnSuspens = AALire;
+            }
+            return true;
+        }
         const std::string& corps = Actuelle().Corps;
         const std::size_t n = std::min<std::size_t>(AALire, corps.size() - FLu);
-        std::memcpy(ATampon, corps.data() + FLu, n);
+        void* vers = ATampon;
+        if (LectureDansSonTampon) {
+            FSonTampon.assign(AALire, '\0');
+            vers = FSonTampon.data();
+        }
+        std::memcpy(vers, corps.data() + FLu, n);
         FLu += n;
-        Notifier(wh::WINHTTP_CALLBACK_STATUS_READ_COMPLETE, ATampon, static_cast<std::uint32_t>(n));
+        Notifier(wh::WINHTTP_CALLBACK_STATUS_READ_COMPLETE, vers, static_cast<std::uint32_t>(n));
         return true;
+    }
+    // Completes the read left pending, as a service would after the
+    // caller gave up: its bytes go where the read asked for them.
+    void CompleterLectureEnSuspens(char AOctet) {
+        if (!FLectureEnSuspens) return;
+        std::memset(FLectureEnSuspens, AOctet, FALireEnSuspens);
+        void* tampon = FLectureEnSuspens;
+        FLectureEnSuspens = nullptr;
+        Notifier(wh::WINHTTP_CALLBACK_STATUS_READ_COMPLETE, tampon, FALireEnSuspens);
     }
     bool WriteData(HINTERNET, const void*, std::uint32_t AAEcrire) override {
         Appels.push_back("WriteData " + std::to_string(AAEcrire));
@@ -272,6 +298,10 @@ private:
     std::size_t FReponse = 0;
     std::size_t FReponsesServies = 0;
     std::size_t FLu = 0;
+    std::size_t FLectures = 0;
+    void* FLectureEnSuspens = nullptr;
+    std::uint32_t FALireEnSuspens = 0;
+    std::string FSonTampon;
     std::thread FFermeture;
 };
 

@@ -108,6 +108,35 @@ TEST_F(RequeteHttpScriptee, OuvreEnvoieEtLitLeCorpsParTamponsDe8192) {
     EXPECT_EQ(session.Fins, 1);
 }
 
+TEST_F(RequeteHttpScriptee, OctetsRendusDansLeTamponDuServiceAjoutesAuCorps) {
+    FCouche.LectureDansSonTampon = true;
+    FCouche.Reponses[0].Corps = std::string(9000, 'a') + "fin";
+    auto requete = Requete();
+    Executer(*requete);
+    EXPECT_EQ(Corps(*requete), FCouche.Reponses[0].Corps);
+}
+
+TEST_F(RequeteHttpScriptee, InterrompuePendantUneLectureGardeLesOctetsVenus) {
+    // The first read is served, the second waits for a peer gone silent.
+    FCouche.Reponses[0].Corps = std::string(8192, 'a') + std::string(5000, 'b');
+    FCouche.LecturesServies = 1;
+    RefPtr<IAttente> attente = Creer<TAttenteBloquante>();
+    auto requete = Requete(false, false, attente);
+    std::thread interruption([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        requete->Interrompre();
+        attente->Reveiller(nullptr);
+    });
+    tests::AttendreErreur<EAbort>([&] { Executer(*requete); },
+                                  u"La requête HTTP a été interrompue.");
+    interruption.join();
+    EXPECT_EQ(Corps(*requete), std::string(8192, 'a'));
+    // The service completes that read afterwards, into the room it was
+    // given: the response keeps what it had.
+    FCouche.CompleterLectureEnSuspens('z');
+    EXPECT_EQ(Corps(*requete), std::string(8192, 'a'));
+}
+
 TEST_F(RequeteHttpScriptee, CorpsVideEtNotificationsEtrangeresIgnorees) {
     FCouche.NotificationsEtrangeres = true;
     FCouche.Reponses[0].Corps = "";

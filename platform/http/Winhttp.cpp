@@ -106,9 +106,11 @@ struct Transfert {
     BlocEntetes Bloc;
     bool EntetesFinales = false;
     // Whether the handle may serve the session's next request: not when it
-    // carried what must not outlive the request (a client certificate) or
-    // left the session's cookies aside.
+    // carried what must not outlive the request (a client certificate).
     bool Recyclable = false;
+    // Whether it carries the session's cookie share: a handle that has it
+    // keeps it, so the two kinds go back to two different lists.
+    bool AvecCookies = false;
     // Received bytes not read yet, in the pieces the library handed over:
     // reading takes from the first piece, receiving adds one, and no byte
     // ever moves within the buffer. Emptied pieces are kept for the next.
@@ -201,10 +203,13 @@ struct PoigneeWinhttp {
 
     // Session: the cookies of its requests, and library handles put back
     // to their defaults for the next ones (I/O thread only: they are taken
-    // and given back there). Each handle keeps the session's cookie share,
-    // so a handle never goes from one session to another.
+    // and given back there). A handle of the first list keeps the session's
+    // cookie share, so a handle never goes from one session to another; the
+    // second list holds those of requests without cookies, which never had
+    // the share.
     CURLSH* Partage = nullptr;
     std::vector<CURL*> HandlesLibres;
+    std::vector<CURL*> HandlesLibresSansCookies;
     // Request, on the I/O thread.
     std::unique_ptr<Transfert> Etat;
     std::atomic<bool> Close{false};  // no callback after closing
@@ -227,6 +232,7 @@ struct PoigneeWinhttp {
     ~PoigneeWinhttp() {
         // The handles hold the share: they go first.
         for (CURL* c : HandlesLibres) curl_easy_cleanup(c);
+        for (CURL* c : HandlesLibresSansCookies) curl_easy_cleanup(c);
         if (Partage) curl_share_cleanup(Partage);
     }
 };
@@ -308,8 +314,10 @@ thread_local bool tCompletionLivree = false;
 // transfer runs, looks for the caller's next command before it sleeps: a
 // caller woken by a completion usually answers with its next call (the
 // next request's send) within this time, which then needs no wake-up of
-// the I/O thread (some 35 us each on a loaded machine).
-constexpr auto kGuetCommandeApresLivraison = std::chrono::microseconds(100);
+// the I/O thread (some 35 to 60 us each on a loaded machine). A caller
+// that sleeps until the completion takes that long to wake, then makes its
+// next request: the look covers both.
+constexpr auto kGuetCommandeApresLivraison = std::chrono::microseconds(250);
 
 class Moteur {
 public:
@@ -323,17 +331,23 @@ public:
         {
             std::lock_guard verrou(FVerrou);
             FCommandes.push_back(std::move(ACommande));
-            FCommandesEnAttente.store(true, std::memory_order_release);
+            FCommandesEnAttente.store(true);
         }
-        curl_multi_wakeup(FMulti);
+        // A thread looking for commands sees this one without a wake-up:
+        // the flag is set before the look is read here, and the thread
+        // clears the look before it reads the flag a last time.
+        if (!FGuetEnCours.load()) curl_multi_wakeup(FMulti);
     }
 
     // A command nobody waits for (freeing what a closed handle held): it
     // runs at the thread's next turn, which the next command or the poll's
-    // limit brings, without a wake-up of its own.
+    // limit brings, without a wake-up of its own; a thread looking for
+    // commands runs it at once, so that it is not left to the next
+    // request's turn.
     void PosterSansReveil(std::function<void()> ACommande) {
         std::lock_guard verrou(FVerrou);
         FCommandes.push_back(std::move(ACommande));
+        FCommandesSansReveil.store(true, std::memory_order_release);
     }
 
     CURLM* Multi() const { return FMulti; }
@@ -348,13 +362,15 @@ private:
     }
 
     void Boucler();
-    // True once a command came within kGuetCommandeApresLivraison.
-    bool GuetterCommande();
+    // True once a command came before AFin.
+    bool GuetterCommande(Horloge::time_point AFin);
 
     CURLM* FMulti = nullptr;
     std::mutex FVerrou;
     std::deque<std::function<void()>> FCommandes;
-    std::atomic<bool> FCommandesEnAttente{false};  // Poster's, read without the lock
+    std::atomic<bool> FCommandesEnAttente{false};   // Poster's, read without the lock
+    std::atomic<bool> FCommandesSansReveil{false};  // PosterSansReveil's
+    std::atomic<bool> FGuetEnCours{false};          // GuetterCommande is looking
     std::thread FThread;
     std::unordered_set<PoigneeWinhttp*> FActives;  // requests with a transfer
 };
@@ -632,24 +648,31 @@ void VerifierDelais(PoigneeWinhttp& ARequete, Horloge::time_point AMaintenant) {
     Avancer(ARequete);
 }
 
-bool Moteur::GuetterCommande() {
-    const auto fin = Horloge::now() + kGuetCommandeApresLivraison;
-    tCompletionLivree = false;
-    while (Horloge::now() < fin) {
-        if (FCommandesEnAttente.load(std::memory_order_acquire)) return true;
-        __builtin_ia32_pause();
+bool Moteur::GuetterCommande(Horloge::time_point AFin) {
+    FGuetEnCours.store(true);
+    bool commande = false;
+    while (!commande && Horloge::now() < AFin) {
+        commande =
+            FCommandesEnAttente.load() || FCommandesSansReveil.load(std::memory_order_acquire);
+        if (!commande) __builtin_ia32_pause();
     }
-    return false;
+    FGuetEnCours.store(false);
+    // A command posted while the look ended woke nobody.
+    return commande || FCommandesEnAttente.load();
 }
 
 void Moteur::Boucler() {
     tSurThreadES = true;
+    // The end of the look that follows a completion told while no transfer
+    // runs; it goes on across the turns that only run commands.
+    Horloge::time_point finGuet{};
     for (;;) {
         std::deque<std::function<void()>> commandes;
         {
             std::lock_guard verrou(FVerrou);
             commandes.swap(FCommandes);
             FCommandesEnAttente.store(false, std::memory_order_relaxed);
+            FCommandesSansReveil.store(false, std::memory_order_relaxed);
         }
         for (auto& c : commandes) c();
         int actifs = 0;
@@ -676,8 +699,10 @@ void Moteur::Boucler() {
         }
         // Only with no transfer running: one that runs may need the
         // library at any moment.
-        if (tCompletionLivree && actifs == 0 && GuetterCommande()) continue;
+        if (tCompletionLivree) finGuet = maintenant + kGuetCommandeApresLivraison;
         tCompletionLivree = false;
+        if (actifs == 0 && maintenant < finGuet && GuetterCommande(finGuet)) continue;
+        finGuet = {};
         const int attente = tEnvoiDiffere ? 1 : FActives.empty() ? 1000 : 100;
         tEnvoiDiffere = false;
         curl_multi_poll(FMulti, nullptr, 0, attente, nullptr);
@@ -874,13 +899,16 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     PoigneeWinhttp& session = *connexion.Parent;
     std::lock_guard verrouS(session.Verrou);
     std::lock_guard verrou(ARequete.Verrou);
-    t.Recyclable =
-        !(ARequete.Desactivees & WINHTTP_DISABLE_COOKIES) && ARequete.CertificatPem.empty();
-    if (t.Recyclable && !session.HandlesLibres.empty()) {
+    t.Recyclable = ARequete.CertificatPem.empty();
+    t.AvecCookies = !(ARequete.Desactivees & WINHTTP_DISABLE_COOKIES);
+    std::vector<CURL*>& libres =
+        t.AvecCookies ? session.HandlesLibres : session.HandlesLibresSansCookies;
+    if (t.Recyclable && !libres.empty()) {
         // Put back to its defaults when it was given back; it keeps the
-        // library's caches (and this session's cookie share).
-        t.Easy = session.HandlesLibres.back();
-        session.HandlesLibres.pop_back();
+        // library's caches (and, in the first list, this session's cookie
+        // share).
+        t.Easy = libres.back();
+        libres.pop_back();
     } else {
         t.Easy = curl_easy_init();
     }
@@ -906,7 +934,7 @@ CodeErreur Preparer(PoigneeWinhttp& ARequete, const std::vector<std::string>& AE
     curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     if (ARequete.Desactivees & WINHTTP_DISABLE_KEEP_ALIVE)
         curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    if (!(ARequete.Desactivees & WINHTTP_DISABLE_COOKIES)) {
+    if (t.AvecCookies) {
         curl_easy_setopt(c, CURLOPT_SHARE, session.Partage);
         curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
     }
@@ -1010,8 +1038,10 @@ void RendreHandle(PoigneeWinhttp& ARequete, Transfert& t) {
         curl_easy_setopt(t.Easy, CURLOPT_COOKIEFILE, static_cast<char*>(nullptr));
         curl_easy_reset(t.Easy);
         std::lock_guard verrou(session.Verrou);
-        if (session.HandlesLibres.size() < kHandlesLibrairieGardes) {
-            session.HandlesLibres.push_back(t.Easy);
+        std::vector<CURL*>& libres =
+            t.AvecCookies ? session.HandlesLibres : session.HandlesLibresSansCookies;
+        if (libres.size() < kHandlesLibrairieGardes) {
+            libres.push_back(t.Easy);
             t.Easy = nullptr;
             return;
         }
@@ -1338,12 +1368,13 @@ bool WinHttpSendRequest(HINTERNET ARequete, const char16_t* AEntetes,
         r->Reponse = {};
     }
     return Lancer(r, [lignes = std::move(lignes), optionnel = std::move(optionnel),
-                      total](PoigneeWinhttp& AR) {
+                      total](PoigneeWinhttp& AR) mutable {
         // Sending again starts the exchange over.
         LibererTransfert(AR);
         AR.Etat = std::make_unique<Transfert>();
         Transfert& t = *AR.Etat;
-        t.Optionnel = optionnel;
+        // A command runs once: the body moves into the transfer.
+        t.Optionnel = std::move(optionnel);
         t.Total = total;
         t.DernierMouvement = Horloge::now();
         Commencer(AR, Operation::Envoi);

@@ -798,6 +798,45 @@ TEST(Winhttp, CookiesParSessionEtConnexionsGardees) {
     WinHttpCloseHandle(s2);
 }
 
+// A session keeps the library's handles for its next requests: those of
+// requests without cookies must never carry the session's cookies, nor give
+// it theirs, whatever came before on the same session.
+TEST(Winhttp, RequetesSansCookiesNiLuesNiGardeesDeRequeteEnRequete) {
+    TPairHttp pair([](const std::string& AEntete, const std::string&) {
+        if (AEntete.rfind("GET /pose", 0) == 0)
+            return Reponse("200 OK", "Set-Cookie: jeton=42; Path=/\r\n", "");
+        if (AEntete.rfind("GET /sans-pose", 0) == 0)
+            return Reponse("200 OK", "Set-Cookie: autre=7; Path=/\r\n", "");
+        return Reponse("200 OK", "", "");
+    });
+    const HINTERNET s =
+        WinHttpOpen(u"a", WINHTTP_ACCESS_TYPE_NO_PROXY, nullptr, nullptr, WINHTTP_FLAG_ASYNC);
+    auto executer = [&](const char16_t* AObjet, bool ASansCookies) {
+        Essai e(s, pair.Port(), AObjet);
+        const std::uint32_t sans = WINHTTP_DISABLE_COOKIES;
+        if (ASansCookies) {
+            EXPECT_TRUE(WinHttpSetOption(e.Requete, WINHTTP_OPTION_DISABLE_FEATURE, &sans, 4));
+        }
+        EXPECT_EQ(e.Executer().Erreur, 0u);
+    };
+    executer(u"/pose", false);
+    executer(u"/sans-pose", true);
+    executer(u"/sans", true);
+    executer(u"/avec", false);
+    executer(u"/sans", true);
+    executer(u"/avec", false);
+    const std::vector<std::string> requetes = pair.Entetes();
+    ASSERT_EQ(requetes.size(), 6u);
+    for (const std::size_t i : {1u, 2u, 4u})
+        EXPECT_EQ(requetes[i].find("Cookie"), std::string::npos) << requetes[i];
+    for (const std::size_t i : {3u, 5u}) {
+        EXPECT_NE(requetes[i].find("Cookie: jeton=42\r\n"), std::string::npos) << requetes[i];
+        EXPECT_EQ(requetes[i].find("autre=7"), std::string::npos) << requetes[i];
+    }
+    EXPECT_EQ(pair.Connexions(), 1);
+    WinHttpCloseHandle(s);
+}
+
 // A session serves its requests with the same library handles: what one
 // request was given (credentials, headers, no redirections) goes with it.
 TEST(Winhttp, UneRequeteNeLaissePasSesReglagesALaSuivante) {
