@@ -19,7 +19,9 @@
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/window/Touches.h"
+#include "users/droits/QuiUTI.h"
 #include "users/publication/Type_ParametresPublication.h"
+#include "users/tests/BaseUTIEssai.h"
 
 namespace vx::tests {
 namespace {
@@ -449,6 +451,115 @@ TEST_F(FramePublication, LeCadreDuServeurWebMontreSonArticle) {
     ov->Actualiser();
     EXPECT_EQ(Texte(ov->Edit1CRPort), "8090");
     delete ov;
+}
+
+}  // namespace
+}  // namespace vx::tests
+
+namespace vx::tests {
+namespace {
+
+// The session of a users base of this process, under the identity the test
+// gives it.
+class TSessionDroitsEssai
+    : public Implements<TObjetInterfacable, ISessionUtilisateur, IAccesseurLectureSessionCourante> {
+public:
+    TQui* GetQui() override { return Qui.get(); }
+    TDictionnaireExtensions* GetExtensions() override { return nullptr; }
+    std::int32_t GetModeAcces() override { return 0; }
+    RefPtr<ISessionUtilisateur> GetSessionCourante() override {
+        if (!Qui) return nullptr;
+        return RefPtr<ISessionUtilisateur>(static_cast<ISessionUtilisateur*>(this));
+    }
+    RefPtr<TQui> Qui;
+};
+
+TEST(FramePublicationDroits, SeulsLeSuperAdministrateurEtLAffecteLibrePeuventModifier) {
+    RefPtr<TSessionDroitsEssai> session = Creer<TSessionDroitsEssai>();
+    std::unique_ptr<TBaseXiUTI> base = CreerBaseXi<TBaseXiUTI>(
+        5, RefPtr<IAccesseurLectureSessionCourante>(session.get()), nullptr, std::uint8_t{2});
+    const PChiffreurBase chiffreur = Creer<TChiffreurBaseEssai>();
+    for (std::int32_t i = 0; i < base->GetNombreTables(); ++i)
+        base->GetTableParRang(i)->SetChiffreurBase(chiffreur);
+    RefPtr<TGestionBaseEssai> gestion = Creer<TGestionBaseEssai>(base.get());
+
+    TypeServeurDonnees donnees;
+    base->ServeurDonnees->RemplirValeursParDefaut(donnees);
+    donnees.GUID = u"{A1B2C3D4-0000-4000-8000-000000000001}";
+    donnees.NomSysteme = u"EDT";
+    const std::uint32_t serveurDonnees = base->ServeurDonnees->CreerArticleCS(donnees);
+    TypeServeurSecondaire http;
+    base->ServeurSecondaire->RemplirValeursParDefaut(http);
+    http.GUID = u"{A1B2C3D4-0000-4000-8000-000000000002}";
+    http.Genre = GSS_ServeurHttp;
+    http.NumeroServeurDonnees = serveurDonnees;
+    http.ParametresPublication.AdressesIPLocale = {u"10.0.0.5"};
+    const std::uint32_t numero = base->ServeurSecondaire->CreerArticleCS(http);
+
+    const auto utilisateur = [&](const char16_t* ALogin, TypeFonctionsUtilisateur AFonctions) {
+        TypeUtilisateur u;
+        base->Utilisateur->RemplirValeursParDefaut(u);
+        u.Nom = ALogin;
+        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
+        u.FonctionsUtilisateur = AFonctions;
+        const std::uint32_t n = base->Utilisateur->CreerArticleCS(u);
+        base->Utilisateur->LireExistant(n, u);
+        return std::pair{n, u.Ident};
+    };
+    const auto affecter = [&](std::uint32_t AUtilisateur, bool ASynchronise) {
+        TypeGroupeUtilisateurs g;
+        base->GroupeUtilisateurs->RemplirValeursParDefaut(g);
+        g.Nom = ASynchronise ? u"Synchronisé" : u"Libre";
+        g.Synchronise = ASynchronise;
+        TypeAffectationUtilisateur a;
+        base->AffectationUtilisateur->RemplirValeursParDefaut(a);
+        a.NumeroUtilisateur = AUtilisateur;
+        a.NumeroServeurDonnees = serveurDonnees;
+        a.NumeroGroupeUtilisateurs = base->GroupeUtilisateurs->CreerArticleCS(g);
+        base->AffectationUtilisateur->CreerArticleCS(a);
+    };
+    const auto lecteur = utilisateur(u"lecteur", {FU_UtilisateurBase});
+    const auto admin = utilisateur(u"admin", {FU_UtilisateurBase, FU_SuperAdministrateur});
+    const auto affecte = utilisateur(u"affecte", {FU_UtilisateurBase});
+    affecter(affecte.first, false);
+    const auto synchronise = utilisateur(u"synchro", {FU_UtilisateurBase});
+    affecter(synchronise.first, true);
+
+    TForm forme{nullptr};
+    auto* frame = CreerCadre<TFrameParametresPublicationServeurSecondaire>(
+        &forme, RefPtr<IGestionBaseUtilisateurs>(gestion.get()));
+    frame->SetParent(&forme);
+    struct Cas {
+        const char* Nom;
+        std::optional<std::uint32_t> Ident;
+        bool Modifiable;
+    };
+    const Cas cas[] = {
+        {"sans session", std::nullopt, false},
+        {"lecteur", lecteur.second, false},
+        {"super administrateur", admin.second, true},
+        {"affecté à un groupe libre", affecte.second, true},
+        {"affecté à un groupe synchronisé", synchronise.second, false},
+    };
+    for (const Cas& c : cas) {
+        session->Qui = c.Ident ? RefPtr<TQui>(Creer<TQuiUTI>(
+                                     RefPtr<IGestionBaseUtilisateurs>(gestion.get()), *c.Ident))
+                               : nullptr;
+        frame->Afficher(numero, 0, true);
+        EXPECT_EQ(frame->Modifiable(), c.Modifiable) << c.Nom;
+        for (TControl* champ :
+             {static_cast<TControl*>(frame->Edit1CRPort), static_cast<TControl*>(frame->RB1CRHTTPS),
+              static_cast<TControl*>(frame->RBPlusieursCartesReseau),
+              static_cast<TControl*>(frame->EditURLServeurExterne),
+              static_cast<TControl*>(frame->BtnReserverUrl)})
+            EXPECT_EQ(champ->Enabled(), c.Modifiable)
+                << c.Nom << " " << Utf16VersUtf8(champ->Name());
+        // Nothing a refused user clicks reaches the base: no service is
+        // even asked (this base has none).
+        if (!c.Modifiable) frame->ProtocoleClick(true);
+    }
+    session->Qui = nullptr;
+    delete frame;
 }
 
 }  // namespace
