@@ -436,7 +436,14 @@ TEST_F(FramePublication, LaReservationDemandeLePrefixeDeLaPublication) {
 
 TEST_F(FramePublication, LeCadreDuServeurWebMontreSonArticle) {
     Preparer(8080, false, {u"10.0.0.5"});
-    auto* ov = CreerCadre<TFrameOV_ParametresPublicationServeurHttp>(&FormePage, Http.get());
+    // The frame the web server's publication tab makes.
+    InscrireCadreParametresPublication();
+    RefPtr<IInstanciateurFrameAS> instanciateur =
+        RecensementServeurHttp::CreerCadre(CadreServeurHttp::ParametresPublication, *Http);
+    ASSERT_NE(instanciateur, nullptr);
+    std::unique_ptr<TControl> cadre = instanciateur->CreerFrame(&FormePage);
+    auto* ov = dynamic_cast<TFrameOV_ParametresPublicationServeurHttp*>(cadre.get());
+    ASSERT_NE(ov, nullptr);
     ov->SetParent(&FormePage);
     EXPECT_EQ(ov->Align(), alClient);
     EXPECT_EQ(ov->NumeroServeurSecondaire(), Numero);
@@ -450,7 +457,6 @@ TEST_F(FramePublication, LeCadreDuServeurWebMontreSonArticle) {
     AttendreStocke([](const TypeParametresPublication& p) { return p.PortTcpEcoute == 8090; });
     ov->Actualiser();
     EXPECT_EQ(Texte(ov->Edit1CRPort), "8090");
-    delete ov;
 }
 
 }  // namespace
