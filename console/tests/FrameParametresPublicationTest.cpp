@@ -7,9 +7,12 @@
 
 #include <QApplication>
 
+#include "console/serveurhttp/adminwindows/GestionConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/tests/AdressesPublicationEssai.h"
+#include "http/sessions/SessionsClientsHttp.h"
+#include "platform/httpsys/ConfigurationHttpSys.h"
 #include "testing/OuvreurEnregistreur.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
@@ -432,6 +435,48 @@ TEST_F(FramePublication, LaReservationDemandeLePrefixeDeLaPublication) {
     }
     DefinirAfficheurConfigAdminWindows(ancienAfficheur);
     DefinirTestAdministrateurConfigAdminWindows(ancienTest);
+}
+
+TEST_F(FramePublication, LaReservationFinitDansLaConfigurationDuPoste) {
+    Preparer(8443, true, {u"10.0.0.1"}, String(), u"planning");
+    Frame->Afficher(Numero, 0, true);
+    // The in-process road, over the machine's reservations kept in memory:
+    // what the button asks is what gets reserved.
+    auto magasin = std::make_shared<plateforme::MagasinConfigHttpSysMemoire>();
+    int appels = 0;
+    // The reservation is made for the service account: one this machine has.
+    DefinirCompteServiceConfigAdminWindows(u"root");
+    const auto ancienTest = DefinirTestAdministrateurConfigAdminWindows([] { return true; });
+    const auto ancienAfficheur = DefinirAfficheurConfigAdminWindows(
+        [&](TWinControl*, const TypeParamConfigAdminWindows& AParametres,
+            const RefPtr<ISessionsClientsHttp>&, IAttente*) {
+            ++appels;
+            TGestionConfigAdminWindows gestion(magasin, true);
+            gestion.DefinirPosteur([] {});
+            EXPECT_TRUE(gestion.Configurer(AParametres, nullptr, nullptr));
+            gestion.AfficherMessageEnAttente();
+        });
+    Cliquer(Frame->BtnReserverUrl);
+    DefinirAfficheurConfigAdminWindows(ancienAfficheur);
+    DefinirTestAdministrateurConfigAdminWindows(ancienTest);
+    DefinirCompteServiceConfigAdminWindows(u"velmont");
+    ASSERT_EQ(appels, 1);
+    ASSERT_EQ(magasin->Contenu().Reservations.size(), 1u)
+        << (Boites().empty() ? std::string() : Boites()[0].Texte);
+    EXPECT_EQ(magasin->Contenu().Reservations[0].Prefixe, "https://+:8443/planning/");
+}
+
+TEST(FramePublicationBouclier, LeBoutonDeReservationDitQuIlDemandeLesDroits) {
+    for (const bool administrateur : {false, true}) {
+        const auto ancien =
+            DefinirTestAdministrateurConfigAdminWindows([=] { return administrateur; });
+        TForm forme{nullptr};
+        auto* frame = CreerCadre<TFrameParametresPublicationServeurSecondaire>(
+            &forme, RefPtr<IGestionBaseUtilisateurs>());
+        DefinirTestAdministrateurConfigAdminWindows(ancien);
+        EXPECT_EQ(frame->ImageBouclier->Visible(), !administrateur);
+        delete frame;
+    }
 }
 
 TEST_F(FramePublication, LeCadreDuServeurWebMontreSonArticle) {
