@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/dialogues/BoutonsFiche.h"
 #include "console/motsdepasse/FicheParametresSecuriteMotDePasse.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
@@ -13,6 +12,7 @@
 #include "console/serveurhttp/parametrespublication/OuvertureNavigateur.h"
 #include "console/serveurhttp/parametrespublication/ReservationPrefixeUrl.h"
 #include "console/serveurhttp/publication/GestionASPublicationServeurHttp.h"
+#include "console/serveurs/GestionServeurAdministreSignaleOV.h"
 #include "foundation/core/Exception.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
@@ -825,9 +825,15 @@ void TFrameParametresPublicationServeurSecondaire::btnNavigateurClick() {
 
 namespace {
 
+// The users-base extension, found by its class name: it lives in a layer
+// that knows the web server.
+IGestionBaseUtilisateurs* ExtensionBase(TGestionServeurAdministreServeurHttpOV* AEntite) {
+    return dynamic_cast<IGestionBaseUtilisateurs*>(
+        AEntite->GetExtensionParNomClasse(kClasseExtensionBaseUtilisateurs));
+}
+
 RefPtr<IGestionBaseUtilisateurs> FournisseurDe(TGestionServeurAdministreServeurHttpOV* AEntite) {
-    auto* extension = AEntite->GetExtension<TGestionASBaseUTI>();
-    return extension ? RefPtr<IGestionBaseUtilisateurs>(extension) : nullptr;
+    return RefPtr<IGestionBaseUtilisateurs>(ExtensionBase(AEntite));
 }
 
 }  // namespace
@@ -857,9 +863,9 @@ HRESULT TFrameOV_ParametresPublicationServeurHttp::QueryInterface(const TGUID& A
 
 void TFrameOV_ParametresPublicationServeurHttp::Actualiser() {
     // An entry open over a field keeps what it shows.
-    if (TSingletonGestionSaisies::EtatSaisie() == esInit) return;
+    if (TSingletonGestionSaisies::EstEnSaisie()) return;
     auto* publication = FEntite->GetExtension<TGestionASPublicationServeurHttp>();
-    auto* extension = FEntite->GetExtension<TGestionASBaseUTI>();
+    IGestionBaseUtilisateurs* extension = ExtensionBase(FEntite);
     if (publication && extension && extension->GetBaseUTI())
         Afficher(FEntite->GetNumeroServeurSecondaire(), publication->Infos().Publie ? 2 : 1,
                  FEntite->EstLocal());
