@@ -342,8 +342,8 @@ TEST_F(FramePublication, UneAdresseDEcouteChoisieEstStockee) {
     AttendreStocke(
         [](const TypeParametresPublication& p) { return p.AdresseIPEcoute == u"10.0.0.1"; });
     EXPECT_TRUE(Frame->CBPCRUniquementAdresse->Enabled());
-    Frame->CBPCRUniquementAdresse->SetItemIndex(1);
-    Frame->CBPCRUniquementAdresseChange();
+    // Chosen in the list as a user does.
+    Frame->CBPCRUniquementAdresse->ChoixUtilisateur(1);
     AttendreStocke(
         [](const TypeParametresPublication& p) { return p.AdresseIPEcoute == u"10.0.0.2"; });
 
@@ -502,6 +502,28 @@ TEST_F(FramePublication, LeCadreDuServeurWebMontreSonArticle) {
     AttendreStocke([](const TypeParametresPublication& p) { return p.PortTcpEcoute == 8090; });
     ov->Actualiser();
     EXPECT_EQ(Texte(ov->Edit1CRPort), "8090");
+
+    // A pass while an entry is open over a field leaves the page alone.
+    ASSERT_TRUE(ov->Edit1CRPort->Enabled());
+    Service()->ModifierPortTcpEcouteDonnees(Numero, 8095);
+    AttendreStocke([](const TypeParametresPublication& p) { return p.PortTcpEcoute == 8095; });
+    std::string pendant;
+    std::function<void()> observer = [&] {
+        QWidget* champ = Champ();
+        if (!champ || !TSingletonGestionSaisies::EstEnSaisie()) {
+            QTimer::singleShot(5, observer);
+            return;
+        }
+        ov->Actualiser();
+        pendant = Texte(ov->Edit1CRPort);
+        TaperTexte(champ, QStringLiteral("8085"));
+        tests::Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
+    };
+    QTimer::singleShot(0, observer);
+    Cliquer(ov->Edit1CRPort);
+    EXPECT_EQ(pendant, "8090");
+    AttendreStocke([](const TypeParametresPublication& p) { return p.PortTcpEcoute == 8085; });
+    EXPECT_EQ(Texte(ov->Edit1CRPort), "8085");
 }
 
 }  // namespace
