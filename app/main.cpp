@@ -25,6 +25,7 @@
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
+#include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/users/FicheEditionFamillesBU.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         vx::InscrireFrameDelegationServeurHttp();
         vx::InscrireFenetresDelegationFederees();
         vx::InscrireCadreParametresSecurite();
+        vx::InscrireCadreParametresPublication();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();

@@ -34,6 +34,7 @@
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrineSaisies.h"
 #include "app/demo/VitrineSecurite.h"
+#include "app/demo/VitrinePublicationAdresses.h"
 #include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
@@ -199,6 +200,8 @@ const std::array kVitrines{
     AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
     AvecFocus<TVitrineSecurite>("--vitrine-securite"),
     AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
+    AvecFocus<TVitrinePublicationAdresses>("--vitrine-publication-adresses"),
+    AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
 };
 
 }  // namespace

@@ -37,7 +37,13 @@ using Adresses = std::vector<String>;
 class TestAdressesPublication : public TestServeurHttpEntite {
 protected:
     void SetUp() override {
-        DemarrerServeurEssai({"--profil", "serveur-http", "--controle", CheminControle()});
+        // The base served holds the accounts' users: the login's user (a
+        // super administrator) is known to the console's copy.
+        // Under the entity's GUID, the web server's article is the
+        // entity's.
+        DemarrerServeurEssai({"--profil", "serveur-http", "--controle", CheminControle(),
+                              "--utilisateurs-des-comptes", "1", "--guid",
+                              Utf16VersUtf8(kGuidServeurHttpEssai)});
         if (HasFatalFailure()) return;
         InscrireGestionASBaseUTI();
         CreerEntite(PointDAttache(TransportSignale::Tube));

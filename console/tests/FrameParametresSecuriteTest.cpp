@@ -16,7 +16,9 @@
 #include "testing/OuvreurEnregistreur.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/forms/conteneurs/CheckBoxGroupBox.h"
@@ -212,6 +214,65 @@ TEST_F(FrameSecurite, UneAdresseSelectionneeSeSupprime) {
     // Nothing selected: nothing removed.
     Frame->SupprimerAdresseSelectionnee(true);
     EXPECT_EQ(Serveur_().ListeIPAdressesPrivilegiees, (Adresses{u"10.0.0.2"}));
+}
+
+TEST_F(FrameSecurite, UneSuppressionEstSuivieDUneActualisationComplete) {
+    ASSERT_TRUE(Securite->AjouterIPAdresseAutorisee(u"10.0.0.1"));
+    ASSERT_TRUE(Securite->AjouterIPAdresseAutorisee(u"10.0.0.2"));
+    Relire();
+    PassagesDemandes();
+    ASSERT_TRUE(Frame->ListeAdressesAutorisees->SelectionnerLigne(2));
+    Frame->SupprimerAdresseSelectionnee(false);
+    // The passes asked, once run, leave the page showing what the server
+    // holds, without anybody reading it again by hand.
+    EXPECT_EQ(Passes(), (std::vector<std::string>{"chaque", "complet"}));
+    EXPECT_EQ(Frame->AdressesAutorisees(), (Adresses{u"10.0.0.1"}));
+    EXPECT_EQ(Frame->ListeAdressesAutorisees->Grille()->RowCount(), 3);
+}
+
+TEST_F(FrameSecurite, LeMenuDeLaListeSupprimeLaLigneSelectionnee) {
+    ASSERT_TRUE(Securite->AjouterIPAdressePrivilegiee(u"10.0.0.1"));
+    ASSERT_TRUE(Securite->AjouterIPAdressePrivilegiee(u"10.0.0.2"));
+    Relire();
+    PassagesDemandes();
+    TVXSkinListe* liste = Frame->ListeAdressesPrivilegiees;
+    auto* menu = dynamic_cast<TVXPopupMenu*>(liste->MenuSurgissant());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->OnInitBeforePopup);
+    TVXFlatBoutonImage* poubelle = liste->GetBouton(bPoubelle);
+    ASSERT_NE(poubelle, nullptr);
+
+    // Nothing selected: an empty menu, the bin off and silent.
+    menu->OnInitBeforePopup(menu);
+    EXPECT_EQ(menu->Items().Count(), 0);
+    EXPECT_FALSE(poubelle->Enabled());
+    EXPECT_TRUE(poubelle->Hint.empty());
+
+    // A row clicked: one item, captioned as the bin, that removes it.
+    TVelmontListe* g = liste->Grille();
+    const TRect r = g->CellRect(0, g->FixedRows(), true);
+    const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    Souris(g->Widget(), QEvent::MouseButtonPress, p, 100000);
+    Souris(g->Widget(), QEvent::MouseButtonRelease, p, 100010);
+    ASSERT_EQ(liste->GetNombreSelections(), 1);
+    EXPECT_TRUE(poubelle->Enabled());
+    EXPECT_EQ(Utf16VersUtf8(poubelle->Hint), "Supprimer l'adresse IP sélectionnée");
+    menu->OnInitBeforePopup(menu);
+    ASSERT_EQ(menu->Items().Count(), 1);
+    EXPECT_EQ(Utf16VersUtf8(menu->Items().Items(0)->Caption),
+              "Supprimer l'adresse IP sélectionnée");
+    menu->Items().Items(0)->Click();
+    EXPECT_EQ(Passes(), (std::vector<std::string>{"chaque", "complet"}));
+    EXPECT_EQ(Frame->AdressesPrivilegiees(), (Adresses{u"10.0.0.2"}));
+    // Rebuilt at each opening: the selection went with the row.
+    menu->OnInitBeforePopup(menu);
+    EXPECT_EQ(menu->Items().Count(), 0);
+
+    // Published: nothing to delete, whatever is selected.
+    Frame->Afficher(true);
+    menu->OnInitBeforePopup(menu);
+    EXPECT_EQ(menu->Items().Count(), 0);
+    EXPECT_FALSE(poubelle->Enabled());
 }
 
 TEST_F(FrameSecurite, PendantLaPublicationLesListesSontEnLectureSeule) {

@@ -13,9 +13,11 @@
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/core/Exception.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/ComboSkin.h"
 #include "ui/forms/conteneurs/CheckBoxGroupBox.h"
@@ -263,6 +265,17 @@ TVXSkinListe* TFrameParametresSecuriteAS::CreerListe(TWinControl* AParent, Strin
     liste->SurSuppression = [this, APrivilegiees](TControl*) {
         SupprimerAdresseSelectionnee(APrivilegiees);
     };
+    liste->SetAvecBoutonPoubelle(true);
+    liste->OnBoutonPoubelleClick = [this, APrivilegiees](TControl*) {
+        SupprimerAdresseSelectionnee(APrivilegiees);
+    };
+    liste->SurSelection = [this](TControl*) { GererBoutonPoubelle(); };
+    RefPtr<TVXPopupMenu>& menu = APrivilegiees ? FMenuPrivilegiees : FMenuAutorisees;
+    menu = Creer<TVXPopupMenu>();
+    menu->OnInitBeforePopup = [this, APrivilegiees](TVXPopupMenu* AMenu) {
+        RemplirMenuContextuel(APrivilegiees, *AMenu);
+    };
+    liste->SetMenuSurgissant(RefPtr<TPopupMenu>(menu.get()));
     liste->OnDragTitle = [this, APrivilegiees](TComponent*, std::int32_t,
                                                std::int32_t ARow) -> String {
         const std::vector<String>& a = APrivilegiees ? FPrivilegiees : FAutorisees;
@@ -317,6 +330,7 @@ void TFrameParametresSecuriteAS::Afficher(bool APublie) {
         }
     }
     Charger();
+    GererBoutonPoubelle();
     ButtonUtilisateur->SetEnabled(e.BoutonsPagesActifs);
     ButtonIP->SetEnabled(e.BoutonsPagesActifs);
 }
@@ -436,6 +450,29 @@ void TFrameParametresSecuriteAS::SupprimerAdresseSelectionnee(bool APrivilegiees
     else
         FSecurite->SupprimerIPAdresseAutorisee(adresse);
     Rafraichir();
+}
+
+void TFrameParametresSecuriteAS::GererBoutonPoubelle() {
+    for (TVXSkinListe* liste : {ListeAdressesPrivilegiees, ListeAdressesAutorisees}) {
+        TVXFlatBoutonImage* bouton = liste->GetBouton(bPoubelle);
+        if (!bouton) continue;
+        const bool selection = !FPublie && liste->GetNombreSelections() > 0;
+        bouton->SetEnabled(selection);
+        bouton->Hint = selection
+                           ? ChargerChaineRessource(FrameParametresSecuriteAS_RS_SupprimerAdresse)
+                           : String();
+    }
+}
+
+void TFrameParametresSecuriteAS::RemplirMenuContextuel(bool APrivilegiees, TPopupMenu& AMenu) {
+    AMenu.Items().Clear();
+    TVXSkinListe* liste = APrivilegiees ? ListeAdressesPrivilegiees : ListeAdressesAutorisees;
+    GererBoutonPoubelle();
+    TVXFlatBoutonImage* bouton = liste->GetBouton(bPoubelle);
+    if (FPublie || liste->GetNombreSelections() < 1 || !bouton) return;
+    AMenu.Items().Add(NouvelElementMenu(bouton->Hint, [this, APrivilegiees](TMenuItem*) {
+        SupprimerAdresseSelectionnee(APrivilegiees);
+    }));
 }
 
 std::unique_ptr<TControl> TInstanciateurParametresSecuriteAS::CreerFrame(TComponent* AOwner) {

@@ -32,6 +32,8 @@ class TVXComboBox;
 class TVXGroupBox;
 class TVXLabel;
 class TVXPanelTitre;
+class TPopupMenu;
+class TVXPopupMenu;
 class TVXSkinListe;
 class TVXSkinPanel;
 
@@ -60,6 +62,8 @@ VX_RESOURCESTRING(FrameParametresSecuriteAS_RS_Blacklist, u"Consulter l'état de
 VX_RESOURCESTRING(FrameParametresSecuriteAS_RS_Nouvelle, u"Nouvelle");
 VX_RESOURCESTRING(FrameParametresSecuriteAS_RS_AjouterAdresse, u"Ajouter une adresse IP");
 VX_RESOURCESTRING(FrameParametresSecuriteAS_RS_TitreColonne, u"Adresse IP");
+VX_RESOURCESTRING(FrameParametresSecuriteAS_RS_SupprimerAdresse,
+                  u"Supprimer l'adresse IP sélectionnée");
 
 class TFrameParametresSecuriteAS : public TVXSkinFrame, public IActualisable {
 public:
@@ -98,6 +102,12 @@ public:
     bool EditerAdresse(bool APrivilegiees, std::int32_t ARangee);
     // The selected row of that list removed.
     void SupprimerAdresseSelectionnee(bool APrivilegiees);
+    // Each list's bin: enabled, with its hint, only while a row is
+    // selected.
+    void GererBoutonPoubelle();
+    // The list's context menu, rebuilt as it opens: the bin's deletion
+    // when a row is selected, nothing otherwise.
+    void RemplirMenuContextuel(bool APrivilegiees, TPopupMenu& AMenu);
 
     const std::vector<String>& AdressesPrivilegiees() const { return FPrivilegiees; }
     const std::vector<String>& AdressesAutorisees() const { return FAutorisees; }
@@ -142,6 +152,8 @@ private:
     std::vector<std::int32_t> FDureesSession;
     RefPtr<TInterfaceurListe> FSourcePrivilegiees;
     RefPtr<TInterfaceurListe> FSourceAutorisees;
+    RefPtr<TVXPopupMenu> FMenuPrivilegiees;
+    RefPtr<TVXPopupMenu> FMenuAutorisees;
     bool FSansFiltrage;
     bool FPublie = false;
 };
