@@ -1,0 +1,570 @@
+// The users list's content in a real selection list, over the console's
+// copy of the test server's users base, the console logged in as one user
+// and the server running each call as that user's session: titles, cells
+// and who may change them, the entry of cells and what it sends, the
+// creation of a user, and the deletion rules. What the user types in a
+// cell or picks in a chooser is queued in the test's content.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/listeutilisateurs/ContenuAffUtilisateur.h"
+#include "console/tests/DialogueServeurUtilisateursEssai.h"
+#include "console/tests/SessionsConsoleEssai.h"
+#include "testing/EvenementsQt.h"
+#include "testing/PompeQt.h"
+#include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/controles/Fiche.h"
+#include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/services/ServiceFamilleBU.vxd.h"
+#include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceServeurDonnees.vxd.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
+#include "users/sessionutilisateur/GestionSessionCourante.h"
+
+namespace vx::essai {
+namespace {
+
+const TGUID kIdSession = Guid("{6A0D2F3E-41B7-4C9A-8E25-3B7D19C4F0A1}");
+using V = std::vector<std::pair<std::string, std::string>>;
+
+// What the user types and picks, in order; nothing queued: cancelled.
+class TContenuEssai : public TContenuAffUtilisateur {
+public:
+    using TContenuAffUtilisateur::TContenuAffUtilisateur;
+    std::deque<String> Textes;
+    std::deque<TypeFonctionUtilisateur> Statuts;
+    std::vector<String> TextesProposes;
+
+protected:
+    bool SaisirTexte(TListeSelec*, std::int32_t, std::int32_t, int, String& ATexte) override {
+        TextesProposes.push_back(ATexte);
+        if (Textes.empty()) return false;
+        ATexte = Textes.front();
+        Textes.pop_front();
+        return true;
+    }
+    bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
+        if (Statuts.empty()) return false;
+        AStatut = Statuts.front();
+        Statuts.pop_front();
+        return true;
+    }
+};
+
+class TZone : public Implements<TObjetInterfacable, IContainerListeSelec> {
+public:
+    void SurChangementSelection(IListeSelec*) override {}
+    void SurValidation(IListeSelec*, TypeEtatValidation) override {}
+    void SurModificationLigne(IListeSelec*, std::int32_t, std::int32_t) override {}
+    void SurEdition(IListeSelec*, bool) override {}
+    void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
+};
+
+class ListeUtilisateurs : public TestServeurEssaiBaseUtilisateursAvecSessions {
+protected:
+    ListeUtilisateurs() {
+        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
+    }
+    void SetUp() override {
+        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        if (HasFatalFailure()) return;
+        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
+        B().SetBaseChargee(true);
+        Gestion->Remplacer(&B());
+        Superviseur = Utilisateur(u"Superviseur", kLoginSuperviseur, {FU_SuperAdministrateur});
+        Durand = Utilisateur(u"Durand", u"durand", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
+        Martin = Utilisateur(u"Martin", u"martin", {FU_AdminBasePotentiel});
+        Petit = Utilisateur(u"Petit", u"petit", {FU_UtilisateurBase});
+        Synchroniser();
+    }
+    void TearDown() override {
+        Fermer();
+        Courante->SetSessionCourante(nullptr);
+        Console.Sessions.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
+    }
+
+    std::uint32_t Utilisateur(const String& ANom, const String& ALogin,
+                              const TypeFonctionsUtilisateur& AFonctions) {
+        std::uint32_t n = 0;
+        S<IServiceUtilisateur>()->Creer(
+            u"M.", ANom, u"Jean", LoginEnEchange(TypeLoginChiffre::Create(ALogin)), AFonctions, n);
+        return n;
+    }
+    // The console and the server's calls as AUtilisateur; the list shown.
+    void Ouvrir(std::uint32_t AUtilisateur) {
+        Synchroniser();
+        EnSessionDe(IdentDe(AUtilisateur));
+        TypeUtilisateur u;
+        B().Utilisateur->LireExistant(AUtilisateur, u);
+        Courante->SetSessionCourante(Console.Ouvrir(u).get());
+        auto* table = new TTableAffUtilisateur(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
+                                               nullptr, ColUtilisateurIdentifiantConnexion);
+        Contenu = Creer<TContenuEssai>(table, RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
+                                       nullptr, 0, [this] { Recharger(); });
+        table->Configurer(false, 0, 0);
+        Fiche = std::make_unique<TForm>(nullptr);
+        Fiche->SetBounds(0, 0, 900, 260);
+        Liste = TListeSelec::Create(Fiche.get(), Zone.get());
+        Liste->SetParent(Fiche.get());
+        Liste->SetAlign(alClient);
+        std::vector<std::int32_t> colonnes, largeurs;
+        for (std::int32_t c = 0; c < kNombreColonnesUtilisateurs; ++c) {
+            colonnes.push_back(c);
+            largeurs.push_back(c == ColUtilisateurStatut || c == ColUtilisateurDesactive ? 30 : 90);
+        }
+        Liste->DefinirColonnes(colonnes, largeurs);
+        Liste->SetHauteursLignesTitre({1.0});
+        Liste->SetColonnesEditables(colonnes, {ColUtilisateurIdentifiantConnexion,
+                                               ColUtilisateurNom, ColUtilisateurPrenom});
+        Liste->DefinirColonnesTri(ColUtilisateurIdentifiantConnexion, -1);
+        Liste->SetContenu(Contenu.get(), {cSelecEditableDoubleClic, cSelecAvecMultiSelection,
+                                          cSelecAvecLigneNouveau, cSelecSupprPoubelle,
+                                          cSelecParseurSurColonneDeTri});
+        Liste->Actualiser(false);
+        Fiche->Show();
+        tests::Pomper();
+    }
+    void Fermer() {
+        if (Liste) {
+            Liste->DetacherContenu();
+            delete Liste;
+            Liste = nullptr;
+        }
+        Fiche.reset();
+        Contenu = nullptr;
+    }
+    void Recharger() {
+        TTableAffUtilisateur* t = Contenu->GetTableAffUtilisateur();
+        t->Configurer(t->FAffichageParCumul, t->FNumFamilleCumul, t->FNumFamilleCourante);
+        Liste->Actualiser(true);
+    }
+    // After a change the copy catches up, then the list reads it again.
+    void Relire() {
+        Synchroniser();
+        Recharger();
+    }
+    std::int32_t Ligne(const String& ALogin) {
+        for (std::int32_t i = 0; i < Liste->GetNbLignes(); ++i)
+            if (Contenu->GetTexteCellule(Liste, ColUtilisateurIdentifiantConnexion, i) == ALogin)
+                return i;
+        ADD_FAILURE() << "no row " << Utf16VersUtf8(ALogin);
+        return -1;
+    }
+    String Texte(const String& ALogin, std::int32_t AColonne) {
+        return Contenu->GetTexteCellule(Liste, AColonne, Ligne(ALogin));
+    }
+    bool Modifiable(const String& ALogin, std::int32_t AColonne) {
+        return !Contenu->EstEnLectureSeule(Liste, AColonne, Ligne(ALogin));
+    }
+    // ATexte typed in the cell, the edit sent as the list sends it.
+    bool Saisir(const String& ALogin, std::int32_t AColonne, const String& ATexte) {
+        Contenu->Textes = {ATexte};
+        std::int32_t ligne = Ligne(ALogin);
+        const bool r = Liste->ModifierCellule(ligne, AColonne, true);
+        Relire();
+        return r;
+    }
+    TypeUtilisateur Lu(std::uint32_t ANumero) {
+        TypeUtilisateur u;
+        B().Utilisateur->LireExistant(ANumero, u);
+        return u;
+    }
+    // A click on the row's name, Ctrl held to add it to the choice.
+    void Cliquer(const String& ALogin, bool AAjouter) {
+        TVelmontListe* g = Liste->GetMoteurListe();
+        const TRect r = g->CellRect(Liste->GetColonneGrille(ColUtilisateurNom),
+                                    Liste->GetLigneGrille(Ligne(ALogin)), true);
+        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
+                      mod);
+        FInstant += 2000;
+        tests::Pomper();
+    }
+    // The named rows chosen, then the list's own deletion.
+    void Supprimer(const std::vector<String>& ALogins) {
+        for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
+        Liste->BoutonPoubelleClick(nullptr);
+        Relire();
+    }
+    V Vues() {
+        V v;
+        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
+        Boites->Boites.clear();
+        return v;
+    }
+
+    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
+    tests::TSessionsConsoleEssai Console{kIdSession};
+    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
+    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
+    RefPtr<TZone> Zone = Creer<TZone>();
+    RefPtr<TContenuEssai> Contenu;
+    std::unique_ptr<TForm> Fiche;
+    TListeSelec* Liste = nullptr;
+    std::uint32_t Superviseur = 0, Durand = 0, Martin = 0, Petit = 0;
+
+private:
+    RefPtr<TPileGestionMessageSimple> FPile;
+    std::uint64_t FInstant = 500000;
+};
+
+// --- Titles and cells ----------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, LesTitresDesColonnesDeFamilles) {
+    Ouvrir(Durand);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Familles");
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurNom, 0), u"Nom");
+    std::uint32_t alpha = 0, beta = 0;
+    S<IServiceFamilleBU>()->Creer(u"Alpha", {GFBU_Utilisateur}, alpha);
+    S<IServiceFamilleBU>()->Creer(u"Beta", {GFBU_Utilisateur}, beta);
+    Synchroniser();
+    Contenu->GetTableAffUtilisateur()->FNumeroFamilleColonne[25] = alpha;
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, 25, 0), u"Alpha (Familles)");
+    EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, 25, 0), u"Alpha");
+    Contenu->ChoisirFamilleCourante(beta);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+    EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+}
+
+TEST_F(ListeUtilisateurs, LesGlyphesDuStatut) {
+    Ouvrir(Durand);
+    TypeOptionsAffichageImageCellule options;
+    const auto glyphe = [&](const String& ALogin) {
+        return Contenu->GetInfoCharCellule(Liste, ColUtilisateurStatut, Ligne(ALogin), options)
+            .CodeChar();
+    };
+    EXPECT_EQ(glyphe(u"durand"), 0xE96Au);
+    EXPECT_EQ(glyphe(u"martin"), 0xE96Bu);
+    EXPECT_EQ(glyphe(u"petit"), 0xF2C0u);
+    bool forcer = false;
+    EXPECT_EQ(Contenu->GetHintCellule(Liste, ColUtilisateurStatut, Ligne(u"martin"), forcer),
+              u"Utilisateur qui a des droits d'administration sur les bases de données pour "
+              u"lesquelles il appartient au groupe « Administration »");
+    // Not chosen yet: no glyph, but the mode's text.
+    options = {};
+    const TypeInfoChar mdp =
+        Contenu->GetInfoCharCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), options);
+    EXPECT_FALSE(mdp.Initialized());
+    EXPECT_EQ(options.Hint,
+              u"L'utilisateur n'a pas encore choisi sa stratégie de sécurisation de compte.");
+}
+
+// Who may change which cell, for a super-administrator and for an
+// ordinary administrator.
+TEST_F(ListeUtilisateurs, LesCellulesModifiablesSuiventLeConnecte) {
+    struct Cas {
+        const char16_t* Login;
+        std::int32_t Colonne;
+        bool PourSuper;
+        bool PourAdmin;
+    };
+    const Cas cas[] = {
+        {u"petit", ColUtilisateurIdentLDAP, false, false},
+        {u"petit", ColUtilisateurStatut, true, false},
+        {u"petit", ColUtilisateurNom, true, true},
+        {kLoginSuperviseur, ColUtilisateurIdentifiantConnexion, true, false},
+        {kLoginSuperviseur, ColUtilisateurCivilite, true, false},
+        {kLoginSuperviseur, ColUtilisateurEmail, true, true},
+    };
+    Ouvrir(Durand);
+    for (const Cas& c : cas)
+        EXPECT_EQ(Modifiable(c.Login, c.Colonne), c.PourSuper)
+            << Utf16VersUtf8(c.Login) << c.Colonne;
+    Fermer();
+    Ouvrir(Martin);
+    for (const Cas& c : cas)
+        EXPECT_EQ(Modifiable(c.Login, c.Colonne), c.PourAdmin)
+            << Utf16VersUtf8(c.Login) << c.Colonne;
+}
+
+// An initial password is shown, and hinted, only to a session that may
+// manage that user's security.
+TEST_F(ListeUtilisateurs, LeMotDePasseNEstMontreQuAQuiLeGere) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Petit, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    Ouvrir(Durand);
+    const String visu = Lu(Petit).SecretAuthentification.StrMotDePasseVisu(false);
+    EXPECT_FALSE(visu.empty());
+    EXPECT_NE(visu, u"\u25CC\u25CC\u25CC\u25CC\u25CC");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurMotDePasse), visu);
+    bool forcer = false;
+    EXPECT_FALSE(
+        Contenu->GetHintCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), forcer).empty());
+    EXPECT_TRUE(forcer);
+    TypeAffUtilisateur ligne = Contenu->GetTableAff()->XiAff()->LireExistant(
+        Contenu->GetTableAffUtilisateur()->NumerosArticlesDUtilisateurNumero(Petit).front());
+    EXPECT_FALSE(Contenu->EstCelluleGrisee(ligne, ColUtilisateurMotDePasse));
+    Fermer();
+
+    Ouvrir(Martin);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurMotDePasse), u"\u25CC\u25CC\u25CC\u25CC\u25CC");
+    EXPECT_TRUE(Contenu->EstCelluleGrisee(ligne, ColUtilisateurMotDePasse));
+    forcer = false;
+    EXPECT_NE(Contenu->GetHintCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), forcer),
+              u"Initial-42");
+    EXPECT_FALSE(forcer);
+    EXPECT_FALSE(Saisir(u"petit", ColUtilisateurMotDePasse, u"Autre-2025"));
+    EXPECT_EQ(Vues(), (V{{"", "Vos droits sont insuffisants."}}));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Initial-42")));
+}
+
+TEST_F(ListeUtilisateurs, SuperTapeDansLeStatutTrouveLePremierSuperAdministrateur) {
+    Ouvrir(Durand);
+    Liste->DefinirColonnesTri(ColUtilisateurStatut, -1);
+    Contenu->SetColonnesTriListe(Liste, {ColUtilisateurStatut});
+    Liste->Actualiser(true);
+    const std::int32_t ligne = Contenu->GetLigneDeTexte(Liste, u"Super");
+    ASSERT_GE(ligne, 0);
+    const String login = Contenu->GetTexteCellule(Liste, ColUtilisateurIdentifiantConnexion, ligne);
+    // Both super-administrators sort first, by login: "durand", then the
+    // supervisor.
+    EXPECT_EQ(login, u"durand");
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"admin", ColUtilisateurStatut).OrdreFctUtilisateur,
+              2);
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"x", ColUtilisateurStatut).OrdreFctUtilisateur, 3);
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"mar", ColUtilisateurMotDePasse).LoginUtilisateur,
+              u"mar");
+}
+
+// --- Entry ----------------------------------------------------------------------------------
+
+// Each refused entry shows why and leaves the server's base, the copy and
+// the row as they were.
+TEST_F(ListeUtilisateurs, LesSaisiesRefuseesNeChangentRien) {
+    std::uint32_t cas = 0;
+    S<IServiceUtilisateur>()->ModifierIdentifiantCAS(Martin, u"cas-martin");
+    (void)cas;
+    Ouvrir(Durand);
+    struct Refus {
+        std::int32_t Colonne;
+        const char16_t* Texte;
+        V Attendu;
+    };
+    const Refus refus[] = {
+        {ColUtilisateurNom, u"   ", {{"", "La saisie du nom est obligatoire"}}},
+        {ColUtilisateurIdentifiantConnexion,
+         u"a",
+         {{"Création impossible !", "Le login doit avoir 2 caractères minimum"}}},
+        {ColUtilisateurIdentifiantConnexion,
+         u"martin",
+         {{"Modification impossible !", "Identifiant déjà existant"}}},
+        {ColUtilisateurIdentCAS,
+         u"cas-martin",
+         {{"Modification impossible !", "L'identifiant est déjà affecté à un autre utilisateur."}}},
+    };
+    for (const Refus& r : refus) {
+        Saisir(u"petit", r.Colonne, r.Texte);
+        EXPECT_EQ(Vues(), r.Attendu) << Utf16VersUtf8(r.Texte);
+        const TypeUtilisateur u = Lu(Petit);
+        EXPECT_EQ(u.Nom, u"Petit");
+        EXPECT_EQ(u.SecretAuthentification.Login.EnClair(), u"petit");
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"");
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurNom), u"Petit");
+        EXPECT_FALSE(Contenu->EditionEnCours());
+    }
+    EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                  SI_Cas, TypeLoginChiffre::Create(u"cas-martin")),
+              Martin);
+}
+
+TEST_F(ListeUtilisateurs, UneSaisieAccepteeEstEnvoyeeEtRelue) {
+    Ouvrir(Durand);
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurNom, u"  Petitjean "));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentCAS, u"cas-petit"));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentWsFed, u"wsfed-petit"));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurAdresse1, u"3 rue Haute"));
+    EXPECT_TRUE(Vues().empty());
+    const TypeUtilisateur u = Lu(Petit);
+    EXPECT_EQ(u.Nom, u"Petitjean");
+    EXPECT_EQ(B().Utilisateur->DechiffrerChaine(u.Adresse1), u"3 rue Haute");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurNom), u"Petitjean");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"cas-petit");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentWsFed), u"wsfed-petit");
+    // His own identifier again: nothing to say.
+    Saisir(u"petit", ColUtilisateurIdentCAS, u"cas-petit");
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"cas-petit");
+    // A new identifier replaces the old one.
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentWsFed, u"wsfed-2"));
+    EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                  SI_WsFed, TypeLoginChiffre::Create(u"wsfed-petit")),
+              0u);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentWsFed), u"wsfed-2");
+}
+
+TEST_F(ListeUtilisateurs, LeMasqueDuMotDePasseNeChangeRien) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Petit, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    Ouvrir(Durand);
+    EXPECT_FALSE(Saisir(u"petit", ColUtilisateurMotDePasse, u"\u25CC\u25CC\u25CC\u25CC\u25CC"));
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Initial-42")));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurMotDePasse, u"Nouveau-2025"));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Nouveau-2025")));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.EstUnMotDePasseInitial());
+}
+
+TEST_F(ListeUtilisateurs, SeRetirerLeStatutDemandeConfirmation) {
+    Ouvrir(Durand);
+    Contenu->Statuts = {FU_UtilisateurBase};
+    Boites->Reponse = kResultatNon;
+    std::int32_t ligne = Ligne(u"durand");
+    EXPECT_FALSE(Liste->ModifierCellule(ligne, ColUtilisateurStatut, true));
+    Relire();
+    const V vues = Vues();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].second.rfind("Attention, vous avez demandé de vous supprimer", 0), 0u);
+    EXPECT_TRUE(Lu(Durand).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+
+    // Another user's status: no question, both functions as the status says.
+    Contenu->Statuts = {FU_SuperAdministrateur};
+    ligne = Ligne(u"petit");
+    EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurStatut, true));
+    Relire();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_TRUE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    EXPECT_TRUE(Lu(Petit).FonctionsUtilisateur.Contient(FU_AdminBasePotentiel));
+}
+
+TEST_F(ListeUtilisateurs, UnIndicatifPortableAbsentEstRemplace) {
+    Ouvrir(Durand);
+    Contenu->Textes = {u"0612345678"};
+    std::int32_t ligne = Ligne(u"petit");
+    EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurTelPortable, true));
+    Synchroniser();
+    const V vues = Vues();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_NE(vues[0].second.find("(33)"), std::string::npos) << vues[0].second;
+    // The double enciphers phone numbers with its own fixed ciphers.
+    const TypeUtilisateur u = Lu(Petit);
+    const PFournisseurChiffreurs chiffreurs = FournisseurChiffreursBaseUtilisateursEssai();
+    EXPECT_EQ(u.TelephonePortable.GetIndicatif(chiffreurs.get()), u"33");
+    EXPECT_EQ(u.TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+}
+
+// --- Creation ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, UneCreationEnvoieUnUtilisateurSimpleSansCivilite) {
+    Ouvrir(Durand);
+    TypeAffUtilisateur ligne{};
+    Contenu->InitialiserNouvelArticle(ligne);
+    EXPECT_EQ(ligne.FNiveauAff, NA_Utilisateur);
+    ligne.Nom = u"Nouveau";
+    ligne.Prenom = u"Paul";
+    ligne.Civilite = u"Dr";
+    ligne.LoginUtilisateur = u"pnouveau";
+    std::uint32_t article = 0;
+    Contenu->AjouterArticle(ligne, article);
+    Synchroniser();
+    ASSERT_NE(article, 0u);
+    const std::uint32_t cree = B().Utilisateur->GetNumeroDeLoginEnClair(u"pnouveau");
+    ASSERT_NE(cree, 0u);
+    const TypeUtilisateur u = Lu(cree);
+    EXPECT_EQ(u.Civilite, u"");
+    EXPECT_EQ(u.Nom, u"Nouveau");
+    EXPECT_EQ(u.Prenom, u"Paul");
+    EXPECT_TRUE(u.FonctionsUtilisateur == TypeFonctionsUtilisateur{FU_UtilisateurBase});
+    EXPECT_FALSE(Contenu->EditionEnCours());
+
+    // A refusal that is no duplicate says what it is.
+    Contenu->GererException(2, Exception(u"Le serveur ne répond plus"));
+    Contenu->GererException(2, EOperationImpossibleCS(u"doublon"));
+    EXPECT_EQ(
+        Vues(),
+        (V{{"Création impossible !", "Le serveur ne répond plus"},
+           {"Création impossible !", "Il existe déjà un utilisateur avec ce nom et ce prénom."}}));
+}
+
+// --- Deletion ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, LesSuppressionsRefusees) {
+    Ouvrir(Durand);
+    Supprimer({u"durand"});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "Il est impossible de supprimer l'utilisateur connecté !"}}));
+    Supprimer({kLoginSuperviseur});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "Il est impossible de supprimer l'utilisateur Superviseur !"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Durand));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Superviseur));
+}
+
+TEST_F(ListeUtilisateurs, SeSupprimerAvecDeuxAutresSupprimeLesDeuxAutres) {
+    Ouvrir(Durand);
+    Boites->Reponse = kResultatNon;
+    Supprimer({u"durand", u"martin", u"petit"});
+    EXPECT_EQ(Vues(), (V{{"Suppression partielle !",
+                          "Voulez-vous vraiment supprimer la sélection ?\r\nCertains utilisateurs "
+                          "ne peuvent pas être supprimés :\r\n - l'utilisateur connecté\r\n"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Martin));
+    EXPECT_EQ(Liste->GetNbLignes(), 4);
+
+    Boites->Reponse = kResultatOui;
+    Supprimer({u"durand", u"martin", u"petit"});
+    EXPECT_EQ(Vues().size(), 1u);
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Durand));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Martin));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Petit));
+    EXPECT_EQ(Liste->GetNbLignes(), 2);
+}
+
+TEST_F(ListeUtilisateurs, UnAdministrateurNeSupprimeNiUnAffecteNiUnSuperAdministrateur) {
+    std::uint32_t serveur = 0, profil = 0, affecte = 0;
+    S<IServiceServeurDonnees>()->CreerSansNom(serveur);
+    S<IServiceGroupeUtilisateurs>()->Creer(GA_Modif, u"Profs", {}, {}, profil);
+    S<IServiceUtilisateur>()->CreerEtAffecterAuGroupe(
+        u"", u"Affecte", u"Anne", {FU_UtilisateurBase},
+        LoginEnEchange(TypeLoginChiffre::Create(u"affecte")), serveur, profil, affecte);
+    Ouvrir(Martin);
+    Supprimer({u"affecte"});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "L'utilisateur est affecté à un profil d'utilisation pour au moins un "
+                          "planning !"}}));
+    Supprimer({u"durand"});
+    EXPECT_EQ(Vues(),
+              (V{{"Suppression impossible !",
+                  "Vos droits sont insuffisants pour supprimer un superadministrateur !"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(affecte));
+    Fermer();
+
+    // A super-administrator may.
+    Ouvrir(Durand);
+    Supprimer({u"affecte"});
+    EXPECT_EQ(Vues(), (V{{"", "Voulez-vous vraiment supprimer la sélection ?"}}));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(affecte));
+}
+
+TEST_F(ListeUtilisateurs, LaListeSeDessine) {
+    Ouvrir(Durand);
+    QApplication::setActiveWindow(Fiche->Widget());
+    tests::Pomper();
+    const QImage image = Fiche->Widget()->grab().toImage();
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ContenuAffUtilisateur.png"));
+}
+
+}  // namespace
+}  // namespace vx::essai
