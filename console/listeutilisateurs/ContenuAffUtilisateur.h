@@ -26,11 +26,13 @@
 #include <memory>
 
 #include "application/identite/I_InformationApplication.h"
+#include "console/listeutilisateurs/SupAffUtilisateurs.h"
 #include "console/listeutilisateurs/TableAffOV_Utilisateurs.h"
 #include "foundation/core/ChaineRessource.h"
 #include "transport/chiffrement/Type_MotDePasseChiffre.h"
 #include "ui/selection/contenu/ContenuSelecAff.h"
 #include "users/base/IGestionBaseUtilisateurs.h"
+#include "users/tables/TableUTI_IdSourceIdentifiant.h"
 
 namespace vx {
 
@@ -111,6 +113,36 @@ VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_SuppressionPartielle, u"Suppression
 VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_UtilisateursNonSupprimes,
                   u"%d/%d utilisateurs n'ont pas pu être supprimés.");
 
+// Commands on the selection.
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ModificationUtilisateursImpossible_DD,
+                  u"%d/%d utilisateurs n'ont pas pu être modifiés");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ModificationUtilisateursImpossible,
+                  u"Certains utilisateurs n'ont pas pu pas être modifiés.");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ModificationPartielle, u"Modification partielle !");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ImpossibleModifierStatutSelection,
+                  u"Impossible de modifier le statut des utilisateurs sélectionnés");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerModificationStatut,
+                  u"Voulez vous vraiment modifier le statut de la sélection ?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerEffacerIdentifiantsCAS,
+                  u"Voulez-vous vraiment effacer les identifiants CAS de la sélection ?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerEffacerIdentifiantsSaml,
+                  u"Voulez-vous vraiment effacer les identifiants Saml de la sélection ?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerEffacerIdentifiantsWsFed,
+                  u"Voulez-vous vraiment effacer les identifiants Ws-Federation de la sélection ?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerGenererMotsDePasse,
+                  u"Confirmez-vous la génération de nouveaux mots de passe pour les éléments "
+                  u"sélectionnés (%d)?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_PubliposterMotsDePasse,
+                  u"Il vous est possible de Publiposter les mots de passe.");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_ConfirmerForcerChangementDeMotDePasse,
+                  u"Voulez vous vraiment forcer le changement du mot de passe de la sélection ?");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_PINMultiselection,
+                  u"La génération d'un nouveau code PIN n'est pas disponible en multisélection.");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_Affecter, u"Affecter...");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_CodePostal, u"Code postal");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_IndicatifFixe, u"Indicatif de téléphone fixe");
+VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_IndicatifPortable, u"Indicatif de téléphone portable");
+
 // The glyph of the deactivation column and its title.
 inline constexpr TypeCodeChar kGlypheConnexionUtilisateur = 0xE9DE;
 
@@ -183,6 +215,32 @@ public:
     void AjouterArticle(const TypeAffUtilisateur& AContenu, std::uint32_t& ANumero) override;
     bool GererException(std::int32_t AContexte, const std::exception& AException) override;
 
+    // --- Commands on the selection (the list's chosen rows) --------------------------------
+    // Postal code, town, region, country for every eligible user; the
+    // users the server refused are counted with the ineligible ones.
+    void AffecterCodePostal(TListeSelec* AListe);
+    void AffecterVille(TListeSelec* AListe);
+    void AffecterRegion(TListeSelec* AListe);
+    void AffecterPays(TListeSelec* AListe);
+    void AffecterIndicatifTelephoneFixe(TListeSelec* AListe);
+    void AffecterIndicatifTelephonePortable(TListeSelec* AListe);
+    // True when confirmed.
+    bool ModifierStatut(TListeSelec* AListe, const TLignesSelec& ALignes);
+    bool EffacerIdentifiantsCAS(TListeSelec* AListe, const TLignesSelec& ALignes);
+    bool EffacerIdentifiantsSaml(TListeSelec* AListe, const TLignesSelec& ALignes);
+    bool EffacerIdentifiantsWsFed(TListeSelec* AListe, const TLignesSelec& ALignes);
+    // Always false.
+    bool GenererMotsDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
+    bool PeutForcerChangementMotDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
+    // True when a row was refreshed.
+    bool ForcerChangementMotDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
+    // True when the row was refreshed.
+    bool GenererNouveauCodePIN(TListeSelec* AListe, const TLignesSelec& ALignes);
+    // The dialogs of the PIN renewal (the real ones by default).
+    void SetDialoguesCodePIN(TypeDialoguesCodePIN ADialogues) {
+        FDialoguesCodePIN = std::move(ADialogues);
+    }
+
     // --- Deletion ---------------------------------------------------------------------------
     bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
                               String& AMessage) override;
@@ -200,8 +258,31 @@ protected:
     virtual bool SaisirStatut(TypeFonctionUtilisateur& AStatut);
     // Town, region or country chooser for that column; ANumero in and out.
     virtual bool SaisirLieu(std::int32_t AColonne, std::uint32_t& ANumero);
+    // The text prompt of a command ("Affecter..."); ATexte in and out.
+    virtual bool SaisirValeur(const String& ALibelle, int ALongueurMax, String& ATexte);
 
 private:
+    // The chosen users, eligible (the supervisor only for a
+    // super-administrator) and not; their rows.
+    struct TypeSelection {
+        std::vector<std::uint32_t> Utilisateurs;
+        std::vector<std::uint32_t> Articles;
+        std::size_t Refuses = 0;
+        std::size_t Total = 0;
+    };
+    TypeSelection SelectionEligible();
+    std::vector<std::uint32_t> UtilisateursSecuriteGerable();
+    // "%d/%d utilisateurs n'ont pas pu être modifiés" when AEchecs > 0.
+    static void SignalerEchecs(std::size_t AEchecs, std::size_t ATotal);
+    // The users a batch's answer names as failed.
+    static std::size_t EchecsDe(IResultat* AResultat, std::size_t ATentes);
+    void AffecterLieu(TListeSelec* AListe, std::int32_t AColonne);
+    void AffecterIndicatif(TListeSelec* AListe, bool APortable);
+    bool EffacerIdentifiants(TListeSelec* AListe, TypeSrcIdentifiant ASource,
+                             const ChaineRessource& AQuestion);
+    // Every row of these users read again from the copy.
+    void RafraichirUtilisateurs(const std::vector<std::uint32_t>& AUtilisateurs);
+
     bool EditerTexte(TListeSelec* AListe, std::int32_t AColonne, std::int32_t ALigne,
                      TypeAffUtilisateur& AContenu);
     bool EditerLogin(TListeSelec* AListe, std::int32_t ALigne, TypeAffUtilisateur& AContenu);
@@ -234,6 +315,7 @@ private:
     TypeMotDePasseChiffre FMotDePasseSaisi;
     // The town, region or country chosen in a cell, until it is sent.
     std::uint32_t FLieuSaisi = 0;
+    TypeDialoguesCodePIN FDialoguesCodePIN;
 };
 
 }  // namespace vx

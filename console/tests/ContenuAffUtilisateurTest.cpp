@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/SessionsConsoleEssai.h"
+#include "database/resultats/ResultatOperationTableau.h"
+#include "database/resultats/ResultatsBase.h"
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
@@ -26,10 +29,12 @@
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/controles/Fiche.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/securite/ServiceGestionDoubleAuthentification.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceServeurDonnees.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
 
@@ -46,6 +51,8 @@ public:
     std::deque<String> Textes;
     std::deque<TypeFonctionUtilisateur> Statuts;
     std::vector<String> TextesProposes;
+    std::deque<std::uint32_t> Lieux;
+    std::deque<String> Valeurs;
 
 protected:
     bool SaisirTexte(TListeSelec*, std::int32_t, std::int32_t, int, String& ATexte) override {
@@ -53,6 +60,18 @@ protected:
         if (Textes.empty()) return false;
         ATexte = Textes.front();
         Textes.pop_front();
+        return true;
+    }
+    bool SaisirLieu(std::int32_t, std::uint32_t& ANumero) override {
+        if (Lieux.empty()) return false;
+        ANumero = Lieux.front();
+        Lieux.pop_front();
+        return true;
+    }
+    bool SaisirValeur(const String&, int, String& ATexte) override {
+        if (Valeurs.empty()) return false;
+        ATexte = Valeurs.front();
+        Valeurs.pop_front();
         return true;
     }
     bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
@@ -78,6 +97,7 @@ protected:
         SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
     }
     void SetUp() override {
+        DeclarerResultatsBase();
         TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
         if (HasFatalFailure()) return;
         FPile = Creer<TPileGestionMessageSimple>(Boites.get());
@@ -106,10 +126,11 @@ protected:
             u"M.", ANom, u"Jean", LoginEnEchange(TypeLoginChiffre::Create(ALogin)), AFonctions, n);
         return n;
     }
-    // The console and the server's calls as AUtilisateur; the list shown.
-    void Ouvrir(std::uint32_t AUtilisateur) {
+    // The console as AUtilisateur, the server's calls as AServeur's (the
+    // same user unless said); the list shown.
+    void Ouvrir(std::uint32_t AUtilisateur, std::uint32_t AServeur = 0) {
         Synchroniser();
-        EnSessionDe(IdentDe(AUtilisateur));
+        EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
         TypeUtilisateur u;
         B().Utilisateur->LireExistant(AUtilisateur, u);
         Courante->SetSessionCourante(Console.Ouvrir(u).get());
@@ -197,6 +218,14 @@ protected:
                       mod);
         FInstant += 2000;
         tests::Pomper();
+    }
+    void Choisir(const std::vector<String>& ALogins) {
+        for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
+    }
+    TLignesSelec Lignes(const std::vector<String>& ALogins) {
+        TLignesSelec lignes;
+        for (const String& l : ALogins) lignes.push_back(Ligne(l));
+        return lignes;
     }
     // The named rows chosen, then the list's own deletion.
     void Supprimer(const std::vector<String>& ALogins) {
@@ -555,6 +584,175 @@ TEST_F(ListeUtilisateurs, UnAdministrateurNeSupprimeNiUnAffecteNiUnSuperAdminist
     Supprimer({u"affecte"});
     EXPECT_EQ(Vues(), (V{{"", "Voulez-vous vraiment supprimer la sélection ?"}}));
     EXPECT_FALSE(B().Utilisateur->ArticleExiste(affecte));
+}
+
+// The server keeps what its own rules refuse, although the console let
+// the deletion through: the users still present are reported.
+TEST_F(ListeUtilisateurs, UneSuppressionRefuseeParLeServeurEstSignalee) {
+    const std::uint32_t bernard =
+        Utilisateur(u"Bernard", u"bernard", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
+    Ouvrir(Durand, Martin);
+    Supprimer({u"bernard", u"petit"});
+    EXPECT_EQ(Vues(),
+              (V{{"", "Voulez-vous vraiment supprimer la sélection ?"},
+                 {"Suppression impossible !", "1/2 utilisateurs n'ont pas pu être supprimés."}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(bernard));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Petit));
+    EXPECT_GE(Ligne(u"bernard"), 0);
+
+    // The same call made directly answers the kept user as failed.
+    RefPtr<IResultat> r = S<IServiceUtilisateur>()->SupprimerTableau({bernard, Superviseur});
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(r.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->GetEchecs(), (std::vector<std::uint32_t>{bernard, Superviseur}));
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, UneVilleAffecteeParUnAdministrateurEpargneLeSuperviseur) {
+    std::uint32_t lyon = 0;
+    S<IServiceVilleBU>()->Creer(u"Lyon", lyon);
+    Ouvrir(Martin);
+    Choisir({kLoginSuperviseur, u"durand", u"petit"});
+    Contenu->Lieux = {lyon};
+    Contenu->AffecterVille(Liste);
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "1/3 utilisateurs n'ont pas pu être modifiés"}}));
+    EXPECT_EQ(Lu(Durand).NumeroVille, lyon);
+    EXPECT_EQ(Lu(Petit).NumeroVille, lyon);
+    EXPECT_EQ(Lu(Superviseur).NumeroVille, 0u);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurVille), u"Lyon");
+    // The server keeps the same rule for a call made directly.
+    RefPtr<IResultat> r =
+        S<IServiceUtilisateur>()->ModifierTableauVille({Superviseur}, lyon, OOT_ContinuerSiErreur);
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(r.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->GetEchecs(), (std::vector<std::uint32_t>{Superviseur}));
+}
+
+TEST_F(ListeUtilisateurs, LesStatutsRefusesParLeServeurSontRetiresPuisComptes) {
+    Ouvrir(Durand);
+    Choisir({kLoginSuperviseur, u"martin", u"petit"});
+    Contenu->Statuts = {FU_UtilisateurBase};
+    EXPECT_TRUE(Contenu->ModifierStatut(Liste, Lignes({kLoginSuperviseur, u"martin", u"petit"})));
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"},
+                         {"", "1/3 utilisateurs n'ont pas pu être modifiés"}}));
+    // Refused by the first call, the supervisor was not in the second.
+    EXPECT_TRUE(Lu(Superviseur).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    EXPECT_FALSE(Lu(Martin).FonctionsUtilisateur.Contient(FU_AdminBasePotentiel));
+    EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    Fermer();
+
+    // A server that refuses the whole change: nothing said, nothing changed.
+    Ouvrir(Durand, Martin);
+    Choisir({u"petit"});
+    Contenu->Statuts = {FU_SuperAdministrateur};
+    EXPECT_TRUE(Contenu->ModifierStatut(Liste, Lignes({u"petit"})));
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"}}));
+    EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+}
+
+TEST_F(ListeUtilisateurs, SansUtilisateurGerableLesMotsDePasseSontRefuses) {
+    Ouvrir(Martin);
+    Choisir({u"petit", u"durand"});
+    EXPECT_FALSE(Contenu->GenererMotsDePasse(Liste, Lignes({u"petit", u"durand"})));
+    EXPECT_EQ(Vues(), (V{{"Vos droits sont insuffisants.", "Modification impossible !"}}));
+    EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
+    // The server refuses the same call made directly by that session.
+    EXPECT_ANY_THROW(S<IServiceUtilisateur>()->GenererAutomatiquementMotDePasseTableau({Petit}, 0));
+    Synchroniser();
+    EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
+}
+
+// --- PIN ----------------------------------------------------------------------------------------
+
+class ListeUtilisateursPIN : public ListeUtilisateurs {
+protected:
+    void SetUp() override {
+        ListeUtilisateurs::SetUp();
+        if (HasFatalFailure()) return;
+        EnSessionDe(IdentDe(Durand));
+        S<IServiceGestionDoubleAuthentification>()->ModifierMode(Petit, MGDA_SaisieCodePIN);
+        S<IServiceGestionDoubleAuthentification>()->ModifierMode(Martin,
+                                                                 MGDA_NotificationSeulement);
+    }
+    void Dialogues() {
+        TypeDialoguesCodePIN d;
+        d.Confirmer = [this](const String& AQuestion, bool& AEffacer) {
+            Questions.push_back(AQuestion);
+            AEffacer = true;
+            return true;
+        };
+        d.Afficher = [this](const String& ACode, const typeInfoDestinataireEchange& ADestinataire,
+                            RefPtr<IInformationApplication>) {
+            Codes.push_back(ACode);
+            Destinataires.push_back(ADestinataire);
+        };
+        Contenu->SetDialoguesCodePIN(d);
+    }
+    std::vector<String> Questions, Codes;
+    std::vector<typeInfoDestinataireEchange> Destinataires;
+};
+
+TEST_F(ListeUtilisateursPIN, UnNouveauCodeEstRemisAuCadreDEchange) {
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit"});
+    EXPECT_TRUE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    Synchroniser();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Questions, (std::vector<String>{u"Confirmez-vous la génération d'un nouveau code PIN "
+                                              u"pour l'utilisateur sélectionné ?"}));
+    ASSERT_EQ(Codes.size(), 1u);
+    EXPECT_EQ(Codes[0].size(), 6u);
+    EXPECT_TRUE(std::ranges::all_of(Codes[0], [](Char c) { return c >= u'0' && c <= u'9'; }));
+    ASSERT_EQ(Destinataires.size(), 1u);
+    EXPECT_EQ(Destinataires[0].Genre, 12);
+    EXPECT_EQ(Destinataires[0].Nom, u"Petit");
+    EXPECT_EQ(Destinataires[0].Prenom, u"Jean");
+    EXPECT_TRUE(Destinataires[0].AccepteMail);
+    // The server keeps a digest only, not the code.
+    const TypeUtilisateur u = Lu(Petit);
+    EXPECT_FALSE(u.GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree.empty());
+    const Octets& empreinte = u.GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree;
+    const std::string code = Utf16VersUtf8(Codes[0]);
+    EXPECT_EQ(std::search(empreinte.begin(), empreinte.end(), code.begin(), code.end()),
+              empreinte.end());
+}
+
+TEST_F(ListeUtilisateursPIN, LesRefusNAppellentPasLeServeur) {
+    Ouvrir(Martin);
+    Dialogues();
+    Choisir({u"petit"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    EXPECT_EQ(Vues(), (V{{"", "Seul un superadministrateur peut réinitialiser un code PIN"}}));
+    Fermer();
+
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit", u"martin"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit", u"martin"})));
+    EXPECT_EQ(
+        Vues(),
+        (V{{"", "La génération d'un nouveau code PIN n'est pas disponible en multisélection."}}));
+    Choisir({u"martin"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"martin"})));
+    EXPECT_EQ(Vues(), (V{{"",
+                          "La réinitialisation du code PIN est impossible car cet utilisateur "
+                          "n'a pas choisi la stratégie de saisie d'un code PIN."}}));
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Codes.empty());
+    Synchroniser();
+    EXPECT_TRUE(Lu(Petit).GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree.empty());
+    // A session that is not a super-administrator's is refused by the
+    // server as well.
+    EnSessionDe(IdentDe(Martin));
+    String code;
+    EXPECT_ANY_THROW(
+        S<IServiceGestionDoubleAuthentification>()->ReInitialiserCodePIN(Petit, false, code));
+    EXPECT_TRUE(code.empty());
 }
 
 TEST_F(ListeUtilisateurs, LaListeSeDessine) {
