@@ -26,7 +26,11 @@
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
+#include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
@@ -755,14 +759,42 @@ TEST_F(ListeUtilisateursPIN, LesRefusNAppellentPasLeServeur) {
     EXPECT_TRUE(code.empty());
 }
 
-TEST_F(ListeUtilisateurs, LaListeSeDessine) {
+// The list as the administrator sees it, saved for review as
+// <build>/console/sorties/ContenuAffUtilisateur<dpi>.png.
+class ListeUtilisateursImage : public ListeUtilisateurs, public ::testing::WithParamInterface<int> {
+protected:
+    ListeUtilisateursImage() : FDpiAvant(DpiDefini()) {
+        DefinirDpi(GetParam());
+        auto ecrans = Creer<TEcransFictifs>();
+        ecrans->Ajouter({0, 0, 2560, 1600}, {0, 0, 2560, 1560}, GetParam());
+        FEcransAvant = DefinirSourceEcrans(ecrans);
+    }
+    ~ListeUtilisateursImage() override {
+        DefinirSourceEcrans(FEcransAvant);
+        DefinirDpi(FDpiAvant);
+    }
+
+private:
+    int FDpiAvant;
+    RefPtr<ISourceEcrans> FEcransAvant;
+};
+
+TEST_P(ListeUtilisateursImage, LaListeSeDessine) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    S<IServiceUtilisateur>()->GererDesactivation(Petit, true);
     Ouvrir(Durand);
+    Fiche->SetBounds(0, 0, 900 * GetParam() / 96, 200 * GetParam() / 96);
     QApplication::setActiveWindow(Fiche->Widget());
     tests::Pomper();
     const QImage image = Fiche->Widget()->grab().toImage();
+    EXPECT_GE(image.width(), 900 * GetParam() / 96);
     QDir().mkpath(VX_DOSSIER_SORTIES);
-    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ContenuAffUtilisateur.png"));
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ContenuAffUtilisateur" +
+                           QString::number(GetParam()) + ".png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ListeUtilisateursImage, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx::essai

@@ -118,43 +118,55 @@ RefPtr<IResultat> TServiceUtilisateurReglesEssai::ModifierTableauSuperAdministra
 
 template <class F>
 RefPtr<IResultat> TServiceUtilisateurReglesEssai::Lieu(const TypeTableauNumeros& ANumeros,
+                                                       TypeOptionOperationTableau AOption,
                                                        F AAppel) {
     const bool super = FRegles.SessionSuperAdministrateur();
     TypeTableauNumeros restants;
     const auto gardes = FRegles.Garder(
         ANumeros, restants, [&](std::uint32_t n) { return !super && FRegles.EstSuperviseur(n); });
-    return ParUtilisateur(gardes, restants, AAppel);
+    // All or nothing: one refused user refuses the call, as the tables do.
+    if (AOption == OOT_AnnulerSiErreur) {
+        if (!gardes.empty())
+            throw EErreurModificationImpossible(
+                ChargerChaineRessource(ReglesUtilisateursEssai_RS_LieuSuperviseur),
+                ChargerChaineRessource(ReglesUtilisateursEssai_RS_Refuse));
+        return AAppel(restants);
+    }
+    RefPtr<IResultat> r = ParUtilisateur(gardes, restants, AAppel);
+    return AOption == OOT_ContinuerSiErreurRetourSucces ? nullptr : r;
 }
 
 RefPtr<IResultat> TServiceUtilisateurReglesEssai::ModifierTableauCodePostal(
     const TypeTableauNumeros& ANumeros, const TypeChaineChiffreeEnEchange& ACodePostal,
     TypeOptionOperationTableau AOption) {
-    return Lieu(ANumeros, [&](const TypeTableauNumeros& A) {
-        return TServiceUtilisateurEssai::ModifierTableauCodePostal(A, ACodePostal, AOption);
+    return Lieu(ANumeros, AOption, [&](const TypeTableauNumeros& A) {
+        return TServiceUtilisateurEssai::ModifierTableauCodePostal(A, ACodePostal,
+                                                                   OOT_AnnulerSiErreur);
     });
 }
 
 RefPtr<IResultat> TServiceUtilisateurReglesEssai::ModifierTableauVille(
     const TypeTableauNumeros& ANumeros, std::uint32_t ANumeroVille,
     TypeOptionOperationTableau AOption) {
-    return Lieu(ANumeros, [&](const TypeTableauNumeros& A) {
-        return TServiceUtilisateurEssai::ModifierTableauVille(A, ANumeroVille, AOption);
+    return Lieu(ANumeros, AOption, [&](const TypeTableauNumeros& A) {
+        return TServiceUtilisateurEssai::ModifierTableauVille(A, ANumeroVille, OOT_AnnulerSiErreur);
     });
 }
 
 RefPtr<IResultat> TServiceUtilisateurReglesEssai::ModifierTableauRegion(
     const TypeTableauNumeros& ANumeros, std::uint32_t ANumeroRegion,
     TypeOptionOperationTableau AOption) {
-    return Lieu(ANumeros, [&](const TypeTableauNumeros& A) {
-        return TServiceUtilisateurEssai::ModifierTableauRegion(A, ANumeroRegion, AOption);
+    return Lieu(ANumeros, AOption, [&](const TypeTableauNumeros& A) {
+        return TServiceUtilisateurEssai::ModifierTableauRegion(A, ANumeroRegion,
+                                                               OOT_AnnulerSiErreur);
     });
 }
 
 RefPtr<IResultat> TServiceUtilisateurReglesEssai::ModifierTableauPays(
     const TypeTableauNumeros& ANumeros, std::uint32_t ANumeroPays,
     TypeOptionOperationTableau AOption) {
-    return Lieu(ANumeros, [&](const TypeTableauNumeros& A) {
-        return TServiceUtilisateurEssai::ModifierTableauPays(A, ANumeroPays, AOption);
+    return Lieu(ANumeros, AOption, [&](const TypeTableauNumeros& A) {
+        return TServiceUtilisateurEssai::ModifierTableauPays(A, ANumeroPays, OOT_AnnulerSiErreur);
     });
 }
 

@@ -20,6 +20,8 @@ namespace vx::essai {
 VX_RESOURCESTRING(ReglesUtilisateursEssai_RS_StatutRefuse,
                   u"Seul un superadministrateur peut modifier le statut des utilisateurs.");
 VX_RESOURCESTRING(ReglesUtilisateursEssai_RS_Refuse, u"Modification impossible !");
+VX_RESOURCESTRING(ReglesUtilisateursEssai_RS_LieuSuperviseur,
+                  u"Seul un superadministrateur peut modifier les coordonnées du superviseur.");
 
 class TReglesUtilisateursEssai : TDoubleBaseUtilisateursEssai {
 public:
@@ -75,7 +77,8 @@ public:
 private:
     // The supervisor kept out of a place change unless allowed.
     template <class F>
-    RefPtr<IResultat> Lieu(const TypeTableauNumeros& ANumeros, F AAppel);
+    RefPtr<IResultat> Lieu(const TypeTableauNumeros& ANumeros, TypeOptionOperationTableau AOption,
+                           F AAppel);
 
     TReglesUtilisateursEssai FRegles;
 };
