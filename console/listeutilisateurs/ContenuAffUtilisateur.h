@@ -231,6 +231,8 @@ public:
     bool EffacerIdentifiantsWsFed(TListeSelec* AListe, const TLignesSelec& ALignes);
     // Always false.
     bool GenererMotsDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
+    // Always false.
+    bool AffecterMotDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
     bool PeutForcerChangementMotDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
     // True when a row was refreshed.
     bool ForcerChangementMotDePasse(TListeSelec* AListe, const TLignesSelec& ALignes);
@@ -258,6 +260,9 @@ protected:
     virtual bool SaisirStatut(TypeFonctionUtilisateur& AStatut);
     // Town, region or country chooser for that column; ANumero in and out.
     virtual bool SaisirLieu(std::int32_t AColonne, std::uint32_t& ANumero);
+    // The password form, the strings it refuses given; true on OK.
+    virtual bool SaisirMotDePasse(const std::vector<String>& AChainesInterdites,
+                                  String& AMotDePasse);
     // The text prompt of a command ("Affecter..."); ATexte in and out.
     virtual bool SaisirValeur(const String& ALibelle, int ALongueurMax, String& ATexte);
 

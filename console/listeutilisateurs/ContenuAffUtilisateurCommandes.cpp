@@ -7,6 +7,7 @@
 #include <set>
 
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
+#include "console/users/FicheSaisirMotDePasse.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/resultats/ResultatsBase.h"
 #include "foundation/text/Format.h"
@@ -19,6 +20,7 @@
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
 #include "users/services/ServiceIdSourceIdentifiant.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/sessions/Type_Login.h"
 
 namespace vx {
 
@@ -340,6 +342,52 @@ bool TContenuAffUtilisateur::GenererMotsDePasse(TListeSelec* AListe, const TLign
     try {
         RefPtr<IResultat> r = ServiceUtilisateur(Base())->GenererAutomatiquementMotDePasseTableau(
             TypeTableauNumeros(utilisateurs.begin(), utilisateurs.end()), FNumeroServeurDonnees);
+        SignalerEchecs(EchecsDe(r.get(), utilisateurs.size()), utilisateurs.size());
+    } catch (const std::exception& e) {
+        AfficherEchecAppel(e);
+    }
+    RafraichirUtilisateurs(utilisateurs);
+    if (AListe) AListe->Actualiser(true);
+    return false;
+}
+
+bool TContenuAffUtilisateur::SaisirMotDePasse(const std::vector<String>& AChainesInterdites,
+                                              String& AMotDePasse) {
+    TParametresSaisieMotsDePasse* regles = Base().ParametresSaisieMotsDePasse;
+    std::unique_ptr<TFicheSaisirMotDePasse> fiche(CreerVXForm<TFicheSaisirMotDePasse>(nullptr, 1));
+    fiche->Initialiser(
+        regles ? regles->GetOptionsGenerationMotDePasse() : TypeOptionsGenerationMotDePasse{},
+        regles ? regles->GetTailleMinMotDePasse() : 0, 32, AChainesInterdites,
+        FInformationApplication.get());
+    if (fiche->ShowModal() != mrOk) return false;
+    AMotDePasse = fiche->GetMotDePasseSaisi();
+    return true;
+}
+
+bool TContenuAffUtilisateur::AffecterMotDePasse(TListeSelec* AListe, const TLignesSelec&) {
+    const std::vector<std::uint32_t> utilisateurs = UtilisateursSecuriteGerable();
+    if (utilisateurs.empty()) {
+        Refuser(TableAffOV_Utilisateurs_RS_ModificationImpossible,
+                R(TableAffOV_Utilisateurs_RS_DroitsInsuffisants));
+        return false;
+    }
+    // The logins and names of the chosen users, each once, sorted.
+    std::set<String> interdites;
+    for (const std::uint32_t u : GetNumerosRefChoisis())
+        if (const TypeUtilisateur* lu = Base().Utilisateur->Contenu(u)) {
+            if (const String login = lu->SecretAuthentification.Login.EnClair(); !login.empty())
+                interdites.insert(login);
+            if (!lu->Nom.empty()) interdites.insert(lu->Nom);
+        }
+    String clair;
+    if (!SaisirMotDePasse(std::vector<String>(interdites.begin(), interdites.end()), clair))
+        return false;
+    const TypeMotDePasseChiffre motDePasse = TypeMotDePasseChiffre::Create(clair);
+    clair.assign(clair.size(), u'\0');
+    try {
+        RefPtr<IResultat> r = ServiceUtilisateur(Base())->AffecterMotDePasseInitialTableau(
+            TypeTableauNumeros(utilisateurs.begin(), utilisateurs.end()),
+            MotDePasseEnEchange(motDePasse), FNumeroServeurDonnees);
         SignalerEchecs(EchecsDe(r.get(), utilisateurs.size()), utilisateurs.size());
     } catch (const std::exception& e) {
         AfficherEchecAppel(e);

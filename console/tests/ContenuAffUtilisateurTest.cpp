@@ -57,6 +57,7 @@ public:
     std::vector<String> TextesProposes;
     std::deque<std::uint32_t> Lieux;
     std::deque<String> Valeurs;
+    std::vector<String> Interdites;
 
 protected:
     bool SaisirTexte(TListeSelec*, std::int32_t, std::int32_t, int, String& ATexte) override {
@@ -75,6 +76,13 @@ protected:
     bool SaisirValeur(const String&, int, String& ATexte) override {
         if (Valeurs.empty()) return false;
         ATexte = Valeurs.front();
+        Valeurs.pop_front();
+        return true;
+    }
+    bool SaisirMotDePasse(const std::vector<String>& AInterdites, String& AMotDePasse) override {
+        Interdites = AInterdites;
+        if (Valeurs.empty()) return false;
+        AMotDePasse = Valeurs.front();
         Valeurs.pop_front();
         return true;
     }
@@ -663,11 +671,30 @@ TEST_F(ListeUtilisateurs, SansUtilisateurGerableLesMotsDePasseSontRefuses) {
     Choisir({u"petit", u"durand"});
     EXPECT_FALSE(Contenu->GenererMotsDePasse(Liste, Lignes({u"petit", u"durand"})));
     EXPECT_EQ(Vues(), (V{{"Vos droits sont insuffisants.", "Modification impossible !"}}));
+    Contenu->Valeurs = {u"Nouveau-2025"};
+    EXPECT_FALSE(Contenu->AffecterMotDePasse(Liste, Lignes({u"petit", u"durand"})));
+    EXPECT_EQ(Vues(), (V{{"Vos droits sont insuffisants.", "Modification impossible !"}}));
+    EXPECT_EQ(Contenu->Valeurs.size(), 1u);
     EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
     // The server refuses the same call made directly by that session.
     EXPECT_ANY_THROW(S<IServiceUtilisateur>()->GenererAutomatiquementMotDePasseTableau({Petit}, 0));
     Synchroniser();
     EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
+}
+
+TEST_F(ListeUtilisateurs, UnMotDePasseAffecteALaSelection) {
+    Ouvrir(Durand);
+    Choisir({u"petit", u"martin"});
+    Contenu->Valeurs = {u"Commun-2025"};
+    EXPECT_FALSE(Contenu->AffecterMotDePasse(Liste, Lignes({u"petit", u"martin"})));
+    Relire();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Contenu->Interdites, (std::vector<String>{u"Martin", u"Petit", u"martin", u"petit"}));
+    for (const std::uint32_t u : {Petit, Martin}) {
+        EXPECT_TRUE(Lu(u).SecretAuthentification.EstUnMotDePasseInitial());
+        EXPECT_TRUE(Lu(u).SecretAuthentification.VerifierMotDePasse(
+            TypeMotDePasseChiffre::Create(u"Commun-2025")));
+    }
 }
 
 // --- PIN ----------------------------------------------------------------------------------------
