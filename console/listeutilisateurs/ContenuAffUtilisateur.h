@@ -218,6 +218,10 @@ public:
     // --- Commands on the selection (the list's chosen rows) --------------------------------
     // Postal code, town, region, country for every eligible user; the
     // users the server refused are counted with the ineligible ones.
+    // The headings chooser for the eligible users, family AFamille (0: all).
+    void AffecterFamilles(TListeSelec* AListe, std::uint32_t AFamille);
+    // Grouped without check boxes: the headings of the chosen rows expanded.
+    void DeployerRubriquesDesLignesChoisies(TListeSelec* AListe);
     void AffecterCodePostal(TListeSelec* AListe);
     void AffecterVille(TListeSelec* AListe);
     void AffecterRegion(TListeSelec* AListe);
@@ -260,6 +264,9 @@ protected:
     virtual bool SaisirStatut(TypeFonctionUtilisateur& AStatut);
     // Town, region or country chooser for that column; ANumero in and out.
     virtual bool SaisirLieu(std::int32_t AColonne, std::uint32_t& ANumero);
+    // The headings chooser over these users; it writes the relations itself.
+    virtual bool SaisirRubriques(const std::vector<std::uint32_t>& AUtilisateurs,
+                                 std::uint32_t AFamille, bool AToutesFamilles);
     // The password form, the strings it refuses given; true on OK.
     virtual bool SaisirMotDePasse(const std::vector<String>& AChainesInterdites,
                                   String& AMotDePasse);

@@ -8,6 +8,7 @@
 
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
 #include "console/users/FicheSaisirMotDePasse.h"
+#include "console/users/SelecRubriquesFamilles.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/resultats/ResultatsBase.h"
 #include "foundation/text/Format.h"
@@ -109,6 +110,69 @@ void TContenuAffUtilisateur::RafraichirUtilisateurs(
             table->XiAff()->Modifier(article, ligne);
         }
     }
+}
+
+// --- Families -------------------------------------------------------------------------------
+
+bool TContenuAffUtilisateur::SaisirRubriques(const std::vector<std::uint32_t>& AUtilisateurs,
+                                             std::uint32_t AFamille, bool AToutesFamilles) {
+    return SaisirRubriquesFamilles(FGestionBaseUtilisateurs, AUtilisateurs, GFBU_Utilisateur,
+                                   AFamille, AToutesFamilles);
+}
+
+void TContenuAffUtilisateur::AffecterFamilles(TListeSelec* AListe, std::uint32_t AFamille) {
+    const TypeSelection selection = SelectionEligible();
+    if (!selection.Utilisateurs.empty())
+        SaisirRubriques(selection.Utilisateurs, AFamille, AFamille == 0);
+    SignalerEchecs(selection.Refuses, selection.Total);
+    TTableAffUtilisateur* table = GetTableAffUtilisateur();
+    TBaseXiUTI& base = Base();
+    if (table->FAffichageParCumul) {
+        // Each user's first heading in the grouping family shown expanded.
+        for (const std::uint32_t u : selection.Utilisateurs) {
+            std::vector<std::uint32_t> rubriques = base.RelationFamilleBU->GetSousFamillesDElement(
+                table->FNumFamilleCumul, u, GFBU_Utilisateur);
+            std::uint32_t premiere = 0;
+            String nomPremiere;
+            for (const std::uint32_t r : rubriques) {
+                const String nom = base.RequetesVisuFamilleBU->GetNomSousFamille(r);
+                if (premiere == 0 || nom < nomPremiere) {
+                    premiere = r;
+                    nomPremiere = nom;
+                }
+            }
+            table->FRubriquesDeployees.insert(premiere);
+        }
+    }
+    table->Configurer(table->FAffichageParCumul, table->FNumFamilleCumul,
+                      table->FNumFamilleCourante);
+    if (AListe) AListe->Actualiser(true);
+    if (table->FAffichageParCumul && AListe) {
+        std::vector<std::uint32_t> articles;
+        for (const std::uint32_t u : selection.Utilisateurs)
+            for (const std::uint32_t a : table->NumerosArticlesDUtilisateurNumero(u))
+                articles.push_back(a);
+        CocherNumeros(AListe, articles);
+    }
+}
+
+void TContenuAffUtilisateur::DeployerRubriquesDesLignesChoisies(TListeSelec* AListe) {
+    TTableAffUtilisateur* table = GetTableAffUtilisateur();
+    if (!AListe || AListe->AOption(cSelecAvecCheck) || !table->FAffichageParCumul) return;
+    bool deploye = false;
+    for (const std::uint32_t u : GetNumerosRefChoisis())
+        for (const std::uint32_t a : table->NumerosArticlesDUtilisateurNumero(u)) {
+            const TypeAffUtilisateur* ligne = Contenu(a);
+            TypeAffUtilisateur rubrique{};
+            if (!ligne || ligne->FChampParente == 0 ||
+                !table->XiAff()->LireArticle(ligne->FChampParente, rubrique))
+                continue;
+            rubrique.FDeployee = true;
+            table->XiAff()->Modifier(ligne->FChampParente, rubrique);
+            table->FRubriquesDeployees.insert(rubrique.NumeroRubrique);
+            deploye = true;
+        }
+    if (deploye) AListe->Actualiser(true);
 }
 
 // --- A value for many users ---------------------------------------------------------------

@@ -36,7 +36,9 @@
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceRelationFamilleBU.vxd.h"
 #include "users/services/ServiceServeurDonnees.vxd.h"
+#include "users/services/ServiceSousFamilleBU.vxd.h"
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
@@ -58,6 +60,9 @@ public:
     std::deque<std::uint32_t> Lieux;
     std::deque<String> Valeurs;
     std::vector<String> Interdites;
+    std::vector<std::uint32_t> RubriquesPour;
+    std::uint32_t FamilleRubriques = 99;
+    bool ToutesFamilles = false;
 
 protected:
     bool SaisirTexte(TListeSelec*, std::int32_t, std::int32_t, int, String& ATexte) override {
@@ -84,6 +89,13 @@ protected:
         if (Valeurs.empty()) return false;
         AMotDePasse = Valeurs.front();
         Valeurs.pop_front();
+        return true;
+    }
+    bool SaisirRubriques(const std::vector<std::uint32_t>& AUtilisateurs, std::uint32_t AFamille,
+                         bool AToutes) override {
+        RubriquesPour = AUtilisateurs;
+        FamilleRubriques = AFamille;
+        ToutesFamilles = AToutes;
         return true;
     }
     bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
@@ -640,6 +652,33 @@ TEST_F(ListeUtilisateurs, UneVilleAffecteeParUnAdministrateurEpargneLeSuperviseu
     auto* tableau = dynamic_cast<IResultatOperationTableau*>(r.get());
     ASSERT_NE(tableau, nullptr);
     EXPECT_EQ(tableau->GetEchecs(), (std::vector<std::uint32_t>{Superviseur}));
+}
+
+TEST_F(ListeUtilisateurs, LesFamillesDesUtilisateursChoisisSaufLeSuperviseur) {
+    Ouvrir(Martin);
+    Choisir({kLoginSuperviseur, u"petit"});
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_EQ(Contenu->RubriquesPour, (std::vector<std::uint32_t>{Petit}));
+    EXPECT_EQ(Contenu->FamilleRubriques, 0u);
+    EXPECT_TRUE(Contenu->ToutesFamilles);
+    EXPECT_EQ(Vues(), (V{{"", "1/2 utilisateurs n'ont pas pu être modifiés"}}));
+}
+
+TEST_F(ListeUtilisateurs, LesRubriquesDesLignesChoisiesSontDeployees) {
+    std::uint32_t classes = 0, seconde = 0, relation = 0;
+    S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, classes);
+    S<IServiceSousFamilleBU>()->Creer(u"Seconde", classes, seconde);
+    S<IServiceRelationFamilleBU>()->Creer(GFBU_Utilisateur, Petit, seconde, relation);
+    Ouvrir(Durand);
+    TTableAffUtilisateur* table = Contenu->GetTableAffUtilisateur();
+    table->Configurer(true, classes, classes);
+    Liste->Actualiser(false);
+    const std::int32_t replie = Liste->GetNbLignes();
+    Contenu->CocherNumeros(Liste, table->NumerosArticlesDUtilisateurNumero(Petit));
+    Contenu->DeployerRubriquesDesLignesChoisies(Liste);
+    EXPECT_TRUE(table->FRubriquesDeployees.contains(seconde));
+    EXPECT_EQ(Liste->GetNbLignes(), replie + 1);
+    EXPECT_GE(Ligne(u"petit"), 0);
 }
 
 TEST_F(ListeUtilisateurs, LesStatutsRefusesParLeServeurSontRetiresPuisComptes) {
