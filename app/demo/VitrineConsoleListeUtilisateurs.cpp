@@ -61,8 +61,8 @@ public:
             ColUtilisateurDesactive, ColUtilisateurIdentifiantConnexion,
             ColUtilisateurNom,       ColUtilisateurPrenom,
             ColUtilisateurStatut,    ColUtilisateurMotDePasse,
-            ColUtilisateurEmail,     ColUtilisateurFamille};
-        FListe->DefinirColonnes(colonnes, {30, 100, 110, 90, 40, 70, 150, -110});
+            ColUtilisateurFamille};
+        FListe->DefinirColonnes(colonnes, {30, 100, 110, 90, 40, 70, -150});
         FListe->SetHauteursLignesTitre({1.0});
         FListe->SetColonnesEditables(colonnes, {ColUtilisateurIdentifiantConnexion,
                                                 ColUtilisateurNom, ColUtilisateurPrenom});
@@ -89,18 +89,15 @@ private:
         f.Nom = u"Classes";
         f.GenresFamilles = {GFBU_Utilisateur};
         base.FamilleBU->CreerArticleCS(f);
-        Utilisateur(u"M.", u"Superviseur", u"", kLoginSuperviseur, {FU_SuperAdministrateur}, false,
-                    u"");
+        Utilisateur(u"M.", u"Superviseur", u"", kLoginSuperviseur, {FU_SuperAdministrateur}, false);
         Utilisateur(u"Mme", u"Martin", u"Élise", u"emartin",
-                    {FU_SuperAdministrateur, FU_AdminBasePotentiel}, false, u"e.martin@lycee.fr");
-        Utilisateur(u"M.", u"Bernard", u"Hugo", u"hbernard", {FU_AdminBasePotentiel}, false,
-                    u"h.bernard@lycee");
-        Utilisateur(u"Mme", u"Petit", u"Anaïs", u"apetit", {FU_UtilisateurBase}, true,
-                    u"a.petit@lycee.fr");
+                    {FU_SuperAdministrateur, FU_AdminBasePotentiel}, false);
+        Utilisateur(u"M.", u"Bernard", u"Hugo", u"hbernard", {FU_AdminBasePotentiel}, false);
+        Utilisateur(u"Mme", u"Petit", u"Anaïs", u"apetit", {FU_UtilisateurBase}, true);
     }
     void Utilisateur(const String& ACivilite, const String& ANom, const String& APrenom,
                      const String& ALogin, const TypeFonctionsUtilisateur& AFonctions,
-                     bool ADesactive, const String& AEmail) {
+                     bool ADesactive) {
         TXiUtilisateur& table = *FGestion->GetBaseUTI()->Utilisateur;
         TypeUtilisateur u;
         table.RemplirValeursParDefaut(u);
@@ -109,7 +106,6 @@ private:
         u.Prenom = APrenom;
         u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
         u.FonctionsUtilisateur = AFonctions;
-        u.Email = table.ChiffrerChaineSensible(AEmail);
         TXiUtilisateur::SetConnexionInterdite(u, ADesactive);
         table.CreerArticleCS(u);
     }
