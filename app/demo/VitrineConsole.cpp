@@ -89,6 +89,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Vue des utilisateurs", CreerVitrineTableUtilisateurs(&AVitrine));
     // ---- Users table view: end ----
 
+    // ---- Users list: begin ----
+    AVitrine.AjouterFenetre(u"Liste des utilisateurs", CreerVitrineListeUtilisateurs(&AVitrine));
+    // ---- Users list: end ----
+
     // ---- Signalled server: begin ----
     AVitrine.AjouterFenetre(u"Serveur signalé", CreerVitrineServeurSignale(&AVitrine));
     // ---- Signalled server: end ----

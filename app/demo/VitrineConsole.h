@@ -120,6 +120,11 @@ TCustomForm* CreerVitrineAdministrationADistanceSansBloc(TComponent* AOwner);
 TCustomForm* CreerVitrineTableUtilisateurs(TComponent* AOwner);
 // ---- Users table view: end ----
 
+// ---- Users list: begin ----
+// The users list's own content: glyphs, the family column, the creation row.
+TCustomForm* CreerVitrineListeUtilisateurs(TComponent* AOwner);
+// ---- Users list: end ----
+
 // ---- Signalled server: begin ----
 // The signalled server's full label, its two actions' captions and the
 // explanation of an incompatible remote server.

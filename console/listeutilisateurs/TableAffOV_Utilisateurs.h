@@ -63,6 +63,10 @@ public:
     // The user's heading names in that family, as the families column shows
     // them (computed by Completer).
     String RubriquesDe(std::uint32_t ANumeroUtilisateur, std::uint32_t ANumeroFamille) const;
+    // The display settings the table follows; nil when it keeps its own.
+    RefPtr<IGestionParamsAffListeUtilisateurs> Parametres() const {
+        return FGestionParametresAffichage;
+    }
 
     // --- The list's own reading and writing ----------------------------------------
     bool FAffichageParCumul = false;

@@ -3,6 +3,9 @@
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "database/resultats/ResultatsBase.h"
+#include "testing/serveur_essai/utilisateurs/ReglesUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/ServiceDoubleAuthentificationEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceAffectationUtilisateurEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceFamilleBUEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceGroupeUtilisateursEssai.h"
@@ -45,7 +48,11 @@ void Ajouter(TListeProxiesServicesInvocables& AProxies, PTypeInfo AType,
 void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& AProxies,
                                               TBaseUtilisateursEssai& ABase) {
     DeclarerExceptionsSerialisables();
-    Ajouter<TServiceUtilisateurEssai>(AProxies, TypeInfo_IServiceUtilisateur(), ABase);
+    // The batches' per-user answers travel by their class.
+    DeclarerResultatsBase();
+    Ajouter<TServiceUtilisateurReglesEssai>(AProxies, TypeInfo_IServiceUtilisateur(), ABase);
+    Ajouter<TServiceDoubleAuthentificationEssai>(
+        AProxies, TypeInfo_IServiceGestionDoubleAuthentification(), ABase);
     Ajouter<TServiceGroupeUtilisateursEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),
                                              ABase);
     Ajouter<TServiceAffectationUtilisateurEssai>(AProxies,

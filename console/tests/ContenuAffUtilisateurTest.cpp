@@ -1,0 +1,866 @@
+// The users list's content in a real selection list, over the console's
+// copy of the test server's users base, the console logged in as one user
+// and the server running each call as that user's session: titles, cells
+// and who may change them, the entry of cells and what it sends, the
+// creation of a user, and the deletion rules. What the user types in a
+// cell or picks in a chooser is queued in the test's content.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/listeutilisateurs/ContenuAffUtilisateur.h"
+#include "console/tests/DialogueServeurUtilisateursEssai.h"
+#include "console/tests/SessionsConsoleEssai.h"
+#include "database/resultats/ResultatOperationTableau.h"
+#include "database/resultats/ResultatsBase.h"
+#include "testing/EvenementsQt.h"
+#include "testing/PompeQt.h"
+#include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
+#include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/icones/PoliceOrnafont.h"
+#include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/Dpi.h"
+#include "ui/window/Ecrans.h"
+#include "ui/window/FacesPolice.h"
+#include "ui/window/controles/Fiche.h"
+#include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/securite/ServiceGestionDoubleAuthentification.h"
+#include "users/services/ServiceFamilleBU.vxd.h"
+#include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceRelationFamilleBU.vxd.h"
+#include "users/services/ServiceServeurDonnees.vxd.h"
+#include "users/services/ServiceSousFamilleBU.vxd.h"
+#include "users/services/ServiceUtilisateur.vxd.h"
+#include "users/services/ServiceVilleBU.vxd.h"
+#include "users/sessions/Type_Login.h"
+#include "users/sessionutilisateur/GestionSessionCourante.h"
+
+namespace vx::essai {
+namespace {
+
+const TGUID kIdSession = Guid("{6A0D2F3E-41B7-4C9A-8E25-3B7D19C4F0A1}");
+using V = std::vector<std::pair<std::string, std::string>>;
+
+// What the user types and picks, in order; nothing queued: cancelled.
+class TContenuEssai : public TContenuAffUtilisateur {
+public:
+    using TContenuAffUtilisateur::TContenuAffUtilisateur;
+    std::deque<String> Textes;
+    std::deque<TypeFonctionUtilisateur> Statuts;
+    std::vector<String> TextesProposes;
+    std::deque<std::uint32_t> Lieux;
+    std::deque<String> Valeurs;
+    std::vector<String> Interdites;
+    std::vector<std::uint32_t> RubriquesPour;
+    std::uint32_t FamilleRubriques = 99;
+    bool ToutesFamilles = false;
+
+protected:
+    bool SaisirTexte(TListeSelec*, std::int32_t, std::int32_t, int, String& ATexte) override {
+        TextesProposes.push_back(ATexte);
+        if (Textes.empty()) return false;
+        ATexte = Textes.front();
+        Textes.pop_front();
+        return true;
+    }
+    bool SaisirLieu(std::int32_t, std::uint32_t& ANumero) override {
+        if (Lieux.empty()) return false;
+        ANumero = Lieux.front();
+        Lieux.pop_front();
+        return true;
+    }
+    bool SaisirValeur(const String&, int, String& ATexte) override {
+        if (Valeurs.empty()) return false;
+        ATexte = Valeurs.front();
+        Valeurs.pop_front();
+        return true;
+    }
+    bool SaisirMotDePasse(const std::vector<String>& AInterdites, String& AMotDePasse) override {
+        Interdites = AInterdites;
+        if (Valeurs.empty()) return false;
+        AMotDePasse = Valeurs.front();
+        Valeurs.pop_front();
+        return true;
+    }
+    bool SaisirRubriques(const std::vector<std::uint32_t>& AUtilisateurs, std::uint32_t AFamille,
+                         bool AToutes) override {
+        RubriquesPour = AUtilisateurs;
+        FamilleRubriques = AFamille;
+        ToutesFamilles = AToutes;
+        return true;
+    }
+    bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
+        if (Statuts.empty()) return false;
+        AStatut = Statuts.front();
+        Statuts.pop_front();
+        return true;
+    }
+};
+
+class TZone : public Implements<TObjetInterfacable, IContainerListeSelec> {
+public:
+    void SurChangementSelection(IListeSelec*) override {}
+    void SurValidation(IListeSelec*, TypeEtatValidation) override {}
+    void SurModificationLigne(IListeSelec*, std::int32_t, std::int32_t) override {}
+    void SurEdition(IListeSelec*, bool) override {}
+    void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
+};
+
+class ListeUtilisateurs : public TestServeurEssaiBaseUtilisateursAvecSessions {
+protected:
+    ListeUtilisateurs() {
+        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
+    }
+    void SetUp() override {
+        DeclarerResultatsBase();
+        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        if (HasFatalFailure()) return;
+        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
+        B().SetBaseChargee(true);
+        Gestion->Remplacer(&B());
+        Superviseur = Utilisateur(u"Superviseur", kLoginSuperviseur, {FU_SuperAdministrateur});
+        Durand = Utilisateur(u"Durand", u"durand", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
+        Martin = Utilisateur(u"Martin", u"martin", {FU_AdminBasePotentiel});
+        Petit = Utilisateur(u"Petit", u"petit", {FU_UtilisateurBase});
+        Synchroniser();
+    }
+    void TearDown() override {
+        Fermer();
+        Courante->SetSessionCourante(nullptr);
+        Console.Sessions.clear();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
+    }
+
+    std::uint32_t Utilisateur(const String& ANom, const String& ALogin,
+                              const TypeFonctionsUtilisateur& AFonctions) {
+        std::uint32_t n = 0;
+        S<IServiceUtilisateur>()->Creer(
+            u"M.", ANom, u"Jean", LoginEnEchange(TypeLoginChiffre::Create(ALogin)), AFonctions, n);
+        return n;
+    }
+    // The console as AUtilisateur, the server's calls as AServeur's (the
+    // same user unless said); the list shown.
+    void Ouvrir(std::uint32_t AUtilisateur, std::uint32_t AServeur = 0) {
+        Synchroniser();
+        EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
+        TypeUtilisateur u;
+        B().Utilisateur->LireExistant(AUtilisateur, u);
+        Courante->SetSessionCourante(Console.Ouvrir(u).get());
+        auto* table = new TTableAffUtilisateur(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
+                                               nullptr, ColUtilisateurIdentifiantConnexion);
+        Contenu = Creer<TContenuEssai>(table, RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
+                                       nullptr, 0, [this] { Recharger(); });
+        table->Configurer(false, 0, 0);
+        Fiche = std::make_unique<TForm>(nullptr);
+        Fiche->SetBounds(0, 0, 900, 260);
+        Liste = TListeSelec::Create(Fiche.get(), Zone.get());
+        Liste->SetParent(Fiche.get());
+        Liste->SetAlign(alClient);
+        std::vector<std::int32_t> colonnes, largeurs;
+        for (std::int32_t c = 0; c < kNombreColonnesUtilisateurs; ++c) {
+            colonnes.push_back(c);
+            largeurs.push_back(c == ColUtilisateurStatut || c == ColUtilisateurDesactive ? 30 : 90);
+        }
+        Liste->DefinirColonnes(colonnes, largeurs);
+        Liste->SetHauteursLignesTitre({1.0});
+        Liste->SetColonnesEditables(colonnes, {ColUtilisateurIdentifiantConnexion,
+                                               ColUtilisateurNom, ColUtilisateurPrenom});
+        Liste->DefinirColonnesTri(ColUtilisateurIdentifiantConnexion, -1);
+        Liste->SetContenu(Contenu.get(), {cSelecEditableDoubleClic, cSelecAvecMultiSelection,
+                                          cSelecAvecLigneNouveau, cSelecSupprPoubelle,
+                                          cSelecParseurSurColonneDeTri});
+        Liste->Actualiser(false);
+        Fiche->Show();
+        tests::Pomper();
+    }
+    void Fermer() {
+        if (Liste) {
+            Liste->DetacherContenu();
+            delete Liste;
+            Liste = nullptr;
+        }
+        Fiche.reset();
+        Contenu = nullptr;
+    }
+    void Recharger() {
+        TTableAffUtilisateur* t = Contenu->GetTableAffUtilisateur();
+        t->Configurer(t->FAffichageParCumul, t->FNumFamilleCumul, t->FNumFamilleCourante);
+        Liste->Actualiser(true);
+    }
+    // After a change the copy catches up, then the list reads it again.
+    void Relire() {
+        Synchroniser();
+        Recharger();
+    }
+    std::int32_t Ligne(const String& ALogin) {
+        for (std::int32_t i = 0; i < Liste->GetNbLignes(); ++i)
+            if (Contenu->GetTexteCellule(Liste, ColUtilisateurIdentifiantConnexion, i) == ALogin)
+                return i;
+        ADD_FAILURE() << "no row " << Utf16VersUtf8(ALogin);
+        return -1;
+    }
+    String Texte(const String& ALogin, std::int32_t AColonne) {
+        return Contenu->GetTexteCellule(Liste, AColonne, Ligne(ALogin));
+    }
+    bool Modifiable(const String& ALogin, std::int32_t AColonne) {
+        return !Contenu->EstEnLectureSeule(Liste, AColonne, Ligne(ALogin));
+    }
+    // ATexte typed in the cell, the edit sent as the list sends it.
+    bool Saisir(const String& ALogin, std::int32_t AColonne, const String& ATexte) {
+        Contenu->Textes = {ATexte};
+        std::int32_t ligne = Ligne(ALogin);
+        const bool r = Liste->ModifierCellule(ligne, AColonne, true);
+        Relire();
+        return r;
+    }
+    TypeUtilisateur Lu(std::uint32_t ANumero) {
+        TypeUtilisateur u;
+        B().Utilisateur->LireExistant(ANumero, u);
+        return u;
+    }
+    // A click on the row's name, Ctrl held to add it to the choice.
+    void Cliquer(const String& ALogin, bool AAjouter) {
+        TVelmontListe* g = Liste->GetMoteurListe();
+        const TRect r = g->CellRect(Liste->GetColonneGrille(ColUtilisateurNom),
+                                    Liste->GetLigneGrille(Ligne(ALogin)), true);
+        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
+        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
+        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
+                      mod);
+        FInstant += 2000;
+        tests::Pomper();
+    }
+    void Choisir(const std::vector<String>& ALogins) {
+        for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
+    }
+    TLignesSelec Lignes(const std::vector<String>& ALogins) {
+        TLignesSelec lignes;
+        for (const String& l : ALogins) lignes.push_back(Ligne(l));
+        return lignes;
+    }
+    // The named rows chosen, then the list's own deletion.
+    void Supprimer(const std::vector<String>& ALogins) {
+        for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
+        Liste->BoutonPoubelleClick(nullptr);
+        Relire();
+    }
+    V Vues() {
+        V v;
+        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
+        Boites->Boites.clear();
+        return v;
+    }
+
+    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
+    tests::TSessionsConsoleEssai Console{kIdSession};
+    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
+    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
+    RefPtr<TZone> Zone = Creer<TZone>();
+    RefPtr<TContenuEssai> Contenu;
+    std::unique_ptr<TForm> Fiche;
+    TListeSelec* Liste = nullptr;
+    std::uint32_t Superviseur = 0, Durand = 0, Martin = 0, Petit = 0;
+
+private:
+    RefPtr<TPileGestionMessageSimple> FPile;
+    std::uint64_t FInstant = 500000;
+};
+
+// --- Titles and cells ----------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, LesTitresDesColonnesDeFamilles) {
+    Ouvrir(Durand);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Familles");
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurNom, 0), u"Nom");
+    std::uint32_t alpha = 0, beta = 0;
+    S<IServiceFamilleBU>()->Creer(u"Alpha", {GFBU_Utilisateur}, alpha);
+    S<IServiceFamilleBU>()->Creer(u"Beta", {GFBU_Utilisateur}, beta);
+    Synchroniser();
+    Contenu->GetTableAffUtilisateur()->FNumeroFamilleColonne[25] = alpha;
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, 25, 0), u"Alpha (Familles)");
+    EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, 25, 0), u"Alpha");
+    Contenu->ChoisirFamilleCourante(beta);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+    EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+}
+
+TEST_F(ListeUtilisateurs, LesGlyphesDuStatut) {
+    Ouvrir(Durand);
+    TypeOptionsAffichageImageCellule options;
+    const auto glyphe = [&](const String& ALogin) {
+        return Contenu->GetInfoCharCellule(Liste, ColUtilisateurStatut, Ligne(ALogin), options)
+            .CodeChar();
+    };
+    EXPECT_EQ(glyphe(u"durand"), 0xE96Au);
+    EXPECT_EQ(glyphe(u"martin"), 0xE96Bu);
+    EXPECT_EQ(glyphe(u"petit"), 0xF2C0u);
+    bool forcer = false;
+    EXPECT_EQ(Contenu->GetHintCellule(Liste, ColUtilisateurStatut, Ligne(u"martin"), forcer),
+              u"Utilisateur qui a des droits d'administration sur les bases de données pour "
+              u"lesquelles il appartient au groupe « Administration »");
+    // Not chosen yet: no glyph, but the mode's text.
+    options = {};
+    const TypeInfoChar mdp =
+        Contenu->GetInfoCharCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), options);
+    EXPECT_FALSE(mdp.Initialized());
+    EXPECT_EQ(options.Hint,
+              u"L'utilisateur n'a pas encore choisi sa stratégie de sécurisation de compte.");
+}
+
+// Who may change which cell, for a super-administrator and for an
+// ordinary administrator.
+TEST_F(ListeUtilisateurs, LesCellulesModifiablesSuiventLeConnecte) {
+    struct Cas {
+        const char16_t* Login;
+        std::int32_t Colonne;
+        bool PourSuper;
+        bool PourAdmin;
+    };
+    const Cas cas[] = {
+        {u"petit", ColUtilisateurIdentLDAP, false, false},
+        {u"petit", ColUtilisateurStatut, true, false},
+        {u"petit", ColUtilisateurNom, true, true},
+        {kLoginSuperviseur, ColUtilisateurIdentifiantConnexion, true, false},
+        {kLoginSuperviseur, ColUtilisateurCivilite, true, false},
+        {kLoginSuperviseur, ColUtilisateurEmail, true, true},
+    };
+    Ouvrir(Durand);
+    for (const Cas& c : cas)
+        EXPECT_EQ(Modifiable(c.Login, c.Colonne), c.PourSuper)
+            << Utf16VersUtf8(c.Login) << c.Colonne;
+    Fermer();
+    Ouvrir(Martin);
+    for (const Cas& c : cas)
+        EXPECT_EQ(Modifiable(c.Login, c.Colonne), c.PourAdmin)
+            << Utf16VersUtf8(c.Login) << c.Colonne;
+}
+
+// An initial password is shown, and hinted, only to a session that may
+// manage that user's security.
+TEST_F(ListeUtilisateurs, LeMotDePasseNEstMontreQuAQuiLeGere) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Petit, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    Ouvrir(Durand);
+    const String visu = Lu(Petit).SecretAuthentification.StrMotDePasseVisu(false);
+    EXPECT_FALSE(visu.empty());
+    EXPECT_NE(visu, u"\u25CC\u25CC\u25CC\u25CC\u25CC");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurMotDePasse), visu);
+    bool forcer = false;
+    EXPECT_FALSE(
+        Contenu->GetHintCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), forcer).empty());
+    EXPECT_TRUE(forcer);
+    TypeAffUtilisateur ligne = Contenu->GetTableAff()->XiAff()->LireExistant(
+        Contenu->GetTableAffUtilisateur()->NumerosArticlesDUtilisateurNumero(Petit).front());
+    EXPECT_FALSE(Contenu->EstCelluleGrisee(ligne, ColUtilisateurMotDePasse));
+    Fermer();
+
+    Ouvrir(Martin);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurMotDePasse), u"\u25CC\u25CC\u25CC\u25CC\u25CC");
+    EXPECT_TRUE(Contenu->EstCelluleGrisee(ligne, ColUtilisateurMotDePasse));
+    forcer = false;
+    EXPECT_NE(Contenu->GetHintCellule(Liste, ColUtilisateurMotDePasse, Ligne(u"petit"), forcer),
+              u"Initial-42");
+    EXPECT_FALSE(forcer);
+    EXPECT_FALSE(Saisir(u"petit", ColUtilisateurMotDePasse, u"Autre-2025"));
+    EXPECT_EQ(Vues(), (V{{"", "Vos droits sont insuffisants."}}));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Initial-42")));
+}
+
+TEST_F(ListeUtilisateurs, SuperTapeDansLeStatutTrouveLePremierSuperAdministrateur) {
+    Ouvrir(Durand);
+    Liste->DefinirColonnesTri(ColUtilisateurStatut, -1);
+    Contenu->SetColonnesTriListe(Liste, {ColUtilisateurStatut});
+    Liste->Actualiser(true);
+    const std::int32_t ligne = Contenu->GetLigneDeTexte(Liste, u"Super");
+    ASSERT_GE(ligne, 0);
+    const String login = Contenu->GetTexteCellule(Liste, ColUtilisateurIdentifiantConnexion, ligne);
+    // Both super-administrators sort first, by login: "durand", then the
+    // supervisor.
+    EXPECT_EQ(login, u"durand");
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"admin", ColUtilisateurStatut).OrdreFctUtilisateur,
+              2);
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"x", ColUtilisateurStatut).OrdreFctUtilisateur, 3);
+    EXPECT_EQ(Contenu->GetContenuDeTexte(Liste, u"mar", ColUtilisateurMotDePasse).LoginUtilisateur,
+              u"mar");
+}
+
+// --- Entry ----------------------------------------------------------------------------------
+
+// Each refused entry shows why and leaves the server's base, the copy and
+// the row as they were.
+TEST_F(ListeUtilisateurs, LesSaisiesRefuseesNeChangentRien) {
+    std::uint32_t cas = 0;
+    S<IServiceUtilisateur>()->ModifierIdentifiantCAS(Martin, u"cas-martin");
+    (void)cas;
+    Ouvrir(Durand);
+    struct Refus {
+        std::int32_t Colonne;
+        const char16_t* Texte;
+        V Attendu;
+    };
+    const Refus refus[] = {
+        {ColUtilisateurNom, u"   ", {{"", "La saisie du nom est obligatoire"}}},
+        {ColUtilisateurIdentifiantConnexion,
+         u"a",
+         {{"Création impossible !", "Le login doit avoir 2 caractères minimum"}}},
+        {ColUtilisateurIdentifiantConnexion,
+         u"martin",
+         {{"Modification impossible !", "Identifiant déjà existant"}}},
+        {ColUtilisateurIdentCAS,
+         u"cas-martin",
+         {{"Modification impossible !", "L'identifiant est déjà affecté à un autre utilisateur."}}},
+    };
+    for (const Refus& r : refus) {
+        Saisir(u"petit", r.Colonne, r.Texte);
+        EXPECT_EQ(Vues(), r.Attendu) << Utf16VersUtf8(r.Texte);
+        const TypeUtilisateur u = Lu(Petit);
+        EXPECT_EQ(u.Nom, u"Petit");
+        EXPECT_EQ(u.SecretAuthentification.Login.EnClair(), u"petit");
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"");
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurNom), u"Petit");
+        EXPECT_FALSE(Contenu->EditionEnCours());
+    }
+    EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                  SI_Cas, TypeLoginChiffre::Create(u"cas-martin")),
+              Martin);
+}
+
+TEST_F(ListeUtilisateurs, UneSaisieAccepteeEstEnvoyeeEtRelue) {
+    Ouvrir(Durand);
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurNom, u"  Petitjean "));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentCAS, u"cas-petit"));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentWsFed, u"wsfed-petit"));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurAdresse1, u"3 rue Haute"));
+    EXPECT_TRUE(Vues().empty());
+    const TypeUtilisateur u = Lu(Petit);
+    EXPECT_EQ(u.Nom, u"Petitjean");
+    EXPECT_EQ(B().Utilisateur->DechiffrerChaine(u.Adresse1), u"3 rue Haute");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurNom), u"Petitjean");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"cas-petit");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentWsFed), u"wsfed-petit");
+    // His own identifier again: nothing to say.
+    Saisir(u"petit", ColUtilisateurIdentCAS, u"cas-petit");
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentCAS), u"cas-petit");
+    // A new identifier replaces the old one.
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurIdentWsFed, u"wsfed-2"));
+    EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                  SI_WsFed, TypeLoginChiffre::Create(u"wsfed-petit")),
+              0u);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIdentWsFed), u"wsfed-2");
+}
+
+TEST_F(ListeUtilisateurs, LeMasqueDuMotDePasseNeChangeRien) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Petit, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    Ouvrir(Durand);
+    EXPECT_FALSE(Saisir(u"petit", ColUtilisateurMotDePasse, u"\u25CC\u25CC\u25CC\u25CC\u25CC"));
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Initial-42")));
+    EXPECT_TRUE(Saisir(u"petit", ColUtilisateurMotDePasse, u"Nouveau-2025"));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
+        TypeMotDePasseChiffre::Create(u"Nouveau-2025")));
+    EXPECT_TRUE(Lu(Petit).SecretAuthentification.EstUnMotDePasseInitial());
+}
+
+TEST_F(ListeUtilisateurs, SeRetirerLeStatutDemandeConfirmation) {
+    Ouvrir(Durand);
+    Contenu->Statuts = {FU_UtilisateurBase};
+    Boites->Reponse = kResultatNon;
+    std::int32_t ligne = Ligne(u"durand");
+    EXPECT_FALSE(Liste->ModifierCellule(ligne, ColUtilisateurStatut, true));
+    Relire();
+    const V vues = Vues();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].second.rfind("Attention, vous avez demandé de vous supprimer", 0), 0u);
+    EXPECT_TRUE(Lu(Durand).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+
+    // Another user's status: no question, both functions as the status says.
+    Contenu->Statuts = {FU_SuperAdministrateur};
+    ligne = Ligne(u"petit");
+    EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurStatut, true));
+    Relire();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_TRUE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    EXPECT_TRUE(Lu(Petit).FonctionsUtilisateur.Contient(FU_AdminBasePotentiel));
+}
+
+TEST_F(ListeUtilisateurs, UnIndicatifPortableAbsentEstRemplace) {
+    Ouvrir(Durand);
+    Contenu->Textes = {u"0612345678"};
+    std::int32_t ligne = Ligne(u"petit");
+    EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurTelPortable, true));
+    Synchroniser();
+    const V vues = Vues();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_NE(vues[0].second.find("(33)"), std::string::npos) << vues[0].second;
+    // The double enciphers phone numbers with its own fixed ciphers.
+    const TypeUtilisateur u = Lu(Petit);
+    const PFournisseurChiffreurs chiffreurs = FournisseurChiffreursBaseUtilisateursEssai();
+    EXPECT_EQ(u.TelephonePortable.GetIndicatif(chiffreurs.get()), u"33");
+    EXPECT_EQ(u.TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+}
+
+// --- Creation ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, UneCreationEnvoieUnUtilisateurSimpleSansCivilite) {
+    Ouvrir(Durand);
+    TypeAffUtilisateur ligne{};
+    Contenu->InitialiserNouvelArticle(ligne);
+    EXPECT_EQ(ligne.FNiveauAff, NA_Utilisateur);
+    ligne.Nom = u"Nouveau";
+    ligne.Prenom = u"Paul";
+    ligne.Civilite = u"Dr";
+    ligne.LoginUtilisateur = u"pnouveau";
+    std::uint32_t article = 0;
+    Contenu->AjouterArticle(ligne, article);
+    Synchroniser();
+    ASSERT_NE(article, 0u);
+    const std::uint32_t cree = B().Utilisateur->GetNumeroDeLoginEnClair(u"pnouveau");
+    ASSERT_NE(cree, 0u);
+    const TypeUtilisateur u = Lu(cree);
+    EXPECT_EQ(u.Civilite, u"");
+    EXPECT_EQ(u.Nom, u"Nouveau");
+    EXPECT_EQ(u.Prenom, u"Paul");
+    EXPECT_TRUE(u.FonctionsUtilisateur == TypeFonctionsUtilisateur{FU_UtilisateurBase});
+    EXPECT_FALSE(Contenu->EditionEnCours());
+
+    // A refusal that is no duplicate says what it is.
+    Contenu->GererException(2, Exception(u"Le serveur ne répond plus"));
+    Contenu->GererException(2, EOperationImpossibleCS(u"doublon"));
+    EXPECT_EQ(
+        Vues(),
+        (V{{"Création impossible !", "Le serveur ne répond plus"},
+           {"Création impossible !", "Il existe déjà un utilisateur avec ce nom et ce prénom."}}));
+}
+
+// --- Deletion ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, LesSuppressionsRefusees) {
+    Ouvrir(Durand);
+    Supprimer({u"durand"});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "Il est impossible de supprimer l'utilisateur connecté !"}}));
+    Supprimer({kLoginSuperviseur});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "Il est impossible de supprimer l'utilisateur Superviseur !"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Durand));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Superviseur));
+}
+
+TEST_F(ListeUtilisateurs, SeSupprimerAvecDeuxAutresSupprimeLesDeuxAutres) {
+    Ouvrir(Durand);
+    Boites->Reponse = kResultatNon;
+    Supprimer({u"durand", u"martin", u"petit"});
+    EXPECT_EQ(Vues(), (V{{"Suppression partielle !",
+                          "Voulez-vous vraiment supprimer la sélection ?\r\nCertains utilisateurs "
+                          "ne peuvent pas être supprimés :\r\n - l'utilisateur connecté\r\n"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Martin));
+    EXPECT_EQ(Liste->GetNbLignes(), 4);
+
+    Boites->Reponse = kResultatOui;
+    Supprimer({u"durand", u"martin", u"petit"});
+    EXPECT_EQ(Vues().size(), 1u);
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(Durand));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Martin));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Petit));
+    EXPECT_EQ(Liste->GetNbLignes(), 2);
+}
+
+TEST_F(ListeUtilisateurs, UnAdministrateurNeSupprimeNiUnAffecteNiUnSuperAdministrateur) {
+    std::uint32_t serveur = 0, profil = 0, affecte = 0;
+    S<IServiceServeurDonnees>()->CreerSansNom(serveur);
+    S<IServiceGroupeUtilisateurs>()->Creer(GA_Modif, u"Profs", {}, {}, profil);
+    S<IServiceUtilisateur>()->CreerEtAffecterAuGroupe(
+        u"", u"Affecte", u"Anne", {FU_UtilisateurBase},
+        LoginEnEchange(TypeLoginChiffre::Create(u"affecte")), serveur, profil, affecte);
+    Ouvrir(Martin);
+    Supprimer({u"affecte"});
+    EXPECT_EQ(Vues(), (V{{"Suppression impossible !",
+                          "L'utilisateur est affecté à un profil d'utilisation pour au moins un "
+                          "planning !"}}));
+    Supprimer({u"durand"});
+    EXPECT_EQ(Vues(),
+              (V{{"Suppression impossible !",
+                  "Vos droits sont insuffisants pour supprimer un superadministrateur !"}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(affecte));
+    Fermer();
+
+    // A super-administrator may.
+    Ouvrir(Durand);
+    Supprimer({u"affecte"});
+    EXPECT_EQ(Vues(), (V{{"", "Voulez-vous vraiment supprimer la sélection ?"}}));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(affecte));
+}
+
+// The server keeps what its own rules refuse, although the console let
+// the deletion through: the users still present are reported.
+TEST_F(ListeUtilisateurs, UneSuppressionRefuseeParLeServeurEstSignalee) {
+    const std::uint32_t bernard =
+        Utilisateur(u"Bernard", u"bernard", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
+    Ouvrir(Durand, Martin);
+    Supprimer({u"bernard", u"petit"});
+    EXPECT_EQ(Vues(),
+              (V{{"", "Voulez-vous vraiment supprimer la sélection ?"},
+                 {"Suppression impossible !", "1/2 utilisateurs n'ont pas pu être supprimés."}}));
+    EXPECT_TRUE(B().Utilisateur->ArticleExiste(bernard));
+    EXPECT_FALSE(B().Utilisateur->ArticleExiste(Petit));
+    EXPECT_GE(Ligne(u"bernard"), 0);
+
+    // The same call made directly answers the kept user as failed.
+    RefPtr<IResultat> r = S<IServiceUtilisateur>()->SupprimerTableau({bernard, Superviseur});
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(r.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->GetEchecs(), (std::vector<std::uint32_t>{bernard, Superviseur}));
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+TEST_F(ListeUtilisateurs, UneVilleAffecteeParUnAdministrateurEpargneLeSuperviseur) {
+    std::uint32_t lyon = 0;
+    S<IServiceVilleBU>()->Creer(u"Lyon", lyon);
+    Ouvrir(Martin);
+    Choisir({kLoginSuperviseur, u"durand", u"petit"});
+    Contenu->Lieux = {lyon};
+    Contenu->AffecterVille(Liste);
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "1/3 utilisateurs n'ont pas pu être modifiés"}}));
+    EXPECT_EQ(Lu(Durand).NumeroVille, lyon);
+    EXPECT_EQ(Lu(Petit).NumeroVille, lyon);
+    EXPECT_EQ(Lu(Superviseur).NumeroVille, 0u);
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurVille), u"Lyon");
+    // The server keeps the same rule for a call made directly.
+    RefPtr<IResultat> r =
+        S<IServiceUtilisateur>()->ModifierTableauVille({Superviseur}, lyon, OOT_ContinuerSiErreur);
+    auto* tableau = dynamic_cast<IResultatOperationTableau*>(r.get());
+    ASSERT_NE(tableau, nullptr);
+    EXPECT_EQ(tableau->GetEchecs(), (std::vector<std::uint32_t>{Superviseur}));
+}
+
+TEST_F(ListeUtilisateurs, LesFamillesDesUtilisateursChoisisSaufLeSuperviseur) {
+    Ouvrir(Martin);
+    Choisir({kLoginSuperviseur, u"petit"});
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_EQ(Contenu->RubriquesPour, (std::vector<std::uint32_t>{Petit}));
+    EXPECT_EQ(Contenu->FamilleRubriques, 0u);
+    EXPECT_TRUE(Contenu->ToutesFamilles);
+    EXPECT_EQ(Vues(), (V{{"", "1/2 utilisateurs n'ont pas pu être modifiés"}}));
+}
+
+TEST_F(ListeUtilisateurs, LesRubriquesDesLignesChoisiesSontDeployees) {
+    std::uint32_t classes = 0, seconde = 0, relation = 0;
+    S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, classes);
+    S<IServiceSousFamilleBU>()->Creer(u"Seconde", classes, seconde);
+    S<IServiceRelationFamilleBU>()->Creer(GFBU_Utilisateur, Petit, seconde, relation);
+    Ouvrir(Durand);
+    TTableAffUtilisateur* table = Contenu->GetTableAffUtilisateur();
+    table->Configurer(true, classes, classes);
+    Liste->Actualiser(false);
+    const std::int32_t replie = Liste->GetNbLignes();
+    Contenu->CocherNumeros(Liste, table->NumerosArticlesDUtilisateurNumero(Petit));
+    Contenu->DeployerRubriquesDesLignesChoisies(Liste);
+    EXPECT_TRUE(table->FRubriquesDeployees.contains(seconde));
+    EXPECT_EQ(Liste->GetNbLignes(), replie + 1);
+    EXPECT_GE(Ligne(u"petit"), 0);
+}
+
+TEST_F(ListeUtilisateurs, LesStatutsRefusesParLeServeurSontRetiresPuisComptes) {
+    Ouvrir(Durand);
+    Choisir({kLoginSuperviseur, u"martin", u"petit"});
+    Contenu->Statuts = {FU_UtilisateurBase};
+    EXPECT_TRUE(Contenu->ModifierStatut(Liste, Lignes({kLoginSuperviseur, u"martin", u"petit"})));
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"},
+                         {"", "1/3 utilisateurs n'ont pas pu être modifiés"}}));
+    // Refused by the first call, the supervisor was not in the second.
+    EXPECT_TRUE(Lu(Superviseur).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    EXPECT_FALSE(Lu(Martin).FonctionsUtilisateur.Contient(FU_AdminBasePotentiel));
+    EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+    Fermer();
+
+    // A server that refuses the whole change: nothing said, nothing changed.
+    Ouvrir(Durand, Martin);
+    Choisir({u"petit"});
+    Contenu->Statuts = {FU_SuperAdministrateur};
+    EXPECT_TRUE(Contenu->ModifierStatut(Liste, Lignes({u"petit"})));
+    Relire();
+    EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"}}));
+    EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+}
+
+TEST_F(ListeUtilisateurs, SansUtilisateurGerableLesMotsDePasseSontRefuses) {
+    Ouvrir(Martin);
+    Choisir({u"petit", u"durand"});
+    EXPECT_FALSE(Contenu->GenererMotsDePasse(Liste, Lignes({u"petit", u"durand"})));
+    EXPECT_EQ(Vues(), (V{{"Vos droits sont insuffisants.", "Modification impossible !"}}));
+    Contenu->Valeurs = {u"Nouveau-2025"};
+    EXPECT_FALSE(Contenu->AffecterMotDePasse(Liste, Lignes({u"petit", u"durand"})));
+    EXPECT_EQ(Vues(), (V{{"Vos droits sont insuffisants.", "Modification impossible !"}}));
+    EXPECT_EQ(Contenu->Valeurs.size(), 1u);
+    EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
+    // The server refuses the same call made directly by that session.
+    EXPECT_ANY_THROW(S<IServiceUtilisateur>()->GenererAutomatiquementMotDePasseTableau({Petit}, 0));
+    Synchroniser();
+    EXPECT_FALSE(Lu(Petit).SecretAuthentification.EstUnMotDePasseNonVide());
+}
+
+TEST_F(ListeUtilisateurs, UnMotDePasseAffecteALaSelection) {
+    Ouvrir(Durand);
+    Choisir({u"petit", u"martin"});
+    Contenu->Valeurs = {u"Commun-2025"};
+    EXPECT_FALSE(Contenu->AffecterMotDePasse(Liste, Lignes({u"petit", u"martin"})));
+    Relire();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Contenu->Interdites, (std::vector<String>{u"Martin", u"Petit", u"martin", u"petit"}));
+    for (const std::uint32_t u : {Petit, Martin}) {
+        EXPECT_TRUE(Lu(u).SecretAuthentification.EstUnMotDePasseInitial());
+        EXPECT_TRUE(Lu(u).SecretAuthentification.VerifierMotDePasse(
+            TypeMotDePasseChiffre::Create(u"Commun-2025")));
+    }
+}
+
+// --- PIN ----------------------------------------------------------------------------------------
+
+class ListeUtilisateursPIN : public ListeUtilisateurs {
+protected:
+    void SetUp() override {
+        ListeUtilisateurs::SetUp();
+        if (HasFatalFailure()) return;
+        EnSessionDe(IdentDe(Durand));
+        S<IServiceGestionDoubleAuthentification>()->ModifierMode(Petit, MGDA_SaisieCodePIN);
+        S<IServiceGestionDoubleAuthentification>()->ModifierMode(Martin,
+                                                                 MGDA_NotificationSeulement);
+    }
+    void Dialogues() {
+        TypeDialoguesCodePIN d;
+        d.Confirmer = [this](const String& AQuestion, bool& AEffacer) {
+            Questions.push_back(AQuestion);
+            AEffacer = true;
+            return true;
+        };
+        d.Afficher = [this](const String& ACode, const typeInfoDestinataireEchange& ADestinataire,
+                            RefPtr<IInformationApplication>) {
+            Codes.push_back(ACode);
+            Destinataires.push_back(ADestinataire);
+        };
+        Contenu->SetDialoguesCodePIN(d);
+    }
+    std::vector<String> Questions, Codes;
+    std::vector<typeInfoDestinataireEchange> Destinataires;
+};
+
+TEST_F(ListeUtilisateursPIN, UnNouveauCodeEstRemisAuCadreDEchange) {
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit"});
+    EXPECT_TRUE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    Synchroniser();
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(Questions, (std::vector<String>{u"Confirmez-vous la génération d'un nouveau code PIN "
+                                              u"pour l'utilisateur sélectionné ?"}));
+    ASSERT_EQ(Codes.size(), 1u);
+    EXPECT_EQ(Codes[0].size(), 6u);
+    EXPECT_TRUE(std::ranges::all_of(Codes[0], [](Char c) { return c >= u'0' && c <= u'9'; }));
+    ASSERT_EQ(Destinataires.size(), 1u);
+    EXPECT_EQ(Destinataires[0].Genre, 12);
+    EXPECT_EQ(Destinataires[0].Nom, u"Petit");
+    EXPECT_EQ(Destinataires[0].Prenom, u"Jean");
+    EXPECT_TRUE(Destinataires[0].AccepteMail);
+    // The server keeps a digest only, not the code.
+    const TypeUtilisateur u = Lu(Petit);
+    EXPECT_FALSE(u.GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree.empty());
+    const Octets& empreinte = u.GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree;
+    const std::string code = Utf16VersUtf8(Codes[0]);
+    EXPECT_EQ(std::search(empreinte.begin(), empreinte.end(), code.begin(), code.end()),
+              empreinte.end());
+}
+
+TEST_F(ListeUtilisateursPIN, LesRefusNAppellentPasLeServeur) {
+    Ouvrir(Martin);
+    Dialogues();
+    Choisir({u"petit"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    EXPECT_EQ(Vues(), (V{{"", "Seul un superadministrateur peut réinitialiser un code PIN"}}));
+    Fermer();
+
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit", u"martin"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit", u"martin"})));
+    EXPECT_EQ(
+        Vues(),
+        (V{{"", "La génération d'un nouveau code PIN n'est pas disponible en multisélection."}}));
+    Choisir({u"martin"});
+    EXPECT_FALSE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"martin"})));
+    EXPECT_EQ(Vues(), (V{{"",
+                          "La réinitialisation du code PIN est impossible car cet utilisateur "
+                          "n'a pas choisi la stratégie de saisie d'un code PIN."}}));
+    EXPECT_TRUE(Questions.empty());
+    EXPECT_TRUE(Codes.empty());
+    Synchroniser();
+    EXPECT_TRUE(Lu(Petit).GestionDoubleAuthentification.EmpreinteCodePIN.FValeurChiffree.empty());
+    // A session that is not a super-administrator's is refused by the
+    // server as well.
+    EnSessionDe(IdentDe(Martin));
+    String code;
+    EXPECT_ANY_THROW(
+        S<IServiceGestionDoubleAuthentification>()->ReInitialiserCodePIN(Petit, false, code));
+    EXPECT_TRUE(code.empty());
+}
+
+// The list as the administrator sees it, saved for review as
+// <build>/console/sorties/ContenuAffUtilisateur<dpi>.png.
+class ListeUtilisateursImage : public ListeUtilisateurs, public ::testing::WithParamInterface<int> {
+protected:
+    ListeUtilisateursImage() : FDpiAvant(DpiDefini()) {
+        DefinirDpi(GetParam());
+        auto ecrans = Creer<TEcransFictifs>();
+        ecrans->Ajouter({0, 0, 2560, 1600}, {0, 0, 2560, 1560}, GetParam());
+        FEcransAvant = DefinirSourceEcrans(ecrans);
+    }
+    ~ListeUtilisateursImage() override {
+        DefinirSourceEcrans(FEcransAvant);
+        DefinirDpi(FDpiAvant);
+    }
+
+private:
+    int FDpiAvant;
+    RefPtr<ISourceEcrans> FEcransAvant;
+};
+
+TEST_P(ListeUtilisateursImage, LaListeSeDessine) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    ASSERT_TRUE(ChargerPoliceOrnafont());
+    S<IServiceUtilisateur>()->GererDesactivation(Petit, true);
+    Ouvrir(Durand);
+    Fiche->SetBounds(0, 0, 900 * GetParam() / 96, 200 * GetParam() / 96);
+    QApplication::setActiveWindow(Fiche->Widget());
+    tests::Pomper();
+    const QImage image = Fiche->Widget()->grab().toImage();
+    EXPECT_GE(image.width(), 900 * GetParam() / 96);
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ContenuAffUtilisateur" +
+                           QString::number(GetParam()) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ListeUtilisateursImage, ::testing::Values(96, 192));
+
+}  // namespace
+}  // namespace vx::essai
