@@ -247,6 +247,20 @@ void TNetXi::EcrireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                                               ident, ARang, FNombreArticles);
 }
 
+void TNetXi::EcrireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                  TConteneurParametre* AContexte) {
+    // The binary formatter's records are written from where they lie when
+    // their shape allows it (the reading's own steps); the serialiser
+    // writes the rest.
+    const TLecteurArticleDirect* direct = GetLecteurArticleDirect();
+    auto* binaire =
+        direct && direct->PeutEcrire() ? dynamic_cast<TBinaryFormatter*>(AFormateur) : nullptr;
+    if (binaire)
+        direct->Ecrire(AContexte->GetAdresseValeur(), binaire);
+    else
+        GetSerialisateurArticle()->SerialiserValeur(AContexte, AFormateur, AFormat, false);
+}
+
 void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
                                 TConteneurParametre* AContexte) {
     const bool chiffre = GetInfosArticle().PersistanceChiffree;
@@ -255,13 +269,13 @@ void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialis
             TBinaryFormatter* interne = GetFormateurChiffre();
             interne->ChangerEncodage(AFormateur->GetEncoding());
             GetFluxChiffre()->Clear();
-            GetSerialisateurArticle()->SerialiserValeur(AContexte, interne, AFormat, false);
+            EcrireEnregistrement(interne, AFormat, AContexte);
             TMemoryStream* flux = GetFluxChiffre();
             const Octets clair(flux->Memoire(), flux->Memoire() + flux->GetSize());
             AFormateur->WriteBytes(GetInfosArticle().ChiffreurBase->ChiffrerBloc(
                 clair, static_cast<int>(GetInfosArticle().SensibiliteDonnees)));
         } else {
-            GetSerialisateurArticle()->SerialiserValeur(AContexte, AFormateur, AFormat, false);
+            EcrireEnregistrement(AFormateur, AFormat, AContexte);
         }
     } catch (const Exception& E) {
         if (chiffre) GetFluxChiffre()->Clear();
