@@ -176,6 +176,11 @@ RefPtr<IResultat> TNetXi::EcrireEntete(IFormatter* AFormateur, TypeClasseFormatS
 RefPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* AFormateur,
                                         TypeClasseFormatSerialisation AFormat) {
     if (!AFormateur || !FTable) return nullptr;
+    // The articles' clear records pass through one buffer, kept from one
+    // article to the next: given back once the section is written.
+    TGardeSortie liberer([this] {
+        if (GetInfosArticle().PersistanceChiffree) GetFluxChiffre()->Clear();
+    });
     RefPtr<IResultat> resultat;
     const String titre = Texte(NetXi_RS_ErreurEcritureDonnees_S, {GetNom()});
     auto ecrire = [&](std::uint32_t ANumero, std::int32_t ARang) {
@@ -268,7 +273,8 @@ void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialis
         if (chiffre) {
             TBinaryFormatter* interne = GetFormateurChiffre();
             interne->ChangerEncodage(AFormateur->GetEncoding());
-            GetFluxChiffre()->Clear();
+            // Emptied, its room kept: written over by this record.
+            GetFluxChiffre()->SetSize(0);
             EcrireEnregistrement(interne, AFormat, AContexte);
             TMemoryStream* flux = GetFluxChiffre();
             const Octets clair(flux->Memoire(), flux->Memoire() + flux->GetSize());
@@ -281,7 +287,7 @@ void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialis
         if (chiffre) GetFluxChiffre()->Clear();
         throw EExceptionEcritureFichier(Erreur(E.Message()));
     }
-    if (chiffre) GetFluxChiffre()->Clear();
+    if (chiffre) GetFluxChiffre()->SetSize(0);
 }
 
 // --- Reading ----------------------------------------------------------------------------
