@@ -3,7 +3,8 @@
 // bytes from memory, in one run:
 //   - telechargement: the extension's login on the web-server test server
 //     (on its pipe): the base released, made again, published, asked of
-//     the server, read, and the console's session opened on it;
+//     the server, read, and the console's session opened on it (what the
+//     previous login left queued runs before, untimed);
 //   - lecture_memoire: the extension's manager makes a base and reads the
 //     bytes the server sent for that base, held in memory.
 // The users are made once (bench/UtilisateursBench.h) and given to the
@@ -129,6 +130,7 @@ struct TConsoleBench {
         if (!Http->TGestionServeurAdministreSignale::VerifierAuthentification())
             Echouer("login refused: " + Utf16VersUtf8(Http->DerniereErreur()));
         Verifier();
+        FinirTraitements();
         // The bytes of one download, asked as the extension asks them.
         RefPtr<IInterlocuteur> peer =
             Http->GetInterlocuteur(kAttributInterlocuteurBaseUtilisateurs);
@@ -163,6 +165,15 @@ struct TConsoleBench {
         essai::EcrireFichierBaseUtilisateursEssai(*base, AFichier.string());
     }
 
+    // What a login leaves queued (the entity's refresh, which asks the
+    // server for its settings) runs before the next timed login: otherwise
+    // the main loop runs it while that login waits for the base, and the
+    // download is charged with the previous login's work.
+    void FinirTraitements() const {
+        essai::AttendreQue(Attente.get(),
+                           [&] { return !Traitements->ExisteTraitementEnAttente(); });
+    }
+
     // The loaded base holds every user the server was given.
     void Verifier() const {
         TBaseXiUTI* base = Extension->GetBaseUTI();
@@ -186,6 +197,7 @@ void Telechargement(benchmark::State& AEtat) {
         c.Extension->SurReussiteLogin(TypeLoginChiffreV2{}, jeton, kIdentAdministrateur);
         AEtat.PauseTiming();
         c.Verifier();
+        c.FinirTraitements();
         AEtat.ResumeTiming();
     }
     AEtat.counters["octets"] = static_cast<double>(c.Flux.size());

@@ -9,7 +9,7 @@
 #include "database/session/NotifieurCSCommandesModifications.vxd.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
-#include "foundation/streams/MemoryStream.h"
+#include "foundation/streams/BytesStream.h"
 #include "foundation/text/Format.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
@@ -279,10 +279,9 @@ void TGestionASBaseUTI::Charger(IInterlocuteur& APeer) {
     RefPtr<IInterlocuteur> cible = GetInterlocuteurConnecte(&APeer, kAttributInterlocuteurConnecte);
     RefPtr<ICallbackFinFabricationFlux> fin(
         vx::Creer<TCallbackFinFabricationFluxNetBase>(RefPtr<IInterlocuteur>(&APeer)));
-    const Octets octets = service->RecupererBaseUtilisateurs(cible->GetIdentifiant(), fin);
-    TMemoryStream flux;
-    flux.WriteBuffer(octets.data(), static_cast<std::int64_t>(octets.size()));
-    flux.SetPosition(0);
+    // Read where it was received: the whole base's bytes are not copied
+    // again into a stream of their own.
+    TBytesStream flux(service->RecupererBaseUtilisateurs(cible->GetIdentifiant(), fin));
     FBaseUtilisateurs->LireDepuisFlux(flux);
     // The base's calls (the screens' changes) go to the server's services.
     if (TNetBaseUTI* moteur = FBaseUtilisateurs->GetNetBaseUTI())

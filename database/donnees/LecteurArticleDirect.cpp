@@ -10,6 +10,7 @@
 #include "invocation/serialiseurs/SerialisateursSimples.h"
 #include "invocation/serialiseurs/SerialisateursTableaux.h"
 #include "serialisation/formatters/BinaryFormatter.h"
+#include "serialisation/formatters/LimitesBinaires.h"
 
 namespace vx {
 
@@ -67,7 +68,9 @@ bool TLecteurArticleDirect::AjouterChamps(ISerialisateurParametre* ARecord, std:
                 return false;
             FEtapes.push_back({Genre::Tableau, offset,
                                static_cast<std::uint32_t>(elements->TailleMemoire()),
-                               elements->Taille(), &type->OperationsTableau});
+                               elements->Taille(), &type->OperationsTableau,
+                               static_cast<std::uint32_t>(BlocSimple(elements)->GetTailleUtile())});
+            if (!type->OperationsTableau.Longueur) FPeutEcrire = false;
         } else if (!AjouterChamps(s, offset, AProfondeur + 1)) {
             return false;
         }
@@ -102,6 +105,45 @@ void TLecteurArticleDirect::Lire(void* AEnregistrement, TBinaryFormatter* AForma
                 if (octets > 0xFFFFFFFFu) throw EReadError(Stream_RS_ErreurLecture);
                 AFormateur->ReadRaw(e.Tableau->Element(champ, 0),
                                     static_cast<std::uint32_t>(octets));
+                break;
+            }
+        }
+    }
+}
+
+void TLecteurArticleDirect::Ecrire(const void* AEnregistrement,
+                                   TBinaryFormatter* AFormateur) const {
+    const auto* base = static_cast<const std::uint8_t*>(AEnregistrement);
+    for (const Etape& e : FEtapes) {
+        const std::uint8_t* champ = base + e.Offset;
+        switch (e.Sorte) {
+            case Genre::Bloc:
+            case Genre::Booleen:
+                // As the serialiser writes it: a Boolean's byte is not
+                // normalised on the way out.
+                AFormateur->WriteRaw(champ, e.Taille);
+                break;
+            case Genre::Chaine:
+                AFormateur->WriteString(*reinterpret_cast<const String*>(champ));
+                break;
+            case Genre::Tableau: {
+                const std::size_t n = e.Tableau->Longueur(champ);
+                AFormateur->WriteInteger(
+                    static_cast<std::int32_t>(LimitesBinaires::LongueurAdmise(n)));
+                AFormateur->ReserverCapacite(static_cast<std::int64_t>(e.TailleElementFlux) *
+                                             static_cast<std::int64_t>(n));
+                if (n == 0) break;
+                // Element() only points into the array: it changes nothing.
+                void* tableau = const_cast<std::uint8_t*>(champ);
+                const std::uint64_t octets = std::uint64_t{e.Taille} * n;
+                if (octets <= 0xFFFFFFFFu) {
+                    AFormateur->WriteRaw(e.Tableau->Element(tableau, 0),
+                                         static_cast<std::uint32_t>(octets));
+                } else {
+                    // Beyond one block the serialiser writes element by element.
+                    for (std::size_t i = 0; i < n; ++i)
+                        AFormateur->WriteRaw(e.Tableau->Element(tableau, i), e.TailleUtileElement);
+                }
                 break;
             }
         }

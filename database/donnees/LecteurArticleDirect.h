@@ -22,6 +22,11 @@
 //
 // The field containers keep what they held: nothing reads them after a
 // record is read (the conversion reads the record).
+//
+// The same steps write a record back as its serialiser writes it (a block
+// as it lies, Booleans included; a string; an array's count, then its
+// elements as one block), without copying each field into its container
+// first: a save and a base sent whole write every article through here.
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +49,13 @@ public:
     // serialiser does on bytes that are not there or a count too large.
     void Lire(void* AEnregistrement, TBinaryFormatter* AFormateur) const;
 
+    // False when an array of the record cannot tell its length: its
+    // records are then written by the serialiser.
+    bool PeutEcrire() const { return FPeutEcrire; }
+    // The record at AEnregistrement written to AFormateur: the bytes and
+    // the formatter calls of the record's serialiser. Only when PeutEcrire.
+    void Ecrire(const void* AEnregistrement, TBinaryFormatter* AFormateur) const;
+
 private:
     enum class Genre : std::uint8_t { Bloc, Booleen, Chaine, Tableau };
     struct Etape {
@@ -52,11 +64,13 @@ private:
         std::uint32_t Taille = 0;            // a block's useful size; an array element's stride
         std::int32_t TailleElementFlux = 0;  // an array element's reference size
         const TOperationsTableau* Tableau = nullptr;
+        std::uint32_t TailleUtileElement = 0;  // an array element's useful size
     };
 
     bool AjouterChamps(ISerialisateurParametre* ARecord, std::uint32_t AOffset, int AProfondeur);
 
     std::vector<Etape> FEtapes;
+    bool FPeutEcrire = true;
 };
 
 }  // namespace vx

@@ -176,6 +176,11 @@ RefPtr<IResultat> TNetXi::EcrireEntete(IFormatter* AFormateur, TypeClasseFormatS
 RefPtr<IResultat> TNetXi::EcrireDonnees(IFormatter* AFormateur,
                                         TypeClasseFormatSerialisation AFormat) {
     if (!AFormateur || !FTable) return nullptr;
+    // The articles' clear records pass through one buffer, kept from one
+    // article to the next: given back once the section is written.
+    TGardeSortie liberer([this] {
+        if (GetInfosArticle().PersistanceChiffree) GetFluxChiffre()->Clear();
+    });
     RefPtr<IResultat> resultat;
     const String titre = Texte(NetXi_RS_ErreurEcritureDonnees_S, {GetNom()});
     auto ecrire = [&](std::uint32_t ANumero, std::int32_t ARang) {
@@ -247,6 +252,20 @@ void TNetXi::EcrireArticle(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                                               ident, ARang, FNombreArticles);
 }
 
+void TNetXi::EcrireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                                  TConteneurParametre* AContexte) {
+    // The binary formatter's records are written from where they lie when
+    // their shape allows it (the reading's own steps); the serialiser
+    // writes the rest.
+    const TLecteurArticleDirect* direct = GetLecteurArticleDirect();
+    auto* binaire =
+        direct && direct->PeutEcrire() ? dynamic_cast<TBinaryFormatter*>(AFormateur) : nullptr;
+    if (binaire)
+        direct->Ecrire(AContexte->GetAdresseValeur(), binaire);
+    else
+        GetSerialisateurArticle()->SerialiserValeur(AContexte, AFormateur, AFormat, false);
+}
+
 void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
                                 TConteneurParametre* AContexte) {
     const bool chiffre = GetInfosArticle().PersistanceChiffree;
@@ -254,20 +273,21 @@ void TNetXi::EcrireCorpsArticle(IFormatter* AFormateur, TypeClasseFormatSerialis
         if (chiffre) {
             TBinaryFormatter* interne = GetFormateurChiffre();
             interne->ChangerEncodage(AFormateur->GetEncoding());
-            GetFluxChiffre()->Clear();
-            GetSerialisateurArticle()->SerialiserValeur(AContexte, interne, AFormat, false);
+            // Emptied, its room kept: written over by this record.
+            GetFluxChiffre()->SetSize(0);
+            EcrireEnregistrement(interne, AFormat, AContexte);
             TMemoryStream* flux = GetFluxChiffre();
             const Octets clair(flux->Memoire(), flux->Memoire() + flux->GetSize());
             AFormateur->WriteBytes(GetInfosArticle().ChiffreurBase->ChiffrerBloc(
                 clair, static_cast<int>(GetInfosArticle().SensibiliteDonnees)));
         } else {
-            GetSerialisateurArticle()->SerialiserValeur(AContexte, AFormateur, AFormat, false);
+            EcrireEnregistrement(AFormateur, AFormat, AContexte);
         }
     } catch (const Exception& E) {
         if (chiffre) GetFluxChiffre()->Clear();
         throw EExceptionEcritureFichier(Erreur(E.Message()));
     }
-    if (chiffre) GetFluxChiffre()->Clear();
+    if (chiffre) GetFluxChiffre()->SetSize(0);
 }
 
 // --- Reading ----------------------------------------------------------------------------

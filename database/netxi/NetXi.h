@@ -214,6 +214,9 @@ private:
     void LireArticleDans(RefPtr<IResultat>& AResultat, IFormatter* AFormateur,
                          TypeClasseFormatSerialisation AFormat, std::int32_t ARang, void* AArticle,
                          std::int64_t ADebut);
+    // AContexte's value written to AFormateur as one stored record.
+    void EcrireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
+                              TConteneurParametre* AContexte);
     // One stored record from AFormateur into AContexte's value.
     void LireEnregistrement(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat,
                             TConteneurParametre* AContexte);

@@ -1,5 +1,6 @@
 // The direct reader of stored records against the record serialiser it
-// stands in for: same values, same bytes consumed, same refusals.
+// stands in for: same values, same bytes consumed, same refusals; and its
+// writing: the serialiser's bytes.
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,41 @@ TEST(LecteurArticleDirect, RefuseCeQueLeSerialisateurRefuse) {
         EXPECT_THROW(lecteur->Lire(&fiche, Lecteur(octets).get()), Exception) << faux;
         EXPECT_LT(fiche.Donnees.capacity(), octets.size()) << faux;
     }
+}
+
+// The record written by the direct steps after AAvant, on one formatter.
+Octets EcritDirectement(const TypeFicheDirectTest& AFiche, const Octets& AAvant = {}) {
+    PSerialisateur s = SerialisateurFiche();
+    const auto lecteur = TLecteurArticleDirect::Compiler(s.get());
+    EXPECT_TRUE(lecteur && lecteur->PeutEcrire());
+    if (!lecteur || !lecteur->PeutEcrire()) return {};
+    auto f = Ecrivain();
+    if (!AAvant.empty()) f->WriteRaw(AAvant.data(), static_cast<std::uint32_t>(AAvant.size()));
+    lecteur->Ecrire(&AFiche, f.get());
+    return Contenu(*f);
+}
+
+TEST(LecteurArticleDirect, EcritCeQueLeSerialisateurEcrit) {
+    PSerialisateur s = SerialisateurFiche();
+    TypeFicheDirectTest booleenBrut = FicheComplete();
+    // A Boolean's byte other than 1 goes out as it lies, as the serialiser
+    // writes it (only reading normalises it).
+    const std::uint8_t deux = 2;
+    std::memcpy(&booleenBrut.Interieur.Actif, &deux, 1);
+    TypeFicheDirectTest tableauxVides = FicheComplete();
+    tableauxVides.Donnees.clear();
+    tableauxVides.Interieur.Donnees.clear();
+    tableauxVides.Nom.clear();
+    for (const TypeFicheDirectTest& fiche :
+         {FicheComplete(), TypeFicheDirectTest{}, booleenBrut, tableauxVides}) {
+        const Octets attendu = Reecrit(s.get(), fiche);
+        EXPECT_EQ(EcritDirectement(fiche), attendu) << EnHexa(attendu);
+        // Appended where the stream stands, as an article after the others.
+        EXPECT_EQ(EcritDirectement(fiche, Hexa("AA BB CC")), Joindre({Hexa("AA BB CC"), attendu}));
+        // And read back by the direct reader as the serialiser reads it.
+        EXPECT_EQ(LireDirectement(EcritDirectement(fiche)), LireParSerialisateur(attendu));
+    }
+    EXPECT_NE(EcritDirectement(booleenBrut), EcritDirectement(FicheComplete()));
 }
 
 TEST(LecteurArticleDirect, UneFormeInconnueResteAuSerialisateur) {

@@ -80,6 +80,20 @@ T LireDirectement(const Octets& AOctets) {
     return r;
 }
 
+// The bytes of the record written by the direct steps a table's save
+// uses (which the record must have).
+template <class T>
+Octets EcrireDirectement(const T& AEnregistrement) {
+    RefPtr<ISerialisateurParametre> s =
+        CustomNetTable::CreerSerialisateurEnregistrement(TypeInfoDe<T>());
+    const auto ecrivain = TLecteurArticleDirect::Compiler(s.get());
+    EXPECT_TRUE(ecrivain && ecrivain->PeutEcrire()) << "the record is left to its serialiser";
+    if (!ecrivain || !ecrivain->PeutEcrire()) return {};
+    auto f = FormateurSurOctets();
+    ecrivain->Ecrire(&AEnregistrement, f.get());
+    return OctetsDe(*f);
+}
+
 // The bytes of a record written field by field, in the order a test gives
 // (not the order of a record's description): what an older version wrote,
 // so that a reader whose fields are out of order reads wrong values.

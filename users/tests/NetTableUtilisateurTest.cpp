@@ -136,6 +136,7 @@ TEST(NetTableUtilisateurForme, CurrentFormBytesRoundTripExactly) {
     EXPECT_EQ(Serialiser(u), attendu);
     EXPECT_EQ(Serialiser(Deserialiser<TypeNetUtilisateur>(attendu)), attendu);
     EXPECT_EQ(Serialiser(LireDirectement<TypeNetUtilisateur>(attendu)), attendu);
+    EXPECT_EQ(EcrireDirectement(u), attendu);
 }
 
 // Read then written, a user gives back its stored record.
