@@ -124,6 +124,15 @@ String TexteBooleen(bool AValeur) {
 
 }  // namespace
 
+void InscrireStrategieCourrierAssistanceConsole() {
+    const RefPtr<ICalculateurStrategieApplicativeMethodeEnvoiCA> strategie(
+        Creer<TCalculateurStrategieApplicativeMethodeEnvoiCAStatique>(SME_ForcerEnvoiHttp));
+    TSingletonDictionnaireExtensions::SupprimerExtension(
+        ICalculateurStrategieApplicativeMethodeEnvoiCA::IID);
+    TSingletonDictionnaireExtensions::AjouterExtensions(
+        {ICalculateurStrategieApplicativeMethodeEnvoiCA::IID}, strategie.get());
+}
+
 void TCourrierAssistance::DefinirTestAccesInternet(TypeTestAccesInternet ATest) {
     TestAccesInternet() = std::move(ATest);
 }

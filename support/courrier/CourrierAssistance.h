@@ -100,6 +100,10 @@ private:
     TypeStrategieMethodeEnvoiCA FStrategie;
 };
 
+// Registers the console's strategy (always the support web API) among the
+// process's extensions, replacing one already there.
+void InscrireStrategieCourrierAssistanceConsole();
+
 // An attachment offered with a request.
 class IPieceJointeCourrierAssistance : public IInterface {
 public:

@@ -112,10 +112,7 @@ TEST_F(CourrierAssistance, LaMethodeEnVigueur) {
     EXPECT_EQ(Courrier(SME_Applicative)->Strategie(), SME_ForcerEnvoiHttp);
     EXPECT_EQ(Courrier(SME_Applicative)->GetMethodeEnvoi(), M::me_Http);
     // The console's strategy: the web API whatever is stored.
-    const RefPtr<ICalculateurStrategieApplicativeMethodeEnvoiCA> console(
-        Creer<TCalculateurStrategieApplicativeMethodeEnvoiCAStatique>(SME_ForcerEnvoiHttp));
-    TSingletonDictionnaireExtensions::AjouterExtensions(
-        {ICalculateurStrategieApplicativeMethodeEnvoiCA::IID}, console.get());
+    InscrireStrategieCourrierAssistanceConsole();
     EXPECT_EQ(Courrier(SME_Applicative)->GetMethodeEnvoi(), M::me_Http);
     TSingletonDictionnaireExtensions::SupprimerExtension(
         ICalculateurStrategieApplicativeMethodeEnvoiCA::IID);
