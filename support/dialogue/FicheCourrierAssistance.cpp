@@ -1,0 +1,382 @@
+#include "support/dialogue/FicheCourrierAssistance.h"
+
+#include "database/netbase/EtatClavier.h"
+#include "foundation/text/ChainesBase.h"
+#include "foundation/text/Format.h"
+#include "foundation/values/OutilsAdresseMail.h"
+#include "mail/ecrans/FicheChangementAdresseContact.h"
+#include "mail/ecrans/UtilitaireAdresseEmail.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/messages/I_MessageSimple.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/controls/saisies/SpinEdit.h"
+#include "ui/controls/telephones/VXTelephones.h"
+#include "ui/forms/patience/VXFichePatience.h"
+#include "ui/window/controles/Memo.h"
+
+namespace vx {
+
+namespace {
+
+// 96-DPI pixels.
+constexpr int kMarge = 10;
+constexpr int kLargeur = 520;
+constexpr int kLargeurLibelle = 190;
+constexpr int kHauteurChamp = 22, kPasChamp = 28;
+constexpr int kHauteurTelephones = 64;
+constexpr int kHauteurDescription = 130;
+constexpr int kHauteurPanelBase = 56;
+constexpr int kHauteurPanelPJ = 52;
+constexpr int kHauteurPanelAcces = 32;
+constexpr int kLargeurBouton = 90, kHauteurBouton = 25, kEcartBoutons = 6;
+constexpr int kJoursMin = 1, kJoursMax = 10, kJoursParDefaut = 7;
+
+String Rs(const ChaineRessource& AChaine) {
+    return ChargerChaineRessource(AChaine);
+}
+
+}  // namespace
+
+int TFicheEnvoiCourrierAssistance::HauteurPanelPiecesJointes() {
+    return kHauteurPanelPJ;
+}
+
+TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
+    : TVXSkinForm(AOwner, Rs(FicheCourrierAssistance_RS_Titre), 1) {
+    BorderStyle = bsDialog;
+    Position = poOwnerFormCenter;
+    const int largeurChamp = kLargeur - 2 * kMarge - kLargeurLibelle;
+
+    auto libelle = [&](TWinControl* AParent, const String& ATexte, int X, int Y, int ALargeur) {
+        auto* l = new TVXLabel(this);
+        l->SetParent(AParent);
+        l->SetTransparent(true);
+        l->SetCaption(ATexte);
+        l->SetBounds(X, Y + 3, ALargeur, kHauteurChamp - 4);
+        return l;
+    };
+    auto edition = [&](const char16_t* ANom, int Y) {
+        auto* e = new TVXEdit(this);
+        e->SetName(ANom);
+        e->SetParent(this);
+        e->SetBounds(kMarge + kLargeurLibelle, Y, largeurChamp, kHauteurChamp);
+        return e;
+    };
+    auto panel = [&](const char16_t* ANom, int AHauteur) {
+        auto* p = new TVXSkinPanel(this);
+        p->SetName(ANom);
+        p->SetParent(this);
+        p->SetBounds(0, 0, kLargeur, AHauteur);
+        return p;
+    };
+    auto caseACocher = [&](TWinControl* AParent, const char16_t* ANom, int X, int Y, int ALargeur) {
+        auto* c = new TVXCheckBox(this);
+        c->SetName(ANom);
+        c->SetParent(AParent);
+        c->SetBounds(X, Y, ALargeur, kHauteurChamp);
+        return c;
+    };
+
+    LabelReference = libelle(this, u"", kMarge, kMarge, kLargeur - 2 * kMarge);
+    LabelReference->SetLblStyle(LMainInformation);
+    LabelDestinataire = libelle(this, u"", kMarge, kMarge + 20, kLargeur - 2 * kMarge);
+    LabelDestinataire->SetLblStyle(LMainInformation);
+    LabelDestinataire->OnDblClick = [this](TControl*) {
+        IEtatClavier& clavier = EtatClavier::Courant();
+        if (clavier.ShiftEnfonce() && clavier.ControleEnfonce()) ChangerAdresseContact();
+    };
+
+    int y = kMarge + 48;
+    const auto ligne = [&](const ChaineRessource& ALibelle, bool AObligatoire,
+                           const char16_t* ANom) {
+        libelle(this, Rs(ALibelle) + (AObligatoire ? u" *" : u""), kMarge, y, kLargeurLibelle);
+        TVXEdit* e = edition(ANom, y);
+        y += kPasChamp;
+        return e;
+    };
+    EditNom = ligne(FicheCourrierAssistance_RS_VotreNom, true, u"EditNom");
+    EditEmail = ligne(FicheCourrierAssistance_RS_VotreEmail, true, u"EditEmail");
+    EditEtablissement =
+        ligne(FicheCourrierAssistance_RS_VotreEtablissement, false, u"EditEtablissement");
+    EditTechnicien = ligne(FicheCourrierAssistance_RS_Technicien, false, u"EditTechnicien");
+    EditObjet = ligne(FicheCourrierAssistance_RS_Objet, false, u"EditObjet");
+
+    Telephones = new TVXTelephonesEdit(this);
+    Telephones->SetName(u"Telephones");
+    Telephones->SetParent(this);
+    Telephones->SetGenreTelephones({TGTFixe, TGTMobile});
+    Telephones->SetBounds(kMarge, y, kLargeur - 2 * kMarge, kHauteurTelephones);
+    y += kHauteurTelephones + 4;
+
+    libelle(this, Rs(FicheCourrierAssistance_RS_Description) + u" *", kMarge, y,
+            kLargeur - 2 * kMarge);
+    y += kHauteurChamp;
+    MemoDescription = new TMemo(this);
+    MemoDescription->SetName(u"MemoDescription");
+    MemoDescription->SetParent(this);
+    MemoDescription->SetBounds(kMarge, y, kLargeur - 2 * kMarge, kHauteurDescription);
+
+    PanelBase = panel(u"PanelBase", kHauteurPanelBase);
+    CaseBase = caseACocher(PanelBase, u"CaseBase", kMarge, 4, kLargeur - 2 * kMarge);
+    CaseBase->SetCaption(Rs(FicheCourrierAssistance_RS_JoindreFichier));
+    EditFichierBase = new TVXEdit(this);
+    EditFichierBase->SetName(u"EditFichierBase");
+    EditFichierBase->SetParent(PanelBase);
+    EditFichierBase->SetBounds(kMarge, 28, kLargeur - 3 * kMarge - kLargeurBouton, kHauteurChamp);
+    BoutonParcourir = new TVXButton(this);
+    BoutonParcourir->SetName(u"BoutonParcourir");
+    BoutonParcourir->SetParent(PanelBase);
+    BoutonParcourir->SetCaption(Rs(FicheCourrierAssistance_RS_Parcourir));
+    BoutonParcourir->SetBounds(kLargeur - kMarge - kLargeurBouton, 27, kLargeurBouton,
+                               kHauteurBouton - 1);
+    CaseBase->OnClick = [this](TControl*) {
+        if (!FCourrier) return;
+        FCourrier->FAvecBase = CaseBase->Checked();
+        EditFichierBase->SetEnabled(CaseBase->Checked() && !FCourrier->FEnvoiBaseMemoire &&
+                                    FOption == objBaseJointeAChoisir);
+        BoutonParcourir->SetEnabled(CaseBase->Checked());
+    };
+
+    PanelPiecesJointes = panel(u"PanelPiecesJointes", kHauteurPanelPJ);
+    libelle(PanelPiecesJointes, Rs(FicheCourrierAssistance_RS_EnvoyerPJ), kMarge, 2,
+            kLargeur - 2 * kMarge);
+    const int largeurCase = (kLargeur - 3 * kMarge) / kNombreCasesPJ;
+    for (int i = 0; i < kNombreCasesPJ; ++i) {
+        CasesPJ[static_cast<std::size_t>(i)] =
+            caseACocher(PanelPiecesJointes, i == 0 ? u"CasePJ1" : u"CasePJ2",
+                        kMarge + i * (largeurCase + kMarge), 26, largeurCase);
+        CasesPJ[static_cast<std::size_t>(i)]->OnClick = [this, i](TControl*) {
+            if (IPieceJointeCourrierAssistance* p = PieceJointeDeCase(i))
+                p->SetSelectionnee(CasesPJ[static_cast<std::size_t>(i)]->Checked());
+        };
+    }
+
+    PanelAcces = panel(u"PanelAcces", kHauteurPanelAcces);
+    const int largeurAcces = kLargeur - 2 * kMarge - 110;
+    auto* autoriser =
+        libelle(PanelAcces, Rs(FicheCourrierAssistance_RS_AutoriserAcces), kMarge, 4, largeurAcces);
+    autoriser->SetWordWrap(false);
+    SpinJours = new TVXSpinEdit(this);
+    SpinJours->SetName(u"SpinJours");
+    SpinJours->SetParent(PanelAcces);
+    SpinJours->SetMinValue(kJoursMin);
+    SpinJours->SetMaxValue(kJoursMax);
+    SpinJours->SetValueSansEvenement(kJoursParDefaut);
+    SpinJours->SetBounds(kMarge + largeurAcces + 4, 4, 56, kHauteurChamp);
+    libelle(PanelAcces, Rs(FicheCourrierAssistance_RS_Jours), kMarge + largeurAcces + 64, 4, 40);
+
+    auto* obligatoires = libelle(this, Rs(FicheCourrierAssistance_RS_ChampsObligatoires), kMarge, 0,
+                                 kLargeur - 2 * kMarge);
+    obligatoires->SetName(u"LabelObligatoires");
+    auto bouton = [&](const char16_t* ANom, const ChaineRessource& ATexte, int AResultat) {
+        auto* b = new TVXButton(this);
+        b->SetName(ANom);
+        b->SetParent(this);
+        b->SetCaption(Rs(ATexte));
+        b->ModalResult = AResultat;
+        return b;
+    };
+    BoutonAnnuler = bouton(u"BoutonAnnuler", FicheCourrierAssistance_RS_Annuler, mrCancel);
+    BoutonAnnuler->Cancel = true;
+    BoutonEnvoyer = bouton(u"BoutonEnvoyer", FicheCourrierAssistance_RS_Envoyer, mrOk);
+
+    // Everything below the description follows the panels shown.
+    const int basDescription = MemoDescription->Top() + MemoDescription->Height() + 6;
+    OnResize = nullptr;
+    FDisposer = [this, basDescription, obligatoires] {
+        int bas = basDescription;
+        for (TVXSkinPanel* p : {PanelBase, PanelPiecesJointes, PanelAcces}) {
+            if (!p->Visible()) continue;
+            p->SetTop(bas);
+            bas += p->Height();
+        }
+        obligatoires->SetTop(bas + 2);
+        bas += kHauteurChamp + 4;
+        BoutonAnnuler->SetBounds(kLargeur - kMarge - kLargeurBouton, bas, kLargeurBouton,
+                                 kHauteurBouton);
+        BoutonEnvoyer->SetBounds(BoutonAnnuler->Left() - kEcartBoutons - kLargeurBouton, bas,
+                                 kLargeurBouton, kHauteurBouton);
+        SetClientSize(kLargeur, bas + kHauteurBouton + kMarge);
+    };
+    PanelAcces->SetVisible(false);
+    FDisposer();
+    SetActiveControl(EditNom);
+}
+
+IPieceJointeCourrierAssistance* TFicheEnvoiCourrierAssistance::PieceJointeDeCase(int AIndex) const {
+    if (!FCourrier || AIndex < 0 || AIndex >= kNombreCasesPJ) return nullptr;
+    const int indice = FIndicesPJ[static_cast<std::size_t>(AIndex)];
+    auto& pieces = FCourrier->PiecesJointes();
+    if (indice < 0 || indice >= static_cast<int>(pieces.size())) return nullptr;
+    return pieces[static_cast<std::size_t>(indice)].get();
+}
+
+void TFicheEnvoiCourrierAssistance::MontrerPanel(TVXSkinPanel* APanel, bool AVisible) {
+    APanel->SetVisible(AVisible);
+}
+
+void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
+                                             TypeOptionBaseJointe AOption) {
+    FCourrier = ACourrier;
+    FOption = AOption;
+    MontrerPanel(PanelBase, AOption != objSansBaseJointe);
+    MontrerPanel(PanelPiecesJointes, ACourrier && !ACourrier->PiecesJointes().empty());
+    MontrerPanel(PanelAcces, false);
+    if (AOption != objBaseJointeAChoisir) {
+        EditFichierBase->SetEnabled(false);
+        BoutonParcourir->SetEnabled(false);
+        BoutonParcourir->SetVisible(false);
+    }
+    FIndicesPJ = {-1, -1};
+    int suivante = 0;
+    if (ACourrier) {
+        auto& pieces = ACourrier->PiecesJointes();
+        for (std::size_t i = 0; i < pieces.size() && suivante < kNombreCasesPJ; ++i) {
+            IPieceJointeCourrierAssistance* p = pieces[i].get();
+            // Attachments carrying access data have no implementation here.
+            if (!p || !p->EstPieceJointeSimple()) continue;
+            TVXCheckBox* c = CasesPJ[static_cast<std::size_t>(suivante)];
+            c->SetCaption(p->GetLibelle());
+            c->SetEnabled(p->EstDisponible());
+            c->SetCheckedSansEvenement(p->EstSelectionnee());
+            FIndicesPJ[static_cast<std::size_t>(suivante)] = static_cast<int>(i);
+            ++suivante;
+        }
+    }
+    for (int i = suivante; i < kNombreCasesPJ; ++i)
+        CasesPJ[static_cast<std::size_t>(i)]->SetVisible(false);
+    FDisposer();
+}
+
+void TFicheEnvoiCourrierAssistance::AfficherDestinataire() {
+    LabelDestinataire->SetCaption(
+        Format(Rs(FicheCourrierAssistance_RS_Destinataire_S), {FCourrier->EMailContact()}));
+}
+
+void TFicheEnvoiCourrierAssistance::DoShow() {
+    if (FCourrier) {
+        LabelReference->SetCaption(Format(Rs(FicheCourrierAssistance_RS_Reference_S),
+                                          {FCourrier->InformationClient().NumeroClient}));
+        AfficherDestinataire();
+        EditNom->SetText(FCourrier->NomExpediteur());
+        EditEtablissement->SetText(FCourrier->NomEtablissement());
+        EditTechnicien->SetText(FCourrier->NomContact());
+        EditObjet->SetText(FCourrier->ObjetDemande());
+        MemoDescription->SetText(FCourrier->Description());
+        Telephones->SetIndicatif(TGTFixe, FCourrier->Telephone().Indicatif());
+        Telephones->SetNumero(TGTFixe, FCourrier->Telephone().Numero());
+        Telephones->SetIndicatif(TGTMobile, FCourrier->Portable().Indicatif());
+        Telephones->SetNumero(TGTMobile, FCourrier->Portable().Numero());
+        TUtilitaireAdresseEmail::EditerDesAdresses(FCourrier->AdresseExpediteur(), *EditEmail);
+        const bool aChoisir = FOption == objBaseJointeAChoisir;
+        CaseBase->SetCheckedSansEvenement(FCourrier->FAvecBase && !FCourrier->FNomBase.empty());
+        CaseBase->SetEnabled(aChoisir || FCourrier->FEnvoiBaseMemoire ||
+                             TCourrierAssistance::VerificationExistenceBase(FCourrier->FNomBase));
+        EditFichierBase->SetText(FCourrier->FNomBase);
+        EditFichierBase->SetEnabled(CaseBase->Checked() && aChoisir);
+        BoutonParcourir->SetEnabled(CaseBase->Checked() && aChoisir);
+    }
+    TVXSkinForm::DoShow();
+}
+
+void TFicheEnvoiCourrierAssistance::Collecter() {
+    FCourrier->SetNomExpediteur(EditNom->Text());
+    FCourrier->SetAdresseExpediteur(Trim(EditEmail->Text()));
+    FCourrier->SetNomEtablissement(EditEtablissement->Text());
+    FCourrier->SetNomContact(EditTechnicien->Text());
+    FCourrier->SetObjetDemande(EditObjet->Text());
+    FCourrier->SetDescription(MemoDescription->Text());
+    FCourrier->SetTelephoneIndicatif(Telephones->GetIndicatif(TGTFixe));
+    FCourrier->SetTelephone(Telephones->GetNumero(TGTFixe));
+    FCourrier->SetPortableIndicatif(Telephones->GetIndicatif(TGTMobile));
+    FCourrier->SetPortable(Telephones->GetNumero(TGTMobile));
+    if (FOption == objBaseJointeAChoisir) FCourrier->FNomBase = Trim(EditFichierBase->Text());
+}
+
+void TFicheEnvoiCourrierAssistance::Refuser(const ChaineRessource& AMessage, TWinControl* AFocus) {
+    I_MessageSimple::AfficherErreurAvecTitre(Rs(AMessage),
+                                             Rs(FicheCourrierAssistance_RS_EnvoiImpossible));
+    if (AFocus && AFocus->CanFocus()) AFocus->SetFocus();
+    SetActiveControl(AFocus);
+}
+
+bool TFicheEnvoiCourrierAssistance::CloseQuery() {
+    if (!TVXSkinForm::CloseQuery()) return false;
+    // Only "Envoyer" checks anything.
+    if (ModalResult() != mrOk || !FCourrier || GetFermetureForcee()) return true;
+    if (!FCourrier->VerifierConnectionInternet()) return false;
+    Collecter();
+    FCourrier->SetEMailContact(FCourrier->EMailContact());
+    FCourrier->FAvecBase = PanelBase->Visible() && CaseBase->Enabled() && CaseBase->Checked();
+    for (int i = 0; i < kNombreCasesPJ; ++i) {
+        TVXCheckBox* c = CasesPJ[static_cast<std::size_t>(i)];
+        if (IPieceJointeCourrierAssistance* p = PieceJointeDeCase(i); p && c->Visible())
+            p->SetSelectionnee(c->Enabled() && c->Checked());
+    }
+    if (FCourrier->FAvecBase && !FCourrier->FEnvoiBaseMemoire &&
+        !TCourrierAssistance::VerificationExistenceBase(FCourrier->FNomBase)) {
+        if (FOption != objBaseJointeAChoisir || !PanelBase->Visible()) return true;
+        Refuser(FCourrier->FNomBase.empty() ? FicheCourrierAssistance_RS_NomBaseVide
+                                            : FicheCourrierAssistance_RS_BaseInexistante,
+                EditFichierBase);
+        return false;
+    }
+    if (!TOutilsAdresseMail::SontCorrectementFormees(FCourrier->AdresseExpediteur())) {
+        Refuser(FicheCourrierAssistance_RS_FormatEmail, EditEmail);
+        return false;
+    }
+    switch (FCourrier->VerificationConformiteInfos()) {
+        case TECIAucun:
+            return true;
+        case TECIDescription:
+            Refuser(FicheCourrierAssistance_RS_ChampObligatoire, MemoDescription);
+            return false;
+        case TECINomExpediteur:
+            Refuser(FicheCourrierAssistance_RS_ChampObligatoire, EditNom);
+            return false;
+        case TECITelephone:
+            Refuser(FicheCourrierAssistance_RS_ChampObligatoire, Telephones);
+            return false;
+        default:
+            Refuser(FicheCourrierAssistance_RS_ChampObligatoire, EditEmail);
+            return false;
+    }
+}
+
+void TFicheEnvoiCourrierAssistance::ChangerAdresseContact() {
+    if (!FCourrier) return;
+    std::unique_ptr<TFicheChangementAdresseContact> fiche(
+        CreerVXForm<TFicheChangementAdresseContact>(this));
+    fiche->SetAdresse(FCourrier->EMailContact());
+    if (fiche->ShowModal() != mrOk) return;
+    FCourrier->SetEMailContact(fiche->Adresse());
+    AfficherDestinataire();
+}
+
+bool LancerCourrierAssistance(RefPtr<IInformationApplication> AInformation,
+                              RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente,
+                              RefPtr<IInfoBasePourEnvoiAssistance> AInfoBase,
+                              const TypePiecesJointesCourrierAssistance& APiecesJointes,
+                              TypeOptionBaseJointe AOption) {
+    TCourrierAssistanceUtile courrier(std::move(AInformation), std::move(ASessionsHttp),
+                                      std::move(AAttente), std::move(AInfoBase), SME_Applicative);
+    courrier.SetPiecesJointes(APiecesJointes);
+    courrier.Init();
+    courrier.FEnvoiBaseMemoire = AOption == objBaseJointeEnMemoire;
+    courrier.SetProgression(
+        CreerAttente({}, ChargerChaineRessource(CourrierAssistanceUtile_RS_EnvoiEnCours)));
+    std::unique_ptr<TFicheEnvoiCourrierAssistance> fiche(
+        CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
+    fiche->Preparer(&courrier, AOption);
+    if (fiche->ShowModal() != mrOk) return false;
+    const std::int32_t jours = static_cast<std::int32_t>(fiche->SpinJours->Value());
+    fiche.reset();
+    if (courrier.FAvecBase && AOption != objSansBaseJointe)
+        courrier.PreparerBase(AOption == objBaseJointeEnMemoire, jours);
+    return courrier.EnvoyerMailAssistance();
+}
+
+}  // namespace vx

@@ -1,0 +1,125 @@
+#pragma once
+// TFicheEnvoiCourrierAssistance: "Poser une question au service
+// d'assistance", the dialog that fills a support request (the contact
+// fields, the phones, the description, the database copy when the caller
+// offers one, the simple attachments as check boxes) and checks it when
+// "Envoyer" closes it. LancerCourrierAssistance runs the whole request:
+// the mail object, the dialog, the database archive, the sending.
+//
+//   LancerCourrierAssistance(info, sessions, attente, nullptr, {capture},
+//                            objSansBaseJointe);
+//
+// Closing by the window's box or "Annuler" checks nothing. "Envoyer" runs
+// the connection check, then the checks of the request; each failure
+// keeps the dialog open with its message titled "Envoi impossible !" and
+// the focus on the field at fault. Double-clicking "A <adresse>" with
+// Shift and Ctrl held (IEtatClavier) changes the support address.
+
+#include <array>
+#include <functional>
+
+#include "foundation/core/ChaineRessource.h"
+#include "support/courrier/CourrierAssistanceUtile.h"
+#include "ui/forms/fiches/VXSkinForm.h"
+
+namespace vx {
+
+class TMemo;
+class TVXButton;
+class TVXCheckBox;
+class TVXEdit;
+class TVXLabel;
+class TVXSkinPanel;
+class TVXSpinEdit;
+class TVXTelephonesEdit;
+
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Titre, u"Poser une question au service d'assistance");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Description, u"Description du problème :");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Parcourir, u"Parcourir...");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_JoindreFichier, u"Joindre le fichier");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_ChampsObligatoires,
+                  u"Les champs marqués d'un astérisque (*) sont obligatoires.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_EnvoyerPJ, u"Envoyer en pièce jointe :");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Annuler, u"Annuler");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Envoyer, u"Envoyer");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutoriserAcces,
+                  u"Autoriser le service d'assistance d'VELMONT à accéder à ma base pendant");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Jours, u"jours");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreNom, u"Votre nom");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEmail, u"Votre e-mail");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEtablissement, u"Votre établissement");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Technicien, u"Nom du technicien si dossier en cours");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Objet, u"Objet");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Reference_S, u"De référence client %0:s");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Destinataire_S, u"A %0:s");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_EnvoiImpossible, u"Envoi impossible !");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_FormatEmail,
+                  u"Le format de votre adresse e-mail est incorrect.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_ChampObligatoire,
+                  u"Un des champs obligatoires n'est pas rempli.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_NomBaseVide,
+                  u"Vous devez renseigner le nom de la base de données.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_BaseInexistante,
+                  u"La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
+
+class TFicheEnvoiCourrierAssistance : public TVXSkinForm {
+public:
+    static constexpr int kNombreCasesPJ = 2;
+
+    explicit TFicheEnvoiCourrierAssistance(TComponent* AOwner);
+
+    // Binds the dialog to the request (not owned) and shows the panels the
+    // option and the attachments call for.
+    void Preparer(TCourrierAssistance* ACourrier, TypeOptionBaseJointe AOption);
+
+    // The attachment behind a check box (nil for a box left over).
+    IPieceJointeCourrierAssistance* PieceJointeDeCase(int AIndex) const;
+    // Each panel's height at 96 DPI when shown.
+    static int HauteurPanelPiecesJointes();
+
+    TVXLabel* LabelReference = nullptr;
+    TVXLabel* LabelDestinataire = nullptr;
+    TVXEdit* EditNom = nullptr;
+    TVXEdit* EditEmail = nullptr;
+    TVXEdit* EditEtablissement = nullptr;
+    TVXEdit* EditTechnicien = nullptr;
+    TVXEdit* EditObjet = nullptr;
+    TVXTelephonesEdit* Telephones = nullptr;
+    TMemo* MemoDescription = nullptr;
+    TVXSkinPanel* PanelBase = nullptr;
+    TVXCheckBox* CaseBase = nullptr;
+    TVXEdit* EditFichierBase = nullptr;
+    TVXButton* BoutonParcourir = nullptr;
+    TVXSkinPanel* PanelPiecesJointes = nullptr;
+    std::array<TVXCheckBox*, kNombreCasesPJ> CasesPJ{};
+    TVXSkinPanel* PanelAcces = nullptr;
+    TVXSpinEdit* SpinJours = nullptr;
+    TVXButton* BoutonAnnuler = nullptr;
+    TVXButton* BoutonEnvoyer = nullptr;
+
+protected:
+    void DoShow() override;
+    bool CloseQuery() override;
+
+private:
+    void Collecter();
+    void Refuser(const ChaineRessource& AMessage, TWinControl* AFocus);
+    void ChangerAdresseContact();
+    void AfficherDestinataire();
+    void MontrerPanel(TVXSkinPanel* APanel, bool AVisible);
+
+    std::function<void()> FDisposer;
+    TCourrierAssistance* FCourrier = nullptr;
+    TypeOptionBaseJointe FOption = objSansBaseJointe;
+    std::array<int, kNombreCasesPJ> FIndicesPJ{-1, -1};
+};
+
+// The whole request: True when it was sent. The attachments are offered as
+// check boxes (two at most).
+bool LancerCourrierAssistance(RefPtr<IInformationApplication> AInformation,
+                              RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente,
+                              RefPtr<IInfoBasePourEnvoiAssistance> AInfoBase,
+                              const TypePiecesJointesCourrierAssistance& APiecesJointes,
+                              TypeOptionBaseJointe AOption);
+
+}  // namespace vx

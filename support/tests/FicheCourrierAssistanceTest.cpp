@@ -1,0 +1,294 @@
+// The support request dialog, offscreen: its texts, panels and boxes, the
+// checks "Envoyer" runs (and the other closes never run), the support
+// address changed by a Shift and Ctrl double-click, and its pictures at 96
+// and 192 DPI.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "database/netbase/EtatClavier.h"
+#include "mail/ecrans/FicheChangementAdresseContact.h"
+#include "support/dialogue/FicheCourrierAssistance.h"
+#include "support/tests/CourrierAssistanceEssai.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/saisies/EditionSkin.h"
+#include "ui/controls/saisies/SpinEdit.h"
+#include "ui/forms/interfaces/IVXForm.h"
+#include "ui/window/controles/ControleFenetre.h"
+#include "ui/window/controles/Memo.h"
+
+namespace vx::tests {
+namespace {
+
+std::string U8(const String& ATexte) {
+    return Utf16VersUtf8(ATexte);
+}
+
+// Shift and Ctrl as the test says.
+class TClavierEssai : public Implements<TObjetInterfacable, IEtatClavier> {
+public:
+    bool ShiftEnfonce() override { return Shift; }
+    bool ControleEnfonce() override { return Ctrl; }
+    bool Shift = false, Ctrl = false;
+};
+
+// Notes each simple message with its title.
+class TMessagesTitres : public TMessagesNotes {
+public:
+    int AfficherMessage(bool AAfficher, const String& AMessage, const String& ATitre,
+                        TypeMessageSimple AType, TypeBoutonsMessageSimple ABoutons, TControl* AC,
+                        bool A1, bool A2, std::uint8_t A3, std::uint8_t A4) override {
+        Titres.push_back(U8(ATitre));
+        return TMessagesNotes::AfficherMessage(AAfficher, AMessage, ATitre, AType, ABoutons, AC, A1,
+                                               A2, A3, A4);
+    }
+    std::vector<std::string> Titres;
+};
+
+class FicheCourrierAssistance : public TestCourrierAssistance {
+protected:
+    FicheCourrierAssistance() {
+        TCourrierAssistance::DefinirTestAccesInternet([this](ISessionsClientsHttp*, IAttente*) {
+            ++Verifications;
+            return ConnexionOk;
+        });
+        EtatClavier::Installer(Clavier);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        TSingletonDictionnaireExtensions::AjouterExtensions(
+            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(Pile.get()));
+        Courrier = std::make_unique<TCourrierAssistanceUtile>(Information(), FSessions, FAttente,
+                                                              nullptr, SME_ForcerEnvoiHttp);
+        Courrier->Init();
+        Remplir(*Courrier);
+    }
+    ~FicheCourrierAssistance() override {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+        EtatClavier::Installer(nullptr);
+        TCourrierAssistance::DefinirTestAccesInternet(nullptr);
+    }
+
+    std::unique_ptr<TFicheEnvoiCourrierAssistance> Fiche(
+        TypePiecesJointesCourrierAssistance APieces = {},
+        TypeOptionBaseJointe AOption = objSansBaseJointe) {
+        Courrier->SetPiecesJointes(std::move(APieces));
+        std::unique_ptr<TFicheEnvoiCourrierAssistance> f(
+            CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
+        f->Preparer(Courrier.get(), AOption);
+        return f;
+    }
+
+    // Runs the steps, each in its own turn of the modal loop; a dialog still
+    // open after them is closed by force and noted in ResteeOuverte.
+    TModalResult PasAPas(TCustomForm& AFiche, std::vector<std::function<void()>> AEtapes) {
+        ResteeOuverte = false;
+        // Timers still pending once the dialog is gone do nothing.
+        auto enCours = std::make_shared<bool>(true);
+        auto etapes = std::make_shared<std::vector<std::function<void()>>>(std::move(AEtapes));
+        auto suivante = std::make_shared<std::function<void(std::size_t)>>();
+        *suivante = [this, &AFiche, enCours, etapes, suivante](std::size_t AIndice) {
+            QTimer::singleShot(20, [this, &AFiche, enCours, etapes, suivante, AIndice] {
+                if (!*enCours) return;
+                if (AIndice < etapes->size()) {
+                    (*etapes)[AIndice]();
+                    (*suivante)(AIndice + 1);
+                    return;
+                }
+                QTimer::singleShot(300, [this, &AFiche, enCours] {
+                    if (!*enCours || !AFiche.Visible()) return;
+                    ResteeOuverte = true;
+                    if (auto* vx = dynamic_cast<IVXForm*>(&AFiche)) vx->SetFermetureForcee(true);
+                    AFiche.SetModalResult(mrAbort);
+                });
+            });
+        };
+        (*suivante)(0);
+        const TModalResult r = AFiche.ShowModal();
+        *enCours = false;
+        *suivante = nullptr;
+        return r;
+    }
+
+    RefPtr<TClavierEssai> Clavier{Creer<TClavierEssai>()};
+    RefPtr<TMessagesTitres> Notes{Creer<TMessagesTitres>()};
+    RefPtr<TPileGestionMessageSimple> Pile{Creer<TPileGestionMessageSimple>(Notes.get())};
+    std::unique_ptr<TCourrierAssistanceUtile> Courrier;
+    int Verifications = 0;
+    bool ConnexionOk = true;
+    bool ResteeOuverte = false;
+};
+
+RefPtr<IPieceJointeCourrierAssistance> Piece(const char16_t* ANom, bool ADisponible = true,
+                                             bool ASelectionnee = false) {
+    return RefPtr<IPieceJointeCourrierAssistance>(
+        Creer<TPieceJointeEssai>(ANom, "x", ADisponible, ASelectionnee));
+}
+
+TEST_F(FicheCourrierAssistance, TitreJoursEtDeuxCasesPourTroisPieces) {
+    auto f = Fiche({Piece(u"a.png", true, true), Piece(u"b.xml", false), Piece(u"c.txt")});
+    EXPECT_EQ(U8(f->Caption()), "Poser une question au service d'assistance");
+    EXPECT_EQ(f->SpinJours->MinValue(), 1);
+    EXPECT_EQ(f->SpinJours->MaxValue(), 10);
+    EXPECT_EQ(f->SpinJours->Value(), 7);
+    EXPECT_FALSE(f->PanelBase->Visible());
+    EXPECT_FALSE(f->PanelAcces->Visible());
+    ASSERT_TRUE(f->PanelPiecesJointes->Visible());
+    EXPECT_EQ(U8(f->CasesPJ[0]->Caption()), "libellé a.png");
+    EXPECT_TRUE(f->CasesPJ[0]->Enabled());
+    EXPECT_TRUE(f->CasesPJ[0]->Checked());
+    EXPECT_EQ(U8(f->CasesPJ[1]->Caption()), "libellé b.xml");
+    EXPECT_FALSE(f->CasesPJ[1]->Enabled());
+    EXPECT_FALSE(f->CasesPJ[1]->Checked());
+    // The third has no box: neither box leads to it.
+    EXPECT_EQ(f->PieceJointeDeCase(0), Courrier->PiecesJointes()[0].get());
+    EXPECT_EQ(f->PieceJointeDeCase(1), Courrier->PiecesJointes()[1].get());
+    // A box's click is the attachment's choice.
+    f->CasesPJ[0]->SetChecked(false);
+    EXPECT_FALSE(Courrier->PiecesJointes()[0]->EstSelectionnee());
+
+    // One attachment: the second box is hidden.
+    auto une = Fiche({Piece(u"a.png")});
+    EXPECT_TRUE(une->CasesPJ[0]->Visible());
+    EXPECT_FALSE(une->CasesPJ[1]->Visible());
+}
+
+TEST_F(FicheCourrierAssistance, SansPieceJointeLaFenetreEstPlusCourteDuPanneau) {
+    auto avec = Fiche({Piece(u"a.png")});
+    auto sans = Fiche({});
+    EXPECT_FALSE(sans->PanelPiecesJointes->Visible());
+    EXPECT_EQ(avec->ClientHeight() - sans->ClientHeight(), avec->PanelPiecesJointes->Height());
+    EXPECT_GT(avec->PanelPiecesJointes->Height(), 0);
+    // A database panel adds its own height.
+    auto base = Fiche({}, objBaseJointeAChoisir);
+    EXPECT_TRUE(base->PanelBase->Visible());
+    EXPECT_EQ(base->ClientHeight() - sans->ClientHeight(), base->PanelBase->Height());
+}
+
+TEST_F(FicheCourrierAssistance, AnnulerOuFermerNeVerifieJamaisLaConnexion) {
+    auto f = Fiche();
+    EXPECT_EQ(PasAPas(*f, {[&] { f->BoutonAnnuler->Click(); }}), mrCancel);
+    EXPECT_FALSE(ResteeOuverte);
+    EXPECT_EQ(PasAPas(*f, {[&] { f->Close(); }}), mrCancel);
+    EXPECT_FALSE(ResteeOuverte);
+    EXPECT_EQ(Verifications, 0);
+    // "Envoyer" checks it, and a failure keeps the dialog open.
+    ConnexionOk = false;
+    PasAPas(*f, {[&] { f->BoutonEnvoyer->Click(); }});
+    EXPECT_TRUE(ResteeOuverte);
+    EXPECT_EQ(Verifications, 1);
+    EXPECT_TRUE(Notes->Textes.empty());
+}
+
+TEST_F(FicheCourrierAssistance, LesRefusDEnvoiEtLeFocus) {
+    struct Cas {
+        const char* Nom;
+        std::function<void(TFicheEnvoiCourrierAssistance&)> Changer;
+        const char* Message;
+        std::function<TWinControl*(TFicheEnvoiCourrierAssistance&)> Focus;
+    };
+    const std::vector<Cas> cas = {
+        {"adresse mal formee", [](auto& F) { F.EditEmail->SetText(u"anne@"); },
+         "Le format de votre adresse e-mail est incorrect.", [](auto& F) { return F.EditEmail; }},
+        {"description vide", [](auto& F) { F.MemoDescription->SetText(u"  "); },
+         "Un des champs obligatoires n'est pas rempli.", [](auto& F) { return F.MemoDescription; }},
+        {"nom vide", [](auto& F) { F.EditNom->SetText(u""); },
+         "Un des champs obligatoires n'est pas rempli.", [](auto& F) { return F.EditNom; }},
+    };
+    for (const Cas& k : cas) {
+        Notes->Textes.clear();
+        Notes->Titres.clear();
+        Remplir(*Courrier);
+        auto f = Fiche();
+        TWinControl* focus = nullptr;
+        PasAPas(*f, {[&] { k.Changer(*f); }, [&] { f->BoutonEnvoyer->Click(); },
+                     [&] { focus = f->ActiveControl(); }});
+        EXPECT_TRUE(ResteeOuverte) << k.Nom;
+        ASSERT_EQ(Notes->Textes.size(), 1u) << k.Nom;
+        EXPECT_EQ(Notes->Textes[0], k.Message) << k.Nom;
+        EXPECT_EQ(Notes->Titres[0], "Envoi impossible !") << k.Nom;
+        EXPECT_EQ(focus, k.Focus(*f)) << k.Nom;
+    }
+}
+
+TEST_F(FicheCourrierAssistance, EnvoyerRecueilleLesChamps) {
+    auto f = Fiche({Piece(u"a.png")});
+    const TModalResult r = PasAPas(*f, {[&] {
+                                            f->EditObjet->SetText(u" Démarrage ");
+                                            f->EditTechnicien->SetText(u"Paul");
+                                            f->MemoDescription->SetText(u"Ligne 1\r\nLigne 2");
+                                            f->CasesPJ[0]->SetChecked(true);
+                                        },
+                                        [&] { f->BoutonEnvoyer->Click(); }});
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(Verifications, 1);
+    EXPECT_TRUE(Notes->Textes.empty());
+    EXPECT_EQ(U8(Courrier->ObjetDemande()), "Démarrage");
+    EXPECT_EQ(U8(Courrier->NomContact()), "Paul");
+    EXPECT_EQ(U8(Courrier->Description()), "Ligne 1\r\nLigne 2");
+    EXPECT_EQ(U8(Courrier->NomExpediteur()), "Anne Martin");
+    EXPECT_EQ(Courrier->Telephone().Numero(), u"0123456789");
+    EXPECT_TRUE(Courrier->PiecesJointes()[0]->EstSelectionnee());
+}
+
+TEST_F(FicheCourrierAssistance, ShiftCtrlDoubleClicChangeLAdresseDuSupport) {
+    auto f = Fiche();
+    std::string avant, apres;
+    bool ouverteSansTouches = false;
+    PasAPas(*f, {[&] { avant = U8(f->LabelDestinataire->Caption()); },
+                 [&] {
+                     // Without both keys nothing opens (a dialog that
+                     // did would be noted and closed).
+                     Clavier->Shift = true;
+                     QTimer::singleShot(5, [&] {
+                         for (QWidget* w : QApplication::topLevelWidgets())
+                             if (auto* d = dynamic_cast<TFicheChangementAdresseContact*>(
+                                     TWinControl::ControleDeWidget(w));
+                                 d && w->isVisible()) {
+                                 ouverteSansTouches = true;
+                                 d->SetFermetureForcee(true);
+                                 d->SetModalResult(mrCancel);
+                             }
+                     });
+                     f->LabelDestinataire->OnDblClick(f->LabelDestinataire);
+                 },
+                 [&] {
+                     Clavier->Ctrl = true;
+                     QTimer::singleShot(50, [&] {
+                         for (QWidget* w : QApplication::topLevelWidgets()) {
+                             auto* d = dynamic_cast<TFicheChangementAdresseContact*>(
+                                 TWinControl::ControleDeWidget(w));
+                             if (!d || !w->isVisible()) continue;
+                             d->zurEmailContact->SetText(u"nouvelle@exemple.fr");
+                             d->zurEmailContact->OnChange(d->zurEmailContact);
+                             d->btnOk->Click();
+                         }
+                     });
+                     f->LabelDestinataire->OnDblClick(f->LabelDestinataire);
+                     apres = U8(f->LabelDestinataire->Caption());
+                 },
+                 [&] { f->BoutonAnnuler->Click(); }});
+    EXPECT_FALSE(ouverteSansTouches);
+    EXPECT_EQ(avant, "A support@exemple.fr");
+    EXPECT_EQ(apres, "A nouvelle@exemple.fr");
+    EXPECT_EQ(U8(Courrier->EMailContact()), "nouvelle@exemple.fr");
+}
+
+// The picture for review (the showcase draws it at 96 and 192 DPI).
+TEST_F(FicheCourrierAssistance, Image) {
+    auto f = Fiche({Piece(u"a.png", true, true), Piece(u"b.xml", false)});
+    f->Show();
+    Pomper();
+    f->EditObjet->SetFocus();
+    const QImage image = Capturer(*f, "courrier-assistance");
+    EXPECT_EQ(image.width(), f->Width());
+    EXPECT_TRUE(f->LabelDestinataire->Visible());
+    EXPECT_EQ(U8(f->LabelReference->Caption()), "De référence client 1234");
+    f->Hide();
+}
+
+}  // namespace
+}  // namespace vx::tests
