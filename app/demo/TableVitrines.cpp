@@ -14,6 +14,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineCourrierAssistance.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
 #include "app/demo/VitrineDelegationFederee.h"
@@ -198,6 +199,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
     AvecFocus<TVitrineSecurite>("--vitrine-securite"),
     AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
+    AvecFocus<TVitrineCourrierAssistance>("--vitrine-courrier-assistance"),
 };
 
 }  // namespace

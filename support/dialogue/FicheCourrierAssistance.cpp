@@ -257,29 +257,32 @@ void TFicheEnvoiCourrierAssistance::AfficherDestinataire() {
 }
 
 void TFicheEnvoiCourrierAssistance::DoShow() {
-    if (FCourrier) {
-        LabelReference->SetCaption(Format(Rs(FicheCourrierAssistance_RS_Reference_S),
-                                          {FCourrier->InformationClient().NumeroClient}));
-        AfficherDestinataire();
-        EditNom->SetText(FCourrier->NomExpediteur());
-        EditEtablissement->SetText(FCourrier->NomEtablissement());
-        EditTechnicien->SetText(FCourrier->NomContact());
-        EditObjet->SetText(FCourrier->ObjetDemande());
-        MemoDescription->SetText(FCourrier->Description());
-        Telephones->SetIndicatif(TGTFixe, FCourrier->Telephone().Indicatif());
-        Telephones->SetNumero(TGTFixe, FCourrier->Telephone().Numero());
-        Telephones->SetIndicatif(TGTMobile, FCourrier->Portable().Indicatif());
-        Telephones->SetNumero(TGTMobile, FCourrier->Portable().Numero());
-        TUtilitaireAdresseEmail::EditerDesAdresses(FCourrier->AdresseExpediteur(), *EditEmail);
-        const bool aChoisir = FOption == objBaseJointeAChoisir;
-        CaseBase->SetCheckedSansEvenement(FCourrier->FAvecBase && !FCourrier->FNomBase.empty());
-        CaseBase->SetEnabled(aChoisir || FCourrier->FEnvoiBaseMemoire ||
-                             TCourrierAssistance::VerificationExistenceBase(FCourrier->FNomBase));
-        EditFichierBase->SetText(FCourrier->FNomBase);
-        EditFichierBase->SetEnabled(CaseBase->Checked() && aChoisir);
-        BoutonParcourir->SetEnabled(CaseBase->Checked() && aChoisir);
-    }
+    AfficherCourrier();
     TVXSkinForm::DoShow();
+}
+
+void TFicheEnvoiCourrierAssistance::AfficherCourrier() {
+    if (!FCourrier) return;
+    LabelReference->SetCaption(Format(Rs(FicheCourrierAssistance_RS_Reference_S),
+                                      {FCourrier->InformationClient().NumeroClient}));
+    AfficherDestinataire();
+    EditNom->SetText(FCourrier->NomExpediteur());
+    EditEtablissement->SetText(FCourrier->NomEtablissement());
+    EditTechnicien->SetText(FCourrier->NomContact());
+    EditObjet->SetText(FCourrier->ObjetDemande());
+    MemoDescription->SetText(FCourrier->Description());
+    Telephones->SetIndicatif(TGTFixe, FCourrier->Telephone().Indicatif());
+    Telephones->SetNumero(TGTFixe, FCourrier->Telephone().Numero());
+    Telephones->SetIndicatif(TGTMobile, FCourrier->Portable().Indicatif());
+    Telephones->SetNumero(TGTMobile, FCourrier->Portable().Numero());
+    TUtilitaireAdresseEmail::EditerDesAdresses(FCourrier->AdresseExpediteur(), *EditEmail);
+    const bool aChoisir = FOption == objBaseJointeAChoisir;
+    CaseBase->SetCheckedSansEvenement(FCourrier->FAvecBase && !FCourrier->FNomBase.empty());
+    CaseBase->SetEnabled(aChoisir || FCourrier->FEnvoiBaseMemoire ||
+                         TCourrierAssistance::VerificationExistenceBase(FCourrier->FNomBase));
+    EditFichierBase->SetText(FCourrier->FNomBase);
+    EditFichierBase->SetEnabled(CaseBase->Checked() && aChoisir);
+    BoutonParcourir->SetEnabled(CaseBase->Checked() && aChoisir);
 }
 
 void TFicheEnvoiCourrierAssistance::Collecter() {

@@ -72,6 +72,9 @@ public:
     // option and the attachments call for.
     void Preparer(TCourrierAssistance* ACourrier, TypeOptionBaseJointe AOption);
 
+    // Fills the fields from the request (done when the dialog shows).
+    void AfficherCourrier();
+
     // The attachment behind a check box (nil for a box left over).
     IPieceJointeCourrierAssistance* PieceJointeDeCase(int AIndex) const;
     // Each panel's height at 96 DPI when shown.
