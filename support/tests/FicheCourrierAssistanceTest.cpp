@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <fstream>
 
 #include "database/netbase/EtatClavier.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
@@ -18,12 +19,15 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
+#include "ui/controls/telephones/VXTelephones.h"
 #include "ui/forms/interfaces/IVXForm.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/Memo.h"
 
 namespace vx::tests {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string U8(const String& ATexte) {
     return Utf16VersUtf8(ATexte);
@@ -288,6 +292,133 @@ TEST_F(FicheCourrierAssistance, Image) {
     EXPECT_TRUE(f->LabelDestinataire->Visible());
     EXPECT_EQ(U8(f->LabelReference->Caption()), "De référence client 1234");
     f->Hide();
+}
+
+// A provider whose archive is a few known bytes.
+class TFournisseurSimple : public Implements<TObjetInterfacable, IInfoBasePourEnvoiAssistance> {
+public:
+    bool EstBaseDisponible() override { return false; }
+    String GetCheminBase() override { return Chemin; }
+    TypeVersion GetVersionBaseDonnees() override { return {}; }
+    String GetNomEtablissement() override { return u""; }
+    String GetRneEtablissement() override { return u""; }
+    String GetTypeDeVersion() override { return u""; }
+    String GetNumeroClient() override { return u"1234"; }
+    bool EstVersionHebergee() override { return false; }
+    bool CopierBaseEnMemoire(std::int32_t, const String&, Octets&) override { return false; }
+    bool CompresserBase(std::int32_t ANbJours, const String&, const String&, bool,
+                        Octets& AOctets) override {
+        Jours = ANbJours;
+        if (Echec) return false;
+        AOctets = {'P', 'K', 'z', 'i', 'p'};
+        return true;
+    }
+    void GetParametresRechercheBase(String&, String&, String&) override {}
+    String Chemin;
+    bool Echec = false;
+    std::int32_t Jours = 0;
+};
+
+class LancementCourrierAssistance : public FicheCourrierAssistance {
+protected:
+    // Runs the launcher, AEtape given its dialog once it shows.
+    bool Lancer(RefPtr<IInfoBasePourEnvoiAssistance> AFournisseur, TypeOptionBaseJointe AOption,
+                std::function<void(TFicheEnvoiCourrierAssistance&)> AEtape) {
+        auto enCours = std::make_shared<bool>(true);
+        auto chercher = std::make_shared<std::function<void()>>();
+        *chercher = [enCours, chercher, AEtape] {
+            QTimer::singleShot(20, [enCours, chercher, AEtape] {
+                if (!*enCours) return;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<TFicheEnvoiCourrierAssistance*>(
+                            TWinControl::ControleDeWidget(w));
+                        f && w->isVisible()) {
+                        AEtape(*f);
+                        return;
+                    }
+                (*chercher)();
+            });
+        };
+        (*chercher)();
+        const bool r = LancerCourrierAssistance(Information(), FSessions, FAttente,
+                                                std::move(AFournisseur), {}, AOption);
+        *enCours = false;
+        *chercher = nullptr;
+        return r;
+    }
+};
+
+TEST_F(LancementCourrierAssistance, LaBaseChoisieEstEnvoyeeEnZipPuisEffacee) {
+    const fs::path base = FDossier.Chemin() / "ma base.xyz";
+    std::ofstream(base) << "base";
+    const auto fournisseur = RefPtr<TFournisseurSimple>(Creer<TFournisseurSimple>());
+    fournisseur->Chemin = Utf8VersUtf16(base.string());
+    std::string nomFichier;
+    const bool envoye = Lancer(fournisseur, objBaseJointeAChoisir, [&](auto& F) {
+        nomFichier = U8(F.EditFichierBase->Text());
+        F.SpinJours->SetValue(4);
+        F.EditEmail->SetText(u"anne.martin@ecole.fr");
+        F.EditNom->SetText(u"Anne Martin");
+        F.MemoDescription->SetText(u"Question");
+        F.Telephones->SetNumero(TGTFixe, u"0123456789");
+        F.BoutonEnvoyer->Click();
+    });
+    EXPECT_TRUE(envoye);
+    EXPECT_EQ(nomFichier, base.string());
+    EXPECT_EQ(fournisseur->Jours, 4);
+    EXPECT_EQ(FServeur.Recu("ma_base.zip"), "PKzip");
+    // The working folder went with the request.
+    bool reste = false;
+    for (const auto& e : fs::recursive_directory_iterator(FDossier.Chemin() / "dossiers"))
+        if (e.path().filename() == "ma_base.zip") reste = true;
+    EXPECT_FALSE(reste);
+}
+
+TEST_F(LancementCourrierAssistance, UnFournisseurEnEchecEnvoieQuandMemeSansLaBase) {
+    const fs::path base = FDossier.Chemin() / "ma base.xyz";
+    std::ofstream(base) << "base";
+    const auto fournisseur = RefPtr<TFournisseurSimple>(Creer<TFournisseurSimple>());
+    fournisseur->Chemin = Utf8VersUtf16(base.string());
+    fournisseur->Echec = true;
+    const bool envoye = Lancer(fournisseur, objBaseJointeAChoisir, [&](auto& F) {
+        F.EditEmail->SetText(u"anne.martin@ecole.fr");
+        F.EditNom->SetText(u"Anne Martin");
+        F.MemoDescription->SetText(u"Question");
+        F.Telephones->SetNumero(TGTFixe, u"0123456789");
+        F.BoutonEnvoyer->Click();
+    });
+    EXPECT_TRUE(envoye);
+    EXPECT_TRUE(FServeur.RequetesVers("/assistance/v1/Upload").empty());
+    EXPECT_EQ(FServeur.RequetesVers("/assistance/v1/Mail").size(), 1u);
+}
+
+TEST_F(LancementCourrierAssistance, UneBaseAbsenteRetientLeDialogue) {
+    const auto fournisseur = RefPtr<TFournisseurSimple>(Creer<TFournisseurSimple>());
+    fournisseur->Chemin = Utf8VersUtf16((FDossier.Chemin() / "absente.xyz").string());
+    TWinControl* focus = nullptr;
+    TWinControl* attendu = nullptr;
+    // Each click is seen by the dialog's loop before the next.
+    const bool envoye = Lancer(fournisseur, objBaseJointeAChoisir, [&](auto& F) {
+        TFicheEnvoiCourrierAssistance* f = &F;
+        f->CaseBase->SetChecked(true);
+        f->BoutonEnvoyer->Click();
+        QTimer::singleShot(100, [&, f] {
+            focus = f->ActiveControl();
+            attendu = f->EditFichierBase;
+            f->EditFichierBase->SetText(u"");
+            f->BoutonEnvoyer->Click();
+            QTimer::singleShot(100, [f] { f->BoutonAnnuler->Click(); });
+        });
+    });
+    EXPECT_FALSE(envoye);
+    EXPECT_EQ(focus, attendu);
+    EXPECT_EQ(Notes->Textes,
+              (std::vector<std::string>{
+                  "La base de données n'existe pas ou le chemin d'accès n'est pas correct.",
+                  "Vous devez renseigner le nom de la base de données."}));
+    EXPECT_EQ(Notes->Titres,
+              (std::vector<std::string>{"Envoi impossible !", "Envoi impossible !"}));
+    EXPECT_TRUE(FServeur.Requetes().empty());
 }
 
 }  // namespace
