@@ -6,6 +6,7 @@
 #include "foundation/values/OutilsAdresseMail.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
+#include "support/dialogue/FicheCourrierParamAvances.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -182,6 +183,12 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonAnnuler = bouton(u"BoutonAnnuler", FicheCourrierAssistance_RS_Annuler, mrCancel);
     BoutonAnnuler->Cancel = true;
     BoutonEnvoyer = bouton(u"BoutonEnvoyer", FicheCourrierAssistance_RS_Envoyer, mrOk);
+    BoutonParametresAvances =
+        bouton(u"BoutonParametresAvances", FicheCourrierParamAvances_RS_Titre, mrNone);
+    BoutonParametresAvances->SetVisible(false);
+    BoutonParametresAvances->OnClick = [this](TControl*) {
+        if (FCourrier) EditerParametresAvances(*FCourrier, this);
+    };
 
     // Everything below the description follows the panels shown.
     const int basDescription = MemoDescription->Top() + MemoDescription->Height() + 6;
@@ -199,6 +206,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
                                  kHauteurBouton);
         BoutonEnvoyer->SetBounds(BoutonAnnuler->Left() - kEcartBoutons - kLargeurBouton, bas,
                                  kLargeurBouton, kHauteurBouton);
+        BoutonParametresAvances->SetBounds(kMarge, bas, 140, kHauteurBouton);
         SetClientSize(kLargeur, bas + kHauteurBouton + kMarge);
     };
     PanelAcces->SetVisible(false);
@@ -222,6 +230,7 @@ void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
                                              TypeOptionBaseJointe AOption) {
     FCourrier = ACourrier;
     FOption = AOption;
+    BoutonParametresAvances->SetVisible(ACourrier && ACourrier->Strategie() == SME_PermettreChoix);
     MontrerPanel(PanelBase, AOption != objSansBaseJointe);
     MontrerPanel(PanelPiecesJointes, ACourrier && !ACourrier->PiecesJointes().empty());
     MontrerPanel(PanelAcces, false);

@@ -97,6 +97,8 @@ public:
     std::array<TVXCheckBox*, kNombreCasesPJ> CasesPJ{};
     TVXSkinPanel* PanelAcces = nullptr;
     TVXSpinEdit* SpinJours = nullptr;
+    // Only when the user may choose how the request leaves.
+    TVXButton* BoutonParametresAvances = nullptr;
     TVXButton* BoutonAnnuler = nullptr;
     TVXButton* BoutonEnvoyer = nullptr;
 

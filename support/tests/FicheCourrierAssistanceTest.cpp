@@ -10,8 +10,10 @@
 #include <fstream>
 
 #include "database/netbase/EtatClavier.h"
+#include "foundation/registre/ObjRegistre.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
 #include "support/dialogue/FicheCourrierAssistance.h"
+#include "support/dialogue/FicheCourrierParamAvances.h"
 #include "support/tests/CourrierAssistanceEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
@@ -292,6 +294,41 @@ TEST_F(FicheCourrierAssistance, Image) {
     EXPECT_TRUE(f->LabelDestinataire->Visible());
     EXPECT_EQ(U8(f->LabelReference->Caption()), "De référence client 1234");
     f->Hide();
+}
+
+TEST_F(FicheCourrierAssistance, LesParametresAvancesSeulementAuChoix) {
+    auto f = Fiche();
+    EXPECT_FALSE(f->BoutonParametresAvances->Visible());
+    auto choix = std::make_unique<TCourrierAssistanceUtile>(Information(), FSessions, FAttente,
+                                                            nullptr, SME_PermettreChoix);
+    choix->Init();
+    std::unique_ptr<TFicheEnvoiCourrierAssistance> g(
+        CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
+    g->Preparer(choix.get(), objSansBaseJointe);
+    EXPECT_TRUE(g->BoutonParametresAvances->Visible());
+
+    // Opens on the method in force; "Valider" stores the choice, "Annuler"
+    // nothing.
+    const auto editer = [&](bool AValider, bool ASmtp) {
+        std::unique_ptr<TFicheCourrierParamAvances> d(
+            CreerVXForm<TFicheCourrierParamAvances>(nullptr));
+        d->SetCourrier(choix.get());
+        const bool ouvertSurSmtp = d->RadioSmtp->Checked();
+        EXPECT_NE(d->RadioHttp->Checked(), ouvertSurSmtp);
+        PasAPas(*d, {[&] { (ASmtp ? d->RadioSmtp : d->RadioHttp)->SetChecked(true); },
+                     [&] { (AValider ? d->BoutonValider : d->BoutonAnnuler)->Click(); }});
+        EXPECT_FALSE(ResteeOuverte);
+        return ouvertSurSmtp;
+    };
+    EXPECT_FALSE(editer(true, true));
+    EXPECT_EQ(choix->MethodeEnvoiStockee(), TCourrierAssistance::me_Smtp);
+    EXPECT_EQ(
+        U8(ObjRegistre::TRegistre().LireUserClef(choix->ClefRegistre(), u"MethodeEnvoiCourrier")),
+        "me_Smtp");
+    EXPECT_TRUE(editer(false, false));
+    EXPECT_EQ(choix->MethodeEnvoiStockee(), TCourrierAssistance::me_Smtp);
+    EXPECT_TRUE(editer(true, false));
+    EXPECT_EQ(choix->MethodeEnvoiStockee(), TCourrierAssistance::me_Http);
 }
 
 // A provider whose archive is a few known bytes.
