@@ -1,8 +1,12 @@
 #include "support/dialogue/FicheCourrierAssistance.h"
 
+#include <filesystem>
+
+#include "application/fenetres/ChoixFichier.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
 #include "foundation/values/OutilsAdresseMail.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
@@ -193,6 +197,39 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     // Everything below the description follows the panels shown.
     const int basDescription = MemoDescription->Top() + MemoDescription->Height() + 6;
     OnResize = nullptr;
+    // Each field left writes through to the request.
+    const auto sortie = [this](TVXEdit* AEdit,
+                               void (TCourrierAssistance::*ASetter)(const String&)) {
+        AEdit->OnExit = [this, AEdit, ASetter](TControl*) {
+            if (FCourrier) (FCourrier->*ASetter)(AEdit->Text());
+        };
+    };
+    sortie(EditNom, &TCourrierAssistance::SetNomExpediteur);
+    sortie(EditEtablissement, &TCourrierAssistance::SetNomEtablissement);
+    sortie(EditTechnicien, &TCourrierAssistance::SetNomContact);
+    sortie(EditObjet, &TCourrierAssistance::SetObjetDemande);
+    EditEmail->OnExit = [this](TControl*) {
+        if (!FCourrier) return;
+        TUtilitaireAdresseEmail::EditerDesAdresses(EditEmail->Text(), *EditEmail);
+        FCourrier->SetAdresseExpediteur(EditEmail->Text());
+    };
+    MemoDescription->OnExit = [this](TControl*) {
+        if (FCourrier) FCourrier->SetDescription(MemoDescription->Text());
+    };
+    Telephones->NumeroDuGenreChanged = [this](TypeGenreTelephone AGenre, const String&) {
+        if (!FCourrier) return;
+        if (AGenre == TGTFixe) FCourrier->SetTelephone(Telephones->GetNumero(TGTFixe));
+        if (AGenre == TGTMobile) FCourrier->SetPortable(Telephones->GetNumero(TGTMobile));
+    };
+    Telephones->IndicatifDuGenreChanged = [this](TypeGenreTelephone AGenre, const String&) {
+        if (!FCourrier) return;
+        if (AGenre == TGTFixe) FCourrier->SetTelephoneIndicatif(Telephones->GetIndicatif(TGTFixe));
+        if (AGenre == TGTMobile)
+            FCourrier->SetPortableIndicatif(Telephones->GetIndicatif(TGTMobile));
+    };
+    BoutonParcourir->OnClick = [this](TControl*) { ParcourirBase(); };
+    EditFichierBase->OnExit = [this](TControl*) { SortieFichierBase(); };
+
     FDisposer = [this, basDescription, obligatoires] {
         int bas = basDescription;
         for (TVXSkinPanel* p : {PanelBase, PanelPiecesJointes, PanelAcces}) {
@@ -292,6 +329,42 @@ void TFicheEnvoiCourrierAssistance::AfficherCourrier() {
     EditFichierBase->SetText(FCourrier->FNomBase);
     EditFichierBase->SetEnabled(CaseBase->Checked() && aChoisir);
     BoutonParcourir->SetEnabled(CaseBase->Checked() && aChoisir);
+}
+
+void TFicheEnvoiCourrierAssistance::ParcourirBase() {
+    if (!FCourrier) return;
+    namespace fs = std::filesystem;
+    const String saisi = Trim(EditFichierBase->Text());
+    String chemin;
+    if (!saisi.empty())
+        chemin = Utf8VersUtf16((fs::path(Utf16VersUtf8(saisi)).parent_path() / "").string());
+    else if (!FCourrier->FEmplacementBaseParDefaut.empty())
+        chemin = Utf8VersUtf16(
+            (fs::path(Utf16VersUtf8(FCourrier->FEmplacementBaseParDefaut)) / "").string());
+    if (!ChoixFichier()->ChoisirFichierAOuvrir(Rs(FicheCourrierAssistance_RS_Parcourir),
+                                               FCourrier->FFiltreRecherche, chemin))
+        return;
+    FCourrier->FNomBase = chemin;
+    FCourrier->ActualiserVersionBase();
+    EditFichierBase->SetText(chemin);
+    CaseBase->SetEnabled(TCourrierAssistance::VerificationExistenceBase(chemin));
+}
+
+void TFicheEnvoiCourrierAssistance::SortieFichierBase() {
+    if (!FCourrier || FOption != objBaseJointeAChoisir) return;
+    const String nom = Trim(EditFichierBase->Text());
+    if (nom.empty() || TCourrierAssistance::VerificationExistenceBase(nom)) {
+        FCourrier->FNomBase = nom;
+        if (!nom.empty()) FCourrier->ActualiserVersionBase();
+        return;
+    }
+    // Going to "Parcourir..." to pick it, or leaving by "Annuler", is no
+    // mistake to point out.
+    TWinControl* suivant = ActiveControl();
+    if (suivant == BoutonParcourir || suivant == BoutonAnnuler) return;
+    I_MessageSimple::AfficherErreurAvecTitre(Rs(FicheCourrierAssistance_RS_VerifierNomBase),
+                                             Rs(FicheCourrierAssistance_RS_TitreBaseInexistante));
+    if (EditFichierBase->CanFocus()) EditFichierBase->SetFocus();
 }
 
 void TFicheEnvoiCourrierAssistance::Collecter() {

@@ -59,6 +59,10 @@ VX_RESOURCESTRING(FicheCourrierAssistance_RS_ChampObligatoire,
                   u"Un des champs obligatoires n'est pas rempli.");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_NomBaseVide,
                   u"Vous devez renseigner le nom de la base de données.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_VerifierNomBase,
+                  u"Vérifier le nom et le chemin d'accès de la base.");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_TitreBaseInexistante,
+                  u"Base de données inexistante !");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_BaseInexistante,
                   u"La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
 
@@ -108,6 +112,8 @@ protected:
 
 private:
     void Collecter();
+    void ParcourirBase();
+    void SortieFichierBase();
     void Refuser(const ChaineRessource& AMessage, TWinControl* AFocus);
     void ChangerAdresseContact();
     void AfficherDestinataire();

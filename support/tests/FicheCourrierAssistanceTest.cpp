@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "application/fenetres/ChoixFichier.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/registre/ObjRegistre.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
@@ -355,6 +356,81 @@ public:
     bool Echec = false;
     std::int32_t Jours = 0;
 };
+
+// Answers the path it is given, noting what it was asked.
+class TChoixFichierEssai : public Implements<TObjetInterfacable, IChoixFichier> {
+public:
+    bool ChoisirFichierAOuvrir(const String&, const String& AFiltre, String& AChemin) override {
+        Demandes.push_back({U8(AFiltre), U8(AChemin)});
+        if (Reponse.empty()) return false;
+        AChemin = Reponse;
+        return true;
+    }
+    std::vector<std::pair<std::string, std::string>> Demandes;
+    String Reponse;
+};
+
+TEST_F(FicheCourrierAssistance, LeFichierDeLaBaseChoisiOuSaisi) {
+    const fs::path base = FDossier.Chemin() / "ma base.xyz";
+    std::ofstream(base) << "base";
+    const auto choix = RefPtr<TChoixFichierEssai>(Creer<TChoixFichierEssai>());
+    ReglerEchange(&DefinirChoixFichier, RefPtr<IChoixFichier>(choix.get()));
+    Courrier->FFiltreRecherche = u"Bases (*.xyz)|*.xyz";
+    Courrier->FEmplacementBaseParDefaut = Utf8VersUtf16(FDossier.Chemin().string());
+    Courrier->FNomBase.clear();
+    auto f = Fiche({}, objBaseJointeAChoisir);
+    f->Show();
+    Pomper();
+    // Nothing typed: the dialog opens in the provider's folder.
+    choix->Reponse = Utf8VersUtf16(base.string());
+    f->BoutonParcourir->Click();
+    ASSERT_EQ(choix->Demandes.size(), 1u);
+    EXPECT_EQ(choix->Demandes[0].first, "Bases (*.xyz)|*.xyz");
+    EXPECT_EQ(choix->Demandes[0].second, (FDossier.Chemin() / "").string());
+    EXPECT_EQ(U8(f->EditFichierBase->Text()), base.string());
+    EXPECT_EQ(U8(Courrier->FNomBase), base.string());
+    EXPECT_TRUE(f->CaseBase->Enabled());
+
+    // A name typed that names no file is pointed out when the field is left
+    // for another field, not for "Parcourir..." nor "Annuler".
+    f->EditFichierBase->SetText(u"/nulle/part.xyz");
+    f->SetActiveControl(f->BoutonParcourir);
+    f->EditFichierBase->OnExit(f->EditFichierBase);
+    f->SetActiveControl(f->BoutonAnnuler);
+    f->EditFichierBase->OnExit(f->EditFichierBase);
+    EXPECT_TRUE(Notes->Textes.empty());
+    f->SetActiveControl(f->EditNom);
+    f->EditFichierBase->OnExit(f->EditFichierBase);
+    EXPECT_EQ(Notes->Textes,
+              std::vector<std::string>{"Vérifier le nom et le chemin d'accès de la base."});
+    EXPECT_EQ(Notes->Titres, std::vector<std::string>{"Base de données inexistante !"});
+    EXPECT_EQ(U8(Courrier->FNomBase), base.string());
+    // An empty name is kept.
+    f->EditFichierBase->SetText(u" ");
+    f->EditFichierBase->OnExit(f->EditFichierBase);
+    EXPECT_TRUE(Courrier->FNomBase.empty());
+    EXPECT_EQ(Notes->Textes.size(), 1u);
+    f->Hide();
+}
+
+TEST_F(FicheCourrierAssistance, LesChampsQuittesSontEcrits) {
+    auto f = Fiche();
+    f->Show();
+    Pomper();
+    f->EditNom->SetText(u" Paul Durand ");
+    f->EditNom->OnExit(f->EditNom);
+    f->EditObjet->SetText(u"Objet");
+    f->EditObjet->OnExit(f->EditObjet);
+    f->Telephones->SetNumero(TGTMobile, u"0612345678");
+    f->Telephones->NumeroDuGenreChanged(TGTMobile, u"06 12 34 56 78");
+    EXPECT_EQ(U8(Courrier->NomExpediteur()), "Paul Durand");
+    EXPECT_EQ(U8(Courrier->ObjetDemande()), "Objet");
+    EXPECT_EQ(Courrier->Portable().Numero(), u"0612345678");
+    // Stored for the next request.
+    EXPECT_EQ(U8(ObjRegistre::TRegistre().LireUserClef(Courrier->ClefRegistre(), u"Portable")),
+              "0612345678");
+    f->Hide();
+}
 
 class LancementCourrierAssistance : public FicheCourrierAssistance {
 protected:
