@@ -59,6 +59,25 @@ protected:
     ~IInfoBasePourEnvoiAssistance() = default;
 };
 
+// An attachment that also carries a temporary access to the database in
+// service (how the access is granted is the product's).
+class IPieceJointeInfosAccesBaseClient : public IPieceJointeCourrierAssistance {
+public:
+    static constexpr TGUID IID = Guid("{3F6B92D4-1A7E-4C58-B0D3-95E2C7A416F8}");
+    virtual void SetNomDemandeur(const String& ANom) = 0;
+    virtual void SetDescription(const String& ADescription) = 0;
+    virtual void SetNbJours(std::int32_t ANbJours) = 0;
+    virtual void AutoriserAccesEnTantQueMoiMeme() = 0;
+    virtual void RefuserAccesEnTantQueMoiMeme() = 0;
+    virtual void AutoriserAccesAutresPersonnes() = 0;
+    virtual void RefuserAccesAutresPersonnes() = 0;
+    // Other persons were chosen: the user must attest their consent.
+    virtual bool AvecAutresPersonnes() = 0;
+
+protected:
+    ~IPieceJointeInfosAccesBaseClient() = default;
+};
+
 // A zip archive taking the entries a file object gives it.
 class TArchiveZipFlux : public Implements<TObjetInterfacable, IArchiveFlux> {
 public:

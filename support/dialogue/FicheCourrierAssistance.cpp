@@ -35,7 +35,7 @@ constexpr int kHauteurTelephones = 64;
 constexpr int kHauteurDescription = 130;
 constexpr int kHauteurPanelBase = 56;
 constexpr int kHauteurPanelPJ = 52;
-constexpr int kHauteurPanelAcces = 32;
+constexpr int kHauteurPanelAcces = 88;
 constexpr int kLargeurBouton = 90, kHauteurBouton = 25, kEcartBoutons = 6;
 constexpr int kJoursMin = 1, kJoursMax = 10, kJoursParDefaut = 7;
 
@@ -172,6 +172,34 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     SpinJours->SetValueSansEvenement(kJoursParDefaut);
     SpinJours->SetBounds(kMarge + largeurAcces + 4, 4, 56, kHauteurChamp);
     libelle(PanelAcces, Rs(FicheCourrierAssistance_RS_Jours), kMarge + largeurAcces + 64, 4, 40);
+    const int moitie = (kLargeur - 3 * kMarge) / 2;
+    CaseMoiMeme = caseACocher(PanelAcces, u"CaseMoiMeme", kMarge, 32, moitie);
+    CaseMoiMeme->SetCaption(Rs(FicheCourrierAssistance_RS_MoiMeme));
+    CaseAutreUtilisateur =
+        caseACocher(PanelAcces, u"CaseAutreUtilisateur", 2 * kMarge + moitie, 32, moitie);
+    CaseAutreUtilisateur->SetCaption(Rs(FicheCourrierAssistance_RS_AutreUtilisateur));
+    CaseAttestation =
+        caseACocher(PanelAcces, u"CaseAttestation", kMarge, 58, kLargeur - 2 * kMarge);
+    CaseAttestation->SetCaption(Rs(FicheCourrierAssistance_RS_Attestation));
+    CaseAttestation->SetEnabled(false);
+    SpinJours->OnChange = [this](TControl*) {
+        if (FPieceAcces) FPieceAcces->SetNbJours(static_cast<std::int32_t>(SpinJours->Value()));
+    };
+    CaseMoiMeme->OnClick = [this](TControl*) {
+        if (!FPieceAcces) return;
+        if (CaseMoiMeme->Checked())
+            FPieceAcces->AutoriserAccesEnTantQueMoiMeme();
+        else
+            FPieceAcces->RefuserAccesEnTantQueMoiMeme();
+    };
+    CaseAutreUtilisateur->OnClick = [this](TControl*) {
+        CaseAttestation->SetEnabled(CaseAutreUtilisateur->Checked());
+        if (!FPieceAcces) return;
+        if (CaseAutreUtilisateur->Checked())
+            FPieceAcces->AutoriserAccesAutresPersonnes();
+        else
+            FPieceAcces->RefuserAccesAutresPersonnes();
+    };
 
     auto* obligatoires = libelle(this, Rs(FicheCourrierAssistance_RS_ChampsObligatoires), kMarge, 0,
                                  kLargeur - 2 * kMarge);
@@ -205,6 +233,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
         };
     };
     sortie(EditNom, &TCourrierAssistance::SetNomExpediteur);
+    EditNom->OnExit = [this, suite = EditNom->OnExit](TControl* ASender) {
+        if (suite) suite(ASender);
+        if (FPieceAcces) FPieceAcces->SetNomDemandeur(Trim(EditNom->Text()));
+    };
     sortie(EditEtablissement, &TCourrierAssistance::SetNomEtablissement);
     sortie(EditTechnicien, &TCourrierAssistance::SetNomContact);
     sortie(EditObjet, &TCourrierAssistance::SetObjetDemande);
@@ -215,6 +247,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     };
     MemoDescription->OnExit = [this](TControl*) {
         if (FCourrier) FCourrier->SetDescription(MemoDescription->Text());
+        if (FPieceAcces) FPieceAcces->SetDescription(MemoDescription->Text());
     };
     Telephones->NumeroDuGenreChanged = [this](TypeGenreTelephone AGenre, const String&) {
         if (!FCourrier) return;
@@ -277,13 +310,20 @@ void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
         BoutonParcourir->SetVisible(false);
     }
     FIndicesPJ = {-1, -1};
+    FPieceAcces = nullptr;
     int suivante = 0;
     if (ACourrier) {
         auto& pieces = ACourrier->PiecesJointes();
         for (std::size_t i = 0; i < pieces.size() && suivante < kNombreCasesPJ; ++i) {
             IPieceJointeCourrierAssistance* p = pieces[i].get();
-            // Attachments carrying access data have no implementation here.
-            if (!p || !p->EstPieceJointeSimple()) continue;
+            if (!p) continue;
+            if (!p->EstPieceJointeSimple()) {
+                if (auto* acces = dynamic_cast<IPieceJointeInfosAccesBaseClient*>(p)) {
+                    FPieceAcces = acces;
+                    MontrerPanel(PanelAcces, true);
+                }
+                continue;
+            }
             TVXCheckBox* c = CasesPJ[static_cast<std::size_t>(suivante)];
             c->SetCaption(p->GetLibelle());
             c->SetEnabled(p->EstDisponible());
@@ -294,6 +334,11 @@ void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
     }
     for (int i = suivante; i < kNombreCasesPJ; ++i)
         CasesPJ[static_cast<std::size_t>(i)]->SetVisible(false);
+    // With an access, it is granted as oneself to begin with.
+    if (FPieceAcces) {
+        FPieceAcces->SetNbJours(static_cast<std::int32_t>(SpinJours->Value()));
+        CaseMoiMeme->SetChecked(true);
+    }
     FDisposer();
 }
 
@@ -323,7 +368,8 @@ void TFicheEnvoiCourrierAssistance::AfficherCourrier() {
     Telephones->SetNumero(TGTMobile, FCourrier->Portable().Numero());
     TUtilitaireAdresseEmail::EditerDesAdresses(FCourrier->AdresseExpediteur(), *EditEmail);
     const bool aChoisir = FOption == objBaseJointeAChoisir;
-    CaseBase->SetCheckedSansEvenement(FCourrier->FAvecBase && !FCourrier->FNomBase.empty());
+    CaseBase->SetCheckedSansEvenement(FCourrier->FAvecBase && !FPieceAcces &&
+                                      !FCourrier->FNomBase.empty());
     CaseBase->SetEnabled(aChoisir || FCourrier->FEnvoiBaseMemoire ||
                          TCourrierAssistance::VerificationExistenceBase(FCourrier->FNomBase));
     EditFichierBase->SetText(FCourrier->FNomBase);
@@ -379,6 +425,10 @@ void TFicheEnvoiCourrierAssistance::Collecter() {
     FCourrier->SetPortableIndicatif(Telephones->GetIndicatif(TGTMobile));
     FCourrier->SetPortable(Telephones->GetNumero(TGTMobile));
     if (FOption == objBaseJointeAChoisir) FCourrier->FNomBase = Trim(EditFichierBase->Text());
+    if (FPieceAcces) {
+        FPieceAcces->SetNomDemandeur(FCourrier->NomExpediteur());
+        FPieceAcces->SetDescription(FCourrier->Description());
+    }
 }
 
 void TFicheEnvoiCourrierAssistance::Refuser(const ChaineRessource& AMessage, TWinControl* AFocus) {
@@ -413,7 +463,11 @@ bool TFicheEnvoiCourrierAssistance::CloseQuery() {
         Refuser(FicheCourrierAssistance_RS_FormatEmail, EditEmail);
         return false;
     }
-    switch (FCourrier->VerificationConformiteInfos()) {
+    TypeErreurConformiteInfos erreur = FCourrier->VerificationConformiteInfos();
+    if (erreur == TECIAucun && FPieceAcces && FPieceAcces->AvecAutresPersonnes() &&
+        !CaseAttestation->Checked())
+        erreur = TECIAutorisationsPersonnes;
+    switch (erreur) {
         case TECIAucun:
             return true;
         case TECIDescription:
@@ -424,6 +478,9 @@ bool TFicheEnvoiCourrierAssistance::CloseQuery() {
             return false;
         case TECITelephone:
             Refuser(FicheCourrierAssistance_RS_ChampObligatoire, Telephones);
+            return false;
+        case TECIAutorisationsPersonnes:
+            Refuser(FicheCourrierAssistance_RS_ChampObligatoire, CaseAttestation);
             return false;
         default:
             Refuser(FicheCourrierAssistance_RS_ChampObligatoire, EditEmail);

@@ -45,6 +45,10 @@ VX_RESOURCESTRING(FicheCourrierAssistance_RS_Envoyer, u"Envoyer");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutoriserAcces,
                   u"Autoriser le service d'assistance d'VELMONT à accéder à ma base pendant");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Jours, u"jours");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_MoiMeme, u"En tant que moi même");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutreUtilisateur, u"En tant qu'un autre utilisateur");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Attestation,
+                  u"J'atteste avoir eu l'autorisation des personnes citées");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreNom, u"Votre nom");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEmail, u"Votre e-mail");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_VotreEtablissement, u"Votre établissement");
@@ -101,6 +105,9 @@ public:
     std::array<TVXCheckBox*, kNombreCasesPJ> CasesPJ{};
     TVXSkinPanel* PanelAcces = nullptr;
     TVXSpinEdit* SpinJours = nullptr;
+    TVXCheckBox* CaseMoiMeme = nullptr;
+    TVXCheckBox* CaseAutreUtilisateur = nullptr;
+    TVXCheckBox* CaseAttestation = nullptr;
     // Only when the user may choose how the request leaves.
     TVXButton* BoutonParametresAvances = nullptr;
     TVXButton* BoutonAnnuler = nullptr;
@@ -120,6 +127,7 @@ private:
     void MontrerPanel(TVXSkinPanel* APanel, bool AVisible);
 
     std::function<void()> FDisposer;
+    IPieceJointeInfosAccesBaseClient* FPieceAcces = nullptr;
     TCourrierAssistance* FCourrier = nullptr;
     TypeOptionBaseJointe FOption = objSansBaseJointe;
     std::array<int, kNombreCasesPJ> FIndicesPJ{-1, -1};

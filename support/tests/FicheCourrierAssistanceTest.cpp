@@ -432,6 +432,70 @@ TEST_F(FicheCourrierAssistance, LesChampsQuittesSontEcrits) {
     f->Hide();
 }
 
+// An access attachment noting what the dialog tells it.
+class TPieceAccesEssai : public Implements<TObjetInterfacable, IPieceJointeInfosAccesBaseClient> {
+public:
+    bool EstSelectionnee() override { return true; }
+    void SetSelectionnee(bool) override {}
+    bool EstDisponible() override { return true; }
+    bool EstPieceJointeSimple() override { return false; }
+    String GetLibelle() override { return u"accès"; }
+    String GetNomFichier() override { return u"Acces.xml"; }
+    bool EcrireDansFlux(TStream&) override { return false; }
+    void SetNomDemandeur(const String& A) override { Appels.push_back("nom " + U8(A)); }
+    void SetDescription(const String& A) override { Appels.push_back("description " + U8(A)); }
+    void SetNbJours(std::int32_t A) override { Appels.push_back("jours " + std::to_string(A)); }
+    void AutoriserAccesEnTantQueMoiMeme() override { Appels.push_back("moi oui"); }
+    void RefuserAccesEnTantQueMoiMeme() override { Appels.push_back("moi non"); }
+    void AutoriserAccesAutresPersonnes() override {
+        Appels.push_back("autres oui");
+        Autres = true;
+    }
+    void RefuserAccesAutresPersonnes() override {
+        Appels.push_back("autres non");
+        Autres = false;
+    }
+    bool AvecAutresPersonnes() override { return Autres; }
+    std::vector<std::string> Appels;
+    bool Autres = false;
+};
+
+TEST_F(FicheCourrierAssistance, LAccesTemporaireEtLAttestation) {
+    const auto acces = RefPtr<TPieceAccesEssai>(Creer<TPieceAccesEssai>());
+    auto sans = Fiche({Piece(u"a.png")});
+    auto f = Fiche({acces, Piece(u"a.png")});
+    ASSERT_TRUE(f->PanelAcces->Visible());
+    EXPECT_EQ(f->ClientHeight() - sans->ClientHeight(), f->PanelAcces->Height());
+    // The access is no box; the simple attachment takes the first.
+    EXPECT_EQ(U8(f->CasesPJ[0]->Caption()), "libellé a.png");
+    EXPECT_FALSE(f->CasesPJ[1]->Visible());
+    EXPECT_TRUE(f->CaseMoiMeme->Checked());
+    EXPECT_EQ(acces->Appels, (std::vector<std::string>{"jours 7", "moi oui"}));
+    acces->Appels.clear();
+
+    TWinControl* focus = nullptr;
+    PasAPas(*f, {[&] {
+                     f->SpinJours->SetValue(3);
+                     f->CaseAutreUtilisateur->SetChecked(true);
+                 },
+                 [&] { f->BoutonEnvoyer->Click(); }, [&] { focus = f->ActiveControl(); }});
+    EXPECT_TRUE(ResteeOuverte);
+    EXPECT_EQ(focus, f->CaseAttestation);
+    EXPECT_TRUE(f->CaseAttestation->Enabled());
+    EXPECT_EQ(Notes->Textes,
+              std::vector<std::string>{"Un des champs obligatoires n'est pas rempli."});
+    ASSERT_GE(acces->Appels.size(), 2u);
+    EXPECT_EQ(acces->Appels[0], "jours 3");
+    EXPECT_EQ(acces->Appels[1], "autres oui");
+
+    acces->Appels.clear();
+    const TModalResult r = PasAPas(
+        *f, {[&] { f->CaseAttestation->SetChecked(true); }, [&] { f->BoutonEnvoyer->Click(); }});
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(acces->Appels, (std::vector<std::string>{"nom Anne Martin",
+                                                       "description Le serveur ne démarre plus."}));
+}
+
 class LancementCourrierAssistance : public FicheCourrierAssistance {
 protected:
     // Runs the launcher, AEtape given its dialog once it shows.
