@@ -19,7 +19,10 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/telephones/VXTelephones.h"
+#include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/patience/VXFichePatience.h"
+#include "ui/window/Couleurs.h"
+#include "ui/window/Police.h"
 #include "ui/window/controles/Memo.h"
 
 namespace vx {
@@ -125,7 +128,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     MemoDescription->SetBounds(kMarge, y, kLargeur - 2 * kMarge, kHauteurDescription);
 
     PanelBase = panel(u"PanelBase", kHauteurPanelBase);
-    CaseBase = caseACocher(PanelBase, u"CaseBase", kMarge, 4, kLargeur - 2 * kMarge);
+    CaseBase =
+        caseACocher(PanelBase, u"CaseBase", kMarge, 4, kLargeur - 3 * kMarge - kLargeurBouton);
     CaseBase->SetCaption(Rs(FicheCourrierAssistance_RS_JoindreFichier));
     EditFichierBase = new TVXEdit(this);
     EditFichierBase->SetName(u"EditFichierBase");
@@ -137,6 +141,23 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonParcourir->SetCaption(Rs(FicheCourrierAssistance_RS_Parcourir));
     BoutonParcourir->SetBounds(kLargeur - kMarge - kLargeurBouton, 27, kLargeurBouton,
                                kHauteurBouton - 1);
+    LabelRgpd = libelle(PanelBase, Rs(FicheCourrierAssistance_RS_Rgpd), 0, 0, 60);
+    LabelRgpd->SetName(u"LabelRgpd");
+    LabelRgpd->SetTransparent(false);
+    LabelRgpd->SetColor(TColor{kCouleurBadgeRgpd});
+    LabelRgpd->Font().SetColor(clWhite);
+    LabelRgpd->Font().SetStyle({fsBold});
+    LabelRgpd->Font().SetSize(12);
+    LabelRgpd->SetBounds(kLargeur - kMarge - 24 - 8 - 68, 3, 68, kHauteurChamp);
+    BoutonFicheInfo = new TVXButton(this);
+    BoutonFicheInfo->SetName(u"BoutonFicheInfo");
+    BoutonFicheInfo->SetParent(PanelBase);
+    BoutonFicheInfo->SetCaption(u"?");
+    BoutonFicheInfo->SetBounds(kLargeur - kMarge - 24, 2, 24, kHauteurChamp + 1);
+    BoutonFicheInfo->OnClick = [this](TControl*) {
+        RefPtr<IMonsieurFiche> fiches;
+        if (TryGetExtensionMonsieurFiche(this, fiches)) fiches->Afficher(kFicheEnvoiBaseAssistance);
+    };
     CaseBase->OnClick = [this](TControl*) {
         if (!FCourrier) return;
         FCourrier->FAvecBase = CaseBase->Checked();

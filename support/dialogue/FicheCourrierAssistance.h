@@ -45,6 +45,10 @@ VX_RESOURCESTRING(FicheCourrierAssistance_RS_Envoyer, u"Envoyer");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutoriserAcces,
                   u"Autoriser le service d'assistance d'VELMONT à accéder à ma base pendant");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Jours, u"jours");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Rgpd, u"#RGPD");
+inline constexpr const char16_t* kFicheEnvoiBaseAssistance = u"MFicheEnvoiBaseAssistance";
+// The badge's background.
+inline constexpr std::uint32_t kCouleurBadgeRgpd = 8938316;
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_MoiMeme, u"En tant que moi même");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutreUtilisateur, u"En tant qu'un autre utilisateur");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Attestation,
@@ -101,6 +105,10 @@ public:
     TVXCheckBox* CaseBase = nullptr;
     TVXEdit* EditFichierBase = nullptr;
     TVXButton* BoutonParcourir = nullptr;
+    // The data-protection badge and the information card about sending a
+    // base (shown by the help-sheet service when the program has one).
+    TVXLabel* LabelRgpd = nullptr;
+    TVXButton* BoutonFicheInfo = nullptr;
     TVXSkinPanel* PanelPiecesJointes = nullptr;
     std::array<TVXCheckBox*, kNombreCasesPJ> CasesPJ{};
     TVXSkinPanel* PanelAcces = nullptr;

@@ -23,7 +23,10 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/telephones/VXTelephones.h"
+#include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/interfaces/IVXForm.h"
+#include "ui/window/Couleurs.h"
+#include "ui/window/Police.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/controles/Memo.h"
 
@@ -410,6 +413,42 @@ TEST_F(FicheCourrierAssistance, LeFichierDeLaBaseChoisiOuSaisi) {
     f->EditFichierBase->OnExit(f->EditFichierBase);
     EXPECT_TRUE(Courrier->FNomBase.empty());
     EXPECT_EQ(Notes->Textes.size(), 1u);
+    f->Hide();
+}
+
+class TFichesNotees : public Implements<TObjetInterfacable, IMonsieurFiche> {
+public:
+    int Afficher(const String& AIdentifiant) override {
+        Affichees.push_back(U8(AIdentifiant));
+        return 1;
+    }
+    String GetTitre(const String&) override { return u""; }
+    int EditerTexteAide(const String&) override { return 0; }
+    String GetTitreTexteAide(const String&) override { return u""; }
+    std::vector<std::string> Affichees;
+};
+
+TEST_F(FicheCourrierAssistance, LeBadgeEtLaFicheDInformationDeLaBase) {
+    auto f = Fiche({}, objBaseJointeEnMemoire);
+    EXPECT_EQ(U8(f->LabelRgpd->Caption()), "#RGPD");
+    EXPECT_EQ(f->LabelRgpd->Color(), TColor{kCouleurBadgeRgpd});
+    EXPECT_EQ(f->LabelRgpd->Font().Color(), clWhite);
+    EXPECT_EQ(f->LabelRgpd->Font().Size(), 12);
+    EXPECT_TRUE(f->LabelRgpd->Font().Style().Contient(fsBold));
+    // From memory: no file to choose.
+    EXPECT_FALSE(f->BoutonParcourir->Visible());
+    EXPECT_FALSE(f->EditFichierBase->Enabled());
+    // No help-sheet service: nothing happens.
+    f->BoutonFicheInfo->Click();
+    const auto fiches = RefPtr<TFichesNotees>(Creer<TFichesNotees>());
+    TSingletonDictionnaireExtensions::AjouterExtensions({IMonsieurFiche::IID},
+                                                        static_cast<IMonsieurFiche*>(fiches.get()));
+    f->BoutonFicheInfo->Click();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IMonsieurFiche::IID);
+    EXPECT_EQ(fiches->Affichees, std::vector<std::string>{"MFicheEnvoiBaseAssistance"});
+    f->Show();
+    Pomper();
+    Capturer(*f, "courrier-assistance-base");
     f->Hide();
 }
 
