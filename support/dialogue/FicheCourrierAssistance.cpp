@@ -239,6 +239,11 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonParametresAvances =
         bouton(u"BoutonParametresAvances", FicheCourrierParamAvances_RS_Titre, mrNone);
     BoutonParametresAvances->SetVisible(false);
+    BoutonRevoquer = bouton(u"BoutonRevoquer", FicheCourrierAssistance_RS_Revoquer, mrNone);
+    BoutonRevoquer->SetVisible(false);
+    BoutonRevoquer->OnClick = [this](TControl*) {
+        if (FAccesTemporaires.AfficherListe) FAccesTemporaires.AfficherListe(this);
+    };
     BoutonParametresAvances->OnClick = [this](TControl*) {
         if (FCourrier) EditerParametresAvances(*FCourrier, this);
     };
@@ -298,6 +303,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
         BoutonEnvoyer->SetBounds(BoutonAnnuler->Left() - kEcartBoutons - kLargeurBouton, bas,
                                  kLargeurBouton, kHauteurBouton);
         BoutonParametresAvances->SetBounds(kMarge, bas, 140, kHauteurBouton);
+        BoutonRevoquer->SetBounds(kMarge + (BoutonParametresAvances->Visible() ? 146 : 0), bas, 200,
+                                  kHauteurBouton);
         SetClientSize(kLargeur, bas + kHauteurBouton + kMarge);
     };
     PanelAcces->SetVisible(false);
@@ -318,9 +325,14 @@ void TFicheEnvoiCourrierAssistance::MontrerPanel(TVXSkinPanel* APanel, bool AVis
 }
 
 void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
-                                             TypeOptionBaseJointe AOption) {
+                                             TypeOptionBaseJointe AOption,
+                                             TypeAccesTemporairesAssistance AAccesTemporaires) {
     FCourrier = ACourrier;
     FOption = AOption;
+    FAccesTemporaires = std::move(AAccesTemporaires);
+    BoutonRevoquer->SetVisible(FAccesTemporaires.AAccesTemporaires &&
+                               FAccesTemporaires.AfficherListe &&
+                               FAccesTemporaires.AAccesTemporaires());
     BoutonParametresAvances->SetVisible(ACourrier && ACourrier->Strategie() == SME_PermettreChoix);
     MontrerPanel(PanelBase, AOption != objSansBaseJointe);
     MontrerPanel(PanelPiecesJointes, ACourrier && !ACourrier->PiecesJointes().empty());
@@ -523,7 +535,8 @@ bool LancerCourrierAssistance(RefPtr<IInformationApplication> AInformation,
                               RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente,
                               RefPtr<IInfoBasePourEnvoiAssistance> AInfoBase,
                               const TypePiecesJointesCourrierAssistance& APiecesJointes,
-                              TypeOptionBaseJointe AOption) {
+                              TypeOptionBaseJointe AOption,
+                              TypeAccesTemporairesAssistance AAccesTemporaires) {
     TCourrierAssistanceUtile courrier(std::move(AInformation), std::move(ASessionsHttp),
                                       std::move(AAttente), std::move(AInfoBase), SME_Applicative);
     courrier.SetPiecesJointes(APiecesJointes);
@@ -533,7 +546,7 @@ bool LancerCourrierAssistance(RefPtr<IInformationApplication> AInformation,
         CreerAttente({}, ChargerChaineRessource(CourrierAssistanceUtile_RS_EnvoiEnCours)));
     std::unique_ptr<TFicheEnvoiCourrierAssistance> fiche(
         CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
-    fiche->Preparer(&courrier, AOption);
+    fiche->Preparer(&courrier, AOption, std::move(AAccesTemporaires));
     if (fiche->ShowModal() != mrOk) return false;
     const std::int32_t jours = static_cast<std::int32_t>(fiche->SpinJours->Value());
     fiche.reset();

@@ -74,6 +74,16 @@ VX_RESOURCESTRING(FicheCourrierAssistance_RS_TitreBaseInexistante,
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_BaseInexistante,
                   u"La base de données n'existe pas ou le chemin d'accès n'est pas correct.");
 
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_Revoquer, u"Révoquer des accès temporaires");
+
+// The temporary accesses already granted, as a caller that holds them
+// offers them (their list dialog stands with the console, above this
+// library): whether there are any to show, and the showing of their list.
+struct TypeAccesTemporairesAssistance {
+    std::function<bool()> AAccesTemporaires;
+    std::function<void(TComponent* AOwner)> AfficherListe;
+};
+
 class TFicheEnvoiCourrierAssistance : public TVXSkinForm {
 public:
     static constexpr int kNombreCasesPJ = 2;
@@ -82,7 +92,8 @@ public:
 
     // Binds the dialog to the request (not owned) and shows the panels the
     // option and the attachments call for.
-    void Preparer(TCourrierAssistance* ACourrier, TypeOptionBaseJointe AOption);
+    void Preparer(TCourrierAssistance* ACourrier, TypeOptionBaseJointe AOption,
+                  TypeAccesTemporairesAssistance AAccesTemporaires = {});
 
     // Fills the fields from the request (done when the dialog shows).
     void AfficherCourrier();
@@ -116,6 +127,8 @@ public:
     TVXCheckBox* CaseMoiMeme = nullptr;
     TVXCheckBox* CaseAutreUtilisateur = nullptr;
     TVXCheckBox* CaseAttestation = nullptr;
+    // Only when the caller offers temporary accesses and there are some.
+    TVXButton* BoutonRevoquer = nullptr;
     // Only when the user may choose how the request leaves.
     TVXButton* BoutonParametresAvances = nullptr;
     TVXButton* BoutonAnnuler = nullptr;
@@ -136,6 +149,7 @@ private:
 
     std::function<void()> FDisposer;
     IPieceJointeInfosAccesBaseClient* FPieceAcces = nullptr;
+    TypeAccesTemporairesAssistance FAccesTemporaires;
     TCourrierAssistance* FCourrier = nullptr;
     TypeOptionBaseJointe FOption = objSansBaseJointe;
     std::array<int, kNombreCasesPJ> FIndicesPJ{-1, -1};
@@ -147,6 +161,7 @@ bool LancerCourrierAssistance(RefPtr<IInformationApplication> AInformation,
                               RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente,
                               RefPtr<IInfoBasePourEnvoiAssistance> AInfoBase,
                               const TypePiecesJointesCourrierAssistance& APiecesJointes,
-                              TypeOptionBaseJointe AOption);
+                              TypeOptionBaseJointe AOption,
+                              TypeAccesTemporairesAssistance AAccesTemporaires = {});
 
 }  // namespace vx

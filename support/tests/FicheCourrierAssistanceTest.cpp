@@ -452,6 +452,28 @@ TEST_F(FicheCourrierAssistance, LeBadgeEtLaFicheDInformationDeLaBase) {
     f->Hide();
 }
 
+TEST_F(FicheCourrierAssistance, RevoquerSeulementQuandDesAccesExistent) {
+    EXPECT_FALSE(Fiche()->BoutonRevoquer->Visible());
+    int listes = 0;
+    bool existent = false;
+    const TypeAccesTemporairesAssistance acces{[&] { return existent; },
+                                               [&](TComponent*) { ++listes; }};
+    auto aucun = std::unique_ptr<TFicheEnvoiCourrierAssistance>(
+        CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
+    aucun->Preparer(Courrier.get(), objSansBaseJointe, acces);
+    EXPECT_FALSE(aucun->BoutonRevoquer->Visible());
+    existent = true;
+    auto f = std::unique_ptr<TFicheEnvoiCourrierAssistance>(
+        CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr));
+    f->Preparer(Courrier.get(), objSansBaseJointe, acces);
+    EXPECT_TRUE(f->BoutonRevoquer->Visible());
+    EXPECT_EQ(U8(f->BoutonRevoquer->Caption()), "Révoquer des accès temporaires");
+    f->BoutonRevoquer->Click();
+    EXPECT_EQ(listes, 1);
+    // The dialog stays: the list is a dialog of its own.
+    EXPECT_EQ(f->ModalResult(), mrNone);
+}
+
 TEST_F(FicheCourrierAssistance, LesChampsQuittesSontEcrits) {
     auto f = Fiche();
     f->Show();
