@@ -78,6 +78,23 @@ protected:
     ~IPieceJointeInfosAccesBaseClient() = default;
 };
 
+class TVXPopupMenu;
+class TVXFlowPanel;
+class TVXCheckBox;
+
+// Offered by an access attachment that lets the user choose the persons
+// the access is for: it fills the menu of kinds of users, the list of the
+// persons chosen and the box of the access as oneself.
+class ISelecteurUtilisateur : public IInterface {
+public:
+    static constexpr TGUID IID = Guid("{B27E4C1A-8D35-4F60-9A1B-6C03E5D7F294}");
+    virtual void InitialiserSelection(TVXPopupMenu* AMenu, TVXFlowPanel* APersonnes,
+                                      TVXCheckBox* AMoiMeme) = 0;
+
+protected:
+    ~ISelecteurUtilisateur() = default;
+};
+
 // A zip archive taking the entries a file object gives it.
 class TArchiveZipFlux : public Implements<TObjetInterfacable, IArchiveFlux> {
 public:

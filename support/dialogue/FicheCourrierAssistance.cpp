@@ -14,7 +14,9 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
@@ -38,7 +40,7 @@ constexpr int kHauteurTelephones = 64;
 constexpr int kHauteurDescription = 130;
 constexpr int kHauteurPanelBase = 56;
 constexpr int kHauteurPanelPJ = 52;
-constexpr int kHauteurPanelAcces = 88;
+constexpr int kHauteurPanelAcces = 116;
 constexpr int kLargeurBouton = 90, kHauteurBouton = 25, kEcartBoutons = 6;
 constexpr int kJoursMin = 1, kJoursMax = 10, kJoursParDefaut = 7;
 
@@ -199,8 +201,24 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     CaseAutreUtilisateur =
         caseACocher(PanelAcces, u"CaseAutreUtilisateur", 2 * kMarge + moitie, 32, moitie);
     CaseAutreUtilisateur->SetCaption(Rs(FicheCourrierAssistance_RS_AutreUtilisateur));
+    BoutonChoixPersonnes = new TVXButton(this);
+    BoutonChoixPersonnes->SetName(u"BoutonChoixPersonnes");
+    BoutonChoixPersonnes->SetParent(PanelAcces);
+    BoutonChoixPersonnes->SetCaption(u"...");
+    BoutonChoixPersonnes->SetBounds(kMarge, 58, 30, kHauteurChamp);
+    BoutonChoixPersonnes->SetEnabled(false);
+    PanelPersonnes = new TVXFlowPanel(this);
+    PanelPersonnes->SetName(u"PanelPersonnes");
+    PanelPersonnes->SetParent(PanelAcces);
+    PanelPersonnes->SetBounds(kMarge + 36, 58, kLargeur - 3 * kMarge - 36, kHauteurChamp);
+    MenuPersonnes = RefPtr<TVXPopupMenu>(Creer<TVXPopupMenu>());
+    BoutonChoixPersonnes->OnClick = [this](TControl*) {
+        const TPoint p =
+            BoutonChoixPersonnes->ClientToScreen(TPoint{0, BoutonChoixPersonnes->Height()});
+        MenuPersonnes->Popup(p.X, p.Y);
+    };
     CaseAttestation =
-        caseACocher(PanelAcces, u"CaseAttestation", kMarge, 58, kLargeur - 2 * kMarge);
+        caseACocher(PanelAcces, u"CaseAttestation", kMarge, 86, kLargeur - 2 * kMarge);
     CaseAttestation->SetCaption(Rs(FicheCourrierAssistance_RS_Attestation));
     CaseAttestation->SetEnabled(false);
     SpinJours->OnChange = [this](TControl*) {
@@ -215,6 +233,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     };
     CaseAutreUtilisateur->OnClick = [this](TControl*) {
         CaseAttestation->SetEnabled(CaseAutreUtilisateur->Checked());
+        BoutonChoixPersonnes->SetEnabled(CaseAutreUtilisateur->Checked());
         if (!FPieceAcces) return;
         if (CaseAutreUtilisateur->Checked())
             FPieceAcces->AutoriserAccesAutresPersonnes();
@@ -312,6 +331,8 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     SetActiveControl(EditNom);
 }
 
+TFicheEnvoiCourrierAssistance::~TFicheEnvoiCourrierAssistance() = default;
+
 IPieceJointeCourrierAssistance* TFicheEnvoiCourrierAssistance::PieceJointeDeCase(int AIndex) const {
     if (!FCourrier || AIndex < 0 || AIndex >= kNombreCasesPJ) return nullptr;
     const int indice = FIndicesPJ[static_cast<std::size_t>(AIndex)];
@@ -354,6 +375,9 @@ void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
                 if (auto* acces = dynamic_cast<IPieceJointeInfosAccesBaseClient*>(p)) {
                     FPieceAcces = acces;
                     MontrerPanel(PanelAcces, true);
+                    if (auto* selecteur = dynamic_cast<ISelecteurUtilisateur*>(p))
+                        selecteur->InitialiserSelection(MenuPersonnes.get(), PanelPersonnes,
+                                                        CaseMoiMeme);
                 }
                 continue;
             }
@@ -367,6 +391,8 @@ void TFicheEnvoiCourrierAssistance::Preparer(TCourrierAssistance* ACourrier,
     }
     for (int i = suivante; i < kNombreCasesPJ; ++i)
         CasesPJ[static_cast<std::size_t>(i)]->SetVisible(false);
+    // Only attachments shown as boxes need the panel.
+    MontrerPanel(PanelPiecesJointes, suivante > 0);
     // With an access, it is granted as oneself to begin with.
     if (FPieceAcces) {
         FPieceAcces->SetNbJours(static_cast<std::int32_t>(SpinJours->Value()));

@@ -28,6 +28,8 @@ class TMemo;
 class TVXButton;
 class TVXCheckBox;
 class TVXEdit;
+class TVXFlowPanel;
+class TVXPopupMenu;
 class TVXLabel;
 class TVXSkinPanel;
 class TVXSpinEdit;
@@ -89,6 +91,7 @@ public:
     static constexpr int kNombreCasesPJ = 2;
 
     explicit TFicheEnvoiCourrierAssistance(TComponent* AOwner);
+    ~TFicheEnvoiCourrierAssistance() override;
 
     // Binds the dialog to the request (not owned) and shows the panels the
     // option and the attachments call for.
@@ -127,6 +130,12 @@ public:
     TVXCheckBox* CaseMoiMeme = nullptr;
     TVXCheckBox* CaseAutreUtilisateur = nullptr;
     TVXCheckBox* CaseAttestation = nullptr;
+    // The choice of the other persons (an access attachment that offers
+    // ISelecteurUtilisateur fills them), enabled with "En tant qu'un autre
+    // utilisateur".
+    TVXButton* BoutonChoixPersonnes = nullptr;
+    TVXFlowPanel* PanelPersonnes = nullptr;
+    RefPtr<TVXPopupMenu> MenuPersonnes;
     // Only when the caller offers temporary accesses and there are some.
     TVXButton* BoutonRevoquer = nullptr;
     // Only when the user may choose how the request leaves.

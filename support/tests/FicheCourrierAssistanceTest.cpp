@@ -19,7 +19,9 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/conteneurs/PanneauxSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/telephones/VXTelephones.h"
@@ -555,6 +557,58 @@ TEST_F(FicheCourrierAssistance, LAccesTemporaireEtLAttestation) {
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(acces->Appels, (std::vector<std::string>{"nom Anne Martin",
                                                        "description Le serveur ne démarre plus."}));
+}
+
+// An access attachment that lets the user choose the persons.
+class TPieceAccesSelecteurEssai
+    : public Implements<TObjetInterfacable, IPieceJointeInfosAccesBaseClient,
+                        ISelecteurUtilisateur> {
+public:
+    bool EstSelectionnee() override { return true; }
+    void SetSelectionnee(bool) override {}
+    bool EstDisponible() override { return true; }
+    bool EstPieceJointeSimple() override { return false; }
+    String GetLibelle() override { return u"accès"; }
+    String GetNomFichier() override { return u"Acces.xml"; }
+    bool EcrireDansFlux(TStream&) override { return false; }
+    void SetNomDemandeur(const String&) override {}
+    void SetDescription(const String&) override {}
+    void SetNbJours(std::int32_t) override {}
+    void AutoriserAccesEnTantQueMoiMeme() override {}
+    void RefuserAccesEnTantQueMoiMeme() override {}
+    void AutoriserAccesAutresPersonnes() override {}
+    void RefuserAccesAutresPersonnes() override {}
+    bool AvecAutresPersonnes() override { return false; }
+    void InitialiserSelection(TVXPopupMenu* AMenu, TVXFlowPanel* APersonnes,
+                              TVXCheckBox* AMoiMeme) override {
+        Menu = AMenu;
+        Personnes = APersonnes;
+        MoiMeme = AMoiMeme;
+    }
+    TVXPopupMenu* Menu = nullptr;
+    TVXFlowPanel* Personnes = nullptr;
+    TVXCheckBox* MoiMeme = nullptr;
+};
+
+TEST_F(FicheCourrierAssistance, LeSelecteurRemplitLeChoixDesPersonnes) {
+    const auto acces = RefPtr<TPieceAccesSelecteurEssai>(Creer<TPieceAccesSelecteurEssai>());
+    auto f = Fiche({static_cast<IPieceJointeInfosAccesBaseClient*>(acces.get())});
+    EXPECT_EQ(acces->Menu, f->MenuPersonnes.get());
+    EXPECT_EQ(acces->Personnes, f->PanelPersonnes);
+    EXPECT_EQ(acces->MoiMeme, f->CaseMoiMeme);
+    // An access alone is no box: no attachments panel.
+    EXPECT_FALSE(f->PanelPiecesJointes->Visible());
+    EXPECT_FALSE(f->BoutonChoixPersonnes->Enabled());
+    f->CaseAutreUtilisateur->SetChecked(true);
+    EXPECT_TRUE(f->BoutonChoixPersonnes->Enabled());
+    EXPECT_TRUE(f->CaseAttestation->Enabled());
+    f->CaseAutreUtilisateur->SetChecked(false);
+    EXPECT_FALSE(f->BoutonChoixPersonnes->Enabled());
+    EXPECT_FALSE(f->CaseAttestation->Enabled());
+    f->Show();
+    Pomper();
+    Capturer(*f, "courrier-assistance-acces");
+    f->Hide();
 }
 
 class LancementCourrierAssistance : public FicheCourrierAssistance {
