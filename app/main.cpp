@@ -27,10 +27,12 @@
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/users/FicheEditionFamillesBU.h"
+#include "http/ecrans/DialogueTestAccesInternet.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "support/apropos/FicheAProposDe.h"
+#include "support/courrier/CourrierAssistance.h"
 #include "support/espion/InstanciateurF11.h"
 #include "support/visutable/InstanciateurVisualisateurTableAffXi.h"
 #include "ui/controls/conteneurs/DesactivateurFenetres.h"
@@ -87,6 +89,15 @@ int main(int argc, char** argv) {
         // F11 opens the structure spy while the library option asks for it.
         vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
             &vx::InstallerEspionF11);
+        // Support requests leave by the support web API, after the HTTP
+        // client's internet check.
+        vx::RecensementApplicationConsole().InstallationsFabriques.push_back(
+            &vx::InscrireStrategieCourrierAssistanceConsole);
+        vx::TCourrierAssistance::DefinirTestAccesInternet(
+            [](vx::ISessionsClientsHttp* ASessions, vx::IAttente* AAttente) {
+                return vx::TesterAccesInternet(ASessions, AAttente, vx::kAccesInternetHttps, 0,
+                                               nullptr);
+            });
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

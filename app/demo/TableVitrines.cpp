@@ -14,6 +14,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineControles.h"
+#include "app/demo/VitrineCourrierAssistance.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
 #include "app/demo/VitrineDelegationFederee.h"
@@ -202,6 +203,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
     AvecFocus<TVitrinePublicationAdresses>("--vitrine-publication-adresses"),
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
+    AvecFocus<TVitrineCourrierAssistance>("--vitrine-courrier-assistance"),
 };
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The showcase of the support request dialog (--vitrine-courrier-assistance):
+// a window, designed at 96 DPI, holding the dialog as the console opens it
+// from the support actions (a request already filled in, the screen
+// capture and the operations journal offered as attachments, the journal
+// unavailable). The focus is on "Objet" (MontrerFocus). The customer data
+// go to a registry store of the showcase's own, in a temporary folder.
+
+#include <filesystem>
+#include <memory>
+
+#include "ui/window/controles/Fiche.h"
+
+namespace vx {
+
+class TCourrierAssistanceUtile;
+class TFicheEnvoiCourrierAssistance;
+
+class TVitrineCourrierAssistance : public TForm {
+public:
+    static constexpr int kLargeur = 560;
+    static constexpr int kHauteur = 640;
+
+    explicit TVitrineCourrierAssistance(TComponent* AOwner);
+    ~TVitrineCourrierAssistance() override;
+
+    void MontrerFocus();
+
+private:
+    std::filesystem::path FRegistre;
+    std::unique_ptr<TCourrierAssistanceUtile> FCourrier;
+    TFicheEnvoiCourrierAssistance* FFiche = nullptr;
+};
+
+}  // namespace vx
