@@ -1,9 +1,9 @@
 #include "testing/serveur_essai/utilisateurs/ServicesBaseUtilisateursEssai.h"
 
+#include "database/resultats/ResultatsBase.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
-#include "database/resultats/ResultatsBase.h"
 #include "testing/serveur_essai/utilisateurs/ReglesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServiceDoubleAuthentificationEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceAffectationUtilisateurEssai.h"
