@@ -269,7 +269,9 @@ TEST(ObjetInterfacable, UnObjetDontLAfterConstructionEchoueEstDetruitUneFois) {
             [&] { Creer<TEchecApresConstruction>(c.Liberer, c.Echec, &detruits, &detenteur); },
             c.Message);
         EXPECT_EQ(detruits, c.Detruits);
-        if (detenteur) EXPECT_EQ(detenteur->Valeur(), 7);  // held whole
+        if (detenteur) {
+            EXPECT_EQ(detenteur->Valeur(), 7);  // held whole
+        }
         detenteur.reset();
         EXPECT_EQ(detruits, c.DetruitsFin);
     }
