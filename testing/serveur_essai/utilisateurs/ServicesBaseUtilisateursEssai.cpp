@@ -3,9 +3,9 @@
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/erreurs/ExceptionSerialisable.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "testing/serveur_essai/utilisateurs/services/ReglesGroupeUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceAffectationUtilisateurEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceFamilleBUEssai.h"
-#include "testing/serveur_essai/utilisateurs/services/ServiceGroupeUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceIdSourceIdentifiantEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceImportBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceModeleServeurDonneesEssai.h"
@@ -46,8 +46,8 @@ void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& A
                                               TBaseUtilisateursEssai& ABase) {
     DeclarerExceptionsSerialisables();
     Ajouter<TServiceUtilisateurEssai>(AProxies, TypeInfo_IServiceUtilisateur(), ABase);
-    Ajouter<TServiceGroupeUtilisateursEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),
-                                             ABase);
+    Ajouter<TServiceGroupeUtilisateursReglesEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),
+                                                   ABase);
     Ajouter<TServiceAffectationUtilisateurEssai>(AProxies,
                                                  TypeInfo_IServiceAffectationUtilisateur(), ABase);
     Ajouter<TServiceFamilleBUEssai>(AProxies, TypeInfo_IServiceFamilleBU(), ABase);
