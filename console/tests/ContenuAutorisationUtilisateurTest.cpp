@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <algorithm>
 #include <set>
 #include <string>
@@ -13,6 +16,8 @@
 #include "application/identite/InformationApplication.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/users/profils/ContenuAutorisationUtilisateur.h"
+#include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "users/droits/EnumerationsDroitsProfils.h"
@@ -329,6 +334,45 @@ TEST_F(ArbreDroitsProfils, TheMailServiceLineOnlyInFrance) {
     EXPECT_EQ(Libelles().size(), 20u);
     EXPECT_GE(Ligne("Envoyer via Maileva"), 0);
 }
+
+// The category "Cours et gestion des salles" of two profiles, one granting
+// more than the other, at both resolutions, its pictures from the image
+// cache; saved for review as <build>/console/sorties/ArbreDroitsProfils<dpi>.png.
+class ArbreDroitsProfilsImage : public ArbreDroitsProfils,
+                                public ::testing::WithParamInterface<int> {};
+
+TEST_P(ArbreDroitsProfilsImage, TheCoursesCategoryIsDrawn) {
+    TInscriptionCacheImages cache;
+    tests::FermerFormeEssai(Forme);
+    Forme = tests::OuvrirFormeEssai(GetParam(), {0, 0, 500, 420});
+    Forme->HandleNeeded();
+    const auto a = Profil(u"Secrétariat", GA_Modif, {33, 35, 85, 3, 2, 1});
+    const auto b = Profil(u"Vie scolaire", GA_Modif, {33, 2, 1});
+    Synchroniser();
+    Contenu = Creer<TContenuAutorisationUtilisateur>(Identite(FRANCE), false);
+    Contenu->DefinirImages(GetImageRessource(u"infos"), GetImageRessource(u"AttentionPetit"),
+                           nullptr);
+    Liste = TListeSelec::Create(Forme.get(), nullptr);
+    Liste->SetParent(Forme.get());
+    Liste->SetAlign(alClient);
+    Liste->DefinirColonnes({0}, {460});
+    Liste->SetHauteursLignesTitre({1.0});
+    ASSERT_TRUE(Liste->SetContenu(Contenu.get(), {cSelecAvecMultiSelection, cSelecAvecCheck}));
+    Afficher({a, b}, TUC_Modif, kPositionCours);
+    Forme->Show();
+    QApplication::setActiveWindow(Forme->Widget());
+    Liste->SetFocus();
+    tests::Pomper();
+    EXPECT_EQ(Etat("Créer des cours"), cEtatCoche);
+    EXPECT_EQ(Etat("Modifier des cours (sauf les salles)"), cEtatMixte);
+    EXPECT_EQ(Etat("Supprimer des cours"), cEtatDecoche);
+    const QImage image = Forme->Widget()->grab().toImage();
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    EXPECT_TRUE(image.save(QString(VX_DOSSIER_SORTIES) + "/ArbreDroitsProfils" +
+                           QString::number(GetParam()) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ArbreDroitsProfilsImage, ::testing::Values(96, 192));
 
 }  // namespace
 }  // namespace vx::essai

@@ -28,6 +28,16 @@ constexpr TypeGenreLigne kGenreSousOption =
 // Consulting teachers: without it, nothing about teachers can be consulted.
 constexpr std::int32_t kDroitConsulterEnseignants = 4;
 
+// Where the grid starts a cell's text: past the indentation of its level
+// and its left margin.
+int GaucheTexte(TListeSelec* AListe, const TypeOptionsAffichageCellule& AOptions, int AGauche) {
+    int x = AGauche + AOptions.MargeGauche;
+    if (AListe && AListe->GetMoteurListe() && AOptions.Indentation > 0)
+        x += AListe->GetMoteurListe()->GetLargeurCumul(TypeInfoCumul::CreateLevel(
+            false, AOptions.Indentation, AOptions.Indentation + 1, dcLigne));
+    return x;
+}
+
 String R(const ChaineRessource& A) {
     return ChargerChaineRessource(A);
 }
@@ -232,7 +242,8 @@ void TContenuAutorisationUtilisateur::DessinerCellulePersonnaliseArticle(
         FPositionComplete != kPositionCours || AContenu.NumeroRef != TUAMCou_Cours_Creer)
         return;
     // Just after the label, vertically centred.
-    const int x = ARect.Left + ACanvas->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
+    const int x = GaucheTexte(AListe, AOptions, ARect.Left) +
+                  ACanvas->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
     const int y = ARect.Top + (ARect.Bottom - ARect.Top - FImageAttention->Height()) / 2;
     FImageAttention->Dessiner(
         *ACanvas, TRect{x, y, x + FImageAttention->Width(), y + FImageAttention->Height()}, 255);
@@ -269,8 +280,11 @@ String TContenuAutorisationUtilisateur::GetHintCelluleArticle(TListeSelec* AList
     }
     if (FGenre != TUC_Consult && FPositionComplete == kPositionCours && FImageAttention) {
         if (n == TUAMCou_Cours_Creer && AListe) {
-            const int x = cellule.Left + AListe->ListeChoix->Canvas()->TextWidth(
-                                             GetTexteChamp(ANumero, AContenu, 0) + u"_");
+            TypeOptionsAffichageCellule options;
+            options.Indentation = 1;
+            const int x =
+                GaucheTexte(AListe, options, cellule.Left) +
+                AListe->ListeChoix->Canvas()->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
             if (dansLigne && souris.X >= x && souris.X < x + FImageAttention->Width()) {
                 AForcer = true;
                 return R(ContenuAutorisationUtilisateur_RS_CreerCoursGrille);
