@@ -37,6 +37,33 @@ RefPtr<IInformationApplication> Identite(TypePaysDistribution APays) {
         APays, 0));
 }
 
+// The rights accessor of the base, whose writes for the profiles of
+// Refuses answer a refusal, as when the server refuses them.
+class TDroitsRefusant : public Implements<TObjetInterfacable, IGestionDroitsFonctionnelsAdmin> {
+public:
+    explicit TDroitsRefusant(RefPtr<IGestionDroitsFonctionnelsAdmin> AReel)
+        : FReel(std::move(AReel)) {}
+    void DroitsDuGroupe(TypeDroitsFonctionnelsAdmin& ADroits, std::uint32_t AGroupe) override {
+        FReel->DroitsDuGroupe(ADroits, AGroupe);
+    }
+    bool EnregistrerDroitsDuGroupe(std::uint32_t AGroupe,
+                                   const TypeDroitsFonctionnelsAdmin& ADroits) override {
+        return !Refuses.count(AGroupe) && FReel->EnregistrerDroitsDuGroupe(AGroupe, ADroits);
+    }
+    void DroitsDeLUtilisateur(TypeDroitsFonctionnelsAdmin& ADroits, std::uint32_t AUtilisateur,
+                              std::uint32_t AServeur) override {
+        FReel->DroitsDeLUtilisateur(ADroits, AUtilisateur, AServeur);
+    }
+    bool GestionDroitsDisponible1() override { return true; }
+    bool GestionDroitsDisponible2() override { return true; }
+    bool GestionDroitsDisponible3() override { return true; }
+    bool GestionDroitsDisponible4() override { return true; }
+    std::set<std::uint32_t> Refuses;
+
+private:
+    RefPtr<IGestionDroitsFonctionnelsAdmin> FReel;
+};
+
 class ArbreDroitsProfils : public TestDialogueServeurUtilisateursDe<TVXSkinForm> {
 protected:
     void SetUp() override {
@@ -45,6 +72,7 @@ protected:
         Gestion->Remplacer(&B());
         Droits =
             Creer<TGestionDroitsFonctionnelsAdmin>(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()));
+        Acces = Creer<TDroitsRefusant>(RefPtr<IGestionDroitsFonctionnelsAdmin>(Droits.get()));
         Forme = tests::OuvrirFormeEssai(96, {0, 0, 500, 700});
     }
     void TearDown() override {
@@ -107,7 +135,7 @@ protected:
             Forme->Show();
         }
         Contenu->DefinirProfils(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
-                                RefPtr<IGestionDroitsFonctionnelsAdmin>(Droits.get()), AProfils,
+                                RefPtr<IGestionDroitsFonctionnelsAdmin>(Acces.get()), AProfils,
                                 ASuperAdministrateur);
         if (AGenre == TUC_Admin) Contenu->AfficherCategorieAdministration(APosition);
         if (AGenre == TUC_Modif) Contenu->AfficherCategorieModification(APosition);
@@ -152,6 +180,8 @@ protected:
 
     RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
     RefPtr<TGestionDroitsFonctionnelsAdmin> Droits;
+    // What the tree reads and writes through.
+    RefPtr<TDroitsRefusant> Acces;
     std::unique_ptr<TForm> Forme;
     RefPtr<TContenuAutorisationUtilisateur> Contenu;
     TListeSelec* Liste = nullptr;
@@ -243,6 +273,24 @@ TEST_F(ArbreDroitsProfils, TheTeachersHourlyCostsWriteBothFields) {
     EXPECT_EQ(Stockes(a), (Champs{65, 66}));
     Cocher("Consulter et affecter les coûts horaires des enseignants");
     EXPECT_EQ(Stockes(a), Champs{});
+}
+
+TEST_F(ArbreDroitsProfils, ARefusedWriteIsShownAndTheTreeShowsWhatIsStored) {
+    const auto a = Profil(u"Direction", GA_Modif, {});
+    const auto b = Profil(u"Secrétariat", GA_Modif, {});
+    const auto c = Profil(u"Vie scolaire", GA_Modif, {});
+    Acces->Refuses = {a, c};
+    Afficher({a, b, c}, TUC_Modif, kPositionAdministration);
+    Cocher(kServiceWeb);
+    EXPECT_EQ(Vues(), (std::vector<std::pair<std::string, std::string>>{
+                          {"Modification impossible !",
+                           "Les autorisations du profil \"Direction\" n'ont pas pu être "
+                           "enregistrées.\r\nLes autorisations du profil \"Vie scolaire\" n'ont "
+                           "pas pu être enregistrées."}}));
+    EXPECT_EQ(Stockes(a), Champs{});
+    EXPECT_EQ(Stockes(b), Champs{38});
+    EXPECT_EQ(Stockes(c), Champs{});
+    EXPECT_EQ(Etat(kServiceWeb), cEtatMixte);
 }
 
 TEST_F(ArbreDroitsProfils, AProfileDeletedElsewhereIsSkipped) {
