@@ -11,7 +11,9 @@
 #include "invocation/erreurs/IResultat.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/clients/CopieBaseUtilisateursEssai.h"
+#include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "transport/chiffrement/Type_ChaineChiffree.h"
+#include "users/droits/DroitsFonctionnels.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceServeurDonnees.vxd.h"
@@ -25,6 +27,14 @@ const std::string kDernierType =
     "Il est obligatoire d'avoir au moins un profil \"Administration\".";
 const std::string kDerniereSuppression =
     "Il est impossible de supprimer le dernier profil d'utilisation \"Administration\".";
+
+// The messages of an array call's failures.
+std::vector<std::string> Echecs(const RefPtr<IResultat>& AResultat) {
+    std::vector<std::string> m;
+    if (AResultat)
+        for (const auto& r : AResultat->GetResultats()) m.push_back(Utf16VersUtf8(r->GetMessage()));
+    return m;
+}
 
 class ReglesProfilsServeurEssai : public TestServeurEssaiBaseUtilisateurs {
 protected:
@@ -48,14 +58,6 @@ protected:
     bool Existe(std::uint32_t AProfil) {
         Synchroniser();
         return B().GroupeUtilisateurs->ArticleExiste(AProfil);
-    }
-    // The messages of an array call's failures.
-    static std::vector<std::string> Echecs(const RefPtr<IResultat>& AResultat) {
-        std::vector<std::string> m;
-        if (AResultat)
-            for (const auto& r : AResultat->GetResultats())
-                m.push_back(Utf16VersUtf8(r->GetMessage()));
-        return m;
     }
 };
 
@@ -120,6 +122,100 @@ TEST_F(ReglesProfilsServeurEssai, AProfileWithUsersDoesNotBecomeAnAdministration
     EXPECT_EQ(Genre(modif), GA_Consult);
     S<IServiceGroupeUtilisateurs>()->ModifierAutorisation(libre, GA_Admin);
     EXPECT_EQ(Genre(libre), GA_Admin);
+}
+
+// The same rules under user sessions, and those of the sessions' rights:
+// an ordinary administrator's session changes no profile users are
+// assigned to and no administration profile's rights; a super
+// administrator's does, the latter in the passwords' right only.
+class ReglesProfilsServeurEssaiSessions : public TestServeurEssaiBaseUtilisateursAvecSessions {
+protected:
+    void SetUp() override {
+        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        if (HasFatalFailure()) return;
+        Admin = Profil(u"Admin", GA_Admin);
+        AvecUtilisateurs = Profil(u"Secrétariat", GA_Modif);
+        Libre = Profil(u"Libre", GA_Modif);
+        std::uint32_t serveur = 0, a = 0;
+        S<IServiceServeurDonnees>()->Creer(u"Planning", false, serveur);
+        const std::uint32_t martin = Utilisateur(u"martin", {FU_UtilisateurBase});
+        S<IServiceAffectationUtilisateur>()->AffecterUtilisateurAuGroupe(serveur, martin,
+                                                                         AvecUtilisateurs, a);
+        Ordinaire = Utilisateur(u"durand", {FU_UtilisateurBase});
+        Super = Utilisateur(u"dupont", {FU_UtilisateurBase, FU_SuperAdministrateur});
+        Synchroniser();
+    }
+    std::uint32_t Profil(const String& ANom, TypeGenreAutorisation AGenre) {
+        std::uint32_t n = 0;
+        S<IServiceGroupeUtilisateurs>()->Creer(AGenre, ANom, {true, false}, {}, n);
+        return n;
+    }
+    std::uint32_t Utilisateur(const String& ALogin, const TypeFonctionsUtilisateur& AFonctions) {
+        std::uint32_t n = 0;
+        S<IServiceUtilisateur>()->Creer(u"M.", ALogin, u"Jean",
+                                        LoginEnEchange(TypeLoginChiffre::Create(ALogin)),
+                                        AFonctions, n);
+        return n;
+    }
+    static Octets Champs(std::initializer_list<int> AChamps) {
+        TypeDroitsFonctionnelsAdmin droits;
+        for (int c : AChamps) droits.Champs[c] = true;
+        return OctetsDepuisEnsemble(EnsembleDepuisDroits(droits));
+    }
+    String Nom(std::uint32_t AProfil) {
+        Synchroniser();
+        return B().GroupeUtilisateurs->Contenu(AProfil)->Nom;
+    }
+
+    std::uint32_t Admin = 0, AvecUtilisateurs = 0, Libre = 0, Ordinaire = 0, Super = 0;
+};
+
+const std::string kAvecUtilisateurs =
+    "Impossible de modifier ou de supprimer un profil d'utilisation dans lequel sont affectés "
+    "des utilisateurs pour au moins un planning !";
+const std::string kDroitsAdministration =
+    "Les autorisations d'un profil \"Administration\" ne peuvent pas être modifiées.";
+
+TEST_F(ReglesProfilsServeurEssaiSessions, AnOrdinaryAdministratorChangesOnlyProfilesWithoutUsers) {
+    Synchroniser();
+    EnSessionDe(IdentDe(Ordinaire));
+    auto* groupes = S<IServiceGroupeUtilisateurs>().get();
+    EXPECT_EQ(
+        tests::MessageDe<Exception>([&] { groupes->ModifierNom(AvecUtilisateurs, u"Autre"); }),
+        kAvecUtilisateurs);
+    EXPECT_EQ(tests::MessageDe<Exception>(
+                  [&] { groupes->ModifierDroits(AvecUtilisateurs, GCM_KLX, Champs({38})); }),
+              kAvecUtilisateurs);
+    EXPECT_EQ(Nom(AvecUtilisateurs), u"Secrétariat");
+    groupes->ModifierNom(Libre, u"Vie scolaire");
+    EXPECT_EQ(Nom(Libre), u"Vie scolaire");
+    EXPECT_EQ(tests::MessageDe<Exception>(
+                  [&] { groupes->ModifierDroits(Admin, GCM_KLX, Champs({111})); }),
+              kDroitsAdministration);
+    const RefPtr<IResultat> r =
+        groupes->SupprimerTableau({AvecUtilisateurs, Libre}, OOT_ContinuerSiErreur);
+    EXPECT_EQ(Echecs(r), std::vector<std::string>{kAvecUtilisateurs});
+    Synchroniser();
+    EXPECT_TRUE(B().GroupeUtilisateurs->ArticleExiste(AvecUtilisateurs));
+    EXPECT_FALSE(B().GroupeUtilisateurs->ArticleExiste(Libre));
+}
+
+TEST_F(ReglesProfilsServeurEssaiSessions,
+       ASuperAdministratorChangesAnAdministrationProfilesPasswordsOnly) {
+    Synchroniser();
+    EnSessionDe(IdentDe(Super));
+    auto* groupes = S<IServiceGroupeUtilisateurs>().get();
+    groupes->ModifierNom(AvecUtilisateurs, u"Autre");
+    EXPECT_EQ(Nom(AvecUtilisateurs), u"Autre");
+    groupes->ModifierDroits(Admin, GCM_KLX, Champs({111}));
+    Synchroniser();
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(Admin)->Droits[GCM_KLX], Champs({111}));
+    EXPECT_EQ(tests::MessageDe<Exception>([&] {
+                  groupes->ModifierDroits(Admin, GCM_KLX, Champs({38, 111}));
+              }),
+              kDroitsAdministration);
+    Synchroniser();
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(Admin)->Droits[GCM_KLX], Champs({111}));
 }
 
 }  // namespace
