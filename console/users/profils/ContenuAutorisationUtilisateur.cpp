@@ -109,15 +109,14 @@ std::vector<std::uint32_t> TContenuAutorisationUtilisateur::ProfilsExistants() {
     return existants;
 }
 
-TypeEtatCoche TContenuAutorisationUtilisateur::EtatItem(std::uint32_t AOrdinal) {
-    const auto* item = Item(AOrdinal);
+TypeEtatCoche TContenuAutorisationUtilisateur::EtatChamp(std::int32_t AChamp) {
     if (!FDroits) return cEtatDecoche;
     bool premier = true;
     TypeEtatCoche etat = cEtatDecoche;
     for (const std::uint32_t p : ProfilsExistants()) {
         TypeDroitsFonctionnelsAdmin droits;
         FDroits->DroitsDuGroupe(droits, p);
-        const bool valeur = item && item->Droit >= 0 && droits.Champs[item->Droit];
+        const bool valeur = AChamp >= 0 && droits.Champs[AChamp];
         const TypeEtatCoche e = valeur ? cEtatCoche : cEtatDecoche;
         if (premier)
             etat = e;
@@ -128,18 +127,18 @@ TypeEtatCoche TContenuAutorisationUtilisateur::EtatItem(std::uint32_t AOrdinal) 
     return etat;
 }
 
+TypeEtatCoche TContenuAutorisationUtilisateur::EtatItem(std::uint32_t AOrdinal) {
+    const auto* item = Item(AOrdinal);
+    return EtatChamp(item ? item->Droit : -1);
+}
+
 bool TContenuAutorisationUtilisateur::EstLigneEnseignantConsultation(std::uint32_t AOrdinal) const {
     return FGenre == TUC_Consult && FPositionConsultation == kPositionConsultationHoraire &&
            (AOrdinal == TUACHor_DH_Ens || AOrdinal == TUACHor_CH_Ens || AOrdinal == TUACHor_RC_Ens);
 }
 
 bool TContenuAutorisationUtilisateur::EnseignantsNonConsultes() {
-    // The state of "Consulter les enseignants", whatever category is shown.
-    const std::uint8_t position = FPositionConsultation;
-    FPositionConsultation = static_cast<std::uint8_t>(PositionDansListe(TUC_Consult, Enseignants));
-    const TypeEtatCoche etat = EtatItem(TUACRes_Ens_Consult);
-    FPositionConsultation = position;
-    return etat != cEtatCoche;
+    return EtatChamp(kDroitConsulterEnseignants) != cEtatCoche;
 }
 
 TypeCliquabiliteLigne TContenuAutorisationUtilisateur::Verrouillage(std::uint32_t AOrdinal) {

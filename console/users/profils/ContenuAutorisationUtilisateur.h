@@ -63,6 +63,8 @@ public:
     // The item's state over the selected profiles still in the table:
     // unticked when none.
     TypeEtatCoche EtatItem(std::uint32_t AOrdinal);
+    // The same of one field of the rights record (-1: none, unticked).
+    TypeEtatCoche EtatChamp(std::int32_t AChamp);
     // The category shown; nil before one was chosen.
     const TypeCategorieCatalogueDroits* CategorieAffichee() const;
     TypeUtilisateurCategorie GenreAffiche() const { return FGenre; }
