@@ -5,6 +5,7 @@
 #include "foundation/text/ChainesStd.h"
 #include "foundation/text/Format.h"
 #include "ui/controls/messages/I_MessageSimple.h"
+#include "ui/drawing/dpi/ValeursDpi.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
@@ -28,13 +29,17 @@ constexpr TypeGenreLigne kGenreSousOption =
 // Consulting teachers: without it, nothing about teachers can be consulted.
 constexpr std::int32_t kDroitConsulterEnseignants = 4;
 
-// Where the grid starts a cell's text: past the indentation of its level
-// and its left margin.
-int GaucheTexte(TListeSelec* AListe, const TypeOptionsAffichageCellule& AOptions, int AGauche) {
-    int x = AGauche + AOptions.MargeGauche;
-    if (AListe && AListe->GetMoteurListe() && AOptions.Indentation > 0)
-        x += AListe->GetMoteurListe()->GetLargeurCumul(TypeInfoCumul::CreateLevel(
-            false, AOptions.Indentation, AOptions.Indentation + 1, dcLigne));
+// Where the grid starts a cell's text: past the indentation of its level,
+// its left margin, the cell's own margin and the line's picture.
+int GaucheTexte(TListeSelec* AListe, const TypeOptionsAffichageCellule& AOptions,
+                const TGraphic* AImage, int AGauche) {
+    TVelmontListe* grille = AListe ? AListe->GetMoteurListe() : nullptr;
+    if (!grille) return AGauche;
+    int x = AGauche + AOptions.MargeGauche + grille->GetMargeCellule();
+    if (AOptions.Indentation > 0)
+        x += grille->GetLargeurCumul(TypeInfoCumul::CreateLevel(false, AOptions.Indentation,
+                                                                AOptions.Indentation + 1, dcLigne));
+    if (AImage) x += VXDPI::ValeurSelonDPI(2) + AImage->Width() + grille->GetEcartElements();
     return x;
 }
 
@@ -241,7 +246,7 @@ void TContenuAutorisationUtilisateur::DessinerCellulePersonnaliseArticle(
         FPositionComplete != kPositionCours || AContenu.NumeroRef != TUAMCou_Cours_Creer)
         return;
     // Just after the label, vertically centred.
-    const int x = GaucheTexte(AListe, AOptions, ARect.Left) +
+    const int x = GaucheTexte(AListe, AOptions, ImageDe(AContenu), ARect.Left) +
                   ACanvas->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
     const int y = ARect.Top + (ARect.Bottom - ARect.Top - FImageAttention->Height()) / 2;
     FImageAttention->Dessiner(
@@ -282,7 +287,7 @@ String TContenuAutorisationUtilisateur::GetHintCelluleArticle(TListeSelec* AList
             TypeOptionsAffichageCellule options;
             options.Indentation = 1;
             const int x =
-                GaucheTexte(AListe, options, cellule.Left) +
+                GaucheTexte(AListe, options, ImageDe(AContenu), cellule.Left) +
                 AListe->ListeChoix->Canvas()->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
             if (dansLigne && souris.X >= x && souris.X < x + FImageAttention->Width()) {
                 AForcer = true;
