@@ -32,14 +32,21 @@ constexpr std::int32_t kDroitConsulterEnseignants = 4;
 // Where the grid starts a cell's text: past the indentation of its level,
 // its left margin, the cell's own margin and the line's picture.
 int GaucheTexte(TListeSelec* AListe, const TypeOptionsAffichageCellule& AOptions,
-                const TGraphic* AImage, int AGauche) {
+                const TGraphic* AImage, const TRect& ACellule) {
     TVelmontListe* grille = AListe ? AListe->GetMoteurListe() : nullptr;
-    if (!grille) return AGauche;
-    int x = AGauche + AOptions.MargeGauche + grille->GetMargeCellule();
+    if (!grille) return ACellule.Left;
+    int x = ACellule.Left + AOptions.MargeGauche + grille->GetMargeCellule();
     if (AOptions.Indentation > 0)
         x += grille->GetLargeurCumul(TypeInfoCumul::CreateLevel(false, AOptions.Indentation,
                                                                 AOptions.Indentation + 1, dcLigne));
-    if (AImage) x += VXDPI::ValeurSelonDPI(2) + AImage->Width() + grille->GetEcartElements();
+    if (AImage) {
+        // A picture taller than the row is drawn at the row's height.
+        const int hauteur = ACellule.Bottom - ACellule.Top;
+        const int largeur = AImage->Height() > hauteur && AImage->Height() > 0
+                                ? AImage->Width() * hauteur / AImage->Height()
+                                : AImage->Width();
+        x += VXDPI::ValeurSelonDPI(2) + largeur + grille->GetEcartElements();
+    }
     return x;
 }
 
@@ -246,7 +253,7 @@ void TContenuAutorisationUtilisateur::DessinerCellulePersonnaliseArticle(
         FPositionComplete != kPositionCours || AContenu.NumeroRef != TUAMCou_Cours_Creer)
         return;
     // Just after the label, vertically centred.
-    const int x = GaucheTexte(AListe, AOptions, ImageDe(AContenu), ARect.Left) +
+    const int x = GaucheTexte(AListe, AOptions, ImageDe(AContenu), ARect) +
                   ACanvas->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
     const int y = ARect.Top + (ARect.Bottom - ARect.Top - FImageAttention->Height()) / 2;
     FImageAttention->Dessiner(
@@ -287,7 +294,7 @@ String TContenuAutorisationUtilisateur::GetHintCelluleArticle(TListeSelec* AList
             TypeOptionsAffichageCellule options;
             options.Indentation = 1;
             const int x =
-                GaucheTexte(AListe, options, ImageDe(AContenu), cellule.Left) +
+                GaucheTexte(AListe, options, ImageDe(AContenu), cellule) +
                 AListe->ListeChoix->Canvas()->TextWidth(GetTexteChamp(ANumero, AContenu, 0) + u"_");
             if (dansLigne && souris.X >= x && souris.X < x + FImageAttention->Width()) {
                 AForcer = true;
