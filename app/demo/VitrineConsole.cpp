@@ -132,6 +132,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Families and headings editor: begin ----
     AVitrine.AjouterFenetre(u"Familles et rubriques", CreerVitrineEditionFamilles(&AVitrine));
     // ---- Families and headings editor: end ----
+
+    // ---- Rights tree of the profiles: begin ----
+    AVitrine.AjouterFenetre(u"Autorisations des profils", CreerVitrineDroitsProfils(&AVitrine));
+    // ---- Rights tree of the profiles: end ----
 }
 
 }  // namespace vx

@@ -175,4 +175,10 @@ TCustomForm* CreerVitrineStatutUtilisateur(TComponent* AOwner);
 TCustomForm* CreerVitrineEditionFamilles(TComponent* AOwner);
 // ---- Users screens' choosers and place lists: end ----
 
+// ---- Rights tree of the profiles: begin ----
+// The rights tree of two profiles, category "Cours et gestion des salles"
+// (VitrineConsoleDroitsProfils.cpp).
+TCustomForm* CreerVitrineDroitsProfils(TComponent* AOwner);
+// ---- Rights tree of the profiles: end ----
+
 }  // namespace vx

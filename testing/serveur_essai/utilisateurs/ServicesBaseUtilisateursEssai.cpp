@@ -6,9 +6,9 @@
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "testing/serveur_essai/utilisateurs/ReglesUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServiceDoubleAuthentificationEssai.h"
+#include "testing/serveur_essai/utilisateurs/services/ReglesGroupeUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceAffectationUtilisateurEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceFamilleBUEssai.h"
-#include "testing/serveur_essai/utilisateurs/services/ServiceGroupeUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceIdSourceIdentifiantEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceImportBaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/services/ServiceModeleServeurDonneesEssai.h"
@@ -53,8 +53,8 @@ void EnregistrerServicesBaseUtilisateursEssai(TListeProxiesServicesInvocables& A
     Ajouter<TServiceUtilisateurReglesEssai>(AProxies, TypeInfo_IServiceUtilisateur(), ABase);
     Ajouter<TServiceDoubleAuthentificationEssai>(
         AProxies, TypeInfo_IServiceGestionDoubleAuthentification(), ABase);
-    Ajouter<TServiceGroupeUtilisateursEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),
-                                             ABase);
+    Ajouter<TServiceGroupeUtilisateursReglesEssai>(AProxies, TypeInfo_IServiceGroupeUtilisateurs(),
+                                                   ABase);
     Ajouter<TServiceAffectationUtilisateurEssai>(AProxies,
                                                  TypeInfo_IServiceAffectationUtilisateur(), ABase);
     Ajouter<TServiceFamilleBUEssai>(AProxies, TypeInfo_IServiceFamilleBU(), ABase);
