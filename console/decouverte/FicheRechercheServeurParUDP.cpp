@@ -86,7 +86,7 @@ Octets RequeteRechercheUDP(IInformationApplication* AInformationApplication) {
 TFicheRechercheServeurParUDP::TFicheRechercheServeurParUDP(TComponent* AOwner)
     : TVXSkinForm(AOwner, ChargerChaineRessource(RechercheServeurParUDP_RS_Titre), 1),
       FSocket(SurveillanceBouclePrincipale()),
-      FTable(Creer<TXiServeurSignaleUDP>()),
+      FTable(CreerPossede<TXiServeurSignaleUDP>()),
       FSource(Creer<TInterfaceurListe>(FTable.get())) {
     SetPosition(poScreenCenter);
     SetClientSize(kLargeurClient, kHauteurClient);
@@ -151,6 +151,9 @@ TFicheRechercheServeurParUDP::~TFicheRechercheServeurParUDP() {
     FSocket.Fermer();
     ListeServeurs->SetInterfaceur(nullptr);
     FSource->Detacher();
+    // The columns read the table, which goes with the members, before the
+    // controls.
+    ListeServeurs->SupprimerColonnes();
 }
 
 void TFicheRechercheServeurParUDP::CreerColonnes(bool AAvecNomBase) {

@@ -39,6 +39,7 @@
 #include "console/decouverte/SocketRechercheUDP.h"
 #include "console/decouverte/XiServeurSignaleUDP.h"
 #include "foundation/core/Types.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/services/MinuteriesBoucle.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
@@ -178,7 +179,8 @@ private:
     RefPtr<IMinuterie> FMinuterie;
     bool FMulticastSansReponse = true;
     TypeDestinationRechercheUDP FDerniereDestination = TypeDestinationRechercheUDP::Aucune;
-    RefPtr<TXiServeurSignaleUDP> FTable;
+    // A table is freed by its owner, never by a last reference.
+    Possede<TXiServeurSignaleUDP> FTable;
     RefPtr<TInterfaceurListe> FSource;
     TVXSkinPanel* FEntete = nullptr;
     TypeAffichageServeurUDP FServeurChoisi;

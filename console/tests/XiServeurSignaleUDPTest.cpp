@@ -5,6 +5,7 @@
 
 #include "console/decouverte/XiServeurSignaleUDP.h"
 #include "console/tests/ReponsesUDPEssai.h"
+#include "foundation/objects/Possede.h"
 #include "foundation/text/Utf.h"
 
 namespace vx::tests {
@@ -28,7 +29,7 @@ std::vector<std::string> Bases(TXiServeurSignaleUDP& ATable) {
 }
 
 TEST(XiServeurSignaleUDP, LesServeursDeLaMachineVenentDAbordPuisParAdresse) {
-    RefPtr<TXiServeurSignaleUDP> t = Creer<TXiServeurSignaleUDP>();
+    Possede<TXiServeurSignaleUDP> t = CreerPossede<TXiServeurSignaleUDP>();
     t->AjouterOuRemplacer(Serveur("10.0.0.9", false, u"c"));
     t->AjouterOuRemplacer(Serveur("10.0.0.2", false, u"b"));
     t->AjouterOuRemplacer(Serveur("192.168.1.5", true, u"locale"));
@@ -40,7 +41,7 @@ TEST(XiServeurSignaleUDP, LesServeursDeLaMachineVenentDAbordPuisParAdresse) {
 }
 
 TEST(XiServeurSignaleUDP, UneMemeAdresseRemplaceSaLigneEtGardeSonNumero) {
-    RefPtr<TXiServeurSignaleUDP> t = Creer<TXiServeurSignaleUDP>();
+    Possede<TXiServeurSignaleUDP> t = CreerPossede<TXiServeurSignaleUDP>();
     const std::uint32_t n = t->AjouterOuRemplacer(Serveur("10.0.0.1", false, u"avant"));
     EXPECT_EQ(t->AjouterOuRemplacer(Serveur("10.0.0.1", false, u"après")), n);
     EXPECT_EQ(t->NombreLignes(), 1);
@@ -49,7 +50,7 @@ TEST(XiServeurSignaleUDP, UneMemeAdresseRemplaceSaLigneEtGardeSonNumero) {
 }
 
 TEST(XiServeurSignaleUDP, LaPurgeOteCeQuiEstPasseSeulement) {
-    RefPtr<TXiServeurSignaleUDP> t = Creer<TXiServeurSignaleUDP>();
+    Possede<TXiServeurSignaleUDP> t = CreerPossede<TXiServeurSignaleUDP>();
     t->AjouterOuRemplacer(Serveur("10.0.0.1", false, u"tot", 999));
     t->AjouterOuRemplacer(Serveur("10.0.0.2", false, u"juste", 1000));
     t->AjouterOuRemplacer(Serveur("10.0.0.3", false, u"tard", 1001));
@@ -59,7 +60,7 @@ TEST(XiServeurSignaleUDP, LaPurgeOteCeQuiEstPasseSeulement) {
 }
 
 TEST(XiServeurSignaleUDP, UneTablePleineRefuseLesNouvellesAdressesEtRafraichitLesConnues) {
-    RefPtr<TXiServeurSignaleUDP> t = Creer<TXiServeurSignaleUDP>();
+    Possede<TXiServeurSignaleUDP> t = CreerPossede<TXiServeurSignaleUDP>();
     // Distinct addresses 10.0.x.y, one more than the table holds.
     const auto adresse = [](std::int32_t AI) {
         return "10.0." + std::to_string(AI / 256) + "." + std::to_string(AI % 256);

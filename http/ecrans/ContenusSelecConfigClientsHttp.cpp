@@ -45,10 +45,25 @@ String Joindre(const TypeListeNoms& ANoms) {
 
 }  // namespace
 
-// --- in-place entry ---
+// --- lists of names ---
 
-bool TContenuSelecSaisieConfigHttp::SaisirTexte(TListeSelec* AListe, std::int32_t ALigne,
-                                                String& ATexte) {
+TContenuSelecNomsConfigHttp::TContenuSelecNomsConfigHttp(RefPtr<IConfigClientsHttp> AConfigHttp,
+                                                         TypeOperationsNoms AOperations,
+                                                         TypeListeNoms ACoches)
+    : FConfigHttp(std::move(AConfigHttp)),
+      FOperations(std::move(AOperations)),
+      FCoches(std::move(ACoches)) {}
+
+String TContenuSelecNomsConfigHttp::Nom(std::int32_t ALigne) const {
+    return Valide(FNoms, ALigne) ? FNoms[static_cast<std::size_t>(ALigne)] : String();
+}
+
+bool TContenuSelecNomsConfigHttp::NomModifiable(const String& ANom) const {
+    return !FOperations.Modifiable || FOperations.Modifiable(ANom);
+}
+
+bool TContenuSelecNomsConfigHttp::SaisirTexte(TListeSelec* AListe, std::int32_t ALigne,
+                                              String& ATexte) {
     TVelmontListe* grille = AListe ? AListe->GetMoteurListe() : nullptr;
     if (!grille) return false;
     TypeToucheDeValidation touche = tvAucune;
@@ -60,12 +75,66 @@ bool TContenuSelecSaisieConfigHttp::SaisirTexte(TListeSelec* AListe, std::int32_
     return !ATexte.empty();
 }
 
-bool TContenuSelecSaisieConfigHttp::AutoriserSuppressionUnique(const TLignesSelec& ALignes,
-                                                               const String& ATexte,
-                                                               bool AModifiable, String& AMessage) {
+bool TContenuSelecNomsConfigHttp::Remplir(TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
+                                          std::int32_t& ANbLignes, bool) {
+    FNoms = FOperations.Lire();
+    ACoches.clear();
+    for (std::size_t i = 0; i < FNoms.size(); ++i) {
+        if (LigneDe(FCoches, FNoms[i]) < 0) continue;
+        ACoches.push_back(static_cast<std::int32_t>(i));
+        if (FOperations.ChoixUnique) break;
+    }
+    ANbLignes = static_cast<std::int32_t>(FNoms.size());
+    return false;
+}
+
+String TContenuSelecNomsConfigHttp::GetTexteCellule(TListeSelec*, std::int32_t,
+                                                    std::int32_t ALigne) {
+    return Nom(ALigne);
+}
+
+bool TContenuSelecNomsConfigHttp::EstEnLectureSeule(TListeSelec*, std::int32_t,
+                                                    std::int32_t ALigne) {
+    return Valide(FNoms, ALigne) && !NomModifiable(Nom(ALigne));
+}
+
+bool TContenuSelecNomsConfigHttp::AutoriserSuppression(TListeSelec*, const TLignesSelec& ALignes,
+                                                       String& AMessage) {
     if (ALignes.size() != 1) return false;
-    AMessage = ATexte;
-    return AModifiable;
+    AMessage = Nom(ALignes[0]);
+    return NomModifiable(AMessage);
+}
+
+bool TContenuSelecNomsConfigHttp::Supprimer(TListeSelec*, const TLignesSelec& ALignes) {
+    FOperations.Supprimer(Textes(FNoms, ALignes));
+    return true;
+}
+
+bool TContenuSelecNomsConfigHttp::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode,
+                                         std::int32_t, std::int32_t& ALigne) {
+    const bool creation = AMode == cEditSelecNouveau;
+    const String avant = creation ? String() : Nom(ALigne);
+    if (!creation && !NomModifiable(avant)) return false;
+    String texte = avant;
+    if (!SaisirTexte(AListe, ALigne, texte)) return false;
+    if (FOperations.Urls && !VerifierUrlSaisie(texte)) return false;
+    // A name the configuration refuses may raise: the list reports it.
+    const bool fait = creation ? FOperations.Ajouter(texte) : FOperations.Renommer(avant, texte);
+    if (FOperations.ChoixUnique) FCoches = {texte};
+    return fait;
+}
+
+bool TContenuSelecNomsConfigHttp::Valider(TListeSelec*, const TLignesSelec& ACoches,
+                                          const TLignesSelec&) {
+    if (!FOperations.Choisir) return true;
+    if (FOperations.ChoixUnique) {
+        if (!ACoches.empty() && Valide(FNoms, ACoches[0])) FOperations.Choisir({Nom(ACoches[0])});
+        return true;
+    }
+    TLignesSelec lignes = ACoches;
+    std::sort(lignes.begin(), lignes.end());
+    FOperations.Choisir(Textes(FNoms, lignes));
+    return true;
 }
 
 bool VerifierUrlSaisie(const String& ATexte) {
@@ -78,193 +147,115 @@ bool VerifierUrlSaisie(const String& ATexte) {
 
 // --- proxies ---
 
+namespace {
+
+TContenuSelecNomsConfigHttp::TypeOperationsNoms OperationsProxies(IConfigClientsHttp& AConfig,
+                                                                  bool AHttps) {
+    IConfigClientsHttp* c = &AConfig;
+    TContenuSelecNomsConfigHttp::TypeOperationsNoms o;
+    o.Lire = [c] {
+        TypeListeNoms r{String()};
+        for (const String& p : c->GetTabProxiesConnus()) r.push_back(p);
+        return r;
+    };
+    o.Modifiable = [c](const String& AProxy) { return c->ProxyConnuModifiable(AProxy); };
+    // A name the thread refuses ("/") raises.
+    o.Ajouter = [c](const String& AProxy) {
+        c->AjouterProxyConnu(AProxy);
+        return true;
+    };
+    o.Renommer = [c](const String& AAvant, const String& AApres) {
+        c->RenommerProxyConnu(AAvant, AApres);
+        return true;
+    };
+    o.Supprimer = [c](const TypeListeNoms& AProxies) { c->SupprimerTabProxiesConnus(AProxies); };
+    o.Choisir = [c, AHttps](const TypeListeNoms& AChoix) {
+        if (AHttps)
+            c->SetProxyHttpsVelmont(AChoix[0]);
+        else
+            c->SetProxyHttpVelmont(AChoix[0]);
+    };
+    o.ChoixUnique = true;
+    return o;
+}
+
+}  // namespace
+
 TContenuSelecProxy::TContenuSelecProxy(RefPtr<IConfigClientsHttp> AConfigHttp,
                                        RefPtr<IAttente> AAttente, bool AHttps)
-    : TContenuSelecSaisieConfigHttp(std::move(AConfigHttp)),
+    : TContenuSelecNomsConfigHttp(
+          AConfigHttp, OperationsProxies(*AConfigHttp, AHttps),
+          {AHttps ? AConfigHttp->GetProxyHttpsVelmont() : AConfigHttp->GetProxyHttpVelmont()}),
       FAttente(std::move(AAttente)),
-      FHttps(AHttps),
-      FLibellePasDeProxy(ChargerChaineRessource(FicheConfigClientsHttp_RS_PasDeProxy)) {
-    FProxyCourant =
-        FHttps ? FConfigHttp->GetProxyHttpsVelmont() : FConfigHttp->GetProxyHttpVelmont();
-}
-
-String TContenuSelecProxy::GetProxy(std::int32_t ALigne) const {
-    return Valide(FTabProxies, ALigne) ? FTabProxies[static_cast<std::size_t>(ALigne)] : String();
-}
-
-bool TContenuSelecProxy::Remplir(TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
-                                 std::int32_t& ANbLignes, bool) {
-    FTabProxies = {String()};
-    for (const String& p : FConfigHttp->GetTabProxiesConnus()) FTabProxies.push_back(p);
-    ACoches.clear();
-    const std::int32_t courant = LigneDe(FTabProxies, FProxyCourant);
-    if (courant >= 0) ACoches.push_back(courant);
-    ANbLignes = static_cast<std::int32_t>(FTabProxies.size());
-    return false;
-}
+      FLibellePasDeProxy(ChargerChaineRessource(FicheConfigClientsHttp_RS_PasDeProxy)) {}
 
 String TContenuSelecProxy::GetTexteCellule(TListeSelec*, std::int32_t, std::int32_t ALigne) {
-    const String p = GetProxy(ALigne);
+    const String p = Nom(ALigne);
     return p.empty() ? FLibellePasDeProxy : p;
-}
-
-bool TContenuSelecProxy::EstEnLectureSeule(TListeSelec*, std::int32_t, std::int32_t ALigne) {
-    return ALigne >= 0 && !FConfigHttp->ProxyConnuModifiable(GetProxy(ALigne));
-}
-
-bool TContenuSelecProxy::AutoriserSuppression(TListeSelec*, const TLignesSelec& ALignes,
-                                              String& AMessage) {
-    if (ALignes.size() != 1) return false;
-    const String p = GetProxy(ALignes[0]);
-    return AutoriserSuppressionUnique(ALignes, p, FConfigHttp->ProxyConnuModifiable(p), AMessage);
-}
-
-bool TContenuSelecProxy::Supprimer(TListeSelec*, const TLignesSelec& ALignes) {
-    FConfigHttp->SupprimerTabProxiesConnus(Textes(FTabProxies, ALignes));
-    return true;
-}
-
-bool TContenuSelecProxy::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t,
-                                std::int32_t& ALigne) {
-    const bool creation = AMode == cEditSelecNouveau;
-    const String avant = creation ? String() : GetProxy(ALigne);
-    if (!creation && !FConfigHttp->ProxyConnuModifiable(avant)) return false;
-    String texte = avant;
-    if (!SaisirTexte(AListe, ALigne, texte)) return false;
-    // A name the thread refuses ("/") raises: the list reports it.
-    if (creation)
-        FConfigHttp->AjouterProxyConnu(texte);
-    else
-        FConfigHttp->RenommerProxyConnu(avant, texte);
-    FProxyCourant = texte;
-    return true;
-}
-
-bool TContenuSelecProxy::Valider(TListeSelec*, const TLignesSelec& ACoches, const TLignesSelec&) {
-    if (ACoches.empty() || !Valide(FTabProxies, ACoches[0])) return true;
-    const String p = GetProxy(ACoches[0]);
-    if (FHttps)
-        FConfigHttp->SetProxyHttpsVelmont(p);
-    else
-        FConfigHttp->SetProxyHttpVelmont(p);
-    return true;
 }
 
 // --- exceptions ---
 
+namespace {
+
+TContenuSelecNomsConfigHttp::TypeOperationsNoms OperationsExceptions(IConfigClientsHttp& AConfig) {
+    IConfigClientsHttp* c = &AConfig;
+    TContenuSelecNomsConfigHttp::TypeOperationsNoms o;
+    o.Lire = [c] { return c->GetTabExceptionsProxiesConnues(); };
+    o.Modifiable = [c](const String& AException) {
+        return c->ExceptionProxiesConnueModifiable(AException);
+    };
+    o.Ajouter = [c](const String& AException) {
+        return c->AjouterExceptionProxiesConnue(AException);
+    };
+    o.Renommer = [c](const String& AAvant, const String& AApres) {
+        return c->RenommerExceptionProxiesConnue(AAvant, AApres);
+    };
+    o.Supprimer = [c](const TypeListeNoms& AExceptions) {
+        c->SupprimerTabExceptionsProxiesConnues(AExceptions);
+    };
+    o.Choisir = [c](const TypeListeNoms& ACochees) { c->SetTabExceptionsProxiesVelmont(ACochees); };
+    return o;
+}
+
+}  // namespace
+
 TContenuSelecException::TContenuSelecException(RefPtr<IConfigClientsHttp> AConfigHttp)
-    : TContenuSelecSaisieConfigHttp(std::move(AConfigHttp)),
-      FTabExceptionsCochees(FConfigHttp->GetTabExceptionsProxiesVelmont()) {}
-
-bool TContenuSelecException::Remplir(TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
-                                     std::int32_t& ANbLignes, bool) {
-    FTabExceptions = FConfigHttp->GetTabExceptionsProxiesConnues();
-    ACoches.clear();
-    for (std::size_t i = 0; i < FTabExceptions.size(); ++i)
-        if (LigneDe(FTabExceptionsCochees, FTabExceptions[i]) >= 0)
-            ACoches.push_back(static_cast<std::int32_t>(i));
-    ANbLignes = static_cast<std::int32_t>(FTabExceptions.size());
-    return false;
-}
-
-String TContenuSelecException::GetTexteCellule(TListeSelec*, std::int32_t, std::int32_t ALigne) {
-    return Valide(FTabExceptions, ALigne) ? FTabExceptions[static_cast<std::size_t>(ALigne)]
-                                          : String();
-}
-
-bool TContenuSelecException::EstEnLectureSeule(TListeSelec* AListe, std::int32_t AColonne,
-                                               std::int32_t ALigne) {
-    return Valide(FTabExceptions, ALigne) && !FConfigHttp->ExceptionProxiesConnueModifiable(
-                                                 GetTexteCellule(AListe, AColonne, ALigne));
-}
-
-bool TContenuSelecException::AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                                                  String& AMessage) {
-    if (ALignes.size() != 1) return false;
-    const String e = GetTexteCellule(AListe, 0, ALignes[0]);
-    return AutoriserSuppressionUnique(ALignes, e, FConfigHttp->ExceptionProxiesConnueModifiable(e),
-                                      AMessage);
-}
-
-bool TContenuSelecException::Supprimer(TListeSelec*, const TLignesSelec& ALignes) {
-    FConfigHttp->SupprimerTabExceptionsProxiesConnues(Textes(FTabExceptions, ALignes));
-    return true;
-}
-
-bool TContenuSelecException::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t,
-                                    std::int32_t& ALigne) {
-    const bool creation = AMode == cEditSelecNouveau;
-    const String avant = creation ? String() : GetTexteCellule(AListe, 0, ALigne);
-    if (!creation && !FConfigHttp->ExceptionProxiesConnueModifiable(avant)) return false;
-    String texte = avant;
-    if (!SaisirTexte(AListe, ALigne, texte)) return false;
-    return creation ? FConfigHttp->AjouterExceptionProxiesConnue(texte)
-                    : FConfigHttp->RenommerExceptionProxiesConnue(avant, texte);
-}
-
-bool TContenuSelecException::Valider(TListeSelec*, const TLignesSelec& ACoches,
-                                     const TLignesSelec&) {
-    TLignesSelec lignes = ACoches;
-    std::sort(lignes.begin(), lignes.end());
-    FConfigHttp->SetTabExceptionsProxiesVelmont(Textes(FTabExceptions, lignes));
-    return true;
-}
+    : TContenuSelecNomsConfigHttp(AConfigHttp, OperationsExceptions(*AConfigHttp),
+                                  AConfigHttp->GetTabExceptionsProxiesVelmont()) {}
 
 // --- configuration URLs ---
 
+namespace {
+
+TContenuSelecNomsConfigHttp::TypeOperationsNoms OperationsUrlConfig(IConfigClientsHttp& AConfig) {
+    IConfigClientsHttp* c = &AConfig;
+    TContenuSelecNomsConfigHttp::TypeOperationsNoms o;
+    o.Lire = [c] { return c->GetTabUrlConfigProxiesConnues(); };
+    o.Ajouter = [c](const String& AUrl) {
+        c->AjouterUrlConfigProxiesConnue(AUrl);
+        return true;
+    };
+    o.Renommer = [c](const String& AAvant, const String& AApres) {
+        c->RenommerUrlConfigProxiesConnue(AAvant, AApres);
+        return true;
+    };
+    o.Supprimer = [c](const TypeListeNoms& AUrls) {
+        c->SupprimerTabUrlConfigProxiesConnues(AUrls);
+    };
+    o.Choisir = [c](const TypeListeNoms& AChoix) { c->SetUrlConfigProxies(AChoix[0]); };
+    o.Urls = true;
+    o.ChoixUnique = true;
+    return o;
+}
+
+}  // namespace
+
 TContenuSelecUrlConfig::TContenuSelecUrlConfig(RefPtr<IConfigClientsHttp> AConfigHttp,
                                                RefPtr<IAttente> AAttente)
-    : TContenuSelecSaisieConfigHttp(std::move(AConfigHttp)),
-      FAttente(std::move(AAttente)),
-      FUrlCourante(FConfigHttp->GetUrlConfigProxies()) {}
-
-bool TContenuSelecUrlConfig::Remplir(TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
-                                     std::int32_t& ANbLignes, bool) {
-    FTabUrl = FConfigHttp->GetTabUrlConfigProxiesConnues();
-    ACoches.clear();
-    const std::int32_t courante = LigneDe(FTabUrl, FUrlCourante);
-    if (courante >= 0) ACoches.push_back(courante);
-    ANbLignes = static_cast<std::int32_t>(FTabUrl.size());
-    return false;
-}
-
-String TContenuSelecUrlConfig::GetTexteCellule(TListeSelec*, std::int32_t, std::int32_t ALigne) {
-    return Valide(FTabUrl, ALigne) ? FTabUrl[static_cast<std::size_t>(ALigne)] : String();
-}
-
-bool TContenuSelecUrlConfig::AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                                                  String& AMessage) {
-    if (ALignes.size() != 1) return false;
-    return AutoriserSuppressionUnique(ALignes, GetTexteCellule(AListe, 0, ALignes[0]), true,
-                                      AMessage);
-}
-
-bool TContenuSelecUrlConfig::Supprimer(TListeSelec*, const TLignesSelec& ALignes) {
-    FConfigHttp->SupprimerTabUrlConfigProxiesConnues(Textes(FTabUrl, ALignes));
-    return true;
-}
-
-bool TContenuSelecUrlConfig::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t,
-                                    std::int32_t& ALigne) {
-    const bool creation = AMode == cEditSelecNouveau;
-    const String avant = creation ? String() : GetTexteCellule(AListe, 0, ALigne);
-    String texte = avant;
-    if (!SaisirTexte(AListe, ALigne, texte)) return false;
-    if (!VerifierUrlSaisie(texte)) return false;
-    if (creation)
-        FConfigHttp->AjouterUrlConfigProxiesConnue(texte);
-    else
-        FConfigHttp->RenommerUrlConfigProxiesConnue(avant, texte);
-    FUrlCourante = texte;
-    return true;
-}
-
-bool TContenuSelecUrlConfig::Valider(TListeSelec*, const TLignesSelec& ACoches,
-                                     const TLignesSelec&) {
-    if (!ACoches.empty() && Valide(FTabUrl, ACoches[0]))
-        FConfigHttp->SetUrlConfigProxies(FTabUrl[static_cast<std::size_t>(ACoches[0])]);
-    return true;
-}
+    : TContenuSelecNomsConfigHttp(AConfigHttp, OperationsUrlConfig(*AConfigHttp),
+                                  {AConfigHttp->GetUrlConfigProxies()}),
+      FAttente(std::move(AAttente)) {}
 
 // --- proposals ---
 

@@ -13,6 +13,7 @@
 // UI thread only.
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/core/ChaineRessource.h"
 #include "http/sessions/SessionsClientsHttp.h"
@@ -36,96 +37,97 @@ VX_RESOURCESTRING(FicheConfigClientsHttp_RS_Wpad,
 VX_RESOURCESTRING(FicheConfigClientsHttp_RS_UrlInvalide_S,
                   u"\"%s\" n'est pas une adresse bien formée.");
 
-// The in-place entry of the contents' column 0: the list's text entry over
-// the cell, trimmed; False when cancelled or left empty.
-class TContenuSelecSaisieConfigHttp : public TContenuSelec {
+// The contents whose rows are names the configuration keeps in column 0
+// (proxies, exceptions, configuration URLs, test URLs): the rows read
+// again at each fill, a row renamed in place and a name entered on the
+// creation row (trimmed; cancelled or left empty: nothing), one row
+// deleted at a time, the rows the configuration does not let change
+// greyed. What each list reads and changes is its record of operations.
+class TContenuSelecNomsConfigHttp : public TContenuSelec {
 public:
-    explicit TContenuSelecSaisieConfigHttp(RefPtr<IConfigClientsHttp> AConfigHttp)
-        : FConfigHttp(std::move(AConfigHttp)) {}
+    struct TypeOperationsNoms {
+        // The rows, in their order.
+        std::function<TypeListeNoms()> Lire;
+        // A row that may be renamed or deleted; empty: every one.
+        std::function<bool(const String&)> Modifiable;
+        std::function<bool(const String&)> Ajouter;
+        std::function<bool(const String& AAvant, const String& AApres)> Renommer;
+        std::function<void(const TypeListeNoms&)> Supprimer;
+        // What a validation applies: the ticked names in row order, or the
+        // one chosen; empty: nothing.
+        std::function<void(const TypeListeNoms&)> Choisir;
+        // An entered name must be a well-formed URL (VerifierUrlSaisie).
+        bool Urls = false;
+        // One row is chosen, and a name entered becomes the choice; else
+        // rows are ticked.
+        bool ChoixUnique = false;
+    };
+
+    // ACoches: the names ticked (or chosen) by the fills, case ignored.
+    TContenuSelecNomsConfigHttp(RefPtr<IConfigClientsHttp> AConfigHttp,
+                                TypeOperationsNoms AOperations, TypeListeNoms ACoches);
+
+    // The row's name, "" outside the rows.
+    String Nom(std::int32_t ALigne) const;
+    const TypeListeNoms& Noms() const { return FNoms; }
+
+    bool Valider(TListeSelec* AListe, const TLignesSelec& ACoches,
+                 const TLignesSelec& ADecoches) override;
+    bool Remplir(TListeSelec* AListe, TLignesSelec& ACoches, TLignesSelec& ADecoches,
+                 std::int32_t& ANbLignes, bool AGarderSelection) override;
+    bool Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t AColonne,
+                std::int32_t& ALigne) override;
+    bool Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) override;
+    // Only one row at a time, and only a changeable one; AMessage: its name.
+    bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
+                              String& AMessage) override;
+    String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
+                           std::int32_t ALigne) override;
+    bool EstEnLectureSeule(TListeSelec* AListe, std::int32_t AColonne,
+                           std::int32_t ALigne) override;
 
 protected:
-    // ATexte: the initial text, then the accepted one.
+    // The list's text entry over the cell; ATexte: the initial text, then
+    // the accepted one.
     virtual bool SaisirTexte(TListeSelec* AListe, std::int32_t ALigne, String& ATexte);
-    // Only one row at a time, and only a changeable one (AModifiable).
-    static bool AutoriserSuppressionUnique(const TLignesSelec& ALignes, const String& ATexte,
-                                           bool AModifiable, String& AMessage);
 
     RefPtr<IConfigClientsHttp> FConfigHttp;
+
+private:
+    bool NomModifiable(const String& ANom) const;
+
+    TypeOperationsNoms FOperations;
+    TypeListeNoms FNoms;
+    TypeListeNoms FCoches;
 };
 
-// Rows: no proxy first, then the known proxies.
-class TContenuSelecProxy : public TContenuSelecSaisieConfigHttp {
+// Rows: no proxy first (its name "", greyed), then the known proxies; the
+// protocol's own proxy chosen.
+class TContenuSelecProxy : public TContenuSelecNomsConfigHttp {
 public:
     TContenuSelecProxy(RefPtr<IConfigClientsHttp> AConfigHttp, RefPtr<IAttente> AAttente,
                        bool AHttps);
 
-    // The row's proxy, "" for the first row.
-    String GetProxy(std::int32_t ALigne) const;
-
-    bool Valider(TListeSelec* AListe, const TLignesSelec& ACoches,
-                 const TLignesSelec& ADecoches) override;
-    bool Remplir(TListeSelec* AListe, TLignesSelec& ACoches, TLignesSelec& ADecoches,
-                 std::int32_t& ANbLignes, bool AGarderSelection) override;
-    bool Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t AColonne,
-                std::int32_t& ALigne) override;
-    bool Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) override;
-    bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                              String& AMessage) override;
+    // "(pas de serveur proxy)" for the first row.
     String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
-                           std::int32_t ALigne) override;
-    bool EstEnLectureSeule(TListeSelec* AListe, std::int32_t AColonne,
                            std::int32_t ALigne) override;
 
     RefPtr<IAttente> FAttente;
-    bool FHttps;
     String FLibellePasDeProxy;
-    TypeListeNoms FTabProxies;
-    String FProxyCourant;
 };
 
 // Rows: the known exceptions, the own ones ticked.
-class TContenuSelecException : public TContenuSelecSaisieConfigHttp {
+class TContenuSelecException : public TContenuSelecNomsConfigHttp {
 public:
     explicit TContenuSelecException(RefPtr<IConfigClientsHttp> AConfigHttp);
-
-    bool Valider(TListeSelec* AListe, const TLignesSelec& ACoches,
-                 const TLignesSelec& ADecoches) override;
-    bool Remplir(TListeSelec* AListe, TLignesSelec& ACoches, TLignesSelec& ADecoches,
-                 std::int32_t& ANbLignes, bool AGarderSelection) override;
-    bool Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t AColonne,
-                std::int32_t& ALigne) override;
-    bool Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) override;
-    bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                              String& AMessage) override;
-    String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
-                           std::int32_t ALigne) override;
-    bool EstEnLectureSeule(TListeSelec* AListe, std::int32_t AColonne,
-                           std::int32_t ALigne) override;
-
-    TypeListeNoms FTabExceptions;
-    TypeListeNoms FTabExceptionsCochees;
 };
 
-// Rows: the known configuration URLs.
-class TContenuSelecUrlConfig : public TContenuSelecSaisieConfigHttp {
+// Rows: the known configuration URLs, the one in use chosen.
+class TContenuSelecUrlConfig : public TContenuSelecNomsConfigHttp {
 public:
     TContenuSelecUrlConfig(RefPtr<IConfigClientsHttp> AConfigHttp, RefPtr<IAttente> AAttente);
 
-    bool Valider(TListeSelec* AListe, const TLignesSelec& ACoches,
-                 const TLignesSelec& ADecoches) override;
-    bool Remplir(TListeSelec* AListe, TLignesSelec& ACoches, TLignesSelec& ADecoches,
-                 std::int32_t& ANbLignes, bool AGarderSelection) override;
-    bool Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t AColonne,
-                std::int32_t& ALigne) override;
-    bool Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) override;
-    bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                              String& AMessage) override;
-    String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
-                           std::int32_t ALigne) override;
-
     RefPtr<IAttente> FAttente;
-    TypeListeNoms FTabUrl;
-    String FUrlCourante;
 };
 
 // True when ATexte is a well-formed URL; otherwise the information message

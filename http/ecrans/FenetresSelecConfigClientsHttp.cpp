@@ -38,6 +38,22 @@ std::int32_t LigneSelectionnee(TVXSelec* ASelec) {
     return lignes.size() == 1 ? lignes[0] : -1;
 }
 
+// The rows of the results: the configuration's test URLs, so that an
+// added URL shows at once; nothing to choose.
+TContenuSelecNomsConfigHttp::TypeOperationsNoms OperationsUrlTest(IConfigClientsHttp& AConfig) {
+    IConfigClientsHttp* c = &AConfig;
+    TContenuSelecNomsConfigHttp::TypeOperationsNoms o;
+    o.Lire = [c] { return c->GetTabUrlTestPlusBuiltIn(); };
+    o.Modifiable = [c](const String& AUrl) { return c->UrlTestModifiable(AUrl); };
+    o.Ajouter = [c](const String& AUrl) { return c->AjouterUrlTest(AUrl); };
+    o.Renommer = [c](const String& AAvant, const String& AApres) {
+        return c->RenommerUrlTest(AAvant, AApres);
+    };
+    o.Supprimer = [c](const TypeListeNoms& AUrls) { c->SupprimerTabUrlTest(AUrls); };
+    o.Urls = true;
+    return o;
+}
+
 }  // namespace
 
 // --- results ---
@@ -45,7 +61,7 @@ std::int32_t LigneSelectionnee(TVXSelec* ASelec) {
 TContenuSelecResultat::TContenuSelecResultat(
     RefPtr<IConfigClientsHttp> AConfigHttp,
     const TypeTabResultatsTestsConfigClientsHttp& AResultats)
-    : TContenuSelecSaisieConfigHttp(std::move(AConfigHttp)),
+    : TContenuSelecNomsConfigHttp(AConfigHttp, OperationsUrlTest(*AConfigHttp), {}),
       FTabResultats(AResultats),
       FTitresColonnes{ChargerChaineRessource(
                           Type_ResultatTestConfigClientsHttp_RS_DescUrlTestConfigClientsHttp),
@@ -71,20 +87,10 @@ const char16_t* TContenuSelecResultat::NomImageEtat(TypeEtatTestConfigClientsHtt
     return u"";
 }
 
-bool TContenuSelecResultat::Remplir(TListeSelec*, TLignesSelec& ACoches, TLignesSelec&,
-                                    std::int32_t& ANbLignes, bool) {
-    // The configuration's rows, so that an added URL shows at once.
-    FTabUrlTest = FConfigHttp->GetTabUrlTestPlusBuiltIn();
-    ACoches.clear();
-    ANbLignes = static_cast<std::int32_t>(FTabUrlTest.size());
-    return false;
-}
-
 bool TContenuSelecResultat::TryGetResultat(std::int32_t ALigne,
                                            TypeResultatTestConfigClientsHttp& AResultat) const {
-    if (ALigne < 0 || static_cast<std::size_t>(ALigne) >= FTabUrlTest.size()) return false;
-    return TryGetResultatTestConfigClientsHttp(
-        FTabResultats, FTabUrlTest[static_cast<std::size_t>(ALigne)], AResultat);
+    if (ALigne < 0 || static_cast<std::size_t>(ALigne) >= Noms().size()) return false;
+    return TryGetResultatTestConfigClientsHttp(FTabResultats, Nom(ALigne), AResultat);
 }
 
 String TContenuSelecResultat::GetTitreColonne(TListeSelec*, std::int32_t AColonne, std::int32_t) {
@@ -94,8 +100,7 @@ String TContenuSelecResultat::GetTitreColonne(TListeSelec*, std::int32_t AColonn
 
 String TContenuSelecResultat::GetTexteCellule(TListeSelec*, std::int32_t AColonne,
                                               std::int32_t ALigne) {
-    if (ALigne < 0 || static_cast<std::size_t>(ALigne) >= FTabUrlTest.size()) return {};
-    if (AColonne == 0) return FTabUrlTest[static_cast<std::size_t>(ALigne)];
+    if (AColonne == 0) return Nom(ALigne);
     TypeResultatTestConfigClientsHttp r;
     if (!TryGetResultat(ALigne, r)) return {};
     switch (AColonne) {
@@ -117,41 +122,6 @@ TGraphic* TContenuSelecResultat::GetImageCellule(TListeSelec*, std::int32_t ACol
     if (AColonne != 1 || !TryGetResultat(ALigne, r)) return nullptr;
     AOptions.TextePourExportCSVUniquement = true;
     return GetImageRessource(NomImageEtat(r.Etat));
-}
-
-bool TContenuSelecResultat::EstEnLectureSeule(TListeSelec*, std::int32_t, std::int32_t ALigne) {
-    return ALigne >= 0 && static_cast<std::size_t>(ALigne) < FTabUrlTest.size() &&
-           !FConfigHttp->UrlTestModifiable(FTabUrlTest[static_cast<std::size_t>(ALigne)]);
-}
-
-bool TContenuSelecResultat::AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                                                 String& AMessage) {
-    if (ALignes.size() != 1) return false;
-    const String url = GetTexteCellule(AListe, 0, ALignes[0]);
-    return AutoriserSuppressionUnique(ALignes, url, FConfigHttp->UrlTestModifiable(url), AMessage);
-}
-
-bool TContenuSelecResultat::Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) {
-    TypeListeNoms urls;
-    for (const std::int32_t l : ALignes) urls.push_back(GetTexteCellule(AListe, 0, l));
-    FConfigHttp->SupprimerTabUrlTest(urls);
-    return true;
-}
-
-bool TContenuSelecResultat::Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t,
-                                   std::int32_t& ALigne) {
-    const bool creation = AMode == cEditSelecNouveau;
-    const String avant = creation ? String() : GetTexteCellule(AListe, 0, ALigne);
-    if (!creation && !FConfigHttp->UrlTestModifiable(avant)) return false;
-    String texte = avant;
-    if (!SaisirTexte(AListe, ALigne, texte)) return false;
-    if (!VerifierUrlSaisie(texte)) return false;
-    return creation ? FConfigHttp->AjouterUrlTest(texte)
-                    : FConfigHttp->RenommerUrlTest(avant, texte);
-}
-
-bool TContenuSelecResultat::Valider(TListeSelec*, const TLignesSelec&, const TLignesSelec&) {
-    return true;
 }
 
 namespace {
@@ -265,7 +235,7 @@ void TContenuSelecProposition::Afficher(
 TypeResultatActionCustom TTesteurProxy::Tester(const TRect&) {
     const std::int32_t ligne = LigneSelectionnee(FSelec);
     if (ligne < 0) return cActionNeutre;
-    const String proxy = FContenuSelec->GetProxy(ligne);
+    const String proxy = FContenuSelec->Nom(ligne);
     TypeTabResultatsTestsConfigClientsHttp r;
     {
         TFenetreAttente attente;
@@ -282,7 +252,7 @@ TypeResultatActionCustom TTesteurProxy::Tester(const TRect&) {
 TypeResultatActionCustom TTesteurUrlConfig::Tester(const TRect&) {
     const std::int32_t ligne = LigneSelectionnee(FSelec);
     if (ligne < 0) return cActionNeutre;
-    const String url = FContenuSelec->GetTexteCellule(FSelec->FListe, 0, ligne);
+    const String url = FContenuSelec->Nom(ligne);
     TypeTabResultatsTestsConfigClientsHttp r;
     {
         TFenetreAttente attente;

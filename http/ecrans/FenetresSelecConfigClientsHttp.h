@@ -43,7 +43,7 @@ inline constexpr std::uint32_t kResultatsAvecChercherMeilleure = 2;
 
 // Rows: the configuration's test URLs, built-in page first; the columns
 // the results of the test shown (none for a URL added since).
-class TContenuSelecResultat : public TContenuSelecSaisieConfigHttp {
+class TContenuSelecResultat : public TContenuSelecNomsConfigHttp {
 public:
     TContenuSelecResultat(RefPtr<IConfigClientsHttp> AConfigHttp,
                           const TypeTabResultatsTestsConfigClientsHttp& AResultats);
@@ -56,29 +56,17 @@ public:
     // The picture name of a state's result.
     static const char16_t* NomImageEtat(TypeEtatTestConfigClientsHttp AEtat);
 
-    bool Valider(TListeSelec* AListe, const TLignesSelec& ACoches,
-                 const TLignesSelec& ADecoches) override;
-    bool Remplir(TListeSelec* AListe, TLignesSelec& ACoches, TLignesSelec& ADecoches,
-                 std::int32_t& ANbLignes, bool AGarderSelection) override;
-    bool Editer(TListeSelec* AListe, TypeModeEditionSelec AMode, std::int32_t AColonne,
-                std::int32_t& ALigne) override;
-    bool Supprimer(TListeSelec* AListe, const TLignesSelec& ALignes) override;
-    bool AutoriserSuppression(TListeSelec* AListe, const TLignesSelec& ALignes,
-                              String& AMessage) override;
     String GetTexteCellule(TListeSelec* AListe, std::int32_t AColonne,
                            std::int32_t ALigne) override;
     TGraphic* GetImageCellule(TListeSelec* AListe, std::int32_t AColonne, std::int32_t ALigne,
                               TypeOptionsAffichageImageCellule& AOptions) override;
     String GetTitreColonne(TListeSelec* AListe, std::int32_t AColonne,
                            std::int32_t ATitre) override;
-    bool EstEnLectureSeule(TListeSelec* AListe, std::int32_t AColonne,
-                           std::int32_t ALigne) override;
 
     // The row's result; False for a URL without one.
     bool TryGetResultat(std::int32_t ALigne, TypeResultatTestConfigClientsHttp& AResultat) const;
 
     const TypeTabResultatsTestsConfigClientsHttp& FTabResultats;
-    TypeListeNoms FTabUrlTest;
     std::array<String, 4> FTitresColonnes;
     TypeTabStrEtatsTestsConfigClientsHttp FTabStrEtats;
 };

@@ -20,8 +20,8 @@ struct TypeGlypheOrnafont {
 
 // The glyphs the code names directly (the table holds them all by name).
 inline constexpr char16_t C_icon_ellipsis_horizontal = 0xF141;
-// Commands that need administrator rights (the system has no shield of its
-// own to show).
+// Commands that need administrator rights, drawn only where the program's
+// own shield picture ("BouclierUAC") is missing.
 inline constexpr char16_t C_icon_bouclier_elevation = 0xEA4D;
 
 // The rows in the table's order (by code); codes and names are distinct.

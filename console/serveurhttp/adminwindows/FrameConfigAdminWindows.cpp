@@ -602,45 +602,39 @@ TFrameConfigAdminWindows* HebergerFrame(TCustomForm& AForme) {
     return frame;
 }
 
-bool ConfigurerFrame(TCustomForm& AForme, TFrameConfigAdminWindows& AFrame,
-                     const TypeParamConfigAdminWindows& AParametres,
-                     RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente) {
-    AForme.SetCaption(AParametres.Titre);
-    return AFrame.Configurer(AParametres, std::move(ASessions), AAttente);
-}
-
 }  // namespace
 
-TFicheConfigAdminWindowsSkinnee::TFicheConfigAdminWindowsSkinnee(TComponent* AOwner)
-    : TVXSkinForm(AOwner, u"", 1) {
-    SetPosition(poScreenCenter);
+template <class B>
+void THoteConfigAdminWindows<B>::Heberger() {
     FFrame = HebergerFrame(*this);
 }
 
-bool TFicheConfigAdminWindowsSkinnee::Configurer(const TypeParamConfigAdminWindows& AParametres,
-                                                 RefPtr<ISessionsClientsHttp> ASessions,
-                                                 IAttente* AAttente) {
-    return ConfigurerFrame(*this, *FFrame, AParametres, std::move(ASessions), AAttente);
+template <class B>
+bool THoteConfigAdminWindows<B>::Configurer(const TypeParamConfigAdminWindows& AParametres,
+                                            RefPtr<ISessionsClientsHttp> ASessions,
+                                            IAttente* AAttente) {
+    this->SetCaption(AParametres.Titre);
+    return FFrame->Configurer(AParametres, std::move(ASessions), AAttente);
 }
 
-bool TFicheConfigAdminWindowsSkinnee::CloseQuery() {
-    return TVXSkinForm::CloseQuery() && FFrame->ConfirmerFermeture();
+template <class B>
+bool THoteConfigAdminWindows<B>::CloseQuery() {
+    return B::CloseQuery() && FFrame->ConfirmerFermeture();
+}
+
+template class THoteConfigAdminWindows<TVXSkinForm>;
+template class THoteConfigAdminWindows<TVXFenetrePrincipaleCommune>;
+
+TFicheConfigAdminWindowsSkinnee::TFicheConfigAdminWindowsSkinnee(TComponent* AOwner)
+    : THoteConfigAdminWindows(AOwner, u"", 1) {
+    SetPosition(poScreenCenter);
+    Heberger();
 }
 
 TFicheConfigAdminWindows::TFicheConfigAdminWindows(TComponent* AOwner)
-    : TVXFenetrePrincipaleCommune(AOwner, nullptr) {
+    : THoteConfigAdminWindows(AOwner, nullptr) {
     Position = poScreenCenter;
-    FFrame = HebergerFrame(*this);
-}
-
-bool TFicheConfigAdminWindows::Configurer(const TypeParamConfigAdminWindows& AParametres,
-                                          RefPtr<ISessionsClientsHttp> ASessions,
-                                          IAttente* AAttente) {
-    return ConfigurerFrame(*this, *FFrame, AParametres, std::move(ASessions), AAttente);
-}
-
-bool TFicheConfigAdminWindows::CloseQuery() {
-    return TVXFenetrePrincipaleCommune::CloseQuery() && FFrame->ConfirmerFermeture();
+    Heberger();
 }
 
 void TFicheConfigAdminWindows::DoClose(TCloseAction& AAction) {

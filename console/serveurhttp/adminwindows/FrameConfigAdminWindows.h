@@ -160,38 +160,46 @@ private:
     RefPtr<TInterfaceurListe> FSourceReservations, FSourceLiaisons, FSourceServices;
 };
 
-// The window inside the console: made, configured, shown modally when it
-// has a page, freed. What LancerConfigAdminWindows registers.
-class TFicheConfigAdminWindowsSkinnee : public TVXSkinForm {
+// The frame's host form over a form base B: the frame fills the form,
+// closes it when asked, takes its shortcuts and may refuse its closing.
+template <class B>
+class THoteConfigAdminWindows : public B {
 public:
-    explicit TFicheConfigAdminWindowsSkinnee(TComponent* AOwner);
+    // The form's caption from the parameters, then the frame's own
+    // configuration; False when it has nothing to show.
     bool Configurer(const TypeParamConfigAdminWindows& AParametres,
                     RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente);
     TFrameConfigAdminWindows* Frame() const { return FFrame; }
 
 protected:
+    using B::B;
+    // The frame made, from the form's constructor.
+    void Heberger();
     bool CloseQuery() override;
 
 private:
     TFrameConfigAdminWindows* FFrame = nullptr;
 };
 
+extern template class THoteConfigAdminWindows<TVXSkinForm>;
+extern template class THoteConfigAdminWindows<TVXFenetrePrincipaleCommune>;
+
+// The window inside the console: made, configured, shown modally when it
+// has a page, freed. What LancerConfigAdminWindows registers.
+class TFicheConfigAdminWindowsSkinnee : public THoteConfigAdminWindows<TVXSkinForm> {
+public:
+    explicit TFicheConfigAdminWindowsSkinnee(TComponent* AOwner);
+};
+
 // The main form of the elevated copy: closing it, or a stop request of the
 // program's path, ends the application.
-class TFicheConfigAdminWindows : public TVXFenetrePrincipaleCommune {
+class TFicheConfigAdminWindows : public THoteConfigAdminWindows<TVXFenetrePrincipaleCommune> {
 public:
     explicit TFicheConfigAdminWindows(TComponent* AOwner);
-    bool Configurer(const TypeParamConfigAdminWindows& AParametres,
-                    RefPtr<ISessionsClientsHttp> ASessions, IAttente* AAttente);
-    TFrameConfigAdminWindows* Frame() const { return FFrame; }
 
 protected:
-    bool CloseQuery() override;
     void DoClose(TCloseAction& AAction) override;
     void TraitementPeriodique() override {}
-
-private:
-    TFrameConfigAdminWindows* FFrame = nullptr;
 };
 
 // Registers the in-console window with the launcher.

@@ -20,19 +20,12 @@
 
 #include <array>
 
+#include "console/serveurhttp/delegation/ControlesDelegation.h"
 #include "foundation/core/ChaineRessource.h"
 #include "http/delegation/Type_ParamAuthCas.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
 namespace vx {
-
-class TVXButton;
-class TVXComboBox;
-class TVXEdit;
-class TVXGroupBox;
-class TVXLabel;
-class TVXRadioButton;
-class TVXSkinPanel;
 
 VX_RESOURCESTRING(Chaines_OV_RS_TitreFenetreCas, u"Identification des utilisateurs");
 VX_RESOURCESTRING(Chaines_OV_RS_GroupBoxAttributLogin,

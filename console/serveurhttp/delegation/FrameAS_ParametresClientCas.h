@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 
+#include "console/serveurhttp/delegation/ControlesDelegation.h"
 #include "console/serveurhttp/delegation/FournisseursInformationDelegation.h"
 #include "foundation/core/ChaineRessource.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -33,14 +34,6 @@
 namespace vx {
 
 class IMonsieurFiche;
-class TVXButton;
-class TVXCheckBox;
-class TVXComboBox;
-class TVXEdit;
-class TVXGroupBox;
-class TVXLabel;
-class TVXRadioButton;
-class TVXSkinPanel;
 
 VX_RESOURCESTRING(FrameAS_ParametresClientCas_RS_DirectToutLeTemps, u"Tout le temps");
 VX_RESOURCESTRING(FrameAS_ParametresClientCas_RS_DirectPasDeReponse,

@@ -359,6 +359,24 @@ bool TFrameParametresClientFedere::Executer() {
     return true;
 }
 
+String TFrameParametresClientFedere::NomSaisi() const {
+    return EditNomDelegation->Text();
+}
+
+void TFrameParametresClientFedere::OuvrirIdentification(
+    const std::function<TWinControl*(TComponent*)>& ACreer,
+    const std::function<void(TWinControl*)>& APrendre) {
+    std::unique_ptr<TFicheIdentificationUtilisateurs> fiche(
+        CreerVXForm<TFicheIdentificationUtilisateurs>(this));
+    fiche->SetName(u"FicheAS_ConfigClient" + FTextes.SuffixeNoms);
+    TWinControl* cadre = ACreer(fiche.get());
+    fiche->Heberger(cadre, LectureSeule());
+    FCadreOuvert = cadre;
+    const bool valide = fiche->ShowModal() == mrOk;
+    FCadreOuvert = nullptr;
+    if (valide) APrendre(cadre);
+}
+
 TFicheIdentificationUtilisateurs::TFicheIdentificationUtilisateurs(TComponent* AOwner)
     : TVXSkinForm(AOwner,
                   ChargerChaineRessource(FrameParametresClientFedere_RS_IdentificationUtilisateurs),

@@ -26,21 +26,12 @@
 #include <memory>
 #include <vector>
 
+#include "console/serveurhttp/delegation/ControlesDelegation.h"
 #include "console/serveurhttp/delegation/FournisseursInformationDelegation.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 
 namespace vx {
-
-class TPanel;
-class TVXButton;
-class TVXCheckBox;
-class TVXEdit;
-class TVXFlatBoutonImage;
-class TVXGaugeInfinie;
-class TVXLabel;
-class TVXRadioButton;
-class TVXSkinPanel;
 
 VX_RESOURCESTRING(FrameParametresClientFedere_RS_NomDelegation, u"Nom de la délégation :");
 VX_RESOURCESTRING(FrameParametresClientFedere_RS_ParametresIdentification,
@@ -167,6 +158,14 @@ protected:
     virtual RefPtr<IInvocateurMultiple> Multiplexeur() = 0;
     virtual RefPtr<IInterface> CreerAbonne(const TGUID& AIdAppel) = 0;
     virtual void ParametresIdentificationClick() = 0;
+    // The claims dialog ("FicheAS_ConfigClient" and the protocol's suffix)
+    // around the frame ACreer makes and loads for it; APrendre gets that
+    // frame when the dialog is validated, before the dialog goes.
+    void OuvrirIdentification(const std::function<TWinControl*(TComponent*)>& ACreer,
+                              const std::function<void(TWinControl*)>& APrendre);
+    // The frame of the claims dialog while it is open.
+    TWinControl* CadreIdentificationOuvert() const { return FCadreOuvert; }
+    String NomSaisi() const;
     // The protocol's read-only rules and layout, after the common ones.
     virtual void AppliquerLectureSeule() {}
     // Controls the protocol adds below the direct-login block.
@@ -205,6 +204,50 @@ private:
     RefPtr<IInvocateurMultiple> FMultiplexeur;
     // The "http://" address the administrator last accepted.
     String FUrlNonSecuriseeAcceptee;
+    TWinControl* FCadreOuvert = nullptr;
+};
+
+// What a protocol's window changes only by its types, given by P:
+// Fournisseur (the provider's interface, with VerifierUrlMetadata),
+// Notification (the interface the checks answer through) and Cadre (the
+// claims frame). The check is sent with the name the window holds.
+template <class P>
+class TFrameParametresClientFedereDe : public TFrameParametresClientFedere {
+public:
+    // The claims dialog's frame while it is open (tests).
+    typename P::Cadre* CadreOuvert() const {
+        return static_cast<typename P::Cadre*>(CadreIdentificationOuvert());
+    }
+
+protected:
+    TFrameParametresClientFedereDe(TComponent* AOwner, TGestionServeurAdministre& AEntite,
+                                   RefPtr<IMonsieurFiche> AMonsieurFiche,
+                                   typename P::Fournisseur* AFournisseur,
+                                   const TypeTextesFenetreFederee& ATextes,
+                                   const TypeTableauContexteAideFederee& AAides)
+        : TFrameParametresClientFedere(AOwner, AEntite, std::move(AMonsieurFiche), ATextes, AAides),
+          FFournisseur(AFournisseur) {}
+
+    // The claims frame made for the dialog AFiche and loaded; what a
+    // validated dialog keeps of it.
+    virtual typename P::Cadre* CreerCadre(TComponent* AFiche) = 0;
+    virtual void PrendreCadre(const typename P::Cadre& ACadre) = 0;
+
+    void DemanderVerification(const TGUID& AIdAppel, const String& AUrl) override {
+        FFournisseur->SetNom(NomSaisi());
+        FFournisseur->VerifierUrlMetadata(AIdAppel, AUrl);
+    }
+    RefPtr<IInvocateurMultiple> Multiplexeur() override {
+        return FEntite.GetInvocateurNotifications(DescriptionType<typename P::Notification>::Get());
+    }
+    void ParametresIdentificationClick() override {
+        OuvrirIdentification([this](TComponent* AFiche) { return CreerCadre(AFiche); },
+                             [this](TWinControl* ACadre) {
+                                 PrendreCadre(*static_cast<typename P::Cadre*>(ACadre));
+                             });
+    }
+
+    RefPtr<typename P::Fournisseur> FFournisseur;
 };
 
 // The dialog "Identification des utilisateurs" that hosts a claims frame:

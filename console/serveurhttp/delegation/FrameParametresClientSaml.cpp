@@ -130,9 +130,8 @@ TFrameParametresClientSaml::TFrameParametresClientSaml(TComponent* AOwner,
                                                        IFournisseurInformationSaml* AFournisseur,
                                                        bool AServeurWeb,
                                                        const TypeTableauContexteAideFederee& AAides)
-    : TFrameParametresClientFedere(AOwner, AEntite, std::move(AMonsieurFiche), TextesSaml(),
-                                   AAides),
-      FFournisseur(AFournisseur) {
+    : TFrameParametresClientFedereDe(AOwner, AEntite, std::move(AMonsieurFiche), AFournisseur,
+                                     TextesSaml(), AAides) {
     SetName(u"FrameParametresClientSaml");
     // Only web servers use these windows: their modes are not offered.
     (void)AServeurWeb;
@@ -152,16 +151,6 @@ void TFrameParametresClientSaml::Charger(TypeValeursFenetreFederee& AValeurs, St
     AEtat = FFournisseur->GetServeurSamlContacte();
 }
 
-void TFrameParametresClientSaml::DemanderVerification(const TGUID& AIdAppel, const String& AUrl) {
-    // The provider sends the name the window holds.
-    FFournisseur->SetNom(EditNomDelegation->Text());
-    FFournisseur->VerifierUrlMetadata(AIdAppel, AUrl);
-}
-
-RefPtr<IInvocateurMultiple> TFrameParametresClientSaml::Multiplexeur() {
-    return FEntite.GetInvocateurNotifications(TypeInfo_INotifASIntegrationSaml());
-}
-
 RefPtr<IInterface> TFrameParametresClientSaml::CreerAbonne(const TGUID& AIdAppel) {
     return RefPtr<IInterface>(
         static_cast<INotifASIntegrationSaml*>(Creer<TAbonneSaml>(AIdAppel, this)));
@@ -176,18 +165,15 @@ void TFrameParametresClientSaml::SurReussiteVerification(const TGUID& AIdAppel,
     PrendreReussite(AIdAppel, AUrlLogin, AEtat);
 }
 
-void TFrameParametresClientSaml::ParametresIdentificationClick() {
-    std::unique_ptr<TFicheIdentificationUtilisateurs> fiche(
-        CreerVXForm<TFicheIdentificationUtilisateurs>(this));
-    fiche->SetName(u"FicheAS_ConfigClientSaml");
-    auto* cadre = new TFrameASConfigClientSaml(fiche.get());
+TFrameASConfigClientSaml* TFrameParametresClientSaml::CreerCadre(TComponent* AFiche) {
+    auto* cadre = new TFrameASConfigClientSaml(AFiche);
     cadre->SetLectureSeule(LectureSeule());
     cadre->Charger(FClaims, FIdentifiantUnique);
-    fiche->Heberger(cadre, LectureSeule());
-    FCadreOuvert = cadre;
-    const bool valide = fiche->ShowModal() == mrOk;
-    FCadreOuvert = nullptr;
-    if (valide) FIdentifiantUnique = cadre->IdentifiantUnique();
+    return cadre;
+}
+
+void TFrameParametresClientSaml::PrendreCadre(const TFrameASConfigClientSaml& ACadre) {
+    FIdentifiantUnique = ACadre.IdentifiantUnique();
 }
 
 void TFrameParametresClientSaml::Valider() {

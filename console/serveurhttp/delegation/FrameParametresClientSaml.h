@@ -35,10 +35,6 @@ VX_RESOURCESTRING(FrameParametresClientSaml_RS_HintParametres,
                   u"données (identifiant unique) pour pouvoir identifier l'utilisateur "
                   u"connecté.");
 
-class TVXButton;
-class TVXEdit;
-class TVXLabel;
-
 // The choice of the identifier claim.
 class TFrameASConfigClientSaml : public TVXSkinPanel {
 public:
@@ -63,7 +59,13 @@ private:
     String FIdentifiantUnique;
 };
 
-class TFrameParametresClientSaml : public TFrameParametresClientFedere {
+struct TProtocoleFenetreSaml {
+    using Fournisseur = IFournisseurInformationSaml;
+    using Notification = INotifASIntegrationSaml;
+    using Cadre = TFrameASConfigClientSaml;
+};
+
+class TFrameParametresClientSaml : public TFrameParametresClientFedereDe<TProtocoleFenetreSaml> {
 public:
     TFrameParametresClientSaml(TComponent* AOwner, TGestionServeurAdministre& AEntite,
                                RefPtr<IMonsieurFiche> AMonsieurFiche,
@@ -78,22 +80,17 @@ public:
 
     const std::vector<TypeClaim>& Claims() const { return FClaims; }
     const String& IdentifiantUnique() const { return FIdentifiantUnique; }
-    // The claim dialog's frame while it is open (tests).
-    TFrameASConfigClientSaml* CadreOuvert() const { return FCadreOuvert; }
 
 protected:
     void Charger(TypeValeursFenetreFederee& AValeurs, String& AUrlDeService,
                  TypeStatutContactServeur& AEtat) override;
-    void DemanderVerification(const TGUID& AIdAppel, const String& AUrl) override;
-    RefPtr<IInvocateurMultiple> Multiplexeur() override;
     RefPtr<IInterface> CreerAbonne(const TGUID& AIdAppel) override;
-    void ParametresIdentificationClick() override;
+    TFrameASConfigClientSaml* CreerCadre(TComponent* AFiche) override;
+    void PrendreCadre(const TFrameASConfigClientSaml& ACadre) override;
 
 private:
-    RefPtr<IFournisseurInformationSaml> FFournisseur;
     std::vector<TypeClaim> FClaims;
     String FIdentifiantUnique;
-    TFrameASConfigClientSaml* FCadreOuvert = nullptr;
 };
 
 using TFournisseurFrameParametresDelegationSaml_ =

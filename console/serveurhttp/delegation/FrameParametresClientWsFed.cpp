@@ -298,9 +298,8 @@ TFrameParametresClientWsFed::TFrameParametresClientWsFed(
     TComponent* AOwner, TGestionServeurAdministre& AEntite, RefPtr<IMonsieurFiche> AMonsieurFiche,
     IFournisseurInformationWsFed* AFournisseur, std::vector<TypeProfilGroupeWsFed> AProfils,
     bool AServeurWeb, const TypeTableauContexteAideFederee& AAides)
-    : TFrameParametresClientFedere(AOwner, AEntite, std::move(AMonsieurFiche), TextesWsFed(),
-                                   AAides),
-      FFournisseur(AFournisseur),
+    : TFrameParametresClientFedereDe(AOwner, AEntite, std::move(AMonsieurFiche), AFournisseur,
+                                     TextesWsFed(), AAides),
       FProfils(std::move(AProfils)) {
     SetName(u"FrameParametresClientWsFed");
     (void)AServeurWeb;
@@ -346,15 +345,6 @@ void TFrameParametresClientWsFed::AppliquerLectureSeule() {
     chkEntityIdForce->SetEnabled(!LectureSeule());
 }
 
-void TFrameParametresClientWsFed::DemanderVerification(const TGUID& AIdAppel, const String& AUrl) {
-    FFournisseur->SetNom(EditNomDelegation->Text());
-    FFournisseur->VerifierUrlMetadata(AIdAppel, AUrl);
-}
-
-RefPtr<IInvocateurMultiple> TFrameParametresClientWsFed::Multiplexeur() {
-    return FEntite.GetInvocateurNotifications(TypeInfo_INotifASIntegrationWsFed());
-}
-
 RefPtr<IInterface> TFrameParametresClientWsFed::CreerAbonne(const TGUID& AIdAppel) {
     return RefPtr<IInterface>(
         static_cast<INotifASIntegrationWsFed*>(Creer<TAbonneWsFed>(AIdAppel, this)));
@@ -379,18 +369,15 @@ TypeParamAuthWsFed TFrameParametresClientWsFed::RecordSaisi() const {
     return p;
 }
 
-void TFrameParametresClientWsFed::ParametresIdentificationClick() {
-    std::unique_ptr<TFicheIdentificationUtilisateurs> fiche(
-        CreerVXForm<TFicheIdentificationUtilisateurs>(this));
-    fiche->SetName(u"FicheAS_ConfigClientWsFed");
-    auto* cadre = new TFrameASConfigClientWsFed(fiche.get(), FProfils);
+TFrameASConfigClientWsFed* TFrameParametresClientWsFed::CreerCadre(TComponent* AFiche) {
+    auto* cadre = new TFrameASConfigClientWsFed(AFiche, FProfils);
     cadre->SetLectureSeule(LectureSeule());
     cadre->Charger(RecordSaisi());
-    fiche->Heberger(cadre, LectureSeule());
-    FCadreOuvert = cadre;
-    const bool valide = fiche->ShowModal() == mrOk;
-    FCadreOuvert = nullptr;
-    if (valide) FParamAuthWsFed = cadre->Enregistrer();
+    return cadre;
+}
+
+void TFrameParametresClientWsFed::PrendreCadre(const TFrameASConfigClientWsFed& ACadre) {
+    FParamAuthWsFed = ACadre.Enregistrer();
 }
 
 void TFrameParametresClientWsFed::Valider() {

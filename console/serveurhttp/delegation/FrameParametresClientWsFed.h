@@ -55,12 +55,6 @@ VX_RESOURCESTRING(FrameParametresClientWsFed_RS_Secretariat, u"Secrétariat");
 VX_RESOURCESTRING(FrameParametresClientWsFed_RS_Appariteurs, u"Appariteurs");
 VX_RESOURCESTRING(FrameParametresClientWsFed_RS_Entreprise, u"Entreprise (Maîtres de stage)");
 
-class TVXButton;
-class TVXCheckBox;
-class TVXEdit;
-class TVXGroupBox;
-class TVXLabel;
-
 // A user kind offered for group values and its label.
 struct TypeProfilGroupeWsFed {
     TypeProfilUtilisateurCas Profil;
@@ -107,7 +101,13 @@ private:
     bool FLectureSeule = false;
 };
 
-class TFrameParametresClientWsFed : public TFrameParametresClientFedere {
+struct TProtocoleFenetreWsFed {
+    using Fournisseur = IFournisseurInformationWsFed;
+    using Notification = INotifASIntegrationWsFed;
+    using Cadre = TFrameASConfigClientWsFed;
+};
+
+class TFrameParametresClientWsFed : public TFrameParametresClientFedereDe<TProtocoleFenetreWsFed> {
 public:
     TFrameParametresClientWsFed(TComponent* AOwner, TGestionServeurAdministre& AEntite,
                                 RefPtr<IMonsieurFiche> AMonsieurFiche,
@@ -123,7 +123,6 @@ public:
 
     // The window's copy of the record (the controls' values not yet in).
     const TypeParamAuthWsFed& ParamAuthWsFed() const { return FParamAuthWsFed; }
-    TFrameASConfigClientWsFed* CadreOuvert() const { return FCadreOuvert; }
 
     TVXSkinPanel* pnlEntityIdForce = nullptr;
     TVXCheckBox* chkEntityIdForce = nullptr;
@@ -131,10 +130,9 @@ public:
 protected:
     void Charger(TypeValeursFenetreFederee& AValeurs, String& AUrlDeService,
                  TypeStatutContactServeur& AEtat) override;
-    void DemanderVerification(const TGUID& AIdAppel, const String& AUrl) override;
-    RefPtr<IInvocateurMultiple> Multiplexeur() override;
     RefPtr<IInterface> CreerAbonne(const TGUID& AIdAppel) override;
-    void ParametresIdentificationClick() override;
+    TFrameASConfigClientWsFed* CreerCadre(TComponent* AFiche) override;
+    void PrendreCadre(const TFrameASConfigClientWsFed& ACadre) override;
     void AppliquerLectureSeule() override;
     void EmpilerSupplements(int& ABas) override;
 
@@ -142,10 +140,8 @@ private:
     // The record with the controls' direct-login values and address.
     TypeParamAuthWsFed RecordSaisi() const;
 
-    RefPtr<IFournisseurInformationWsFed> FFournisseur;
     std::vector<TypeProfilGroupeWsFed> FProfils;
     TypeParamAuthWsFed FParamAuthWsFed;
-    TFrameASConfigClientWsFed* FCadreOuvert = nullptr;
 };
 
 using TFournisseurFrameParametresDelegationWsFed_ =
