@@ -1,9 +1,13 @@
 #include "app/demo/VitrineEspion.h"
 
+#include <memory>
+
 #include "app/demo/SectionsVitrine.h"
 #include "support/espion/FicheEspionStructureF11.h"
+#include "support/espion/ResolveurDebug.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/drawing/debug/I_InfoDebug.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 
@@ -12,6 +16,31 @@ namespace vx {
 namespace {
 
 constexpr int kMarge = 8;
+
+// The examined screen publishes a picture too wide for the spy's debug
+// panel: the panel says where it is missing.
+class TPanneauEcranVitrine : public TVXSkinPanel {
+public:
+    using TVXSkinPanel::TVXSkinPanel;
+
+    HRESULT QueryInterface(const TGUID& AIid, void** AObjet) {
+        return FInterfaces.Repondre(AIid, AObjet);
+    }
+    std::unique_ptr<TypeDicoDebug> GetInfosDebug() {
+        auto dico = std::make_unique<TypeDicoDebug>();
+        (*dico)[dgInfos] =
+            u"<table border=\"1\"><tr><td>Photo de classe</td><td><img style=\"width: 640px; "
+            u"height: 320px;\" src=\"data:image/png;base64,"
+            u"iVBORw0KGgoAAAANSUhEUgAAACgAAAAUCAIAAABwJOjsAAAAJElEQVR4nO3NMQ0AAAwEofdvupVxCwk7uy3Rr"
+            u"G"
+            u"KxWCwWi8WJB336HQ594lo5AAAAAElFTkSuQmCC\"></td></tr></table>";
+        return dico;
+    }
+    TDbgCommandList GetCommandesDebug() { return {}; }
+
+private:
+    TInterfacesDebugDe<TPanneauEcranVitrine> FInterfaces{*this};
+};
 
 template <class T>
 T* Poser(TComponent* AOwner, TWinControl* AParent, const char16_t* ANom, int X, int Y, int L,
@@ -43,8 +72,14 @@ TVitrineEspion::~TVitrineEspion() {
 }
 
 void TVitrineEspion::ConstruireEcran(TWinControl* AZone) {
-    auto* ecran = Poser<TVXSkinPanel>(AZone, AZone, u"PanelEcran", kMarge, kMarge,
-                                      AZone->Width() - 2 * kMarge, AZone->Height() - 2 * kMarge);
+    static const bool inscrit = [] {
+        InscrireClasseDebug<TPanneauEcranVitrine>();
+        return true;
+    }();
+    (void)inscrit;
+    auto* ecran =
+        Poser<TPanneauEcranVitrine>(AZone, AZone, u"PanelEcran", kMarge, kMarge,
+                                    AZone->Width() - 2 * kMarge, AZone->Height() - 2 * kMarge);
     FEcran = ecran;
     auto* titre = Poser<TVXPanelTitre>(ecran, ecran, u"TitreEleves", 0, 0, 10, 22);
     titre->SetAlign(alTop);

@@ -6,7 +6,8 @@
 // over that screen, the deepest control selected and the tree holding the
 // focus once shown (MontrerFocus, called by the capture). The screen
 // itself is selected at last, so that the debug panel shows its
-// efficiency table (one of its panels is hidden).
+// efficiency table (one of its panels is hidden) and the picture it
+// publishes, too wide for the panel ("Agrandir pour voir l'image").
 
 #include "support/espion/ParametresF11.h"
 #include "ui/window/controles/Fiche.h"

@@ -98,7 +98,11 @@ mkdir -p "$SORTIES"
 soi=$(realpath "$0")
 export DEMO
 dans_x() {  # scenario dpi image
-  xvfb-run -a -s "-noreset -screen 0 2200x1500x24 -dpi $2" bash "$soi" --dans-x "$@"
+  # The screen of 2200 x 1500 at 96 DPI grows with the DPI, as the windows
+  # designed at 96 DPI do: at 192 DPI the 1500-pixel showcase is 3000
+  # pixels wide and still shows whole.
+  local largeur=$((2200 * $2 / 96)) hauteur=$((1500 * $2 / 96))
+  xvfb-run -a -s "-noreset -screen 0 ${largeur}x${hauteur}x24 -dpi $2" bash "$soi" --dans-x "$@"
 }
 dans_x demo 96 "$SORTIES/demo-96.png"
 dans_x vitrine 96 "$SORTIES/vitrine-96.png"

@@ -767,6 +767,7 @@ void TFicheEspionStructureF11::CreerInfosDebug() {
     HTMLViewer->SetName(u"HTMLViewer");
     HTMLViewer->SetParent(PanelFiltres);
     HTMLViewer->SetAlign(alClient);
+    HTMLViewer->OnAfterDraw = [this](TControl*) { SignalerImagesNonDisposees(*HTMLViewer); };
     PanelFiltres->OnPostResize = [this](TControl*) { DisposerTitreInfosDebug(); };
     DisposerTitreInfosDebug();
 }

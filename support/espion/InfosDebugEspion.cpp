@@ -1,5 +1,6 @@
 #include "support/espion/InfosDebugEspion.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -9,8 +10,11 @@
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/images/OrnafontImage.h"
 #include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/html/HTMLUtils.h"
+#include "ui/window/TexteGdi.h"
 #include "ui/window/controles/ControleFenetre.h"
 #include "ui/window/menus/Menus.h"
 
@@ -180,6 +184,65 @@ String HtmlInfosDebug(TControl* AControle, const TypeChoixInfosDebug& AChoix) {
             r += TitreSectionDebug(kNomsDebugGenerique[dgInfosMenu]) +
                  TVXPopupMenu::DescriptionHTMLMenu(*menu);
     return r;
+}
+
+namespace {
+
+bool Cache(const THtmlContent* ANoeud) {
+    for (; ANoeud; ANoeud = ANoeud->FParent)
+        if (ANoeud->FHidden) return true;
+    return false;
+}
+
+// The parent's zone. A parent that holds nothing but the picture left
+// out is flat: it still gives its place and its width.
+TRect ZoneParent(const THtmlContent& AParent) {
+    const TRect zone = AParent.GetZoneRect();
+    if (!zone.EstVide()) return zone;
+    for (const TRect& r : AParent.FRects)
+        if (r.Right > r.Left) return r;
+    return {};
+}
+
+}  // namespace
+
+std::vector<TRect> ZonesImagesNonDisposees(const THtmlDocument& ADocument) {
+    std::vector<TRect> zones;
+    std::vector<const THtmlContent*> parents;
+    for (const THtmlContent* n : ADocument.FFlatChildNodes) {
+        if (!THtmlDocument::TestInLineType(n, {hiImg}) || !n->FRects.empty() || Cache(n)) continue;
+        const THtmlContent* parent = n->FParent;
+        if (!parent || std::find(parents.begin(), parents.end(), parent) != parents.end()) continue;
+        parents.push_back(parent);
+        const TRect zone = ZoneParent(*parent);
+        if (zone.Right > zone.Left) zones.push_back(zone);
+    }
+    return zones;
+}
+
+void SignalerImagesNonDisposees(TVXCustomHTMLViewer& AVisionneuse) {
+    TCanvas* canvas = AVisionneuse.CanvasApresDessin();
+    if (!canvas) return;
+    const std::vector<TRect> zones = ZonesImagesNonDisposees(AVisionneuse.Document());
+    if (zones.empty()) return;
+    const int decalage = AVisionneuse.VertScrollBar().Position();
+    const TFont police = canvas->Font;
+    const TBrushStyle fond = canvas->Brush.Style;
+    canvas->Font = AVisionneuse.Font();
+    canvas->Font.SetColor(VXJeuxCouleurs::CouleurRouge(false));
+    canvas->Brush.Style = bsClear;
+    const int hauteurTexte = canvas->TextHeight(kTexteImageTropGrande);
+    for (const TRect& z : zones) {
+        // On one line from the zone's left, past its right if need be: a
+        // cell the picture left empty is narrow. A flat parent gives the
+        // line its top.
+        TRect r{z.Left, z.Top - decalage, z.Right, z.Bottom - decalage};
+        r.Bottom = std::max(r.Bottom, r.Top + hauteurTexte);
+        canvas->DrawText(kTexteImageTropGrande, r,
+                         DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX);
+    }
+    canvas->Font = police;
+    canvas->Brush.Style = fond;
 }
 
 void RemplirCommandesDebug(TMenuItem& ASousMenu, TControl* AControle,

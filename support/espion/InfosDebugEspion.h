@@ -10,7 +10,9 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "foundation/core/Rect.h"
 #include "foundation/core/Types.h"
 #include "ui/drawing/debug/I_InfoDebug.h"
 
@@ -18,6 +20,8 @@ namespace vx {
 
 class TControl;
 class TMenuItem;
+class THtmlDocument;
+class TVXCustomHTMLViewer;
 
 // The category names, by TypeDebugGenerique.
 inline constexpr std::array<const char16_t*, 5> kNomsDebugGenerique{
@@ -51,6 +55,20 @@ struct TypeChoixInfosDebug {
 
 // The panel's whole document for a control; empty without one.
 String HtmlInfosDebug(TControl* AControle, const TypeChoixInfosDebug& AChoix);
+
+// What the panel writes where a picture did not fit its width.
+inline constexpr char16_t kTexteImageTropGrande[] = u"Agrandir pour voir l'image";
+
+// The zones (document coordinates) of the parents of the pictures the
+// last painting left without a place, once each (a parent that holds
+// nothing else is flat: its place and width); hidden pictures and
+// parents not laid out give none.
+std::vector<TRect> ZonesImagesNonDisposees(const THtmlDocument& ADocument);
+
+// Over the viewer's finished picture (from its OnAfterDraw), writes
+// kTexteImageTropGrande in the skin's red in each of those zones, so that
+// a picture too wide for the panel is not silently missing.
+void SignalerImagesNonDisposees(TVXCustomHTMLViewer& AVisionneuse);
 
 // Empties ASousMenu and lists the commands AControle publishes, one item
 // each, tagged with its index. An item runs the command's Event when it

@@ -119,7 +119,12 @@ std::vector<TypeLigneInfo> LignesInfos(TControl* C) {
     const TFont& f = C->Font();
     nommee(u"Font", Format(u"%s (%d) %dpx, %s", {f.Name(), f.Size(), std::abs(f.Height()),
                                                  VXJeuxCouleurs::NomCouleurDebug(f.Color())}));
-    if (!C->Hint.empty()) {
+    // A label whose hint still follows its caption has no hint of its own
+    // to show or to warn about.
+    const auto* libelle = dynamic_cast<const TVXLabel*>(C);
+    if (libelle && libelle->AutoShowHint()) {
+        nommee(u"AutoShowHint", u"True");
+    } else if (!C->Hint.empty()) {
         nommee(u"Hint", C->Hint);
         if (!C->ShowHint) alerte(u"Hint sans ShowHint :" + C->Hint);
     }

@@ -5,6 +5,9 @@
 // publishes.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -22,6 +25,7 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
 #include "ui/window/Touches.h"
 #include "ui/window/menus/Menus.h"
@@ -132,6 +136,25 @@ TypeChoixInfosDebug Choix(bool AEfficience, bool AImages, std::array<bool, 5> AC
 }
 
 constexpr std::array<bool, 5> kToutes{true, true, true, true, true};
+
+// A 40 x 20 px red picture, as a data URI, shown ALargeur pixels wide.
+String Image(int ALargeur) {
+    return u"<img style=\"width: " + String(Utf8VersUtf16(std::to_string(ALargeur))) +
+           u"px; height: 20px;\" src=\"data:image/png;base64,"
+           u"iVBORw0KGgoAAAANSUhEUgAAACgAAAAUCAIAAABwJOjsAAAAJElEQVR4nO3NMQ0AAAwEofdvupVxCwk7uy3RrG"
+           u"KxWCwWi8WJB336HQ594lo5AAAAAElFTkSuQmCC\">";
+}
+
+// The pixels of AImage in R that are plainly red.
+int PixelsRouges(const QImage& AImage, const TRect& R) {
+    int n = 0;
+    for (int y = std::max(0, R.Top); y < std::min(AImage.height(), R.Bottom); ++y)
+        for (int x = std::max(0, R.Left); x < std::min(AImage.width(), R.Right); ++x) {
+            const QRgb p = AImage.pixel(x, y);
+            if (qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110) ++n;
+        }
+    return n;
+}
 
 class InfosDebugEspion : public TestOutilsSupport {
 protected:
@@ -390,6 +413,80 @@ TEST_F(InfosDebugEspion, CasesSurDeuxRangeesQuandLaPlaceManque) {
     fiche->PanelFiltres->SetWidth(1200);
     fiche->DisposerTitreInfosDebug();
     EXPECT_EQ(titre->Height(), uneRangee);
+}
+
+// A picture too wide for the panel is not laid out: its parent's zone
+// says so in red, where the view shows it; a hidden one or one that fits
+// says nothing.
+TEST_F(InfosDebugEspion, ImageTropLargeSignaleeDansLeParent) {
+    String lignes;
+    for (int i = 1; i <= 40; ++i) lignes += u"<p>ligne</p>";
+    // As in the pictures' table: a picture in a cell, its name beside it.
+    // Then one alone in its block.
+    F.Publiant->Textes[dgInfos] =
+        lignes + u"<div>" + Image(40) + u"</div><div hidden>" + Image(900) +
+        u"</div><table border=\"1\"><tr><td>Bouton</td><td>" + Image(900) +
+        u"</td></tr><tr><td>Suivant</td><td>fin</td></tr></table><div>" + Image(900) + u"</div>";
+    auto fiche = Ouvrir(F.Publiant);
+    ASSERT_EQ(fiche->ControleSelectionne(), F.Publiant);
+    TVXHTMLViewer& v = *fiche->HTMLViewer;
+    ASSERT_LT(v.ClientWidth(), 900);
+    auto capture = [&] {
+        v.RefreshView();
+        v.Update();
+        return v.Widget()->grab().toImage();
+    };
+    // What the view shows is laid out: the end, where the pictures are.
+    v.DefinirPosition(v.VertScrollBar().PositionMax());
+    capture();
+    const int d = v.VertScrollBar().Position();
+    ASSERT_GT(d, 0);
+    // The pictures in the document's order: the small one, the hidden
+    // one, the one in the cell, the one alone.
+    auto images = [&] {
+        std::vector<THtmlContent*> r;
+        for (THtmlContent* n : v.Document().FFlatChildNodes)
+            if (THtmlDocument::TestInLineType(n, {hiImg})) r.push_back(n);
+        return r;
+    };
+    ASSERT_EQ(images().size(), 4u);
+    EXPECT_FALSE(images()[0]->FRects.empty());
+    EXPECT_TRUE(images()[2]->FRects.empty());
+    EXPECT_TRUE(images()[3]->FRects.empty());
+    const std::vector<TRect> zones = ZonesImagesNonDisposees(v.Document());
+    ASSERT_EQ(zones.size(), 2u);
+    // The cell's zone; the block, which holds nothing else, is flat but
+    // still gives its place and width.
+    const TRect cellule = zones[0];
+    EXPECT_EQ(cellule, images()[2]->FParent->GetZoneRect());
+    ASSERT_FALSE(images()[3]->FParent->FRects.empty());
+    EXPECT_EQ(zones[1], images()[3]->FParent->FRects[0]);
+    EXPECT_GT(zones[1].Largeur(), 200);
+    ASSERT_GT(cellule.Top, v.ClientHeight()) << "below the first view";
+
+    // The text starts in the cell and runs past it, where the view shows
+    // the cell.
+    const TRect vue{cellule.Left, cellule.Top - d, cellule.Left + 150, cellule.Bottom - d};
+    const QImage avec = capture();
+    EXPECT_GT(PixelsRouges(avec, vue), 20);
+    QDir().mkpath(VX_DOSSIER_SORTIES);
+    avec.save(VX_DOSSIER_SORTIES "/espion-image-trop-large.png");
+    // The red is the panel's text: without it the place is blank.
+    const auto gestionnaire = v.OnAfterDraw;
+    v.OnAfterDraw = nullptr;
+    EXPECT_EQ(PixelsRouges(capture(), vue), 0);
+    v.OnAfterDraw = gestionnaire;
+
+    // Wide enough, the panel lays the picture out and says nothing.
+    fiche->SetClientSize(2000, 700);
+    fiche->PanelFiltres->SetWidth(1400);
+    // Laid out again a moment after the resize.
+    EXPECT_TRUE(PomperJusqua([&] {
+        v.DefinirPosition(v.VertScrollBar().PositionMax());
+        capture();
+        return !images()[2]->FRects.empty() && !images()[3]->FRects.empty();
+    }));
+    EXPECT_TRUE(ZonesImagesNonDisposees(v.Document()).empty());
 }
 
 TEST_F(InfosDebugEspion, CaptureDuPanneau) {

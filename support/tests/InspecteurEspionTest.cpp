@@ -217,6 +217,29 @@ TEST_F(InspecteurEspion, LignesDUnControle) {
     EXPECT_TRUE(Contient(lignes, "      Anchors : Align", false));
 }
 
+TEST_F(InspecteurEspion, LigneDUnLibelleSelonSonHint) {
+    auto* libelle = PoserControle<TVXLabel>(F.Forme.get(), u"Libelle", 320, 100, 80, 20);
+    libelle->SetCaption(u"Nom de l'élève");
+    libelle->ShowHint = false;
+    // Its hint follows its caption: said as such, no warning for it.
+    ASSERT_TRUE(libelle->AutoShowHint());
+    auto lignes = LignesInfos(libelle);
+    EXPECT_TRUE(Contient(lignes, " AutoShowHint : True", false));
+    ASSERT_EQ(Texte(libelle->Hint), "Nom de l'élève");
+    EXPECT_FALSE(Contient(lignes, "         Hint : Nom de l'élève", false));
+    EXPECT_FALSE(Contient(lignes, "Hint sans ShowHint :Nom de l'élève", true));
+
+    // A hint of its own is shown, and warned about without ShowHint.
+    libelle->SetHint(u"la classe");
+    EXPECT_FALSE(libelle->AutoShowHint());
+    lignes = LignesInfos(libelle);
+    EXPECT_FALSE(Contient(lignes, " AutoShowHint : True", false));
+    EXPECT_TRUE(Contient(lignes, "         Hint : la classe", false));
+    EXPECT_TRUE(Contient(lignes, "Hint sans ShowHint :la classe", true));
+    libelle->ShowHint = true;
+    EXPECT_FALSE(Contient(LignesInfos(libelle), "Hint sans ShowHint :la classe", true));
+}
+
 TEST_F(InspecteurEspion, BornesActiveesSelonAlignementDuControle) {
     F.Client->SetAlign(alClient);
     auto fiche = Ouvrir(F.Boite1);

@@ -39,6 +39,9 @@ public:
     void SetLblStyle(TypeLblStyle AStyle);
     // From now on the hint is this text, whatever the caption.
     void SetHint(String AHint);
+    // The hint still follows the caption (shown only when it does not
+    // fit): no SetHint yet.
+    bool AutoShowHint() const { return FHintAuto; }
     TOnHint OnHint;
 
     bool WordWrap() const { return FWordWrap; }

@@ -683,5 +683,54 @@ TEST_F(Visionneuse, UnDocumentDePlusDe65535PixelsSAfficheJusquaSaFin) {
     EXPECT_EQ(copiee, Capture());
 }
 
+// A handler of the finished picture draws on the zone's canvas, in zone
+// coordinates, after the document and its overlays; the canvas is only
+// given while it runs.
+TEST_F(Visionneuse, LApresPeintureDessineSurLeCanevasDeLaZone) {
+    V->SetColor(clWhite);
+    String source;
+    for (int i = 1; i <= 80; ++i) source += u"<p>Paragraphe " + IntToStr(i) + u"</p>";
+    V->SetHTMLString(source);
+    // A paragraph below the first view, laid out once shown.
+    V->DefinirPosition(800);
+    Capture();
+    const int position = V->VertScrollBar().Position();
+    ASSERT_EQ(position, 800);
+    TRect cible;
+    for (THtmlContent* n : V->Document().FFlatChildNodes)
+        if (auto* t = dynamic_cast<THtmlInLine*>(n);
+            t && t->FInLineType == hiText && !t->FRects.empty() && t->FRects[0].Top >= 840) {
+            cible = t->FRects[0];
+            break;
+        }
+    ASSERT_FALSE(cible.EstVide());
+    int appels = 0;
+    bool sansCanevas = false;
+    V->OnAfterDraw = [&](TControl* ASender) {
+        ++appels;
+        TCanvas* canvas = V->CanvasApresDessin();
+        if (!canvas || ASender != V) {
+            sansCanevas = true;
+            return;
+        }
+        // Over the paragraph, wherever the view is.
+        const int d = V->VertScrollBar().Position();
+        canvas->Brush.Style = bsSolid;
+        canvas->Brush.Color = clRed;
+        canvas->FillRect({cible.Left, cible.Top - d, cible.Left + 12, cible.Top - d + 8});
+    };
+    V->DefinirPosition(cible.Top - 40);
+    V->RefreshView();
+    const QImage img = Capture();
+    EXPECT_GT(appels, 0);
+    EXPECT_FALSE(sansCanevas);
+    EXPECT_EQ(V->CanvasApresDessin(), nullptr);
+    const QPoint dedans = Client({cible.Left + 6, cible.Top + 4});
+    ASSERT_EQ(dedans.y(), 44);
+    EXPECT_EQ(img.pixel(dedans), CouleurVersQRgb(clRed));
+    // Beside it, the picture as the document left it.
+    EXPECT_NE(img.pixel(Client({cible.Left + 30, cible.Top + 4})), CouleurVersQRgb(clRed));
+}
+
 }  // namespace
 }  // namespace vx

@@ -382,6 +382,8 @@ void TVXCustomHTMLViewer::PeindreSurcouches(TCanvas& ACanvas) {
         ACanvas.Font = ancienne;
     }
     if (OnAfterDraw) {
+        FCanvasApresDessin = &ACanvas;
+        TGardeSortie oublier([&] { FCanvasApresDessin = nullptr; });
         try {
             OnAfterDraw(this);
         } catch (...) {

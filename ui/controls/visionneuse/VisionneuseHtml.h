@@ -207,6 +207,10 @@ public:
     TVXHTMLViewerPrepareEdit OnPrepareEdit;
     TVXHTMLViewerBeforeBrowse OnBeforeBrowse;
     TNotifyEvent OnDocumentLoaded, OnAfterDraw;
+    // The canvas OnAfterDraw draws on, over the finished picture (zone
+    // coordinates: a document point minus the scroll position); nullptr
+    // outside that event.
+    TCanvas* CanvasApresDessin() const { return FCanvasApresDessin; }
     TVXHTMLViewerNotifyEvent OnScroll, OnPostScroll, OnPostZoom;
     TVXHTMLViewerHitTestEvent OnHitTestClick, OnHitTestMove, OnHitTestMouseDown, OnHitTestMouseUp;
     TVXHTMLViewerNodeMouseEvent NodeOnMouseClick, NodeOnMouseOut;
@@ -381,6 +385,7 @@ private:
     int FHauteurDocument = 0;
     int FLargeurDisposition = 0;
     String FLibelleZoom;
+    TCanvas* FCanvasApresDessin = nullptr;
     std::set<String> FIdsProcedures;
     std::set<std::uintptr_t> FMinuteries;
 
