@@ -13,6 +13,7 @@
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
+#include "app/demo/VitrineConfigMaj.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineDebuggerHtml.h"
 #include "app/demo/VitrineDelegation.h"
@@ -199,6 +200,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineFicheConfigHttp>("--vitrine-fiche-config-http"),
     AvecFocus<TVitrineSecurite>("--vitrine-securite"),
     AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
+    AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
 };
 
 }  // namespace
