@@ -8,7 +8,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "application/identite/InformationApplication.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
@@ -19,6 +21,9 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "ui/forms/dialogues/VXBoiteDeDialogue.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "platform/services/GestionnaireServices.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/svcmaj_essai/ServiceMajEssai.h"
@@ -340,6 +345,49 @@ TEST_F(FrameConfigMajTest, UnServiceArreteSeDemarreParLeLien) {
     EXPECT_FALSE(f.hlAction->Visible());
     EXPECT_EQ(f.LabelConnecte->Caption(), Texte(FrameConfigMaj_RS_Connecte_S));
     EXPECT_EQ(f.LabelConnecte->Font().Color(), clGreen);
+}
+
+TEST_F(FrameConfigMajTest, LActionOuvreLeCadreSurLeClientDuProgramme) {
+    Connecter();
+    Regler(Options({osmMajHeureFixe}), 90);
+    TAction_MiseAJour action;
+    EXPECT_EQ(U8(action.GetCaption()), "Mise à jour ...");
+    TSingletonDictionnaireExtensions::AjouterExtensions({IClientSvcMaj::IID},
+                                                        static_cast<IClientSvcMaj*>(Client.get()));
+    String titre;
+    String heure;
+    bool fixe = true;
+    // At each turn of the loop, the box in front once shown is looked at,
+    // then closed.
+    QTimer veille;
+    veille.setInterval(0);
+    int tours = 0;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (++tours > 2000) {
+            ADD_FAILURE() << "no box came";
+            veille.stop();
+            return;
+        }
+        auto* boite =
+            dynamic_cast<TVXCustomBoiteDeDialogue*>(VXControlsUtils::GetFormePremierPlan());
+        if (!boite || !boite->Visible() || boite->ModalResult() != mrNone) return;
+        titre = boite->Caption();
+        if (auto* cadre = dynamic_cast<TFrameConfigMaj*>(boite->Controle())) {
+            heure = cadre->edHeureMaj->Caption();
+            fixe = cadre->cbMajHeureFixe->Checked();
+            // An entry in the dialog reaches the program's client.
+            cadre->cbMajHeureFixe->SetChecked(true);
+        }
+        boite->Bouton(VXBFermer)->Click();
+        veille.stop();
+    });
+    veille.start();
+    EXPECT_TRUE(action.Execute());
+    TSingletonDictionnaireExtensions::SupprimerExtension(IClientSvcMaj::IID);
+    EXPECT_EQ(U8(titre), "Mise à jour");
+    EXPECT_EQ(U8(heure), "01:30");
+    EXPECT_FALSE(fixe);
+    EXPECT_EQ(BasNiveau->GetParam().OptionsMaj, Options({osmMajAutomatique, osmMajHeureFixe}));
 }
 
 }  // namespace
