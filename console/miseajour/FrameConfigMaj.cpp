@@ -327,6 +327,7 @@ void TFrameConfigMaj::btnRechercherMajClick() {
     try {
         if (!FClient->RechercherMiseAJour()) AfficherMeilleureVersion();
     } catch (const EAbort&) {
+        // Silent by design: the service is not ready, nothing to tell.
     } catch (const Exception& E) {
         I_MessageSimple::AfficherInformation(E.Message(), u"");
     }
