@@ -13,6 +13,7 @@
 #include "app/demo/VitrineBandeauControleur.h"
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
+#include "app/demo/VitrineConfigMaj.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineCourrierAssistance.h"
 #include "app/demo/VitrineDebuggerHtml.h"
@@ -204,6 +205,7 @@ const std::array kVitrines{
     AvecFocus<TVitrinePublicationAdresses>("--vitrine-publication-adresses"),
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
     AvecFocus<TVitrineCourrierAssistance>("--vitrine-courrier-assistance"),
+    AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
 };
 
 }  // namespace

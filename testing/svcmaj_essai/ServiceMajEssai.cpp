@@ -248,7 +248,7 @@ void TServiceMajEssai::ValiderParametresWinhttp() {
 }
 
 bool TServiceMajEssai::ServiceTelechargementAccessible() {
-    return true;
+    return TelechargementAccessible;
 }
 
 bool TServiceMajEssai::DroitDEcrireDans(const String& ACheminUnc) {

@@ -63,6 +63,8 @@ public:
     std::vector<String> DossiersDemandes;
     bool DroitDEcrire = true;
     bool InstallationAEchoue = false;
+    // What ServiceTelechargementAccessible answers.
+    bool TelechargementAccessible = true;
     std::int32_t AutresClients = 0;
     std::optional<TypeOptionsSvcMaj> OptionsRecues;
     std::int32_t HeureRecue = -1;
