@@ -181,6 +181,9 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonFicheInfo = new TVXButton(this);
     BoutonFicheInfo->SetName(u"BoutonFicheInfo");
     BoutonFicheInfo->SetParent(PanelBase);
+    // Small glyph buttons keep their size at every resolution (a measured
+    // button would grow over the badge).
+    BoutonFicheInfo->SetAutoSize(false);
     BoutonFicheInfo->SetCaption(u"?");
     BoutonFicheInfo->SetBounds(kLargeur - kMarge - 24, 2, 24, kHauteurChamp + 1);
     BoutonFicheInfo->OnClick = [this](TControl*) {
@@ -237,6 +240,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonChoixPersonnes = new TVXButton(this);
     BoutonChoixPersonnes->SetName(u"BoutonChoixPersonnes");
     BoutonChoixPersonnes->SetParent(PanelAcces);
+    BoutonChoixPersonnes->SetAutoSize(false);
     BoutonChoixPersonnes->SetCaption(u"...");
     BoutonChoixPersonnes->SetBounds(kMarge, y0 + 26, 30, kHauteurChamp);
     BoutonChoixPersonnes->SetEnabled(false);

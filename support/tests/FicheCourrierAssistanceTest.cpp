@@ -602,10 +602,42 @@ TEST_F(FicheCourrierAssistance, ChaqueChoixDeLaBaseASaLegende) {
         EXPECT_LE(taille.Bottom - taille.Top, c.Legende->ClientHeight());
         EXPECT_LE(c.Legende->Left() + c.Legende->Width(), c.Panel->ClientWidth());
         EXPECT_GE(c.Legende->Top(), c.Dessus->Top() + c.Dessus->Height());
-        if (c.Dessous) EXPECT_LE(c.Legende->Top() + c.Legende->Height(), c.Dessous->Top());
+        if (c.Dessous) {
+            EXPECT_LE(c.Legende->Top() + c.Legende->Height(), c.Dessous->Top());
+        }
         EXPECT_LE(c.Legende->Top() + c.Legende->Height(), c.Panel->ClientHeight());
     }
     Capturer(*f, "courrier-assistance-legendes");
+    f->Hide();
+}
+
+// At twice the resolution the controls of the base and access panels
+// still sit side by side, none over another.
+TEST_F(FicheCourrierAssistance, A192PppLesPanneauxDeLaBaseSansChevauchement) {
+    const auto acces = RefPtr<TPieceAccesEssai>(Creer<TPieceAccesEssai>());
+    auto f = Fiche({acces}, objBaseJointeEnMemoire);
+    static_cast<TWinControl*>(f.get())->ChangeScale(192, 96);
+    f->Show();
+    Pomper();
+    for (TVXSkinPanel* panel : {f->PanelBase, f->PanelAcces}) {
+        std::vector<TControl*> visibles;
+        for (int i = 0; i < panel->ControlCount(); ++i)
+            if (panel->Controls(i)->Visible()) visibles.push_back(panel->Controls(i));
+        ASSERT_GE(visibles.size(), 3u);
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const TControl* a = visibles[i];
+            EXPECT_GE(a->Left(), 0) << U8(a->Name());
+            EXPECT_LE(a->Left() + a->Width(), panel->ClientWidth()) << U8(a->Name());
+            for (std::size_t j = i + 1; j < visibles.size(); ++j) {
+                const TControl* b = visibles[j];
+                const bool chevauche =
+                    a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+                    a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+                EXPECT_FALSE(chevauche) << U8(a->Name()) << " / " << U8(b->Name());
+            }
+        }
+    }
+    Capturer(*f, "courrier-assistance-legendes-192");
     f->Hide();
 }
 
