@@ -33,6 +33,7 @@ public:
         std::string Login = "login", MotDePasse = "pwd", Jeton = "jeton";
         std::vector<std::string> Refuses;
         std::vector<std::string> MethodesExclues;  // AUTH mechanisms not offered
+        double DelaiEhlo = 0;                      // seconds before the EHLO answer
     };
 
     TServeurSmtpReel(const std::string& AScript, const Options& AOptions) {
@@ -51,6 +52,8 @@ public:
         for (const std::string& r : AOptions.Refuses) args.insert(args.end(), {"--refuser", r});
         for (const std::string& m : AOptions.MethodesExclues)
             args.insert(args.end(), {"--exclure", m});
+        if (AOptions.DelaiEhlo > 0)
+            args.insert(args.end(), {"--delai-ehlo", std::to_string(AOptions.DelaiEhlo)});
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

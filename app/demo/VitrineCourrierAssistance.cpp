@@ -14,6 +14,8 @@ namespace vx {
 namespace {
 
 constexpr int kMarge = 8;
+// Each dialog with its margins.
+constexpr int kLargeurSection = 540;
 
 // An attachment of the showcase: its caption, available or not.
 class TPieceJointeVitrine : public Implements<TObjetInterfacable, IPieceJointeCourrierAssistance> {
@@ -32,6 +34,26 @@ private:
     String FLibelle;
     bool FDisponible;
     bool FSelectionnee;
+};
+
+// A temporary access of the showcase: it grants nothing.
+class TPieceAccesVitrine : public Implements<TObjetInterfacable, IPieceJointeInfosAccesBaseClient> {
+public:
+    bool EstSelectionnee() override { return true; }
+    void SetSelectionnee(bool) override {}
+    bool EstDisponible() override { return true; }
+    bool EstPieceJointeSimple() override { return false; }
+    String GetLibelle() override { return u"accès temporaire"; }
+    String GetNomFichier() override { return u"AccesTemporaire.xml"; }
+    bool EcrireDansFlux(TStream&) override { return false; }
+    void SetNomDemandeur(const String&) override {}
+    void SetDescription(const String&) override {}
+    void SetNbJours(std::int32_t) override {}
+    void AutoriserAccesEnTantQueMoiMeme() override {}
+    void RefuserAccesEnTantQueMoiMeme() override {}
+    void AutoriserAccesAutresPersonnes() override {}
+    void RefuserAccesAutresPersonnes() override {}
+    bool AvecAutresPersonnes() override { return false; }
 };
 
 }  // namespace
@@ -66,19 +88,38 @@ TVitrineCourrierAssistance::TVitrineCourrierAssistance(TComponent* AOwner) : TFo
                         u"Poser une question au service d'assistance", kLargeur, kHauteur);
     DisposerSectionsEnLigne(
         *this, fiche, kLargeur, kHauteur,
-        {{u"Depuis les actions d'assistance : capture et journal", [this](TWinControl* AZone) {
+        {{u"Depuis les actions d'assistance : capture et journal",
+          [this](TWinControl* AZone) {
               FFiche = CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr);
               FFiche->Preparer(FCourrier.get(), objSansBaseJointe);
               FFiche->AfficherCourrier();
               FFiche->SetParent(AZone);
               FFiche->SetBounds(kMarge, kMarge, FFiche->Width(), FFiche->Height());
               FFiche->Show();
+          },
+          kLargeurSection},
+         {u"Avec une copie de la base et un accès temporaire",
+          [this, information](TWinControl* AZone) {
+              FCourrierBase = std::make_unique<TCourrierAssistanceUtile>(
+                  information, nullptr, nullptr, nullptr, SME_ForcerEnvoiHttp);
+              FCourrierBase->Init();
+              FCourrierBase->SetDescription(u"Les emplois du temps ne s'affichent plus.");
+              FCourrierBase->SetPiecesJointes(
+                  {RefPtr<IPieceJointeCourrierAssistance>(Creer<TPieceAccesVitrine>())});
+              FFicheBase = CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr);
+              FFicheBase->Preparer(FCourrierBase.get(), objBaseJointeEnMemoire);
+              FFicheBase->AfficherCourrier();
+              FFicheBase->SetParent(AZone);
+              FFicheBase->SetBounds(kMarge, kMarge, FFicheBase->Width(), FFicheBase->Height());
+              FFicheBase->Show();
           }}});
 }
 
 TVitrineCourrierAssistance::~TVitrineCourrierAssistance() {
     delete FFiche;
+    delete FFicheBase;
     FCourrier.reset();
+    FCourrierBase.reset();
     plateforme::DefinirDossierRegistre(plateforme::RacineRegistre::UtilisateurCourant, "");
     std::error_code erreur;
     std::filesystem::remove_all(FRegistre, erreur);

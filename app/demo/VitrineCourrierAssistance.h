@@ -3,8 +3,9 @@
 // a window, designed at 96 DPI, holding the dialog as the console opens it
 // from the support actions (a request already filled in, the screen
 // capture and the operations journal offered as attachments, the journal
-// unavailable). The focus is on "Objet" (MontrerFocus). The customer data
-// go to a registry store of the showcase's own, in a temporary folder.
+// unavailable), and beside it the dialog of a caller that offers a copy
+// of its base in service and a temporary access to it. The focus is on "Objet" (MontrerFocus). The
+// customer data go to a registry store of the showcase's own, in a temporary folder.
 
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,8 @@ class TFicheEnvoiCourrierAssistance;
 
 class TVitrineCourrierAssistance : public TForm {
 public:
-    static constexpr int kLargeur = 560;
-    static constexpr int kHauteur = 640;
+    static constexpr int kLargeur = 1110;
+    static constexpr int kHauteur = 820;
 
     explicit TVitrineCourrierAssistance(TComponent* AOwner);
     ~TVitrineCourrierAssistance() override;
@@ -30,6 +31,8 @@ private:
     std::filesystem::path FRegistre;
     std::unique_ptr<TCourrierAssistanceUtile> FCourrier;
     TFicheEnvoiCourrierAssistance* FFiche = nullptr;
+    std::unique_ptr<TCourrierAssistanceUtile> FCourrierBase;
+    TFicheEnvoiCourrierAssistance* FFicheBase = nullptr;
 };
 
 }  // namespace vx

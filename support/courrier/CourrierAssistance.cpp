@@ -1,9 +1,12 @@
 #include "support/courrier/CourrierAssistance.h"
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "application/dossiers/I_DossierSpecial.h"
 #include "application/liens/InfosContact.h"
@@ -30,6 +33,7 @@
 #include "support/assistance/GestionContactAssistance.h"
 #include "support/assistance/MailAssistance.h"
 #include "ui/controls/messages/I_MessageSimple.h"
+#include "ui/window/Application.h"
 
 namespace vx {
 
@@ -528,14 +532,31 @@ bool TCourrierAssistance::TestConnectionInternet(const TypeParametresEmail& APar
         // The server is asked what it offers (greeting, EHLO, TLS, QUIT):
         // an empty send would never open a connection, and so could not
         // tell a server that refuses from one that answers.
+        // The exchange runs on a worker while this thread keeps handling
+        // the windows' events: a slow server leaves the dialog and its
+        // wait window drawn and answering.
         String erreur;
-        try {
-            const auto rappel = RefPtr<TRappelVerificationSmtp>(Creer<TRappelVerificationSmtp>());
-            TClientSmtp client(stockage->GetConfigSmtp(), rappel, true);
-            client.EnvoyerTout();
-            erreur = rappel->Erreur;
-        } catch (const Exception& e) {
-            erreur = e.Message();
+        const TypeConfigSmtp config = stockage->GetConfigSmtp();
+        std::atomic<bool> fini{false};
+        {
+            std::jthread travail([&] {
+                try {
+                    const auto rappel =
+                        RefPtr<TRappelVerificationSmtp>(Creer<TRappelVerificationSmtp>());
+                    TClientSmtp client(config, rappel, true);
+                    client.EnvoyerTout();
+                    erreur = rappel->Erreur;
+                } catch (const Exception& e) {
+                    erreur = e.Message();
+                } catch (const std::exception& e) {
+                    erreur = Utf8VersUtf16(e.what());
+                }
+                fini.store(true, std::memory_order_release);
+            });
+            while (!fini.load(std::memory_order_acquire)) {
+                TApplication::ProcessMessages();
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         }
         if (!erreur.empty())
             message = Format(ChargerChaineRessource(CourrierAssistance_RS_EchecConnexionSmtp_S),
@@ -553,6 +574,14 @@ bool TCourrierAssistance::VerifierConnectionInternet() {
         const TypeTestAccesInternet& test = TestAccesInternet();
         return !test || test(FSessionsHttp.get(), FAttente.get());
     }
+    // A second "Envoyer" while the server is being asked finds a check
+    // under way: it sends nothing.
+    if (FVerificationEnCours) return false;
+    FVerificationEnCours = true;
+    struct TFinVerification {
+        bool& EnCours;
+        ~TFinVerification() { EnCours = false; }
+    } finVerification{FVerificationEnCours};
     RefPtr<IProgression> attente = FProgression;
     if (attente) {
         attente->SetTexteInfo(ChargerChaineRessource(CourrierAssistance_RS_VerificationConnexion));

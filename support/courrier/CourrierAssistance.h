@@ -277,6 +277,7 @@ private:
     TypeTelephone FTelephone;
     TypeTelephone FPortable;
     bool FTelephoneDirect = true;
+    bool FVerificationEnCours = false;
     String FNomContact;
     String FObjetDemande;
     String FAdresseExpediteur;

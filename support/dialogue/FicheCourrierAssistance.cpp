@@ -21,8 +21,10 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/telephones/VXTelephones.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/patience/VXFichePatience.h"
+#include "ui/html/HTMLUtils.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Police.h"
 #include "ui/window/controles/Memo.h"
@@ -38,9 +40,11 @@ constexpr int kLargeurLibelle = 190;
 constexpr int kHauteurChamp = 22, kPasChamp = 28;
 constexpr int kHauteurTelephones = 64;
 constexpr int kHauteurDescription = 130;
-constexpr int kHauteurPanelBase = 56;
+// A caption of two lines at most.
+constexpr int kHauteurLegende = 32;
+constexpr int kHauteurPanelBase = 56 + kHauteurLegende;
 constexpr int kHauteurPanelPJ = 52;
-constexpr int kHauteurPanelAcces = 116;
+constexpr int kHauteurPanelAcces = 116 + kHauteurLegende;
 constexpr int kLargeurBouton = 90, kHauteurBouton = 25, kEcartBoutons = 6;
 constexpr int kJoursMin = 1, kJoursMax = 10, kJoursParDefaut = 7;
 
@@ -52,6 +56,12 @@ String Rs(const ChaineRessource& AChaine) {
 
 int TFicheEnvoiCourrierAssistance::HauteurPanelPiecesJointes() {
     return kHauteurPanelPJ;
+}
+
+String TFicheEnvoiCourrierAssistance::LegendeHtml(const ChaineRessource& ATexte,
+                                                  const ChaineRessource& AExplication) {
+    return VXHTMLUtils::EncoderHTML(Rs(ATexte)) + u" (<i>" +
+           VXHTMLUtils::EncoderHTML(Rs(AExplication)) + u")</i>";
 }
 
 TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
@@ -81,6 +91,19 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
         p->SetParent(this);
         p->SetBounds(0, 0, kLargeur, AHauteur);
         return p;
+    };
+    // A caption read, not clicked: no bar, no selection, no border.
+    auto legende = [&](TWinControl* AParent, const char16_t* ANom, const String& AHtml, int Y) {
+        auto* v = new TVXHTMLViewer(this);
+        v->SetName(ANom);
+        v->SetParent(AParent);
+        v->RemoveScroll = true;
+        v->SelectText = false;
+        v->SetEditable(false);
+        v->Document().FDocMargin = 0;
+        v->SetBounds(kMarge, Y, kLargeur - 2 * kMarge, kHauteurLegende);
+        v->SetHTMLString(AHtml);
+        return v;
     };
     auto caseACocher = [&](TWinControl* AParent, const char16_t* ANom, int X, int Y, int ALargeur) {
         auto* c = new TVXCheckBox(this);
@@ -143,6 +166,10 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonParcourir->SetCaption(Rs(FicheCourrierAssistance_RS_Parcourir));
     BoutonParcourir->SetBounds(kLargeur - kMarge - kLargeurBouton, 27, kLargeurBouton,
                                kHauteurBouton - 1);
+    LegendeCopieBase = legende(PanelBase, u"LegendeCopieBase",
+                               LegendeHtml(FicheCourrierAssistance_RS_CopieBase,
+                                           FicheCourrierAssistance_RS_CopieBaseIllisible),
+                               54);
     LabelRgpd = libelle(PanelBase, Rs(FicheCourrierAssistance_RS_Rgpd), 0, 0, 60);
     LabelRgpd->SetName(u"LabelRgpd");
     LabelRgpd->SetTransparent(false);
@@ -154,6 +181,9 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     BoutonFicheInfo = new TVXButton(this);
     BoutonFicheInfo->SetName(u"BoutonFicheInfo");
     BoutonFicheInfo->SetParent(PanelBase);
+    // Small glyph buttons keep their size at every resolution (a measured
+    // button would grow over the badge).
+    BoutonFicheInfo->SetAutoSize(false);
     BoutonFicheInfo->SetCaption(u"?");
     BoutonFicheInfo->SetBounds(kLargeur - kMarge - 24, 2, 24, kHauteurChamp + 1);
     BoutonFicheInfo->OnClick = [this](TControl*) {
@@ -195,22 +225,29 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
     SpinJours->SetValueSansEvenement(kJoursParDefaut);
     SpinJours->SetBounds(kMarge + largeurAcces + 4, 4, 56, kHauteurChamp);
     libelle(PanelAcces, Rs(FicheCourrierAssistance_RS_Jours), kMarge + largeurAcces + 64, 4, 40);
+    LegendeAccesTemporaire = legende(PanelAcces, u"LegendeAccesTemporaire",
+                                     LegendeHtml(FicheCourrierAssistance_RS_AccesTemporaire,
+                                                 FicheCourrierAssistance_RS_AccesExpire),
+                                     30);
+    // The access's choices come under its caption.
+    const int y0 = 30 + kHauteurLegende;
     const int moitie = (kLargeur - 3 * kMarge) / 2;
-    CaseMoiMeme = caseACocher(PanelAcces, u"CaseMoiMeme", kMarge, 32, moitie);
+    CaseMoiMeme = caseACocher(PanelAcces, u"CaseMoiMeme", kMarge, y0, moitie);
     CaseMoiMeme->SetCaption(Rs(FicheCourrierAssistance_RS_MoiMeme));
     CaseAutreUtilisateur =
-        caseACocher(PanelAcces, u"CaseAutreUtilisateur", 2 * kMarge + moitie, 32, moitie);
+        caseACocher(PanelAcces, u"CaseAutreUtilisateur", 2 * kMarge + moitie, y0, moitie);
     CaseAutreUtilisateur->SetCaption(Rs(FicheCourrierAssistance_RS_AutreUtilisateur));
     BoutonChoixPersonnes = new TVXButton(this);
     BoutonChoixPersonnes->SetName(u"BoutonChoixPersonnes");
     BoutonChoixPersonnes->SetParent(PanelAcces);
+    BoutonChoixPersonnes->SetAutoSize(false);
     BoutonChoixPersonnes->SetCaption(u"...");
-    BoutonChoixPersonnes->SetBounds(kMarge, 58, 30, kHauteurChamp);
+    BoutonChoixPersonnes->SetBounds(kMarge, y0 + 26, 30, kHauteurChamp);
     BoutonChoixPersonnes->SetEnabled(false);
     PanelPersonnes = new TVXFlowPanel(this);
     PanelPersonnes->SetName(u"PanelPersonnes");
     PanelPersonnes->SetParent(PanelAcces);
-    PanelPersonnes->SetBounds(kMarge + 36, 58, kLargeur - 3 * kMarge - 36, kHauteurChamp);
+    PanelPersonnes->SetBounds(kMarge + 36, y0 + 26, kLargeur - 3 * kMarge - 36, kHauteurChamp);
     MenuPersonnes = RefPtr<TVXPopupMenu>(Creer<TVXPopupMenu>());
     BoutonChoixPersonnes->OnClick = [this](TControl*) {
         const TPoint p =
@@ -218,7 +255,7 @@ TFicheEnvoiCourrierAssistance::TFicheEnvoiCourrierAssistance(TComponent* AOwner)
         MenuPersonnes->Popup(p.X, p.Y);
     };
     CaseAttestation =
-        caseACocher(PanelAcces, u"CaseAttestation", kMarge, 86, kLargeur - 2 * kMarge);
+        caseACocher(PanelAcces, u"CaseAttestation", kMarge, y0 + 54, kLargeur - 2 * kMarge);
     CaseAttestation->SetCaption(Rs(FicheCourrierAssistance_RS_Attestation));
     CaseAttestation->SetEnabled(false);
     SpinJours->OnChange = [this](TControl*) {

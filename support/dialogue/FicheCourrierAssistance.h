@@ -33,6 +33,7 @@ class TVXPopupMenu;
 class TVXLabel;
 class TVXSkinPanel;
 class TVXSpinEdit;
+class TVXHTMLViewer;
 class TVXTelephonesEdit;
 
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Titre, u"Poser une question au service d'assistance");
@@ -47,6 +48,16 @@ VX_RESOURCESTRING(FicheCourrierAssistance_RS_Envoyer, u"Envoyer");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_AutoriserAcces,
                   u"Autoriser le service d'assistance d'VELMONT à accéder à ma base pendant");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Jours, u"jours");
+// The two ways of showing support the base, each with what the chosen
+// delay does to it, in the HTML of their captions.
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_CopieBase,
+                  u"J'envoie une copie de ma base en pièce jointe");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_CopieBaseIllisible,
+                  u"Au delà du délai choisi, la base deviendra illisible");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_AccesTemporaire,
+                  u"Je donne un accès temporaire à la base en service");
+VX_RESOURCESTRING(FicheCourrierAssistance_RS_AccesExpire,
+                  u"Au delà du délai choisi, l'accès ne fonctionnera plus");
 VX_RESOURCESTRING(FicheCourrierAssistance_RS_Rgpd, u"#RGPD");
 inline constexpr const char16_t* kFicheEnvoiBaseAssistance = u"MFicheEnvoiBaseAssistance";
 // The badge's background.
@@ -105,6 +116,9 @@ public:
     IPieceJointeCourrierAssistance* PieceJointeDeCase(int AIndex) const;
     // Each panel's height at 96 DPI when shown.
     static int HauteurPanelPiecesJointes();
+    // A choice's HTML caption: its text, then its explanation in italics
+    // within brackets.
+    static String LegendeHtml(const ChaineRessource& ATexte, const ChaineRessource& AExplication);
 
     TVXLabel* LabelReference = nullptr;
     TVXLabel* LabelDestinataire = nullptr;
@@ -123,10 +137,14 @@ public:
     // base (shown by the help-sheet service when the program has one).
     TVXLabel* LabelRgpd = nullptr;
     TVXButton* BoutonFicheInfo = nullptr;
+    // The copy's caption, under the base's box and file.
+    TVXHTMLViewer* LegendeCopieBase = nullptr;
     TVXSkinPanel* PanelPiecesJointes = nullptr;
     std::array<TVXCheckBox*, kNombreCasesPJ> CasesPJ{};
     TVXSkinPanel* PanelAcces = nullptr;
     TVXSpinEdit* SpinJours = nullptr;
+    // The temporary access's caption, under its days field.
+    TVXHTMLViewer* LegendeAccesTemporaire = nullptr;
     TVXCheckBox* CaseMoiMeme = nullptr;
     TVXCheckBox* CaseAutreUtilisateur = nullptr;
     TVXCheckBox* CaseAttestation = nullptr;

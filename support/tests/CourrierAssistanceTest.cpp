@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "application/liens/InfosContact.h"
@@ -612,6 +614,48 @@ TEST_F(CourrierAssistanceSmtp, UnServeurQuiRefuseOuvreLEditeur) {
     EXPECT_EQ(Messages->Textes.size(), 1u);
     // A test sends nothing.
     EXPECT_TRUE(Livraisons().empty());
+}
+
+// A server slow to answer EHLO: the check waits for it on a worker while
+// the windows' events keep being handled, and a second check asked in the
+// meantime (another click on "Envoyer") finds the first under way.
+TEST_F(CourrierAssistanceSmtp, UnServeurLentLaisseLesFenetresRepondre) {
+    TServeurSmtpReel::Options options;
+    options.Mode = "starttls";
+    options.Certificat = FPki.Serveur;
+    options.DelaiEhlo = 1.0;
+    FSmtp = std::make_unique<TServeurSmtpReel>(VX_SERVEUR_SMTP_ESSAI, options);
+    Config->Config.PortTcpServeur = FSmtp->Port();
+    auto c = Courrier(SME_PermettreChoix);
+    Remplir(*c);
+    int tops = 0;
+    int secondes = 0;
+    bool secondeReponse = true;
+    QTimer minuterie;
+    minuterie.setInterval(20);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        if (++tops == 5) {
+            ++secondes;
+            secondeReponse = c->VerifierConnectionInternet();
+        }
+    });
+    minuterie.start();
+    const auto debut = std::chrono::steady_clock::now();
+    EXPECT_TRUE(c->VerifierConnectionInternet());
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    minuterie.stop();
+    // The answer did wait for the server.
+    EXPECT_GE(duree, std::chrono::milliseconds(900));
+    EXPECT_GE(tops, 10);
+    EXPECT_EQ(secondes, 1);
+    EXPECT_FALSE(secondeReponse);
+    EXPECT_EQ(Editeur->Ouvertures, 0);
+    EXPECT_TRUE(Messages->Textes.empty());
+    // Once over, a check runs again.
+    Config->Config.PortTcpServeur = 1;
+    Editeur->Valider = false;
+    EXPECT_FALSE(c->VerifierConnectionInternet());
+    EXPECT_EQ(Editeur->Ouvertures, 1);
 }
 
 TEST_F(CourrierAssistanceSmtp, UnDestinataireRefuseRendFaux) {

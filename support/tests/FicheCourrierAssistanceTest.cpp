@@ -25,8 +25,10 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/saisies/SpinEdit.h"
 #include "ui/controls/telephones/VXTelephones.h"
+#include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/forms/interfaces/IMonsieurFiche.h"
 #include "ui/forms/interfaces/IVXForm.h"
+#include "ui/html/DrawHTML.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Police.h"
 #include "ui/window/controles/ControleFenetre.h"
@@ -557,6 +559,86 @@ TEST_F(FicheCourrierAssistance, LAccesTemporaireEtLAttestation) {
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(acces->Appels, (std::vector<std::string>{"nom Anne Martin",
                                                        "description Le serveur ne démarre plus."}));
+}
+
+// Each way of showing the base has its caption in its own panel, the
+// explanation in italics within the brackets, laid out whole in the room
+// it is given and clear of the controls around it.
+TEST_F(FicheCourrierAssistance, ChaqueChoixDeLaBaseASaLegende) {
+    const auto acces = RefPtr<TPieceAccesEssai>(Creer<TPieceAccesEssai>());
+    auto f = Fiche({acces}, objBaseJointeEnMemoire);
+    f->Show();
+    Pomper();
+    struct Cas {
+        TVXHTMLViewer* Legende;
+        TVXSkinPanel* Panel;
+        TControl* Dessus;
+        TControl* Dessous;
+        const char* Texte;
+        const char* Explication;
+    };
+    const Cas cas[] = {
+        {f->LegendeCopieBase, f->PanelBase, f->EditFichierBase, nullptr,
+         "J'envoie une copie de ma base en pièce jointe",
+         "Au delà du délai choisi, la base deviendra illisible"},
+        {f->LegendeAccesTemporaire, f->PanelAcces, f->SpinJours, f->CaseMoiMeme,
+         "Je donne un accès temporaire à la base en service",
+         "Au delà du délai choisi, l'accès ne fonctionnera plus"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        ASSERT_NE(c.Legende, nullptr);
+        EXPECT_EQ(c.Legende->Parent(), c.Panel);
+        EXPECT_TRUE(c.Panel->Visible());
+        EXPECT_TRUE(c.Legende->Visible());
+        EXPECT_EQ(U8(c.Legende->Document().ToPlainText(u"")),
+                  std::string(c.Texte) + " (" + c.Explication + ")");
+        const std::string source = U8(c.Legende->Document().HTMLString());
+        EXPECT_NE(source.find(std::string(" (<i>") + c.Explication + ")</i>"), std::string::npos)
+            << source;
+        // Whole: the text's height at the caption's width fits in it.
+        const TRect taille = c.Legende->CalculerTailleDocument(c.Legende->ClientWidth());
+        EXPECT_GT(taille.Bottom, 0);
+        EXPECT_LE(taille.Bottom - taille.Top, c.Legende->ClientHeight());
+        EXPECT_LE(c.Legende->Left() + c.Legende->Width(), c.Panel->ClientWidth());
+        EXPECT_GE(c.Legende->Top(), c.Dessus->Top() + c.Dessus->Height());
+        if (c.Dessous) {
+            EXPECT_LE(c.Legende->Top() + c.Legende->Height(), c.Dessous->Top());
+        }
+        EXPECT_LE(c.Legende->Top() + c.Legende->Height(), c.Panel->ClientHeight());
+    }
+    Capturer(*f, "courrier-assistance-legendes");
+    f->Hide();
+}
+
+// At twice the resolution the controls of the base and access panels
+// still sit side by side, none over another.
+TEST_F(FicheCourrierAssistance, A192PppLesPanneauxDeLaBaseSansChevauchement) {
+    const auto acces = RefPtr<TPieceAccesEssai>(Creer<TPieceAccesEssai>());
+    auto f = Fiche({acces}, objBaseJointeEnMemoire);
+    static_cast<TWinControl*>(f.get())->ChangeScale(192, 96);
+    f->Show();
+    Pomper();
+    for (TVXSkinPanel* panel : {f->PanelBase, f->PanelAcces}) {
+        std::vector<TControl*> visibles;
+        for (int i = 0; i < panel->ControlCount(); ++i)
+            if (panel->Controls(i)->Visible()) visibles.push_back(panel->Controls(i));
+        ASSERT_GE(visibles.size(), 3u);
+        for (std::size_t i = 0; i < visibles.size(); ++i) {
+            const TControl* a = visibles[i];
+            EXPECT_GE(a->Left(), 0) << U8(a->Name());
+            EXPECT_LE(a->Left() + a->Width(), panel->ClientWidth()) << U8(a->Name());
+            for (std::size_t j = i + 1; j < visibles.size(); ++j) {
+                const TControl* b = visibles[j];
+                const bool chevauche =
+                    a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+                    a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+                EXPECT_FALSE(chevauche) << U8(a->Name()) << " / " << U8(b->Name());
+            }
+        }
+    }
+    Capturer(*f, "courrier-assistance-legendes-192");
+    f->Hide();
 }
 
 // An access attachment that lets the user choose the persons.

@@ -4,7 +4,8 @@
 Modes: "clair" (no TLS), "starttls" (STARTTLS required before anything
 else) and "implicite" (TLS from the first byte). It takes AUTH PLAIN and
 LOGIN for one login and password, XOAUTH2 and OAUTHBEARER for one login and
-access token, announces SMTPUTF8, refuses the recipients it is told to, and
+access token, announces SMTPUTF8, refuses the recipients it is told to, answers EHLO after the delay it is
+given, and
 writes one JSON object per line into the journal: every AUTH attempt
 ({"auth": mechanism, "ok": bool}) and every delivery ({"de", "a",
 "donnees", "smtputf8"}). Once listening it prints "PRET <port>" on its
@@ -29,6 +30,13 @@ class Gestionnaire:
     def noter(self, objet):
         self.journal.write(json.dumps(objet, ensure_ascii=False) + "\n")
         self.journal.flush()
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        # A slow server: the answer to EHLO comes after the delay asked.
+        if self.options.delai_ehlo > 0:
+            await asyncio.sleep(self.options.delai_ehlo)
+        session.host_name = hostname
+        return responses
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address in self.options.refuser:
@@ -119,6 +127,8 @@ def main():
     p.add_argument("--hote", default="127.0.0.1")
     p.add_argument("--port-annonce", dest="port_annonce", type=int, default=0)
     p.add_argument("--refuser", action="append", default=[])
+    p.add_argument("--delai-ehlo", dest="delai_ehlo", type=float, default=0.0,
+                   help="seconds before the EHLO answer")
     p.add_argument("--exclure", action="append", default=[], help="an AUTH mechanism not offered")
     asyncio.run(servir(p.parse_args()))
 
