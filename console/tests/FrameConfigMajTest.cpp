@@ -21,10 +21,8 @@
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
-#include "ui/forms/dialogues/VXBoiteDeDialogue.h"
-#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "platform/services/GestionnaireServices.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/svcmaj_essai/ServiceMajEssai.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -33,6 +31,8 @@
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/forms/conteneurs/CheckBoxGroupBox.h"
+#include "ui/forms/dialogues/VXBoiteDeDialogue.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
 #include "updates/client/ClientBasNiveauSvcMaj.h"
 
 namespace vx::tests {

@@ -356,7 +356,9 @@ TEST_F(LignesBas, LaZoneLibreSuitLaGrilleSansLigne_LaBandeSousLesLignesSinon) {
         ASSERT_GT(Liste->HauteurZoneLibre(), 0);
         const std::int32_t grille = Grille->Top() + Grille->Height();
         const std::int32_t haut = lignes == 0 ? grille : h.Top() + h.Height();
-        if (lignes > 0) EXPECT_EQ(h.Top(), grille + Liste->GetHauteurFixedBottomRows());
+        if (lignes > 0) {
+            EXPECT_EQ(h.Top(), grille + Liste->GetHauteurFixedBottomRows());
+        }
         // The caption's pixels lie in the zone's band.
         const QImage& panneau = Liste->ImageSurface();
         const TColor fond = ColorToRGB(Liste->Color());
