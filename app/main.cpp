@@ -24,8 +24,9 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
-#include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
+#include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
+#include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
 #include "console/users/FicheEditionFamillesBU.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationFederees();
         vx::InscrireCadreParametresSecurite();
         vx::InscrireCadreParametresPublication();
+        vx::InscrireEspacesPublicationServeurHttp();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
