@@ -35,6 +35,7 @@
 #include "app/demo/VitrineSaisies.h"
 #include "app/demo/VitrineSecurite.h"
 #include "app/demo/VitrinePublicationAdresses.h"
+#include "app/demo/VitrineIntegrationKlx.h"
 #include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
@@ -202,6 +203,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineApercuImpression>("--vitrine-apercu-impression"),
     AvecFocus<TVitrinePublicationAdresses>("--vitrine-publication-adresses"),
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
+    AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
 };
 
 }  // namespace
