@@ -25,6 +25,7 @@
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
 #include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
+#include "console/serveurhttp/panneaux/GestionASPanneauxLumineux.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
 #include "console/users/FicheEditionFamillesBU.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
         vx::InscrireCadreParametresSecurite();
         vx::InscrireCadreParametresPublication();
         vx::InscrireEspacesPublicationServeurHttp();
+        vx::InscrirePanneauxLumineuxServeurHttp();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();

@@ -36,6 +36,7 @@
 #include "app/demo/VitrineSecurite.h"
 #include "app/demo/VitrinePublicationAdresses.h"
 #include "app/demo/VitrineIntegrationKlx.h"
+#include "app/demo/VitrinePanneauxLumineux.h"
 #include "app/demo/VitrineSelec.h"
 #include "app/demo/VitrineServeurHttp.h"
 #include "app/demo/VitrineServeursADistance.h"
@@ -204,6 +205,7 @@ const std::array kVitrines{
     AvecFocus<TVitrinePublicationAdresses>("--vitrine-publication-adresses"),
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
     AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
+    AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
 };
 
 }  // namespace
