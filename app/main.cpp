@@ -24,10 +24,9 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
-#include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
-#include "console/serveurhttp/panneaux/GestionASPanneauxLumineux.h"
-#include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
+#include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
+#include "console/serveurhttp/onglets/FicheASOngletsPublication.h"
 #include "console/users/FicheEditionFamillesBU.h"
 #include "http/ecrans/SessionsClientsHttpAppGraphique.h"
 #include "mail/resultats/ResultatEnvoiMailServeur.h"
@@ -72,8 +71,8 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationFederees();
         vx::InscrireCadreParametresSecurite();
         vx::InscrireCadreParametresPublication();
-        vx::InscrireEspacesPublicationServeurHttp();
-        vx::InscrirePanneauxLumineuxServeurHttp();
+        // After the addresses page's own: the publication tab gets its pages.
+        vx::InscrireOngletsPublication();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
