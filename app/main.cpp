@@ -24,6 +24,7 @@
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
 #include "console/serveurhttp/delegation/GestionASDelegationsAuthentification.h"
+#include "console/serveurhttp/onglets/FicheASOngletsPublication.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/serveurhttp/parametressecurite/FrameParametresSecuriteAS.h"
 #include "console/users/FicheEditionFamillesBU.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         vx::InscrireFenetresDelegationFederees();
         vx::InscrireCadreParametresSecurite();
         vx::InscrireCadreParametresPublication();
+        // After the addresses page's own: the publication tab gets its pages.
+        vx::InscrireOngletsPublication();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();

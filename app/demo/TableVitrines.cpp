@@ -28,11 +28,13 @@
 #include "app/demo/VitrineFiltreListe.h"
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineImpressionListe.h"
+#include "app/demo/VitrineIntegrationKlx.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineOutilsSupport.h"
 #include "app/demo/VitrinePanneauListe.h"
+#include "app/demo/VitrinePanneauxLumineux.h"
 #include "app/demo/VitrineParametresConnexion.h"
 #include "app/demo/VitrinePublicationAdresses.h"
 #include "app/demo/VitrineSaisies.h"
@@ -206,6 +208,8 @@ const std::array kVitrines{
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
     AvecFocus<TVitrineCourrierAssistance>("--vitrine-courrier-assistance"),
     AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
+    AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
+    AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
 };
 
 }  // namespace

@@ -15,6 +15,8 @@
 //                                 database's secondary servers, raises a
 //                                 serialisable exception (titled when a
 //                                 title is given)
+//   ESPACES-OV <0|1> <0|1> <0|1>  whether the server has the students',
+//                                 parents' and companies' web spaces
 //   BLACKLISTER <address>         the address is suspended (blacklisted)
 //   ETAT-CONTACT-DELEGATION <GUID> <0..3>
 //                                 the contact state of that SAML or
@@ -34,6 +36,7 @@ inline constexpr char kCommandeBaseChargee[] = "BASE-CHARGEE";
 inline constexpr char kCommandeNomBaseAssociee[] = "NOM-BASE-ASSOCIEE";
 inline constexpr char kCommandeNomSysteme[] = "NOM-SYSTEME";
 inline constexpr char kCommandeEchecHttp[] = "ECHEC-HTTP";
+inline constexpr char kCommandeEspacesOV[] = "ESPACES-OV";
 inline constexpr char kCommandeBlacklister[] = "BLACKLISTER";
 inline constexpr char kCommandeBaseUtilisateursPrete[] = "BASE-UTILISATEURS-PRETE";
 inline constexpr char kCommandeEtatContactDelegation[] = "ETAT-CONTACT-DELEGATION";

@@ -8,10 +8,13 @@ namespace vx::essai {
 void TEchecsServeurHttpEssai::Armer(const String& AMethode, const String& AMessage,
                                     const String& ATitre) {
     if (AMessage.empty()) throw Exception(u"Message d'échec vide pour " + AMethode);
+    // "Service.Method" names one service's method where two services share
+    // a method's name (their GetInfos).
     bool connue = false;
     for (const PTypeInfo service : FServices)
         for (const TMethodeInterface& methode : service->Methodes)
-            connue = connue || methode.Nom == AMethode;
+            connue =
+                connue || methode.Nom == AMethode || service->Nom + u"." + methode.Nom == AMethode;
     // A misspelt name would wait for a call that never comes.
     if (!connue) throw Exception(u"Méthode inconnue du serveur web : " + AMethode);
     FEchecs[AMethode] = Echec{AMessage, ATitre};

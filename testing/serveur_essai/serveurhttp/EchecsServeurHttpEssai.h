@@ -20,8 +20,9 @@ public:
     explicit TEchecsServeurHttpEssai(std::vector<PTypeInfo> AServices)
         : FServices(std::move(AServices)) {}
 
-    // Raises when AMethode is no method of those services or AMessage is
-    // empty. A second refusal of one method replaces the first.
+    // Raises when AMethode is no method of those services (a method's
+    // name, or "Service.Method") or AMessage is empty. A second refusal of one method replaces the
+    // first.
     void Armer(const String& AMethode, const String& AMessage, const String& ATitre);
     // Raises the refusal armed for AMethode, if any, which is then used up.
     void Verifier(StringView AMethode);

@@ -41,10 +41,13 @@ TProfilServeurHttpEssai::TProfilServeurHttpEssai(
     : FBase(&ABase),
       FEchecs(std::make_shared<TEchecsServeurHttpEssai>(std::vector<PTypeInfo>{
           TypeInfo_IServiceASPublicationServeurHttp(), TypeInfo_IServiceASSecuriteHttp(),
-          TypeInfo_IServiceServeurSecondaire()})),
+          TypeInfo_IServiceServeurSecondaire(), TypeInfo_IServiceASPublicationEspacesOV(),
+          TypeInfo_IServiceASPanneauxLumineux()})),
       FPublication(Creer<TPublicationServeurHttpEssai>(FEchecs, AParametres.NomBaseAssociee)),
       FSecurite(Creer<TSecuriteHttpEssai>(FEchecs)),
-      FDelegations(Creer<TDelegationsServeurHttpEssai>()) {
+      FDelegations(Creer<TDelegationsServeurHttpEssai>()),
+      FEspaces(Creer<TEspacesOVEssai>(FEchecs)),
+      FPanneaux(Creer<TPanneauxLumineuxEssai>(FEchecs)) {
     FScript = RefPtr<IInterface>(static_cast<IServiceScriptServeurHttpEssai*>(
         Creer<TScriptServeurHttpEssai>(FSecurite, FDelegations)));
     // The publication screens' refusals are armed like the web server's.
@@ -72,6 +75,8 @@ void TProfilServeurHttpEssai::Servir(TInterlocuteur& APeer) {
     FPublication->Servir(AProxies);
     FSecurite->Servir(AProxies);
     FDelegations->Servir(APeer);
+    FEspaces->Servir(AProxies);
+    FPanneaux->Servir(AProxies);
     ServirServiceEssai(AProxies, TypeInfo_IServiceScriptServeurHttpEssai(), FScript);
 }
 
@@ -97,6 +102,10 @@ bool TProfilServeurHttpEssai::ExecuterCommande(const std::vector<std::string>& A
         if (AChamps.size() != 3 && AChamps.size() != 4) throw mal();
         FEchecs->Armer(Utf8VersUtf16(AChamps[1]), Utf8VersUtf16(AChamps[2]),
                        AChamps.size() == 4 ? Utf8VersUtf16(AChamps[3]) : String());
+    } else if (commande == kCommandeEspacesOV) {
+        if (AChamps.size() != 4) throw mal();
+        FEspaces->SetEspaces(LireBooleen(AChamps[1]), LireBooleen(AChamps[2]),
+                             LireBooleen(AChamps[3]));
     } else if (commande == kCommandeBlacklister) {
         if (AChamps.size() != 2) throw mal();
         FSecurite->Blacklister(Utf8VersUtf16(AChamps[1]));

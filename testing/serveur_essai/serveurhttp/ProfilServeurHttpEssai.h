@@ -2,7 +2,8 @@
 // The test server as a web server of the product (--profil serveur-http):
 // its publication (PublicationServeurHttpEssai.h), its HTTP security
 // (SecuriteHttpEssai.h) and its delegation of authentication
-// (DelegationsServeurHttpEssai.h), one state for the process served on
+// (DelegationsServeurHttpEssai.h), its web spaces (EspacesOVEssai.h) and
+// its information-panel displays (PanneauxLumineuxEssai.h), one state for the process served on
 // each end point, the script service its tests read the blacklist and the
 // metadata checks by, and its
 // place in its users database: a data-server article (its timetable
@@ -21,6 +22,8 @@
 
 #include "testing/serveur_essai/serveurhttp/CommandesServeurHttpEssai.h"
 #include "testing/serveur_essai/serveurhttp/DelegationsServeurHttpEssai.h"
+#include "testing/serveur_essai/serveurhttp/EspacesOVEssai.h"
+#include "testing/serveur_essai/serveurhttp/PanneauxLumineuxEssai.h"
 #include "testing/serveur_essai/serveurhttp/PublicationServeurHttpEssai.h"
 #include "testing/serveur_essai/serveurhttp/SecuriteHttpEssai.h"
 #include "testing/serveur_essai/utilisateurs/ServeurBaseUtilisateursEssai.h"
@@ -59,6 +62,8 @@ private:
     RefPtr<TPublicationServeurHttpEssai> FPublication;
     RefPtr<TSecuriteHttpEssai> FSecurite;
     RefPtr<TDelegationsServeurHttpEssai> FDelegations;
+    RefPtr<TEspacesOVEssai> FEspaces;
+    RefPtr<TPanneauxLumineuxEssai> FPanneaux;
     RefPtr<IInterface> FScript;
     std::uint32_t FNumeroServeurDonnees = 0;
     std::uint32_t FNumeroServeurSecondaire = 0;
