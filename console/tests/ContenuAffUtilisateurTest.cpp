@@ -6,12 +6,18 @@
 // cell or picks in a chooser is queued in the test's content.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +25,13 @@
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/SessionsConsoleEssai.h"
+#include "database/ouverture/RepriseOuverture.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/resultats/ResultatsBase.h"
+#include "foundation/journal/JournalEvenements.h"
+#include "foundation/traces/TraceSimple.h"
+#include "platform/journal/JournalSysteme.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
@@ -33,6 +44,7 @@
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
@@ -43,6 +55,7 @@
 #include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
+#include "users/sessionutilisateur/GestionSessionsUtilisateurs.h"
 
 namespace vx::essai {
 namespace {
@@ -823,6 +836,128 @@ TEST_F(ListeUtilisateursPIN, LesRefusNAppellentPasLeServeur) {
     EXPECT_ANY_THROW(
         S<IServiceGestionDoubleAuthentification>()->ReInitialiserCodePIN(Petit, false, code));
     EXPECT_TRUE(code.empty());
+}
+
+// The run's traces and event journal in the test's own folders: every
+// trace the console's code writes to, on at its highest level, in
+// traces/; the system log's entries, received on a socket of the test's,
+// written to journal/journal.txt, the application's journal writing
+// there too.
+class TTracesEtJournalEssai {
+public:
+    TTracesEtJournalEssai() : FSocketAvant(plateforme::SocketJournalSysteme()) {
+        std::filesystem::create_directories(FDossier / "traces");
+        std::filesystem::create_directories(FDossier / "journal");
+        for (const char16_t* nom : {kNomTraceBaseUtilisateurs, kTraceNetBase, kNomTraceSessions,
+                                    u"RapportsErreur", u"Orthographe"}) {
+            TTraceSimple* t = TTraceSimple::Trouver(nom);
+            if (!t) {
+                t = new TTraceSimple(
+                    nom,
+                    Utf8VersUtf16(
+                        (FDossier / "traces" / (Utf16VersUtf8(nom) + ".traces")).string()),
+                    true, 9, true);
+                FCrees.push_back(t);
+            } else {
+                FAutres.push_back(Utf16VersUtf8(t->DonnerNomFichier()));
+            }
+            t->Activer(9);
+            FActives.push_back(t);
+        }
+        const std::string chemin = (FDossier / "journal" / "log.sock").string();
+        FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        chemin.copy(adresse.sun_path, sizeof(adresse.sun_path) - 1);
+        EXPECT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+        plateforme::DefinirSocketJournalSysteme(chemin);
+        if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Connait(
+                IJournalEvenements::IID)) {
+            FJournal = Creer<TJournalEvenementsWindows>(u"2026");
+            TSingletonDictionnaireExtensions::AjouterExtensions(
+                {IJournalEvenements::IID}, static_cast<IJournalEvenements*>(FJournal.get()));
+        }
+    }
+    ~TTracesEtJournalEssai() {
+        for (TTraceSimple* t : FActives) t->Desactiver();
+        for (TTraceSimple* t : FCrees) delete t;
+        if (FJournal) TSingletonDictionnaireExtensions::SupprimerExtension(IJournalEvenements::IID);
+        plateforme::DefinirSocketJournalSysteme(FSocketAvant);
+        ::close(FSocket);
+    }
+    TTracesEtJournalEssai(const TTracesEtJournalEssai&) = delete;
+    TTracesEtJournalEssai& operator=(const TTracesEtJournalEssai&) = delete;
+
+    // The entries received so far, appended to the journal's file.
+    void Relever() {
+        std::ofstream f(FDossier / "journal" / "journal.txt", std::ios::binary | std::ios::app);
+        char tampon[65536];
+        for (ssize_t n; (n = ::recv(FSocket, tampon, sizeof(tampon), MSG_DONTWAIT)) > 0;)
+            f.write(tampon, n).put('\n');
+    }
+    // Every file written in the two folders, and those of traces that
+    // were there before the test, with their bytes.
+    std::vector<std::pair<std::string, std::string>> Fichiers() {
+        Relever();
+        std::vector<std::pair<std::string, std::string>> fichiers;
+        const auto lire = [&](const std::filesystem::path& AChemin) {
+            std::ifstream f(AChemin, std::ios::binary);
+            fichiers.emplace_back(AChemin.string(), std::string(std::istreambuf_iterator<char>(f),
+                                                                std::istreambuf_iterator<char>()));
+        };
+        for (const auto& e : std::filesystem::recursive_directory_iterator(FDossier.Chemin()))
+            if (e.is_regular_file()) lire(e.path());
+        for (const std::string& autre : FAutres)
+            if (std::filesystem::is_regular_file(autre)) lire(autre);
+        return fichiers;
+    }
+
+private:
+    tests::TDossierTemporaire FDossier;
+    std::vector<TTraceSimple*> FCrees, FActives;
+    std::vector<std::string> FAutres;
+    std::string FSocketAvant;
+    int FSocket = -1;
+    RefPtr<TJournalEvenementsWindows> FJournal;
+};
+
+// The bytes of AFichier hold ATexte, in UTF-8 or in UTF-16.
+bool Contient(const std::string& AFichier, const String& ATexte) {
+    const std::string utf8 = Utf16VersUtf8(ATexte);
+    std::string utf16;
+    for (const Char c : ATexte) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>(c >> 8));
+    }
+    return AFichier.find(utf8) != std::string::npos || AFichier.find(utf16) != std::string::npos;
+}
+
+TEST_F(ListeUtilisateursPIN, LeNouveauCodeNEstNiTraceNiJournalise) {
+    TTracesEtJournalEssai sorties;
+    // What shows the folders are those written to: one entry of the
+    // journal, written as the application writes them.
+    RefPtr<IJournalEvenements> journal;
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(journal));
+    journal->Ecrire(u"Application", u"Informations", u"Renouvellement du code", u"début");
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit"});
+    ASSERT_TRUE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    Synchroniser();
+    ASSERT_EQ(Codes.size(), 1u);
+    ASSERT_EQ(Codes[0].size(), 6u);
+    Fermer();
+
+    const auto fichiers = sorties.Fichiers();
+    bool journalLu = false;
+    std::size_t traces = 0;
+    for (const auto& [chemin, octets] : fichiers) {
+        EXPECT_FALSE(Contient(octets, Codes[0])) << chemin;
+        if (Contient(octets, u"Renouvellement du code")) journalLu = true;
+        if (Contient(octets, u"Trace activée (9).")) ++traces;
+    }
+    EXPECT_TRUE(journalLu) << "the journal's entries were not received";
+    EXPECT_EQ(traces, 5u) << "not every trace wrote to its file";
 }
 
 // The list as the administrator sees it, saved for review as
