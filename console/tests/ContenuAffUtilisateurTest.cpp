@@ -35,7 +35,6 @@
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
-#include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
@@ -520,15 +519,55 @@ TEST_F(ListeUtilisateurs, UnIndicatifPortableAbsentEstRemplace) {
     Contenu->Textes = {u"0612345678"};
     std::int32_t ligne = Ligne(u"petit");
     EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurTelPortable, true));
-    Synchroniser();
+    Relire();
     const V vues = Vues();
     ASSERT_EQ(vues.size(), 1u);
     EXPECT_NE(vues[0].second.find("(33)"), std::string::npos) << vues[0].second;
-    // The double enciphers phone numbers with its own fixed ciphers.
+    // Kept enciphered by the server, read back by the copy and the list.
     const TypeUtilisateur u = Lu(Petit);
-    const PFournisseurChiffreurs chiffreurs = FournisseurChiffreursBaseUtilisateursEssai();
+    const RefPtr<IFournisseurChiffreurs> chiffreurs = B().Utilisateur->GetFournisseurChiffreurs();
     EXPECT_EQ(u.TelephonePortable.GetIndicatif(chiffreurs.get()), u"33");
     EXPECT_EQ(u.TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIndicatifTelPortable), u"33");
+    EXPECT_NE(Texte(u"petit", ColUtilisateurTelPortable).find(u"12"), String::npos)
+        << Utf16VersUtf8(Texte(u"petit", ColUtilisateurTelPortable));
+}
+
+// The country code given to the chosen users' mobiles: where it is
+// missing or does not fit the number, the number's own is put and the
+// replacements counted.
+TEST_F(ListeUtilisateurs, LIndicatifDesPortablesChoisisEstControle) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->ModifierNumeroTelephonePortable(Petit, u"0612345678");
+    S<IServiceUtilisateur>()->ModifierNumeroTelephonePortable(Martin, u"0694123456");
+    struct Cas {
+        const char16_t* Saisi;
+        const char* Message;
+        const char16_t* Petit;
+        const char16_t* Martin;
+    };
+    const Cas cas[] = {
+        {u"", "2 indicatifs absents ou incohérents ont été remplacés", u"33", u"594"},
+        {u"44", "1 indicatifs absents ou incohérents ont été remplacés", u"44", u"594"},
+        {u"594", "", u"594", u"594"},
+    };
+    Ouvrir(Durand);
+    const RefPtr<IFournisseurChiffreurs> chiffreurs = B().Utilisateur->GetFournisseurChiffreurs();
+    for (const Cas& c : cas) {
+        Choisir({u"petit", u"martin", u"durand"});
+        Contenu->Valeurs = {c.Saisi};
+        Contenu->AffecterIndicatifTelephonePortable(Liste);
+        Relire();
+        const V attendu = *c.Message ? V{{"", c.Message}} : V{};
+        EXPECT_EQ(Vues(), attendu) << Utf16VersUtf8(c.Saisi);
+        EXPECT_EQ(Lu(Petit).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Petit);
+        EXPECT_EQ(Lu(Martin).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Martin);
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurIndicatifTelPortable), c.Petit);
+        EXPECT_EQ(Texte(u"martin", ColUtilisateurIndicatifTelPortable), c.Martin);
+        // Without a number, the code typed is kept as it is.
+        EXPECT_EQ(Lu(Durand).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Saisi);
+        EXPECT_EQ(Lu(Petit).TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+    }
 }
 
 // --- Creation ---------------------------------------------------------------------------------
