@@ -36,6 +36,8 @@
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/drawing/images/ImagePngVX.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/Dpi.h"
@@ -391,6 +393,53 @@ TEST_F(ListeUtilisateurs, LeMotDePasseNEstMontreQuAQuiLeGere) {
     EXPECT_EQ(Vues(), (V{{"", "Vos droits sont insuffisants."}}));
     EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
         TypeMotDePasseChiffre::Create(u"Initial-42")));
+}
+
+// A personalised password the user is to change is marked by a key in its
+// cell, drawn from the resources at the screen's DPI; no other password is.
+TEST_F(ListeUtilisateurs, UnMotDePassePersonnaliseAChangerEstMarqueDUneCle) {
+    EnSessionDe(IdentDe(Durand));
+    for (const std::uint32_t u : {Petit, Martin})
+        S<IServiceUtilisateur>()->AffecterMotDePassePersonnalise(
+            u, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Perso-2025")), 0);
+    S<IServiceUtilisateur>()->ForcerChangementMotPasse(Petit, 0);
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Superviseur, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    TInscriptionCacheImages cache;
+    const int dpiAvant = DpiDefini();
+    for (const int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        DefinirDpi(dpi);
+        Ouvrir(Durand);
+        const auto image = [&](const String& ALogin) {
+            TypeOptionsAffichageImageCellule options;
+            return Contenu->GetImageCellule(Liste, ColUtilisateurMotDePasse, Ligne(ALogin),
+                                            options);
+        };
+        TypeOptionsAffichageImageCellule options;
+        EXPECT_EQ(Contenu->GetImageCellule(Liste, ColUtilisateurNom, Ligne(u"petit"), options),
+                  nullptr);
+        for (const char16_t* login : {u"martin", u"durand", kLoginSuperviseur})
+            EXPECT_EQ(image(login), nullptr) << Utf16VersUtf8(login);
+        auto* cle = dynamic_cast<TVXPngImage*>(image(u"petit"));
+        ASSERT_NE(cle, nullptr);
+        const QImage pixels = cle->Image().convertToFormat(QImage::Format_ARGB32);
+        const int cote = 16 * dpi / 96;
+        ASSERT_EQ(pixels.width(), cote);
+        ASSERT_EQ(pixels.height(), cote);
+        // The key's shaft amber and opaque; the hollow of its ring and the
+        // corner across from it clear (a missing resource is a clear square
+        // of another size).
+        const QColor tige = pixels.pixelColor(cote * 5 / 8, cote * 5 / 8);
+        EXPECT_GT(tige.alpha(), 200);
+        EXPECT_GT(tige.red(), 150);
+        EXPECT_GT(tige.green(), 90);
+        EXPECT_LT(tige.blue(), 60);
+        EXPECT_EQ(pixels.pixelColor(cote * 5 / 16, cote * 5 / 16).alpha(), 0);
+        EXPECT_EQ(pixels.pixelColor(cote - 1, 0).alpha(), 0);
+        Fermer();
+    }
+    DefinirDpi(dpiAvant);
 }
 
 TEST_F(ListeUtilisateurs, SuperTapeDansLeStatutTrouveLePremierSuperAdministrateur) {
@@ -1023,6 +1072,11 @@ TEST_P(ListeUtilisateursImage, LaListeSeDessine) {
     ASSERT_TRUE(InscrirePolicesSubstitution());
     ASSERT_TRUE(ChargerPoliceOrnafont());
     S<IServiceUtilisateur>()->GererDesactivation(Petit, true);
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePassePersonnalise(
+        Martin, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Perso-2025")), 0);
+    S<IServiceUtilisateur>()->ForcerChangementMotPasse(Martin, 0);
+    TInscriptionCacheImages cache;
     Ouvrir(Durand);
     Fiche->SetBounds(0, 0, 900 * GetParam() / 96, 200 * GetParam() / 96);
     QApplication::setActiveWindow(Fiche->Widget());
