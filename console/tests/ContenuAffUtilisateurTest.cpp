@@ -246,16 +246,7 @@ protected:
     }
     // A click on the row's name, Ctrl held to add it to the choice.
     void Cliquer(const String& ALogin, bool AAjouter) {
-        TVelmontListe* g = Liste->GetMoteurListe();
-        const TRect r = g->CellRect(Liste->GetColonneGrille(ColUtilisateurNom),
-                                    Liste->GetLigneGrille(Ligne(ALogin)), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
-                      mod);
-        FInstant += 2000;
-        tests::Pomper();
+        CliquerCellule(Liste, Ligne(ALogin), AAjouter, ColUtilisateurNom);
     }
     void Choisir(const std::vector<String>& ALogins) {
         for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
@@ -290,7 +281,6 @@ protected:
 
 private:
     RefPtr<TPileGestionMessageSimple> FPile;
-    std::uint64_t FInstant = 500000;
 };
 
 // --- Titles and cells ----------------------------------------------------------------------
@@ -804,6 +794,62 @@ TEST_F(ListeUtilisateurs, LesStatutsRefusesParLeServeurSontRetiresPuisComptes) {
     Relire();
     EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"}}));
     EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+}
+
+// Erasing one source's identifiers of the chosen users asks first, then
+// clears theirs only: the other sources and the other users keep theirs.
+TEST_F(ListeUtilisateurs, LesIdentifiantsDUneSourceSontEffacesPourLesChoisis) {
+    struct Cas {
+        TypeSrcIdentifiant Source;
+        std::int32_t Colonne;
+        bool (TContenuAffUtilisateur::*Effacer)(TListeSelec*, const TLignesSelec&);
+        const char* Question;
+    };
+    const Cas cas[] = {
+        {SI_Cas, ColUtilisateurIdentCAS, &TContenuAffUtilisateur::EffacerIdentifiantsCAS,
+         "Voulez-vous vraiment effacer les identifiants CAS de la sélection ?"},
+        {SI_WsFed, ColUtilisateurIdentWsFed, &TContenuAffUtilisateur::EffacerIdentifiantsWsFed,
+         "Voulez-vous vraiment effacer les identifiants Ws-Federation de la sélection ?"},
+        {SI_Saml, ColUtilisateurIdentSaml, &TContenuAffUtilisateur::EffacerIdentifiantsSaml,
+         "Voulez-vous vraiment effacer les identifiants Saml de la sélection ?"},
+    };
+    Ouvrir(Durand);
+    const auto identifiant = [](const char16_t* ALogin, const Cas& c) {
+        return String(ALogin) + u"-" + String(1, static_cast<Char>(u'0' + c.Colonne));
+    };
+    for (const Cas& c : cas)
+        for (const char16_t* login : {u"petit", u"martin", u"durand"})
+            ASSERT_TRUE(Saisir(login, c.Colonne, identifiant(login, c)));
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(c.Question);
+        const std::vector<String> choisis{u"petit", u"martin"};
+        Choisir(choisis);
+        // Answered No: nothing sent.
+        Boites->Reponse = kResultatNon;
+        EXPECT_FALSE((Contenu.get()->*c.Effacer)(Liste, Lignes(choisis)));
+        Relire();
+        EXPECT_EQ(Vues(), (V{{"", c.Question}}));
+        EXPECT_EQ(Texte(u"petit", c.Colonne), identifiant(u"petit", c));
+        Boites->Reponse = kResultatOui;
+        EXPECT_TRUE((Contenu.get()->*c.Effacer)(Liste, Lignes(choisis)));
+        Relire();
+        EXPECT_EQ(Vues(), (V{{"", c.Question}}));
+        for (std::size_t j = 0; j < std::size(cas); ++j) {
+            // This source and those before it erased for the chosen users.
+            for (const char16_t* login : {u"petit", u"martin"})
+                EXPECT_EQ(Texte(login, cas[j].Colonne),
+                          j <= i ? String() : identifiant(login, cas[j]))
+                    << Utf16VersUtf8(login) << " " << cas[j].Colonne;
+            EXPECT_EQ(Texte(u"durand", cas[j].Colonne), identifiant(u"durand", cas[j]));
+        }
+        EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                      c.Source, TypeLoginChiffre::Create(identifiant(u"petit", c))),
+                  0u);
+        EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                      c.Source, TypeLoginChiffre::Create(identifiant(u"durand", c))),
+                  Durand);
+    }
 }
 
 TEST_F(ListeUtilisateurs, SansUtilisateurGerableLesMotsDePasseSontRefuses) {
