@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -35,15 +38,18 @@
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/drawing/images/ImagePngVX.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/menus/Menus.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
 #include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
@@ -110,8 +116,13 @@ protected:
         RubriquesPour = AUtilisateurs;
         FamilleRubriques = AFamille;
         ToutesFamilles = AToutes;
+        if (DansRubriques) DansRubriques();
         return true;
     }
+
+public:
+    // What the user does in the headings chooser (nothing unless set).
+    std::function<void()> DansRubriques;
     bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
         if (Statuts.empty()) return false;
         AStatut = Statuts.front();
@@ -299,6 +310,53 @@ TEST_F(ListeUtilisateurs, LesTitresDesColonnesDeFamilles) {
     Contenu->ChoisirFamilleCourante(beta);
     EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
     EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+}
+
+// The families column's title button pops up "Nouveau" and the users'
+// families by name; the one chosen becomes the current family and titles
+// the column. The password title and each family column get a settings
+// button.
+TEST_F(ListeUtilisateurs, LeMenuDesFamillesChoisitLaFamilleCourante) {
+    std::uint32_t beta = 0, alpha = 0;
+    S<IServiceFamilleBU>()->Creer(u"Beta", {GFBU_Utilisateur}, beta);
+    S<IServiceFamilleBU>()->Creer(u"Alpha", {GFBU_Utilisateur}, alpha);
+    Ouvrir(Durand);
+    Contenu->GetTableAffUtilisateur()->FNumeroFamilleColonne[25] = alpha;
+    const auto boutons = [&](std::int32_t AColonne) {
+        TypeOptionsAffichageTitre options;
+        EXPECT_TRUE(Contenu->GetOptionsAffichageTitre(Liste, 0, AColonne, options));
+        return options;
+    };
+    for (const std::int32_t colonne : {std::int32_t{ColUtilisateurMotDePasse}, std::int32_t{25}}) {
+        const TypeOptionsAffichageTitre o = boutons(colonne);
+        ASSERT_EQ(o.FBoutonsCellule.size(), 1u) << colonne;
+        EXPECT_EQ(o.FBoutonsCellule[0].PopupMenu, nullptr);
+        EXPECT_TRUE(o.FBoutonsCellule[0].OnClick);
+    }
+    EXPECT_TRUE(boutons(ColUtilisateurNom).FBoutonsCellule.empty());
+    const TypeOptionsAffichageTitre familles = boutons(ColUtilisateurFamille);
+    EXPECT_EQ(familles.FTitreColBtnCle, u"Toutes les familles");
+    ASSERT_EQ(familles.FBoutonsCellule.size(), 2u);
+    const TypeBoutonCellule& popup = familles.FBoutonsCellule[0];
+    ASSERT_NE(popup.PopupMenu, nullptr);
+    EXPECT_EQ(familles.FBoutonsCellule[1].PopupMenu, nullptr);
+
+    // The third item chosen with the keys, once the menu is up.
+    std::vector<QString> textes;
+    QTimer::singleShot(0, [&textes] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) textes.push_back(action->text());
+        for (const int touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+            QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+            QApplication::sendEvent(menu, &appui);
+        }
+        if (QApplication::activePopupWidget()) FermerMenusOuverts();
+    });
+    popup.OnClick(nullptr);
+    EXPECT_EQ(textes, (std::vector<QString>{"Nouveau", "Alpha", "Beta"}));
+    EXPECT_EQ(Contenu->GetTableAffUtilisateur()->FNumFamilleCourante, beta);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
 }
 
 TEST_F(ListeUtilisateurs, LesGlyphesDuStatut) {
@@ -753,6 +811,32 @@ TEST_F(ListeUtilisateurs, LesFamillesDesUtilisateursChoisisSaufLeSuperviseur) {
     EXPECT_EQ(Contenu->FamilleRubriques, 0u);
     EXPECT_TRUE(Contenu->ToutesFamilles);
     EXPECT_EQ(Vues(), (V{{"", "1/2 utilisateurs n'ont pas pu être modifiés"}}));
+}
+
+// The families chooser may make the first users family, or leave none:
+// the list's grouping button follows.
+TEST_F(ListeUtilisateurs, LeBoutonDeRegroupementSuitLesFamillesApresLeChoix) {
+    Ouvrir(Durand);
+    TVXFlatBoutonImage* bouton = Liste->ListeChoix->GetBouton(bCumulEnListe);
+    Liste->SetBoutonFamilles(false, false, [](TListeSelec*, bool) {});
+    Choisir({u"petit"});
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_FALSE(bouton->Enabled());
+    std::uint32_t classes = 0;
+    Contenu->DansRubriques = [&] {
+        S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, classes);
+        Synchroniser();
+    };
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_TRUE(bouton->Enabled());
+    EXPECT_FALSE(bouton->GetDown());
+    Contenu->DansRubriques = [&] {
+        S<IServiceFamilleBU>()->Supprimer(classes);
+        Synchroniser();
+    };
+    Contenu->AffecterFamilles(Liste, classes);
+    EXPECT_FALSE(bouton->Enabled());
+    EXPECT_TRUE(Vues().empty());
 }
 
 TEST_F(ListeUtilisateurs, LesRubriquesDesLignesChoisiesSontDeployees) {
