@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -36,6 +34,7 @@
 #include "platform/journal/JournalSysteme.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/EvenementsQt.h"
+#include "testing/PairsBruts.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -1083,11 +1082,8 @@ public:
             FActives.push_back(t);
         }
         const std::string chemin = (FDossier / "journal" / "log.sock").string();
-        FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_un adresse{};
-        adresse.sun_family = AF_UNIX;
-        chemin.copy(adresse.sun_path, sizeof(adresse.sun_path) - 1);
-        EXPECT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+        FSocket = tests::SocketUnix(tests::GenreSocket::Datagrammes);
+        EXPECT_EQ(tests::LierUnix(FSocket.Valeur(), chemin), 0);
         plateforme::DefinirSocketJournalSysteme(chemin);
         if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Connait(
                 IJournalEvenements::IID)) {
@@ -1101,7 +1097,6 @@ public:
         for (TTraceSimple* t : FCrees) delete t;
         if (FJournal) TSingletonDictionnaireExtensions::SupprimerExtension(IJournalEvenements::IID);
         plateforme::DefinirSocketJournalSysteme(FSocketAvant);
-        ::close(FSocket);
     }
     TTracesEtJournalEssai(const TTracesEtJournalEssai&) = delete;
     TTracesEtJournalEssai& operator=(const TTracesEtJournalEssai&) = delete;
@@ -1110,7 +1105,7 @@ public:
     void Relever() {
         std::ofstream f(FDossier / "journal" / "journal.txt", std::ios::binary | std::ios::app);
         char tampon[65536];
-        for (ssize_t n; (n = ::recv(FSocket, tampon, sizeof(tampon), MSG_DONTWAIT)) > 0;)
+        for (ssize_t n; (n = ::recv(FSocket.Valeur(), tampon, sizeof(tampon), MSG_DONTWAIT)) > 0;)
             f.write(tampon, n).put('\n');
     }
     // Every file written in the two folders, and those of traces that
@@ -1135,7 +1130,7 @@ private:
     std::vector<TTraceSimple*> FCrees, FActives;
     std::vector<std::string> FAutres;
     std::string FSocketAvant;
-    int FSocket = -1;
+    plateforme::DescripteurPossede FSocket;
     RefPtr<TJournalEvenementsWindows> FJournal;
 };
 
