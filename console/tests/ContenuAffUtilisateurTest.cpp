@@ -1101,6 +1101,12 @@ public:
     TTracesEtJournalEssai(const TTracesEtJournalEssai&) = delete;
     TTracesEtJournalEssai& operator=(const TTracesEtJournalEssai&) = delete;
 
+    // The files of the traces the test made.
+    std::vector<std::string> TracesCreees() const {
+        std::vector<std::string> fichiers;
+        for (TTraceSimple* t : FCrees) fichiers.push_back(Utf16VersUtf8(t->DonnerNomFichier()));
+        return fichiers;
+    }
     // The entries received so far, appended to the journal's file.
     void Relever() {
         std::ofstream f(FDossier / "journal" / "journal.txt", std::ios::binary | std::ios::app);
@@ -1163,14 +1169,16 @@ TEST_F(ListeUtilisateursPIN, LeNouveauCodeNEstNiTraceNiJournalise) {
 
     const auto fichiers = sorties.Fichiers();
     bool journalLu = false;
-    std::size_t traces = 0;
+    std::vector<std::string> tracesEcrites;
     for (const auto& [chemin, octets] : fichiers) {
         EXPECT_FALSE(Contient(octets, Codes[0])) << chemin;
         if (Contient(octets, u"Renouvellement du code")) journalLu = true;
-        if (Contient(octets, u"Trace activée (9).")) ++traces;
+        if (Contient(octets, u"Trace activée (9).")) tracesEcrites.push_back(chemin);
     }
     EXPECT_TRUE(journalLu) << "the journal's entries were not received";
-    EXPECT_EQ(traces, 5u) << "not every trace wrote to its file";
+    // Each trace the test made wrote its activation line where it was looked for.
+    for (const std::string& trace : sorties.TracesCreees())
+        EXPECT_NE(std::ranges::find(tracesEcrites, trace), tracesEcrites.end()) << trace;
 }
 
 // The list as the administrator sees it, saved for review as
