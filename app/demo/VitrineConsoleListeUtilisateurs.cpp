@@ -92,12 +92,13 @@ private:
         Utilisateur(u"M.", u"Superviseur", u"", kLoginSuperviseur, {FU_SuperAdministrateur}, false);
         Utilisateur(u"Mme", u"Martin", u"Élise", u"emartin",
                     {FU_SuperAdministrateur, FU_AdminBasePotentiel}, false);
-        Utilisateur(u"M.", u"Bernard", u"Hugo", u"hbernard", {FU_AdminBasePotentiel}, false);
+        Utilisateur(u"M.", u"Bernard", u"Hugo", u"hbernard", {FU_AdminBasePotentiel}, false,
+                    SMDP_ForcerModif);
         Utilisateur(u"Mme", u"Petit", u"Anaïs", u"apetit", {FU_UtilisateurBase}, true);
     }
     void Utilisateur(const String& ACivilite, const String& ANom, const String& APrenom,
                      const String& ALogin, const TypeFonctionsUtilisateur& AFonctions,
-                     bool ADesactive) {
+                     bool ADesactive, TypeStatutMotDePasse AStatut = SMDP_Initial) {
         TXiUtilisateur& table = *FGestion->GetBaseUTI()->Utilisateur;
         TypeUtilisateur u;
         table.RemplirValeursParDefaut(u);
@@ -105,6 +106,8 @@ private:
         u.Nom = ANom;
         u.Prenom = APrenom;
         u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
+        // A personalised password to be changed: its cell shows the key.
+        u.SecretAuthentification.StatutMDP_ = AStatut;
         u.FonctionsUtilisateur = AFonctions;
         TXiUtilisateur::SetConnexionInterdite(u, ADesactive);
         table.CreerArticleCS(u);

@@ -6,8 +6,10 @@
 #include "console/users/FicheEditionFamillesBU.h"
 #include "foundation/text/Collation.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
+#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
+#include "ui/drawing/images/CacheImages.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/droits/Droits.h"
@@ -278,6 +280,24 @@ TypeInfoChar TContenuAffUtilisateur::GetInfoCharCelluleArticle(
         default:
             return TypeInfoChar::Empty();
     }
+}
+
+TGraphic* TContenuAffUtilisateur::GetImageCelluleArticle(TListeSelec*, std::uint32_t,
+                                                         const TypeAffUtilisateur& AContenu,
+                                                         std::int32_t AColonne, std::int32_t,
+                                                         TypeOptionsAffichageImageCellule&) {
+    if (AColonne != ColUtilisateurMotDePasse || AContenu.FNiveauAff != NA_Utilisateur)
+        return nullptr;
+    const TypeUtilisateur* u = Base().Utilisateur->Contenu(AContenu.NumeroUtilisateur);
+    if (!u) return nullptr;
+    const TypeSecretAuthentification& secret = u->SecretAuthentification;
+    if (!secret.EstUnMotDePassePersonnalise() || !secret.EstUnMotDePasseTemporaire() ||
+        !secret.EstUnMotDePasseNonVide())
+        return nullptr;
+    RefPtr<IGestionCacheImages> cache;
+    if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache) || !cache)
+        return nullptr;
+    return cache->GetImageRessource(kImageMdpPersonnalise);
 }
 
 bool TContenuAffUtilisateur::GetOptionsAffichageCelluleArticle(

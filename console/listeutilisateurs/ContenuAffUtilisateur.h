@@ -145,6 +145,9 @@ VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_IndicatifPortable, u"Indicatif de t
 
 // The glyph of the deactivation column and its title.
 inline constexpr TypeCodeChar kGlypheConnexionUtilisateur = 0xE9DE;
+// The picture of a password cell whose personalised password is to be
+// changed (drawn by tools/ressources/icone_mdp_personnalise.py).
+inline constexpr Char kImageMdpPersonnalise[] = u"IconeMdpPersonnalise";
 
 class TContenuAffUtilisateur : public TContenuSelecAff<TypeAffUtilisateur> {
 public:
@@ -199,6 +202,13 @@ public:
                                            const TypeAffUtilisateur& AContenu,
                                            std::int32_t AColonne, std::int32_t ALigne,
                                            TypeOptionsAffichageImageCellule& AOptions) override;
+    // The password cell of a user whose personalised password is to be
+    // changed shows kImageMdpPersonnalise, from the image cache at the
+    // screen's DPI (none without a cache).
+    TGraphic* GetImageCelluleArticle(TListeSelec* AListe, std::uint32_t ANumero,
+                                     const TypeAffUtilisateur& AContenu, std::int32_t AColonne,
+                                     std::int32_t ALigne,
+                                     TypeOptionsAffichageImageCellule& AOptions) override;
     bool GetOptionsAffichageCelluleArticle(TListeSelec* AListe, std::uint32_t ANumero,
                                            const TypeAffUtilisateur& AContenu,
                                            std::int32_t AColonne, std::int32_t ALigne,

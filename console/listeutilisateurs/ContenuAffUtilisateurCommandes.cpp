@@ -124,9 +124,14 @@ void TContenuAffUtilisateur::AffecterFamilles(TListeSelec* AListe, std::uint32_t
     const TypeSelection selection = SelectionEligible();
     if (!selection.Utilisateurs.empty())
         SaisirRubriques(selection.Utilisateurs, AFamille, AFamille == 0);
+    TBaseXiUTI& base = Base();
+    // The chooser may have made the first users family (or none is left):
+    // grouping is offered only when there is one.
+    if (AListe)
+        AListe->SetBoutonFamillesActif(
+            !base.FamilleBU->GetNumerosDuGenre(GFBU_Utilisateur).empty());
     SignalerEchecs(selection.Refuses, selection.Total);
     TTableAffUtilisateur* table = GetTableAffUtilisateur();
-    TBaseXiUTI& base = Base();
     if (table->FAffichageParCumul) {
         // Each user's first heading in the grouping family shown expanded.
         for (const std::uint32_t u : selection.Utilisateurs) {

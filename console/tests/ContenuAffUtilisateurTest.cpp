@@ -6,12 +6,19 @@
 // cell or picks in a chooser is queued in the test's content.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,20 +26,31 @@
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/SessionsConsoleEssai.h"
+#include "database/ouverture/RepriseOuverture.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/resultats/ResultatsBase.h"
+#include "foundation/journal/JournalEvenements.h"
+#include "foundation/traces/TraceSimple.h"
+#include "platform/journal/JournalSysteme.h"
+#include "testing/DossierTemporaire.h"
 #include "testing/EvenementsQt.h"
+#include "testing/PairsBruts.h"
 #include "testing/PompeQt.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
-#include "testing/serveur_essai/utilisateurs/FournisseurChiffreursBaseUtilisateursEssai.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/drawing/images/ImagePngVX.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Ecrans.h"
 #include "ui/window/FacesPolice.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/menus/Menus.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/instanciation/TraceBaseUtilisateurs.h"
 #include "users/securite/ServiceGestionDoubleAuthentification.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
@@ -43,6 +61,7 @@
 #include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
 #include "users/sessionutilisateur/GestionSessionCourante.h"
+#include "users/sessionutilisateur/GestionSessionsUtilisateurs.h"
 
 namespace vx::essai {
 namespace {
@@ -96,8 +115,13 @@ protected:
         RubriquesPour = AUtilisateurs;
         FamilleRubriques = AFamille;
         ToutesFamilles = AToutes;
+        if (DansRubriques) DansRubriques();
         return true;
     }
+
+public:
+    // What the user does in the headings chooser (nothing unless set).
+    std::function<void()> DansRubriques;
     bool SaisirStatut(TypeFonctionUtilisateur& AStatut) override {
         if (Statuts.empty()) return false;
         AStatut = Statuts.front();
@@ -232,16 +256,7 @@ protected:
     }
     // A click on the row's name, Ctrl held to add it to the choice.
     void Cliquer(const String& ALogin, bool AAjouter) {
-        TVelmontListe* g = Liste->GetMoteurListe();
-        const TRect r = g->CellRect(Liste->GetColonneGrille(ColUtilisateurNom),
-                                    Liste->GetLigneGrille(Ligne(ALogin)), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, FInstant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, FInstant + 10, Qt::LeftButton,
-                      mod);
-        FInstant += 2000;
-        tests::Pomper();
+        CliquerCellule(Liste, Ligne(ALogin), AAjouter, ColUtilisateurNom);
     }
     void Choisir(const std::vector<String>& ALogins) {
         for (std::size_t i = 0; i < ALogins.size(); ++i) Cliquer(ALogins[i], i > 0);
@@ -276,7 +291,6 @@ protected:
 
 private:
     RefPtr<TPileGestionMessageSimple> FPile;
-    std::uint64_t FInstant = 500000;
 };
 
 // --- Titles and cells ----------------------------------------------------------------------
@@ -295,6 +309,53 @@ TEST_F(ListeUtilisateurs, LesTitresDesColonnesDeFamilles) {
     Contenu->ChoisirFamilleCourante(beta);
     EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
     EXPECT_EQ(Contenu->GetTitreCourtColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
+}
+
+// The families column's title button pops up "Nouveau" and the users'
+// families by name; the one chosen becomes the current family and titles
+// the column. The password title and each family column get a settings
+// button.
+TEST_F(ListeUtilisateurs, LeMenuDesFamillesChoisitLaFamilleCourante) {
+    std::uint32_t beta = 0, alpha = 0;
+    S<IServiceFamilleBU>()->Creer(u"Beta", {GFBU_Utilisateur}, beta);
+    S<IServiceFamilleBU>()->Creer(u"Alpha", {GFBU_Utilisateur}, alpha);
+    Ouvrir(Durand);
+    Contenu->GetTableAffUtilisateur()->FNumeroFamilleColonne[25] = alpha;
+    const auto boutons = [&](std::int32_t AColonne) {
+        TypeOptionsAffichageTitre options;
+        EXPECT_TRUE(Contenu->GetOptionsAffichageTitre(Liste, 0, AColonne, options));
+        return options;
+    };
+    for (const std::int32_t colonne : {std::int32_t{ColUtilisateurMotDePasse}, std::int32_t{25}}) {
+        const TypeOptionsAffichageTitre o = boutons(colonne);
+        ASSERT_EQ(o.FBoutonsCellule.size(), 1u) << colonne;
+        EXPECT_EQ(o.FBoutonsCellule[0].PopupMenu, nullptr);
+        EXPECT_TRUE(o.FBoutonsCellule[0].OnClick);
+    }
+    EXPECT_TRUE(boutons(ColUtilisateurNom).FBoutonsCellule.empty());
+    const TypeOptionsAffichageTitre familles = boutons(ColUtilisateurFamille);
+    EXPECT_EQ(familles.FTitreColBtnCle, u"Toutes les familles");
+    ASSERT_EQ(familles.FBoutonsCellule.size(), 2u);
+    const TypeBoutonCellule& popup = familles.FBoutonsCellule[0];
+    ASSERT_NE(popup.PopupMenu, nullptr);
+    EXPECT_EQ(familles.FBoutonsCellule[1].PopupMenu, nullptr);
+
+    // The third item chosen with the keys, once the menu is up.
+    std::vector<QString> textes;
+    QTimer::singleShot(0, [&textes] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* action : menu->actions()) textes.push_back(action->text());
+        for (const int touche : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+            QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier);
+            QApplication::sendEvent(menu, &appui);
+        }
+        if (QApplication::activePopupWidget()) FermerMenusOuverts();
+    });
+    popup.OnClick(nullptr);
+    EXPECT_EQ(textes, (std::vector<QString>{"Nouveau", "Alpha", "Beta"}));
+    EXPECT_EQ(Contenu->GetTableAffUtilisateur()->FNumFamilleCourante, beta);
+    EXPECT_EQ(Contenu->GetTitreColonne(Liste, ColUtilisateurFamille, 0), u"Beta");
 }
 
 TEST_F(ListeUtilisateurs, LesGlyphesDuStatut) {
@@ -379,6 +440,53 @@ TEST_F(ListeUtilisateurs, LeMotDePasseNEstMontreQuAQuiLeGere) {
     EXPECT_EQ(Vues(), (V{{"", "Vos droits sont insuffisants."}}));
     EXPECT_TRUE(Lu(Petit).SecretAuthentification.VerifierMotDePasse(
         TypeMotDePasseChiffre::Create(u"Initial-42")));
+}
+
+// A personalised password the user is to change is marked by a key in its
+// cell, drawn from the resources at the screen's DPI; no other password is.
+TEST_F(ListeUtilisateurs, UnMotDePassePersonnaliseAChangerEstMarqueDUneCle) {
+    EnSessionDe(IdentDe(Durand));
+    for (const std::uint32_t u : {Petit, Martin})
+        S<IServiceUtilisateur>()->AffecterMotDePassePersonnalise(
+            u, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Perso-2025")), 0);
+    S<IServiceUtilisateur>()->ForcerChangementMotPasse(Petit, 0);
+    S<IServiceUtilisateur>()->AffecterMotDePasseInitial(
+        Superviseur, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Initial-42")), 0);
+    TInscriptionCacheImages cache;
+    const int dpiAvant = DpiDefini();
+    for (const int dpi : {96, 192}) {
+        SCOPED_TRACE(dpi);
+        DefinirDpi(dpi);
+        Ouvrir(Durand);
+        const auto image = [&](const String& ALogin) {
+            TypeOptionsAffichageImageCellule options;
+            return Contenu->GetImageCellule(Liste, ColUtilisateurMotDePasse, Ligne(ALogin),
+                                            options);
+        };
+        TypeOptionsAffichageImageCellule options;
+        EXPECT_EQ(Contenu->GetImageCellule(Liste, ColUtilisateurNom, Ligne(u"petit"), options),
+                  nullptr);
+        for (const char16_t* login : {u"martin", u"durand", kLoginSuperviseur})
+            EXPECT_EQ(image(login), nullptr) << Utf16VersUtf8(login);
+        auto* cle = dynamic_cast<TVXPngImage*>(image(u"petit"));
+        ASSERT_NE(cle, nullptr);
+        const QImage pixels = cle->Image().convertToFormat(QImage::Format_ARGB32);
+        const int cote = 16 * dpi / 96;
+        ASSERT_EQ(pixels.width(), cote);
+        ASSERT_EQ(pixels.height(), cote);
+        // The key's shaft amber and opaque; the hollow of its ring and the
+        // corner across from it clear (a missing resource is a clear square
+        // of another size).
+        const QColor tige = pixels.pixelColor(cote * 5 / 8, cote * 5 / 8);
+        EXPECT_GT(tige.alpha(), 200);
+        EXPECT_GT(tige.red(), 150);
+        EXPECT_GT(tige.green(), 90);
+        EXPECT_LT(tige.blue(), 60);
+        EXPECT_EQ(pixels.pixelColor(cote * 5 / 16, cote * 5 / 16).alpha(), 0);
+        EXPECT_EQ(pixels.pixelColor(cote - 1, 0).alpha(), 0);
+        Fermer();
+    }
+    DefinirDpi(dpiAvant);
 }
 
 TEST_F(ListeUtilisateurs, SuperTapeDansLeStatutTrouveLePremierSuperAdministrateur) {
@@ -507,15 +615,55 @@ TEST_F(ListeUtilisateurs, UnIndicatifPortableAbsentEstRemplace) {
     Contenu->Textes = {u"0612345678"};
     std::int32_t ligne = Ligne(u"petit");
     EXPECT_TRUE(Liste->ModifierCellule(ligne, ColUtilisateurTelPortable, true));
-    Synchroniser();
+    Relire();
     const V vues = Vues();
     ASSERT_EQ(vues.size(), 1u);
     EXPECT_NE(vues[0].second.find("(33)"), std::string::npos) << vues[0].second;
-    // The double enciphers phone numbers with its own fixed ciphers.
+    // Kept enciphered by the server, read back by the copy and the list.
     const TypeUtilisateur u = Lu(Petit);
-    const PFournisseurChiffreurs chiffreurs = FournisseurChiffreursBaseUtilisateursEssai();
+    const RefPtr<IFournisseurChiffreurs> chiffreurs = B().Utilisateur->GetFournisseurChiffreurs();
     EXPECT_EQ(u.TelephonePortable.GetIndicatif(chiffreurs.get()), u"33");
     EXPECT_EQ(u.TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+    EXPECT_EQ(Texte(u"petit", ColUtilisateurIndicatifTelPortable), u"33");
+    EXPECT_NE(Texte(u"petit", ColUtilisateurTelPortable).find(u"12"), String::npos)
+        << Utf16VersUtf8(Texte(u"petit", ColUtilisateurTelPortable));
+}
+
+// The country code given to the chosen users' mobiles: where it is
+// missing or does not fit the number, the number's own is put and the
+// replacements counted.
+TEST_F(ListeUtilisateurs, LIndicatifDesPortablesChoisisEstControle) {
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->ModifierNumeroTelephonePortable(Petit, u"0612345678");
+    S<IServiceUtilisateur>()->ModifierNumeroTelephonePortable(Martin, u"0694123456");
+    struct Cas {
+        const char16_t* Saisi;
+        const char* Message;
+        const char16_t* Petit;
+        const char16_t* Martin;
+    };
+    const Cas cas[] = {
+        {u"", "2 indicatifs absents ou incohérents ont été remplacés", u"33", u"594"},
+        {u"44", "1 indicatifs absents ou incohérents ont été remplacés", u"44", u"594"},
+        {u"594", "", u"594", u"594"},
+    };
+    Ouvrir(Durand);
+    const RefPtr<IFournisseurChiffreurs> chiffreurs = B().Utilisateur->GetFournisseurChiffreurs();
+    for (const Cas& c : cas) {
+        Choisir({u"petit", u"martin", u"durand"});
+        Contenu->Valeurs = {c.Saisi};
+        Contenu->AffecterIndicatifTelephonePortable(Liste);
+        Relire();
+        const V attendu = *c.Message ? V{{"", c.Message}} : V{};
+        EXPECT_EQ(Vues(), attendu) << Utf16VersUtf8(c.Saisi);
+        EXPECT_EQ(Lu(Petit).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Petit);
+        EXPECT_EQ(Lu(Martin).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Martin);
+        EXPECT_EQ(Texte(u"petit", ColUtilisateurIndicatifTelPortable), c.Petit);
+        EXPECT_EQ(Texte(u"martin", ColUtilisateurIndicatifTelPortable), c.Martin);
+        // Without a number, the code typed is kept as it is.
+        EXPECT_EQ(Lu(Durand).TelephonePortable.GetIndicatif(chiffreurs.get()), c.Saisi);
+        EXPECT_EQ(Lu(Petit).TelephonePortable.GetNumero(chiffreurs.get()), u"0612345678");
+    }
 }
 
 // --- Creation ---------------------------------------------------------------------------------
@@ -664,6 +812,32 @@ TEST_F(ListeUtilisateurs, LesFamillesDesUtilisateursChoisisSaufLeSuperviseur) {
     EXPECT_EQ(Vues(), (V{{"", "1/2 utilisateurs n'ont pas pu être modifiés"}}));
 }
 
+// The families chooser may make the first users family, or leave none:
+// the list's grouping button follows.
+TEST_F(ListeUtilisateurs, LeBoutonDeRegroupementSuitLesFamillesApresLeChoix) {
+    Ouvrir(Durand);
+    TVXFlatBoutonImage* bouton = Liste->ListeChoix->GetBouton(bCumulEnListe);
+    Liste->SetBoutonFamilles(false, false, [](TListeSelec*, bool) {});
+    Choisir({u"petit"});
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_FALSE(bouton->Enabled());
+    std::uint32_t classes = 0;
+    Contenu->DansRubriques = [&] {
+        S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, classes);
+        Synchroniser();
+    };
+    Contenu->AffecterFamilles(Liste, 0);
+    EXPECT_TRUE(bouton->Enabled());
+    EXPECT_FALSE(bouton->GetDown());
+    Contenu->DansRubriques = [&] {
+        S<IServiceFamilleBU>()->Supprimer(classes);
+        Synchroniser();
+    };
+    Contenu->AffecterFamilles(Liste, classes);
+    EXPECT_FALSE(bouton->Enabled());
+    EXPECT_TRUE(Vues().empty());
+}
+
 TEST_F(ListeUtilisateurs, LesRubriquesDesLignesChoisiesSontDeployees) {
     std::uint32_t classes = 0, seconde = 0, relation = 0;
     S<IServiceFamilleBU>()->Creer(u"Classes", {GFBU_Utilisateur}, classes);
@@ -703,6 +877,62 @@ TEST_F(ListeUtilisateurs, LesStatutsRefusesParLeServeurSontRetiresPuisComptes) {
     Relire();
     EXPECT_EQ(Vues(), (V{{"", "Voulez vous vraiment modifier le statut de la sélection ?"}}));
     EXPECT_FALSE(Lu(Petit).FonctionsUtilisateur.Contient(FU_SuperAdministrateur));
+}
+
+// Erasing one source's identifiers of the chosen users asks first, then
+// clears theirs only: the other sources and the other users keep theirs.
+TEST_F(ListeUtilisateurs, LesIdentifiantsDUneSourceSontEffacesPourLesChoisis) {
+    struct Cas {
+        TypeSrcIdentifiant Source;
+        std::int32_t Colonne;
+        bool (TContenuAffUtilisateur::*Effacer)(TListeSelec*, const TLignesSelec&);
+        const char* Question;
+    };
+    const Cas cas[] = {
+        {SI_Cas, ColUtilisateurIdentCAS, &TContenuAffUtilisateur::EffacerIdentifiantsCAS,
+         "Voulez-vous vraiment effacer les identifiants CAS de la sélection ?"},
+        {SI_WsFed, ColUtilisateurIdentWsFed, &TContenuAffUtilisateur::EffacerIdentifiantsWsFed,
+         "Voulez-vous vraiment effacer les identifiants Ws-Federation de la sélection ?"},
+        {SI_Saml, ColUtilisateurIdentSaml, &TContenuAffUtilisateur::EffacerIdentifiantsSaml,
+         "Voulez-vous vraiment effacer les identifiants Saml de la sélection ?"},
+    };
+    Ouvrir(Durand);
+    const auto identifiant = [](const char16_t* ALogin, const Cas& c) {
+        return String(ALogin) + u"-" + String(1, static_cast<Char>(u'0' + c.Colonne));
+    };
+    for (const Cas& c : cas)
+        for (const char16_t* login : {u"petit", u"martin", u"durand"})
+            ASSERT_TRUE(Saisir(login, c.Colonne, identifiant(login, c)));
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(c.Question);
+        const std::vector<String> choisis{u"petit", u"martin"};
+        Choisir(choisis);
+        // Answered No: nothing sent.
+        Boites->Reponse = kResultatNon;
+        EXPECT_FALSE((Contenu.get()->*c.Effacer)(Liste, Lignes(choisis)));
+        Relire();
+        EXPECT_EQ(Vues(), (V{{"", c.Question}}));
+        EXPECT_EQ(Texte(u"petit", c.Colonne), identifiant(u"petit", c));
+        Boites->Reponse = kResultatOui;
+        EXPECT_TRUE((Contenu.get()->*c.Effacer)(Liste, Lignes(choisis)));
+        Relire();
+        EXPECT_EQ(Vues(), (V{{"", c.Question}}));
+        for (std::size_t j = 0; j < std::size(cas); ++j) {
+            // This source and those before it erased for the chosen users.
+            for (const char16_t* login : {u"petit", u"martin"})
+                EXPECT_EQ(Texte(login, cas[j].Colonne),
+                          j <= i ? String() : identifiant(login, cas[j]))
+                    << Utf16VersUtf8(login) << " " << cas[j].Colonne;
+            EXPECT_EQ(Texte(u"durand", cas[j].Colonne), identifiant(u"durand", cas[j]));
+        }
+        EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                      c.Source, TypeLoginChiffre::Create(identifiant(u"petit", c))),
+                  0u);
+        EXPECT_EQ(B().IdSourceIdentifiant->GetNumeroUtilisateurDIdentifiant(
+                      c.Source, TypeLoginChiffre::Create(identifiant(u"durand", c))),
+                  Durand);
+    }
 }
 
 TEST_F(ListeUtilisateurs, SansUtilisateurGerableLesMotsDePasseSontRefuses) {
@@ -825,6 +1055,132 @@ TEST_F(ListeUtilisateursPIN, LesRefusNAppellentPasLeServeur) {
     EXPECT_TRUE(code.empty());
 }
 
+// The run's traces and event journal in the test's own folders: every
+// trace the console's code writes to, on at its highest level, in
+// traces/; the system log's entries, received on a socket of the test's,
+// written to journal/journal.txt, the application's journal writing
+// there too.
+class TTracesEtJournalEssai {
+public:
+    TTracesEtJournalEssai() : FSocketAvant(plateforme::SocketJournalSysteme()) {
+        std::filesystem::create_directories(FDossier / "traces");
+        std::filesystem::create_directories(FDossier / "journal");
+        for (const char16_t* nom : {kNomTraceBaseUtilisateurs, kTraceNetBase, kNomTraceSessions,
+                                    u"RapportsErreur", u"Orthographe"}) {
+            TTraceSimple* t = TTraceSimple::Trouver(nom);
+            if (!t) {
+                t = new TTraceSimple(
+                    nom,
+                    Utf8VersUtf16(
+                        (FDossier / "traces" / (Utf16VersUtf8(nom) + ".traces")).string()),
+                    true, 9, true);
+                FCrees.push_back(t);
+            } else {
+                FAutres.push_back(Utf16VersUtf8(t->DonnerNomFichier()));
+            }
+            t->Activer(9);
+            FActives.push_back(t);
+        }
+        const std::string chemin = (FDossier / "journal" / "log.sock").string();
+        FSocket = tests::SocketUnix(tests::GenreSocket::Datagrammes);
+        EXPECT_EQ(tests::LierUnix(FSocket.Valeur(), chemin), 0);
+        plateforme::DefinirSocketJournalSysteme(chemin);
+        if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Connait(
+                IJournalEvenements::IID)) {
+            FJournal = Creer<TJournalEvenementsWindows>(u"2026");
+            TSingletonDictionnaireExtensions::AjouterExtensions(
+                {IJournalEvenements::IID}, static_cast<IJournalEvenements*>(FJournal.get()));
+        }
+    }
+    ~TTracesEtJournalEssai() {
+        for (TTraceSimple* t : FActives) t->Desactiver();
+        for (TTraceSimple* t : FCrees) delete t;
+        if (FJournal) TSingletonDictionnaireExtensions::SupprimerExtension(IJournalEvenements::IID);
+        plateforme::DefinirSocketJournalSysteme(FSocketAvant);
+    }
+    TTracesEtJournalEssai(const TTracesEtJournalEssai&) = delete;
+    TTracesEtJournalEssai& operator=(const TTracesEtJournalEssai&) = delete;
+
+    // The files of the traces the test made.
+    std::vector<std::string> TracesCreees() const {
+        std::vector<std::string> fichiers;
+        for (TTraceSimple* t : FCrees) fichiers.push_back(Utf16VersUtf8(t->DonnerNomFichier()));
+        return fichiers;
+    }
+    // The entries received so far, appended to the journal's file.
+    void Relever() {
+        std::ofstream f(FDossier / "journal" / "journal.txt", std::ios::binary | std::ios::app);
+        char tampon[65536];
+        for (ssize_t n; (n = ::recv(FSocket.Valeur(), tampon, sizeof(tampon), MSG_DONTWAIT)) > 0;)
+            f.write(tampon, n).put('\n');
+    }
+    // Every file written in the two folders, and those of traces that
+    // were there before the test, with their bytes.
+    std::vector<std::pair<std::string, std::string>> Fichiers() {
+        Relever();
+        std::vector<std::pair<std::string, std::string>> fichiers;
+        const auto lire = [&](const std::filesystem::path& AChemin) {
+            std::ifstream f(AChemin, std::ios::binary);
+            fichiers.emplace_back(AChemin.string(), std::string(std::istreambuf_iterator<char>(f),
+                                                                std::istreambuf_iterator<char>()));
+        };
+        for (const auto& e : std::filesystem::recursive_directory_iterator(FDossier.Chemin()))
+            if (e.is_regular_file()) lire(e.path());
+        for (const std::string& autre : FAutres)
+            if (std::filesystem::is_regular_file(autre)) lire(autre);
+        return fichiers;
+    }
+
+private:
+    tests::TDossierTemporaire FDossier;
+    std::vector<TTraceSimple*> FCrees, FActives;
+    std::vector<std::string> FAutres;
+    std::string FSocketAvant;
+    plateforme::DescripteurPossede FSocket;
+    RefPtr<TJournalEvenementsWindows> FJournal;
+};
+
+// The bytes of AFichier hold ATexte, in UTF-8 or in UTF-16.
+bool Contient(const std::string& AFichier, const String& ATexte) {
+    const std::string utf8 = Utf16VersUtf8(ATexte);
+    std::string utf16;
+    for (const Char c : ATexte) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>(c >> 8));
+    }
+    return AFichier.find(utf8) != std::string::npos || AFichier.find(utf16) != std::string::npos;
+}
+
+TEST_F(ListeUtilisateursPIN, LeNouveauCodeNEstNiTraceNiJournalise) {
+    TTracesEtJournalEssai sorties;
+    // What shows the folders are those written to: one entry of the
+    // journal, written as the application writes them.
+    RefPtr<IJournalEvenements> journal;
+    ASSERT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(journal));
+    journal->Ecrire(u"Application", u"Informations", u"Renouvellement du code", u"début");
+    Ouvrir(Durand);
+    Dialogues();
+    Choisir({u"petit"});
+    ASSERT_TRUE(Contenu->GenererNouveauCodePIN(Liste, Lignes({u"petit"})));
+    Synchroniser();
+    ASSERT_EQ(Codes.size(), 1u);
+    ASSERT_EQ(Codes[0].size(), 6u);
+    Fermer();
+
+    const auto fichiers = sorties.Fichiers();
+    bool journalLu = false;
+    std::vector<std::string> tracesEcrites;
+    for (const auto& [chemin, octets] : fichiers) {
+        EXPECT_FALSE(Contient(octets, Codes[0])) << chemin;
+        if (Contient(octets, u"Renouvellement du code")) journalLu = true;
+        if (Contient(octets, u"Trace activée (9).")) tracesEcrites.push_back(chemin);
+    }
+    EXPECT_TRUE(journalLu) << "the journal's entries were not received";
+    // Each trace the test made wrote its activation line where it was looked for.
+    for (const std::string& trace : sorties.TracesCreees())
+        EXPECT_NE(std::ranges::find(tracesEcrites, trace), tracesEcrites.end()) << trace;
+}
+
 // The list as the administrator sees it, saved for review as
 // <build>/console/sorties/ContenuAffUtilisateur<dpi>.png.
 class ListeUtilisateursImage : public ListeUtilisateurs, public ::testing::WithParamInterface<int> {
@@ -849,6 +1205,11 @@ TEST_P(ListeUtilisateursImage, LaListeSeDessine) {
     ASSERT_TRUE(InscrirePolicesSubstitution());
     ASSERT_TRUE(ChargerPoliceOrnafont());
     S<IServiceUtilisateur>()->GererDesactivation(Petit, true);
+    EnSessionDe(IdentDe(Durand));
+    S<IServiceUtilisateur>()->AffecterMotDePassePersonnalise(
+        Martin, MotDePasseEnEchange(TypeMotDePasseChiffre::Create(u"Perso-2025")), 0);
+    S<IServiceUtilisateur>()->ForcerChangementMotPasse(Martin, 0);
+    TInscriptionCacheImages cache;
     Ouvrir(Durand);
     Fiche->SetBounds(0, 0, 900 * GetParam() / 96, 200 * GetParam() / 96);
     QApplication::setActiveWindow(Fiche->Widget());

@@ -60,6 +60,25 @@ public:
     int Reponse = kResultatOui;
 };
 
+// A click on row ALigne's cell in column AColonne (the first by default) of
+// any list, Ctrl held to add the row to the choice. The clicks' times grow
+// over the whole process (one counter for every test source): two clicks
+// at one time and place are a double click to Qt, also across repeated
+// tests.
+inline void CliquerCellule(TListeSelec* AListe, std::int32_t ALigne, bool AAjouter = false,
+                           std::int32_t AColonne = 0) {
+    static std::uint64_t instant = 100000;
+    TVelmontListe* g = AListe->GetMoteurListe();
+    const TRect r =
+        g->CellRect(AListe->GetColonneGrille(AColonne), AListe->GetLigneGrille(ALigne), true);
+    const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
+    tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, instant, Qt::LeftButton, mod);
+    tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, instant + 10, Qt::LeftButton, mod);
+    instant += 2000;
+    tests::Pomper();
+}
+
 // The loop is Qt's (the dialogs are modal), for the client's peer too.
 // TDialogue: the class of the dialog the steps act in.
 template <class TDialogue>
@@ -126,22 +145,6 @@ protected:
     // A click on row ALigne's first cell, Ctrl held to add it to the choice.
     void Cliquer(TDialogue& D, std::int32_t ALigne, bool AAjouter = false) {
         CliquerCellule(D.FListe, ALigne, AAjouter);
-    }
-    // A click on row ALigne's first cell of any list. The clicks' times
-    // grow over the whole process: two clicks at one time and place are a
-    // double click to Qt, also across repeated tests.
-    static void CliquerCellule(TListeSelec* AListe, std::int32_t ALigne, bool AAjouter = false) {
-        static std::uint64_t instant = 100000;
-        TVelmontListe* g = AListe->GetMoteurListe();
-        const TRect r =
-            g->CellRect(AListe->GetColonneGrille(0), AListe->GetLigneGrille(ALigne), true);
-        const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-        const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-        tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, instant, Qt::LeftButton, mod);
-        tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, instant + 10, Qt::LeftButton,
-                      mod);
-        instant += 2000;
-        tests::Pomper();
     }
     // The row of the list that shows ANom in column AColonne.
     static std::int32_t Ligne(TDialogue& D, const String& ANom, std::int32_t AColonne = 1) {

@@ -109,7 +109,8 @@ TEST_F(ServeurEssaiBaseUtilisateurs, Utilisateurs) {
               (TypeFonctionsUtilisateur{FU_UtilisateurBase, FU_Directeur}));
     EXPECT_EQ(u->Adresse2.FValeurChiffree, adresse.FValeurChiffree);
     EXPECT_TRUE(u->Adresse1.FValeurChiffree.empty());
-    EXPECT_EQ(u->TelephonePortable.GetNumero(FournisseurChiffreursBaseUtilisateursEssai().get()),
+    // Enciphered by the server under the base's secret, which the copy shares.
+    EXPECT_EQ(u->TelephonePortable.GetNumero(B().Utilisateur->GetFournisseurChiffreurs().get()),
               u"0612345678");
     EXPECT_TRUE(TXiUtilisateur::ConnexionInterdite(*u));
     EXPECT_TRUE(u->SecretAuthentification.EstUnMotDePasseInitial());

@@ -1,8 +1,9 @@
 #pragma once
-// The ciphers of the enciphered values the test server's users-database
-// doubles make themselves (phone numbers): AES with fixed keys, one for
-// normal and one for sensitive data, the same in every process, so that a
-// test deciphers what the server enciphered.
+// Fixed ciphers for a test that needs enciphered bytes the doubles keep as
+// they come (an address sent enciphered): AES with fixed keys, one for
+// normal and one for sensitive data, the same in every process. The
+// doubles encipher what they get in clear (phone numbers) under the base's
+// own secret instead, as the consoles' copies decipher it.
 
 #include "transport/chiffrement/Type_SensibiliteDonnees.h"
 

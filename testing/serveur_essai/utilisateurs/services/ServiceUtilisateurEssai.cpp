@@ -79,9 +79,8 @@ TypeChaineChiffree TServiceUtilisateurEssai::Chaine(const TypeChaineChiffreeEnEc
     return TypeChaineChiffree::CreateValChiffree(AValeur.FValeurChiffree);
 }
 
-IFournisseurChiffreurs* TServiceUtilisateurEssai::Chiffreurs() {
-    static const PFournisseurChiffreurs fournisseur = FournisseurChiffreursBaseUtilisateursEssai();
-    return fournisseur.get();
+RefPtr<IFournisseurChiffreurs> TServiceUtilisateurEssai::Chiffreurs() const {
+    return B().Utilisateur->GetFournisseurChiffreurs();
 }
 
 void TServiceUtilisateurEssai::ModifierIdentifiant(std::uint32_t ANumero,
@@ -335,21 +334,24 @@ void TServiceUtilisateurEssai::ModifierEmail(std::uint32_t ANumero,
 void TServiceUtilisateurEssai::ModifierIndicatifTelephonePortable(std::uint32_t ANumero,
                                                                   const String& A) {
     Modifier(ANumero,
-             [&](TypeUtilisateur& u) { u.TelephonePortable.SetIndicatif(A, Chiffreurs()); });
+             [&](TypeUtilisateur& u) { u.TelephonePortable.SetIndicatif(A, Chiffreurs().get()); });
 }
 
 void TServiceUtilisateurEssai::ModifierNumeroTelephonePortable(std::uint32_t ANumero,
                                                                const String& A) {
-    Modifier(ANumero, [&](TypeUtilisateur& u) { u.TelephonePortable.SetNumero(A, Chiffreurs()); });
+    Modifier(ANumero,
+             [&](TypeUtilisateur& u) { u.TelephonePortable.SetNumero(A, Chiffreurs().get()); });
 }
 
 void TServiceUtilisateurEssai::ModifierIndicatifTelephoneFixe(std::uint32_t ANumero,
                                                               const String& A) {
-    Modifier(ANumero, [&](TypeUtilisateur& u) { u.TelephoneFixe.SetIndicatif(A, Chiffreurs()); });
+    Modifier(ANumero,
+             [&](TypeUtilisateur& u) { u.TelephoneFixe.SetIndicatif(A, Chiffreurs().get()); });
 }
 
 void TServiceUtilisateurEssai::ModifierNumeroTelephoneFixe(std::uint32_t ANumero, const String& A) {
-    Modifier(ANumero, [&](TypeUtilisateur& u) { u.TelephoneFixe.SetNumero(A, Chiffreurs()); });
+    Modifier(ANumero,
+             [&](TypeUtilisateur& u) { u.TelephoneFixe.SetNumero(A, Chiffreurs().get()); });
 }
 
 void TServiceUtilisateurEssai::ModifierIdentifiantLDAP(std::uint32_t ANumero, const String& A) {

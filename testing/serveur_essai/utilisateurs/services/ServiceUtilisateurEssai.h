@@ -14,7 +14,7 @@
 //                                    as TypeSecretAuthentification keeps it;
 //   Supprimer, SupprimerTableau      the users, their assignments and identifiers.
 // Enciphered texts are kept as they came; phone numbers are enciphered with
-// the fixed test ciphers (FournisseurChiffreursBaseUtilisateursEssai.h). A
+// the base's own ciphers, as a console's copy deciphers them. A
 // missing number raises "Article inexistant"; a login taken, the table's
 // refusal of a duplicate.
 
@@ -138,7 +138,9 @@ private:
     // initial one is changed then anyway.
     static std::function<void(TypeUtilisateur&)> ForcerChangement();
     static TypeChaineChiffree Chaine(const TypeChaineChiffreeEnEchange& AValeur);
-    static IFournisseurChiffreurs* Chiffreurs();
+    // The server base's own ciphers, whose secret the consoles' copies
+    // share: phone numbers come in clear and are kept enciphered.
+    RefPtr<IFournisseurChiffreurs> Chiffreurs() const;
     void ModifierIdentifiant(std::uint32_t ANumero, TypeSrcIdentifiant ASource,
                              const String& AIdentifiant);
     void EffacerIdentifiants(const TypeTableauNumeros& ANumeros, TypeSrcIdentifiant ASource);
