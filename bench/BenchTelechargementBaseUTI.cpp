@@ -38,6 +38,7 @@
 #include "invocation/recherche/RechercheInterlocuteurs.h"
 #include "invocation/tests/OutilsServiceCommunication.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
+#include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/utilisateurs/BaseUtilisateursEssai.h"
 #include "testing/serveur_essai/utilisateurs/FichierBaseUtilisateursEssai.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
@@ -239,6 +240,9 @@ void Resumer(const bench::TRapportAvecResume& ARapport) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The console's allocator policy, which its main sets first too: the
+    // download's messages are allocated and freed as in the console.
+    plateforme::ReglerAllocateurMemoire();
     benchmark::RegisterBenchmark("telechargement", Telechargement)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)

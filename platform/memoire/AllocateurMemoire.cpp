@@ -7,7 +7,7 @@ namespace vx::plateforme {
 namespace {
 
 constexpr int kSeuilRestitution = 64 * 1024 * 1024;
-constexpr int kSeuilProjection = 4 * 1024 * 1024;
+constexpr int kSeuilProjection = 32 * 1024 * 1024;
 
 }  // namespace
 

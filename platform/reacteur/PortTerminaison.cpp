@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "platform/erreurs/ErreurSysteme.h"
+#include "platform/tubes/Tubes.h"
 
 namespace vx::plateforme {
 
@@ -428,6 +429,7 @@ CodeErreur PortTerminaison::PrendreConnexion(int AEcoute, Descripteur& AEtat,
         c.Reinitialiser();
         if (!remplace) return CodeDepuisErrno(erreur);
         FDescripteurs[AOperation.Place].Genre = AEtat.Genre;
+        if (AEtat.Genre == GenreDescripteur::Tube) AgrandirTamponEmissionTube(AOperation.Place);
         return ERROR_SUCCESS;
     }
 }

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <vector>
 
+#include "platform/reacteur/PortTerminaison.h"
 #include "platform/tubes/Tubes.h"
 #include "testing/DossierTemporaire.h"
 
@@ -150,6 +153,45 @@ TEST(Tubes, DeuxEcoutesSimultaneesNeSeRevendiquentJamaisToutesDeuxLeNom) {
         if (doubles > 3) break;
     }
     EXPECT_EQ(doubles, 0);
+}
+
+// What one write without waiting hands to the socket while nobody reads.
+std::size_t PrisSansLecteur(THandle AEmetteur, std::size_t ATaille) {
+    const std::vector<char> octets(ATaille, 'x');
+    const ssize_t n = ::send(static_cast<int>(AEmetteur), octets.data(), octets.size(),
+                             MSG_DONTWAIT | MSG_NOSIGNAL);
+    return n < 0 ? 0 : static_cast<std::size_t>(n);
+}
+
+// A long message crosses a byte pipe in pieces of the sender's buffer, each
+// a wake-up of both ends: both ends of a connection (the client's from its
+// connect, the server's from the port's accept) take kTamponEmissionTube
+// bytes in one write where the system's default takes about 200 KiB.
+TEST(Tubes, LesDeuxBoutsDUnTubeDOctetsPrennentUnLongMessageDUnCoup) {
+    std::size_t maximum = 0;
+    std::ifstream("/proc/sys/net/core/wmem_max") >> maximum;
+    if (maximum < static_cast<std::size_t>(kTamponEmissionTube))
+        GTEST_SKIP() << "the system grants send buffers of " << maximum << " bytes at most";
+    tests::TDossierTemporaire dossier;
+    const std::string chemin = CheminTube(dossier.Chemin(), "\\\\.\\pipe\\grand");
+    PortTerminaison port;
+    THandle ecoute, place, client;
+    ASSERT_EQ(EcouterTube(chemin, ecoute), ERROR_SUCCESS);
+    ASSERT_EQ(port.Associer(ecoute, GenreDescripteur::Tube), ERROR_SUCCESS);
+    ASSERT_EQ(CreerPlaceInstance(place), ERROR_SUCCESS);
+    Overlapped acceptation;
+    ASSERT_EQ(port.Accepter(ecoute, place, &acceptation), ERROR_IO_PENDING);
+    ASSERT_EQ(ConnecterTube(chemin, client), ERROR_SUCCESS);
+    Completion c;
+    ASSERT_TRUE(port.Attendre(10000, c));
+    ASSERT_EQ(c.PtrOverlapped, &acceptation);
+    ASSERT_EQ(c.Code, ERROR_SUCCESS);
+    EXPECT_EQ(PrisSansLecteur(client, kTamponEmissionTube),
+              static_cast<std::size_t>(kTamponEmissionTube));
+    EXPECT_EQ(PrisSansLecteur(place, kTamponEmissionTube),
+              static_cast<std::size_t>(kTamponEmissionTube));
+    ::close(static_cast<int>(client));
+    for (THandle d : {place, ecoute}) port.Fermer(d);
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMes
             ::connect(s.Valeur(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
     } while (resultat != 0 && errno == EINTR);
     if (resultat == 0) {
+        if (!AMessages) AgrandirTamponEmissionTube(s.Valeur());
         ASocket = s.Lacher();
         return ERROR_SUCCESS;
     }
@@ -188,6 +189,11 @@ CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMes
         default:
             return CodeDepuisErrno(erreur);
     }
+}
+
+void AgrandirTamponEmissionTube(THandle ASocket) {
+    const int taille = kTamponEmissionTube;
+    ::setsockopt(static_cast<int>(ASocket), SOL_SOCKET, SO_SNDBUF, &taille, sizeof taille);
 }
 
 CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages) {

@@ -66,6 +66,14 @@ CodeErreur EcouterTube(const std::string& AChemin, THandle& ASocket, bool AMessa
 // then INVALID_HANDLE_VALUE).
 CodeErreur ConnecterTube(const std::string& AChemin, THandle& ASocket, bool AMessages = false);
 
+// Sets the send buffer of a connected byte-stream pipe to
+// kTamponEmissionTube (the system may grant less). A message of several
+// megabytes then crosses in a few pieces instead of one per default buffer
+// (about 200 KiB), each of which woke both ends. Nothing sent changes; a
+// refusal leaves the system's default.
+inline constexpr int kTamponEmissionTube = 4 * 1024 * 1024;
+void AgrandirTamponEmissionTube(THandle ASocket);
+
 // A descriptor that stands for a pipe instance until a client connects (the
 // connection then takes its number, see PortTerminaison::Accepter).
 CodeErreur CreerPlaceInstance(THandle& ADescripteur, bool AMessages = false);
