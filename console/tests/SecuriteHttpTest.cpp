@@ -119,7 +119,9 @@ TEST_F(SecuriteHttp, ChaqueCommandeSeVoitALaLectureSuivanteEtPasAvant) {
         SCOPED_TRACE(p.Nom);
         const std::string avant = Resume(s.Parametres());
         const std::optional<bool> reponse = p.Commande();
-        if (reponse) EXPECT_TRUE(*reponse);
+        if (reponse) {
+            EXPECT_TRUE(*reponse);
+        }
         EXPECT_EQ(Resume(s.Parametres()), avant) << "read again by the command";
         s.Actualiser();
         EXPECT_EQ(Resume(s.Parametres()), p.Apres);
@@ -190,7 +192,9 @@ TEST_F(SecuriteHttp, ChaqueCommandeAtteintSaMethodeEtMontreSonRefus) {
         const std::string refus = "Refus de " + methode + ".";
         ASSERT_TRUE(Refuser(methode, refus));
         const std::optional<bool> reponse = commande();
-        if (reponse) EXPECT_FALSE(*reponse);
+        if (reponse) {
+            EXPECT_FALSE(*reponse);
+        }
         EXPECT_EQ(Vus.Vus(), (std::vector<MessageVu>{{refus, "", tmsErreur}}));
     }
     // Every refusal met: none changed the server.

@@ -486,7 +486,9 @@ TEST_F(LignesBas, LaCelluleSousUnPoint) {
             ASSERT_NE(colonne, nullptr) << c.Nom;
         else
             EXPECT_EQ(colonne, nullptr);
-        if (colonne && c.Colonne) EXPECT_EQ(colonne->Nom, String(c.Colonne));
+        if (colonne && c.Colonne) {
+            EXPECT_EQ(colonne->Nom, String(c.Colonne));
+        }
     }
 }
 
