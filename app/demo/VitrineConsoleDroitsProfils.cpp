@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/users/profils/ContenuAutorisationUtilisateur.h"
 #include "ui/drawing/images/CacheImages.h"
@@ -19,19 +20,6 @@ namespace {
 
 constexpr int kLargeur = 520;
 constexpr int kHauteur = 420;
-
-class TGestionBaseVitrineDroits : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
-public:
-    TGestionBaseVitrineDroits()
-        : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {}
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return true; }
-
-private:
-    std::unique_ptr<TBaseXiUTI> FBase;
-};
 
 class TFicheVitrineDroitsProfils : public TVXSkinForm {
 public:
@@ -74,7 +62,7 @@ private:
         return table.CreerArticleCS(g);
     }
 
-    RefPtr<TGestionBaseVitrineDroits> FGestion = Creer<TGestionBaseVitrineDroits>();
+    RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();
     RefPtr<TGestionDroitsFonctionnelsAdmin> FDroits =
         Creer<TGestionDroitsFonctionnelsAdmin>(RefPtr<IGestionBaseUtilisateurs>(FGestion.get()));
     RefPtr<TContenuAutorisationUtilisateur> FContenu;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/users/FicheEditionFamillesBU.h"
 #include "foundation/core/Guid.h"
@@ -14,20 +15,8 @@ namespace vx {
 
 namespace {
 
-class TGestionBaseVitrine : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
-public:
-    TGestionBaseVitrine() : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {}
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return false; }
-
-private:
-    std::unique_ptr<TBaseXiUTI> FBase;
-};
-
 RefPtr<TGestionBaseVitrine> CreerGestionVitrine() {
-    RefPtr<TGestionBaseVitrine> gestion = Creer<TGestionBaseVitrine>();
+    RefPtr<TGestionBaseVitrine> gestion = Creer<TGestionBaseVitrine>(false);
     TBaseXiUTI& base = *gestion->GetBaseUTI();
     const struct {
         const char16_t* Nom;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/lieux/SelecLieuxBU.h"
 #include "console/users/ChoixUtilisateurs.h"
@@ -14,15 +15,6 @@
 namespace vx {
 
 namespace {
-
-class TZoneVitrineLieux : public Implements<TObjetInterfacable, IContainerListeSelec> {
-public:
-    void SurChangementSelection(IListeSelec*) override {}
-    void SurValidation(IListeSelec*, TypeEtatValidation) override {}
-    void SurModificationLigne(IListeSelec*, std::int32_t, std::int32_t) override {}
-    void SurEdition(IListeSelec*, bool) override {}
-    void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
-};
 
 class TFicheVitrineSelecPays : public TVXSkinForm {
 public:
@@ -64,7 +56,7 @@ public:
 
 private:
     std::unique_ptr<TBaseXiUTI> FBase;
-    RefPtr<TZoneVitrineLieux> FZone = Creer<TZoneVitrineLieux>();
+    RefPtr<TZoneListeVitrine> FZone = Creer<TZoneListeVitrine>();
     RefPtr<TContenuSelecPays> FContenu;
     TListeSelec* FListe = nullptr;
 };
@@ -91,7 +83,7 @@ public:
     }
 
 private:
-    RefPtr<TZoneVitrineLieux> FZone = Creer<TZoneVitrineLieux>();
+    RefPtr<TZoneListeVitrine> FZone = Creer<TZoneListeVitrine>();
     RefPtr<TContenuSelecEnumStatutUtilisateur> FContenu =
         Creer<TContenuSelecEnumStatutUtilisateur>();
     TListeSelec* FListe = nullptr;

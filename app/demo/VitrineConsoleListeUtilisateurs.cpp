@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -19,28 +20,6 @@ namespace {
 
 constexpr int kLargeur = 720;
 constexpr int kHauteur = 260;
-
-class TGestionBaseVitrineListe : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
-public:
-    TGestionBaseVitrineListe()
-        : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {}
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return true; }
-
-private:
-    std::unique_ptr<TBaseXiUTI> FBase;
-};
-
-class TZoneVitrineListe : public Implements<TObjetInterfacable, IContainerListeSelec> {
-public:
-    void SurChangementSelection(IListeSelec*) override {}
-    void SurValidation(IListeSelec*, TypeEtatValidation) override {}
-    void SurModificationLigne(IListeSelec*, std::int32_t, std::int32_t) override {}
-    void SurEdition(IListeSelec*, bool) override {}
-    void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
-};
 
 class TFicheVitrineListeUtilisateurs : public TVXSkinForm {
 public:
@@ -113,8 +92,8 @@ private:
         table.CreerArticleCS(u);
     }
 
-    RefPtr<TGestionBaseVitrineListe> FGestion = Creer<TGestionBaseVitrineListe>();
-    RefPtr<TZoneVitrineListe> FZone = Creer<TZoneVitrineListe>();
+    RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();
+    RefPtr<TZoneListeVitrine> FZone = Creer<TZoneListeVitrine>();
     RefPtr<TContenuAffUtilisateur> FContenu;
     TListeSelec* FListe = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "application/identite/InformationApplication.h"
 #include "console/users/EcranMotDePasse.h"
@@ -19,22 +20,15 @@ namespace vx {
 namespace {
 
 // The showcase's users base, with rules to show; kept for the process.
-class TGestionBaseVitrine : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
+class TGestionBaseVitrineLogin : public TGestionBaseVitrine {
 public:
-    TGestionBaseVitrine() : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {
-        TParametresSaisieMotsDePasse& regles = *FBase->ParametresSaisieMotsDePasse;
+    TGestionBaseVitrineLogin() {
+        TParametresSaisieMotsDePasse& regles = *GetBaseUTI()->ParametresSaisieMotsDePasse;
         regles.ReInitialiserParDefaut();
         regles.SetTailleMinMotDePasse(10);
         regles.SetOptionsGenerationMotDePasse(
             {OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecMelangeMinusculeMajuscule});
     }
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return true; }
-
-private:
-    std::unique_ptr<TBaseXiUTI> FBase;
 };
 
 }  // namespace
@@ -63,7 +57,7 @@ TCustomForm* CreerVitrineSaisirMotDePasse(TComponent* AOwner) {
 }
 
 TCustomForm* CreerVitrineEcranMotDePasse(TComponent* AOwner) {
-    static const RefPtr<IGestionBaseUtilisateurs> base(Creer<TGestionBaseVitrine>());
+    static const RefPtr<IGestionBaseUtilisateurs> base(Creer<TGestionBaseVitrineLogin>());
     auto* ecran = CreerVXForm<TEcranMotDePasse>(AOwner, 1);
     ecran->SetGestionBase(base);
     return ecran;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/listeutilisateurs/TableAffOV_Utilisateurs.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -19,21 +20,6 @@ namespace {
 constexpr int kLargeur = 560;
 constexpr int kHauteur = 300;
 
-// The showcase's users base; kept by the window.
-class TGestionBaseVitrineUtilisateurs
-    : public Implements<TObjetInterfacable, IGestionBaseUtilisateurs> {
-public:
-    TGestionBaseVitrineUtilisateurs()
-        : FBase(CreerBaseXi<TBaseXiUTI>(0, nullptr, nullptr, std::uint8_t{2})) {}
-    RefPtr<IInformationApplication> GetInformationApplication() override { return nullptr; }
-    TBaseXiUTI* GetBaseUTI() override { return FBase.get(); }
-    bool GetBaseSecondaireCreee() override { return false; }
-    bool GetLectureSeule() override { return true; }
-
-private:
-    std::unique_ptr<TBaseXiUTI> FBase;
-};
-
 // Login, name, first name and the family's headings.
 class TContenuVitrineUtilisateurs : public TContenuSelecAff<TypeAffUtilisateur> {
 public:
@@ -46,15 +32,6 @@ public:
         return court.empty() ? TitreLong(EntierEnColonne(AColonne)) : court;
     }
     bool Valider(TListeSelec*, const TLignesSelec&, const TLignesSelec&) override { return true; }
-};
-
-class TZoneVitrineUtilisateurs : public Implements<TObjetInterfacable, IContainerListeSelec> {
-public:
-    void SurChangementSelection(IListeSelec*) override {}
-    void SurValidation(IListeSelec*, TypeEtatValidation) override {}
-    void SurModificationLigne(IListeSelec*, std::int32_t, std::int32_t) override {}
-    void SurEdition(IListeSelec*, bool) override {}
-    void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
 };
 
 class TFicheVitrineTableUtilisateurs : public TVXSkinForm {
@@ -132,8 +109,8 @@ private:
         FGestion->GetBaseUTI()->RelationFamilleBU->CreerArticleCS(r);
     }
 
-    RefPtr<TGestionBaseVitrineUtilisateurs> FGestion = Creer<TGestionBaseVitrineUtilisateurs>();
-    RefPtr<TZoneVitrineUtilisateurs> FZone = Creer<TZoneVitrineUtilisateurs>();
+    RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();
+    RefPtr<TZoneListeVitrine> FZone = Creer<TZoneListeVitrine>();
     RefPtr<TContenuVitrineUtilisateurs> FContenu;
     TListeSelec* FListe = nullptr;
     std::uint32_t FFamille = 0;
