@@ -246,6 +246,48 @@ TEST_F(ReglesProfils, UneSuppressionQueLeServeurRefuseMontreSonMessage) {
     EXPECT_EQ(Administrations().size(), 1u);
 }
 
+TEST_F(ReglesProfils, TransformerRetientLeDernierAdministrationEtRefuseLesProfilsAvecUtilisateurs) {
+    std::vector<std::uint32_t> admins = Administrations();
+    if (admins.empty()) admins.push_back(Profil(u"Administration", GA_Admin));
+    for (std::size_t i = 1; i < admins.size(); ++i)
+        S<IServiceGroupeUtilisateurs>()->ModifierAutorisation(admins[i], GA_Modif);
+    const std::uint32_t admin = admins[0];
+    EXPECT_TRUE(Regles().ATransformer({admin}).empty());
+    ASSERT_EQ(Boites->Boites.size(), 1u);
+    EXPECT_EQ(Boites->Boites[0].Texte,
+              "Il doit toujours y avoir au moins un profil d'utilisation \"Administration\".");
+    EXPECT_EQ(Boites->Boites[0].Titre, "Modification impossible !");
+
+    const std::uint32_t avec = Profil(u"Avec", GA_Consult);
+    const std::uint32_t sans = Profil(u"Sans", GA_Consult);
+    Affecter(avec);
+    auto regles = Regles();
+    const std::vector<std::uint32_t> profils = regles.ATransformer({admin, avec, sans});
+    EXPECT_EQ(profils, (std::vector<std::uint32_t>{avec, sans}));
+    regles.Transformer(profils, GA_Admin);
+    ASSERT_EQ(Boites->Boites.size(), 2u);
+    EXPECT_EQ(Boites->Boites[1].Texte,
+              "Vous devez enlever les utilisateurs du profil avant de le transformer en "
+              "\"Administration\"");
+    EXPECT_EQ(Lu(avec)->Autorisations, GA_Consult);
+    EXPECT_EQ(Lu(sans)->Autorisations, GA_Admin);
+    EXPECT_EQ(Lu(sans)->Droits[GCM_KLX], DefautsKlx(GA_Admin));
+}
+
+TEST_F(ReglesProfils, DupliquerApresConfirmationDonneLesCopies) {
+    const std::uint32_t a = Profil(u"Original", GA_Consult);
+    Boites->Reponse = kResultatNon;
+    EXPECT_TRUE(Regles().Dupliquer({a}).empty());
+    Boites->Reponse = kResultatOui;
+    const std::vector<std::uint32_t> copies = Regles().Dupliquer({a});
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_TRUE(Lu(copies[0]));
+    EXPECT_EQ(Lu(copies[0])->Autorisations, GA_Consult);
+    EXPECT_NE(copies[0], a);
+    EXPECT_EQ(Boites->Boites.size(), 2u);
+    EXPECT_EQ(Boites->Boites[1].Texte, "Confirmez-vous la duplication de la sélection ?");
+}
+
 TEST_F(ReglesProfils, DesGenresDifferentsVidentLaSelection) {
     const std::uint32_t admin = Profil(u"Chefs", GA_Admin);
     const std::uint32_t cons = Profil(u"Lecteurs", GA_Consult);

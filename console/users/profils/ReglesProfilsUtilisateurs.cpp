@@ -231,6 +231,56 @@ bool TReglesProfilsUtilisateurs::SupprimerSelection(const std::vector<std::uint3
     return true;
 }
 
+std::vector<std::uint32_t> TReglesProfilsUtilisateurs::ATransformer(
+    const std::vector<std::uint32_t>& ASelection) {
+    std::vector<std::uint32_t> profils;
+    for (const std::uint32_t n : ASelection)
+        if (Profil(n) && !EstDernierAdministration(n)) profils.push_back(n);
+    if (profils.empty())
+        I_MessageSimple::AfficherInformation(
+            R(FicheProfilsUtilisateurs_RS_ToujoursUnAdministration), Titre());
+    return profils;
+}
+
+void TReglesProfilsUtilisateurs::Transformer(const std::vector<std::uint32_t>& AProfils,
+                                             TypeGenreAutorisation AGenre) {
+    TRefus refus;
+    for (const std::uint32_t n : AProfils) {
+        if (!Profil(n)) continue;
+        if (AGenre == GA_Admin && Profil(n)->Autorisations != GA_Admin && AvecUtilisateurs(n)) {
+            refus.Noter(Exception(R(FicheProfilsUtilisateurs_RS_EnleverUtilisateurs)));
+            continue;
+        }
+        try {
+            Service(FBase)->ModifierAutorisation(n, AGenre);
+            Service(FBase)->ModifierDroitsTousGenresClientMetier(n, DroitsParDefaut(AGenre));
+        } catch (const std::exception& e) {
+            refus.Noter(e);
+        }
+    }
+    refus.Afficher(Titre());
+}
+
+std::vector<std::uint32_t> TReglesProfilsUtilisateurs::Dupliquer(
+    const std::vector<std::uint32_t>& ASelection) {
+    if (ASelection.empty() ||
+        I_MessageSimple::DemanderConfirmation(R(FicheProfilsUtilisateurs_RS_ConfirmerDuplication),
+                                              String{}) != kResultatOui)
+        return {};
+    TRefus refus;
+    TypeTableauNumeros copies;
+    try {
+        refus.Noter(Service(FBase)->DupliquerTableau(
+            TypeTableauNumeros(ASelection.begin(), ASelection.end()), copies,
+            OOT_ContinuerSiErreur));
+    } catch (const std::exception& e) {
+        refus.Noter(e);
+        copies.clear();
+    }
+    refus.Afficher(Titre());
+    return std::vector<std::uint32_t>(copies.begin(), copies.end());
+}
+
 std::vector<std::uint32_t> TReglesProfilsUtilisateurs::SelectionDeMemeGenre(
     const std::vector<std::uint32_t>& AProfils, bool& AMelanges) const {
     AMelanges = false;

@@ -49,6 +49,10 @@ VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_UtilisateursDansLesProfils,
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_GenresMelanges,
                   u"Les profils d'utilisation n'étant pas du même type, ils ne peuvent pas être "
                   u"modifiés en multisélection");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_ToujoursUnAdministration,
+                  u"Il doit toujours y avoir au moins un profil d'utilisation \"Administration\".");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_ConfirmerDuplication,
+                  u"Confirmez-vous la duplication de la sélection ?");
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_DelaisDifferents, u"xxx");
 
 // The automatic disconnection box over the selected profiles.
@@ -95,6 +99,18 @@ public:
                                std::vector<std::uint32_t>& ASupprimes) const;
     // Asks it, then deletes on yes. True when the deletion was sent.
     bool SupprimerSelection(const std::vector<std::uint32_t>& ASelection);
+
+    // The menu's "Transformer ...": the profiles of ASelection that may
+    // change (the last administration profile held back) for the kind
+    // chooser; empty, with its message, when none may.
+    std::vector<std::uint32_t> ATransformer(const std::vector<std::uint32_t>& ASelection);
+    // The chosen kind given to those profiles with its defaults. A profile
+    // users are assigned to is refused the administration kind as in its
+    // cell; the refusals are shown together at the end.
+    void Transformer(const std::vector<std::uint32_t>& AProfils, TypeGenreAutorisation AGenre);
+    // The menu's "Dupliquer": asked, then the copies' numbers (none after
+    // a no or a refusal).
+    std::vector<std::uint32_t> Dupliquer(const std::vector<std::uint32_t>& ASelection);
 
     // The selected rows' profiles when they all are of one kind; empty,
     // AMelanges set, when they are not.
