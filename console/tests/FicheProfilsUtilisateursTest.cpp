@@ -16,6 +16,7 @@
 #include "foundation/text/Utf.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/fiches/VXSkinForm.h"
@@ -23,7 +24,9 @@
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
 #include "users/droits/DroitsFonctionnels.h"
+#include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
+#include "users/services/ServiceServeurDonnees.vxd.h"
 #include "users/tests/BaseUTIEssai.h"
 
 namespace vx::essai {
@@ -148,6 +151,52 @@ TEST_F(FicheProfils, DesGenresDifferentsVidentLaSelectionAvecLeMessage) {
     Choisir({cons});
     EXPECT_EQ(Fiche->CategorieCourante(), GroupeTravail);
     EXPECT_EQ(Fiche->Contenu()->GenreAffiche(), TUC_Consult);
+}
+
+TEST_F(FicheProfils, LeMenuEtSesCommandes) {
+    const std::uint32_t avec = Profil(u"Avec", GA_Consult);
+    const std::uint32_t sans = Profil(u"Sans", GA_Consult);
+    Profil(u"Modifiants", GA_Modif);
+    {
+        std::uint32_t serveur = 0, affectation = 0;
+        S<IServiceServeurDonnees>()->Creer(u"Planning", false, serveur);
+        S<IServiceAffectationUtilisateur>()->AffecterUtilisateurAuGroupe(
+            serveur, CreerUtilisateur(u"Martin"), avec, affectation);
+    }
+    Ouvrir();
+    TVXPopupMenu menu;
+    Fiche->RemplirMenuContextuel(menu);
+    std::vector<std::string> libelles;
+    for (int i = 0; i < menu.Items().Count(); ++i)
+        libelles.push_back(Utf16VersUtf8(menu.Items().Items(i)->Caption));
+    EXPECT_EQ(libelles,
+              (std::vector<std::string>{"Tout sélectionner", "Dupliquer", "-", "Transformer ...",
+                                        "-", "Supprimer la sélection"}));
+
+    // Everything selected: profiles of several kinds, refused as a whole.
+    menu.Items().Items(0)->Click();
+    EXPECT_TRUE(Fiche->Selection().empty());
+    EXPECT_FALSE(Fiche->PanelDroit->Caption().empty());
+
+    // Made administration profiles: the one with users stays as it was.
+    Choisir({avec, sans});
+    const TypeGenreAutorisation admin = GA_Admin;
+    Fiche->TransformerSelection(&admin);
+    Synchroniser();
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(avec)->Autorisations, GA_Consult);
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(sans)->Autorisations, GA_Admin);
+    ASSERT_FALSE(Boites->Boites.empty());
+    EXPECT_EQ(Boites->Boites.back().Texte,
+              "Vous devez enlever les utilisateurs du profil avant de le transformer en "
+              "\"Administration\"");
+
+    // The copy of a profile is what is selected afterwards.
+    Choisir({sans});
+    Fiche->DupliquerSelection();
+    Synchroniser();
+    ASSERT_EQ(Fiche->Selection().size(), 1u);
+    EXPECT_NE(Fiche->Selection()[0], sans);
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(Fiche->Selection()[0])->Autorisations, GA_Admin);
 }
 
 // The screen with one and two profiles selected, at both resolutions;

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "console/dialogues/BoutonsFiche.h"
+#include "console/users/ChoixUtilisateurs.h"
 #include "console/users/InfoColonneOVCategorieUtilisateur.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/saisies/Saisies.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/conteneurs/GroupBox.h"
@@ -144,6 +148,20 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(
         return p ? p->Nom : String{};
     };
 
+    ListeProfilsUtilisateurs->SurRequeteModification = [this](TComponent*, TListCoord ACellule) {
+        const std::uint32_t n =
+            ProfilDeLigne(ACellule.Y - ListeProfilsUtilisateurs->FixedRows() + 1);
+        return !n || FRegles.AutoriserModification(n);
+    };
+    ListeProfilsUtilisateurs->SurRequeteSuppression = [this](TComponent*, TListCoord ACellule) {
+        const std::uint32_t n =
+            ProfilDeLigne(ACellule.Y - ListeProfilsUtilisateurs->FixedRows() + 1);
+        return !n || FRegles.AutoriserSuppression(n);
+    };
+    FMenu = Creer<TVXPopupMenu>();
+    FMenu->OnInitBeforePopup = [this](TVXPopupMenu* AMenu) { RemplirMenuContextuel(*AMenu); };
+    ListeProfilsUtilisateurs->SetMenuSurgissant(RefPtr<TPopupMenu>(FMenu.get()));
+
     PanelDroit = PlacerAligne<TVXSkinPanel>(this, PanelPrincipal, u"PanelDroit", alClient);
     PanelTitreAutorisations =
         PlacerAligne<TVXPanelTitre>(this, PanelDroit, u"PanelTitreAutorisations", alTop);
@@ -176,6 +194,10 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(
     CBDeconnexionAutomatique->SetWidth(380);
     CBDeconnexionAutomatique->OnClick = [this](TControl*) { CBDeconnexionAutomatiqueClick(); };
     LabelFinDeconnexionAutomatique->SetWidth(40);
+    LabelFinDeconnexionAutomatique->OnClick = [this](TControl*) {
+        LabelFinDeconnexionAutomatiqueClick();
+    };
+    EditDelaiDeconnexion->OnClick = [this](TControl*) { EditDelaiDeconnexionClick(); };
 
     FSourceCategories = Creer<TInterfaceurListe>(nullptr);
     FSourceCategories->ServirLignesPlates(
@@ -291,12 +313,34 @@ void TFicheProfilsUtilisateurs::Actualiser() {
     ListeCategorie->Invalidate();
 }
 
-void TFicheProfilsUtilisateurs::SelectionProfils() {
+std::vector<std::uint32_t> TFicheProfilsUtilisateurs::ProfilsSelectionnes() const {
     std::vector<std::uint32_t> profils;
     for (std::int32_t i = 1; i <= ListeProfilsUtilisateurs->GetNombreSelections(); ++i)
         if (const std::uint32_t p = ProfilDeLigne(
                 static_cast<std::int32_t>(ListeProfilsUtilisateurs->GetLigneSelectionnee(i))))
             profils.push_back(p);
+    return profils;
+}
+
+void TFicheProfilsUtilisateurs::SelectionnerProfils(const std::vector<std::uint32_t>& AProfils) {
+    std::vector<std::uint32_t> lignes;
+    for (std::size_t i = 0; i < FLignes.size(); ++i)
+        if (std::find(AProfils.begin(), AProfils.end(), FLignes[i]) != AProfils.end())
+            lignes.push_back(static_cast<std::uint32_t>(i + 1));
+    ListeProfilsUtilisateurs->ViderSelection();
+    if (!lignes.empty()) ListeProfilsUtilisateurs->SelectionnerCles(lignes);
+    SelectionProfils();
+}
+
+void TFicheProfilsUtilisateurs::ReprendrePremiereCategorie() {
+    ListeCategorie->ViderSelection();
+    ListeCategorie->SelectionnerCle(1);
+    SelectionCategorie();
+    Actualiser();
+}
+
+void TFicheProfilsUtilisateurs::SelectionProfils() {
+    const std::vector<std::uint32_t> profils = ProfilsSelectionnes();
     bool melanges = false;
     FSelection = FRegles.SelectionDeMemeGenre(profils, melanges);
     PanelDroit->SetCaption(melanges ? R(FicheProfilsUtilisateurs_RS_GenresMelanges) : String{});
@@ -357,21 +401,14 @@ void TFicheProfilsUtilisateurs::EditerCellule(std::int32_t AColonne, std::int32_
     }
     if (!numero) return;
     static constexpr TypeGenreAutorisation kGenres[] = {GA_Admin, GA_Modif, GA_Consult};
-    if (FRegles.ChangerGenre(numero, kGenres[AColonne - 1])) {
-        ListeCategorie->ViderSelection();
-        ListeCategorie->SelectionnerCle(1);
-        SelectionCategorie();
-    }
-    Actualiser();
+    if (FRegles.ChangerGenre(numero, kGenres[AColonne - 1]))
+        ReprendrePremiereCategorie();
+    else
+        Actualiser();
 }
 
 void TFicheProfilsUtilisateurs::SupprimerSelection() {
-    std::vector<std::uint32_t> profils;
-    for (std::int32_t i = 1; i <= ListeProfilsUtilisateurs->GetNombreSelections(); ++i)
-        if (const std::uint32_t p = ProfilDeLigne(
-                static_cast<std::int32_t>(ListeProfilsUtilisateurs->GetLigneSelectionnee(i))))
-            profils.push_back(p);
-    if (!FRegles.SupprimerSelection(profils)) return;
+    if (!FRegles.SupprimerSelection(ProfilsSelectionnes())) return;
     ListeProfilsUtilisateurs->ViderSelection();
     FSelection.clear();
     Actualiser();
@@ -390,6 +427,58 @@ void TFicheProfilsUtilisateurs::CBDeconnexionAutomatiqueClick() {
     if (FRemplissage) return;
     FRegles.ActiverDeconnexion(FSelection, CBDeconnexionAutomatique->State() == cbChecked);
     RemplirDeconnexion();
+}
+
+void TFicheProfilsUtilisateurs::LabelFinDeconnexionAutomatiqueClick() {
+    CBDeconnexionAutomatique->SetCheckedSansEvenement(CBDeconnexionAutomatique->State() !=
+                                                      cbChecked);
+    CBDeconnexionAutomatiqueClick();
+}
+
+void TFicheProfilsUtilisateurs::EditDelaiDeconnexionClick() {
+    if (FSelection.empty() || !Profil(FSelection.front())) return;
+    int valeur = static_cast<int>(Profil(FSelection.front())->DelaiDeconnexion / 60);
+    TypeToucheDeValidation touche = tvAucune;
+    if (Saisies::SaisirEntierSurControle(EditDelaiDeconnexion, false, 0,
+                                         TReglesProfilsUtilisateurs::kDelaiMaximum, true, true, {},
+                                         touche, valeur, false, String{}))
+        ValiderDelai(valeur);
+}
+
+void TFicheProfilsUtilisateurs::RemplirMenuContextuel(TPopupMenu& AMenu) {
+    AMenu.Items().Clear();
+    // An entry still open takes the click: it ends, and no menu shows.
+    if (TSingletonGestionSaisies::SortirSiEnSaisie(false)) return;
+    AMenu.Items().Add(NouvelElementMenu(R(FicheProfilsUtilisateurs_RS_ToutSelectionner),
+                                        [this](TMenuItem*) { ToutSelectionner(); }));
+    AMenu.Items().Add(NouvelElementMenu(R(FicheProfilsUtilisateurs_RS_Dupliquer),
+                                        [this](TMenuItem*) { DupliquerSelection(); }));
+    AMenu.Items().Add(NouvelElementMenu(u"-"));
+    AMenu.Items().Add(NouvelElementMenu(R(FicheProfilsUtilisateurs_RS_Transformer),
+                                        [this](TMenuItem*) { TransformerSelection(); }));
+    AMenu.Items().Add(NouvelElementMenu(u"-"));
+    AMenu.Items().Add(NouvelElementMenu(R(FicheProfilsUtilisateurs_RS_SupprimerSelection),
+                                        [this](TMenuItem*) { SupprimerSelection(); }));
+}
+
+void TFicheProfilsUtilisateurs::ToutSelectionner() {
+    SelectionnerProfils(FLignes);
+}
+
+void TFicheProfilsUtilisateurs::DupliquerSelection() {
+    const std::vector<std::uint32_t> copies = FRegles.Dupliquer(ProfilsSelectionnes());
+    Actualiser();
+    SelectionnerProfils(copies);
+    Actualiser();
+}
+
+void TFicheProfilsUtilisateurs::TransformerSelection(const TypeGenreAutorisation* AGenre) {
+    const std::vector<std::uint32_t> profils = FRegles.ATransformer(ProfilsSelectionnes());
+    if (profils.empty()) return;
+    TypeGenreAutorisation genre = GA_Modif;
+    const bool choisi = AGenre ? (genre = *AGenre, true) : ChoisirGenreAutorisation(genre);
+    if (choisi) FRegles.Transformer(profils, genre);
+    ReprendrePremiereCategorie();
 }
 
 void TFicheProfilsUtilisateurs::ValiderDelai(int AMinutes) {

@@ -23,6 +23,8 @@
 namespace vx {
 
 class TInterfaceurListe;
+class TPopupMenu;
+class TVXPopupMenu;
 class TListeSelec;
 class TVXCheckBox;
 class TVXGroupBox;
@@ -49,6 +51,10 @@ VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_PhraseDeconnexion,
                   u"Déconnecter les utilisateurs de ce profil en cas d'inactivité supérieure à "
                   u"%d mn.");
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Nom, u"Nom");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_ToutSelectionner, u"Tout sélectionner");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Dupliquer, u"Dupliquer");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Transformer, u"Transformer ...");
+VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_SupprimerSelection, u"Supprimer la sélection");
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Adm, u"Adm.");
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Mod, u"Mod.");
 VX_RESOURCESTRING(FicheProfilsUtilisateurs_RS_Cons, u"Cons.");
@@ -76,6 +82,17 @@ public:
     void EditerCellule(std::int32_t AColonne, std::int32_t ARangee);
     void SupprimerSelection();
     void CBDeconnexionAutomatiqueClick();
+    // The end of the sentence clicked: the check box toggled.
+    void LabelFinDeconnexionAutomatiqueClick();
+    // The delay clicked: its in-place entry, 0 to 9999 minutes.
+    void EditDelaiDeconnexionClick();
+    // The profiles list's context menu, rebuilt as it opens: empty while
+    // an entry was open (it is closed), otherwise its commands.
+    void RemplirMenuContextuel(TPopupMenu& AMenu);
+    void ToutSelectionner();
+    void DupliquerSelection();
+    // AGenre: the kind chosen, none to open the kind chooser.
+    void TransformerSelection(const TypeGenreAutorisation* AGenre = nullptr);
     // A delay in minutes validated in the delay's entry.
     void ValiderDelai(int AMinutes);
 
@@ -102,6 +119,9 @@ public:
 
 private:
     void RemplirDeconnexion();
+    std::vector<std::uint32_t> ProfilsSelectionnes() const;
+    void SelectionnerProfils(const std::vector<std::uint32_t>& AProfils);
+    void ReprendrePremiereCategorie();
     const TypeGroupeUtilisateurs* Profil(std::uint32_t ANumero) const;
     const TypeCategorie* ListeDuGenre(TypeGenreAutorisation AGenre, std::size_t& ANombre) const;
 
@@ -116,6 +136,7 @@ private:
     RefPtr<TContenuAutorisationUtilisateur> FContenu;
     RefPtr<TInterfaceurListe> FSourceProfils;
     RefPtr<TInterfaceurListe> FSourceCategories;
+    RefPtr<TVXPopupMenu> FMenu;
     bool FRemplissage = false;
 };
 
