@@ -136,6 +136,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Rights tree of the profiles: begin ----
     AVitrine.AjouterFenetre(u"Autorisations des profils", CreerVitrineDroitsProfils(&AVitrine));
     // ---- Rights tree of the profiles: end ----
+
+    // ---- Profiles screen: begin ----
+    AVitrine.AjouterFenetre(u"Profils d'utilisation", CreerVitrineProfils(&AVitrine));
+    // ---- Profiles screen: end ----
 }
 
 }  // namespace vx

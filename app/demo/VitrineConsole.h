@@ -179,6 +179,9 @@ TCustomForm* CreerVitrineEditionFamilles(TComponent* AOwner);
 // The rights tree of two profiles, category "Cours et gestion des salles"
 // (VitrineConsoleDroitsProfils.cpp).
 TCustomForm* CreerVitrineDroitsProfils(TComponent* AOwner);
+// The profiles screen over a base of the showcase's own, two profiles
+// selected (VitrineConsoleDroitsProfils.cpp).
+TCustomForm* CreerVitrineProfils(TComponent* AOwner);
 // ---- Rights tree of the profiles: end ----
 
 }  // namespace vx

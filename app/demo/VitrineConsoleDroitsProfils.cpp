@@ -9,8 +9,10 @@
 #include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/users/profils/ContenuAutorisationUtilisateur.h"
+#include "console/users/profils/FicheProfilsUtilisateurs.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/fiches/VXSkinForm.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "users/base/BaseXiUTI.h"
 
@@ -69,7 +71,54 @@ private:
     TListeSelec* FListe = nullptr;
 };
 
+// The profiles screen over a base of the showcase's own: four profiles of
+// the three kinds, the two modification profiles selected (their
+// disconnection delays differ). The base reaches no server: a change shows
+// the refusal.
+class TFicheVitrineProfils : public TVXSkinForm {
+public:
+    explicit TFicheVitrineProfils(TComponent* AOwner)
+        : TVXSkinForm(AOwner, u"Profils d'utilisation", 1) {
+        BorderStyle = bsDialog;
+        SetClientSize(763, 411);
+        Profil(u"Administration", GA_Admin, 0);
+        Profil(u"Consultation", GA_Consult, 0);
+        Profil(u"Secrétariat", GA_Modif, 600);
+        Profil(u"Vie scolaire", GA_Modif, 900);
+        FFiche = new TFicheProfilsUtilisateurs(
+            this, *FGestion->GetBaseUTI(), RefPtr<IGestionBaseUtilisateurs>(FGestion.get()),
+            RefPtr<IGestionDroitsFonctionnelsAdmin>(FDroits.get()), nullptr, false);
+        FFiche->SetParent(this);
+        FFiche->SetAlign(alClient);
+        FFiche->ListeProfilsUtilisateurs->SelectionnerCles(std::vector<std::uint32_t>{3, 4});
+        FFiche->SelectionProfils();
+    }
+    ~TFicheVitrineProfils() override { delete FFiche; }
+
+private:
+    void Profil(const String& ANom, TypeGenreAutorisation AGenre, std::uint32_t ADelai) {
+        TXiGroupeUtilisateurs& table = *FGestion->GetBaseUTI()->GroupeUtilisateurs;
+        TypeGroupeUtilisateurs g;
+        table.RemplirValeursParDefaut(g);
+        g.Nom = ANom;
+        g.Autorisations = AGenre;
+        g.Droits[GCM_KLX] = OctetsDepuisEnsemble(DroitsFonctionnelsParDefaut(AGenre));
+        g.DeconnexionAuto = ADelai != 0;
+        g.DelaiDeconnexion = ADelai;
+        table.CreerArticleCS(g);
+    }
+
+    RefPtr<TGestionBaseVitrineDroits> FGestion = Creer<TGestionBaseVitrineDroits>();
+    RefPtr<TGestionDroitsFonctionnelsAdmin> FDroits =
+        Creer<TGestionDroitsFonctionnelsAdmin>(RefPtr<IGestionBaseUtilisateurs>(FGestion.get()));
+    TFicheProfilsUtilisateurs* FFiche = nullptr;
+};
+
 }  // namespace
+
+TCustomForm* CreerVitrineProfils(TComponent* AOwner) {
+    return CreerVXForm<TFicheVitrineProfils>(AOwner);
+}
 
 TCustomForm* CreerVitrineDroitsProfils(TComponent* AOwner) {
     return CreerVXForm<TFicheVitrineDroitsProfils>(AOwner);
