@@ -14,6 +14,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineConfigMaj.h"
+#include "app/demo/VitrineJournal.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineCourrierAssistance.h"
 #include "app/demo/VitrineDebuggerHtml.h"
@@ -206,6 +207,7 @@ const std::array kVitrines{
     AvecFocus<TVitrinePublicationAdressesCartes>("--vitrine-publication-adresses-cartes"),
     AvecFocus<TVitrineCourrierAssistance>("--vitrine-courrier-assistance"),
     AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
+    AvecFocus<TVitrineJournal>("--vitrine-journal"),
 };
 
 }  // namespace
