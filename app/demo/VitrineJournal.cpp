@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/demo/CacheImagesVitrine.h"
 #include "app/demo/SectionsVitrine.h"
 #include "console/journal/FrameJournalDesEvenements.h"
 #include "foundation/text/Utf.h"
@@ -73,12 +74,14 @@ TFrameJournalDesEvenements* Construire(TWinControl* AZone, TypeCategoriesJournal
 }  // namespace
 
 TVitrineJournal::TVitrineJournal(TComponent* AOwner) : TForm(AOwner) {
+    // The levels' pictures.
+    AssurerCacheImagesVitrine();
     TWinControl* fiche = HabillerVitrine(*this, u"Vitrine du journal des événements",
                                          u"Journal des événements", kLargeur, kHauteur);
     DisposerSectionsEnLigne(
         *this, fiche, kLargeur, kHauteur,
         {{u"Toutes les catégories",
-          [this](TWinControl* AZone) { FPremier = Construire(AZone, {}); }},
+          [this](TWinControl* AZone) { FPremier = Construire(AZone, {}); }, kLargeur / 2},
          {u"La seule catégorie HIST", [](TWinControl* AZone) { Construire(AZone, {u"HIST"}); }}});
 }
 

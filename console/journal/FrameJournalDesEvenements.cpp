@@ -123,7 +123,7 @@ TFrameJournalDesEvenements::TFrameJournalDesEvenements(TComponent* AOwner)
     BtnRafraichir->OnClick = [this](TControl*) { BtnRafraichirClick(); };
 
     PanelNavigation = PlacerAligne<TVXSkinPanel>(this, PanelBoutons, u"PanelNavigation", alNone);
-    PanelNavigation->SetBounds(0, 0, 2 * kLargeurBoutonNavigation + kLargeurIndex + 8,
+    PanelNavigation->SetBounds(0, 0, 2 * kLargeurBoutonNavigation + kLargeurIndex + 24,
                                kHauteurBoutons);
     BtnPrecedent = PlacerAligne<TVXButton>(this, PanelNavigation, u"BtnPrecedent", alLeft);
     BtnPrecedent->SetCaption(u"<");
@@ -187,6 +187,7 @@ void TFrameJournalDesEvenements::Actualiser() {
 
 void TFrameJournalDesEvenements::Remplir() {
     ListeEvenements->SetNombreLignes(static_cast<std::int32_t>(FPages.Nombre()), 0, 0);
+    ListeEvenements->AjusterLargeursColonnes();
     ListeEvenements->Invalidate();
     const bool page = FSource && FPages.Disponible();
     LabelIndex->SetCaption(page ? String(Utf8VersUtf16(std::to_string(FPages.Page() + 1)))
@@ -237,8 +238,13 @@ int TFrameJournalDesEvenements::LargeurTotaleColonnes() const {
 
 void TFrameJournalDesEvenements::Resize() {
     TVXSkinFrame::Resize();
-    if (PanelNavigation && PanelBoutons)
-        PanelNavigation->SetLeft((PanelBoutons->Width() - PanelNavigation->Width()) / 2);
+    if (!PanelNavigation || !PanelBoutons) return;
+    // The buttons grow with the resolution: the panel follows them, with
+    // room for their margins.
+    const int largeur = BtnPrecedent->Width() + LabelIndex->Width() + BtnSuivant->Width() +
+                        3 * (BtnPrecedent->Height() / 2);
+    if (PanelNavigation->Width() != largeur) PanelNavigation->SetWidth(largeur);
+    PanelNavigation->SetLeft((PanelBoutons->Width() - PanelNavigation->Width()) / 2);
 }
 
 void AfficherJournalEvenements(const String& ATitre, RefPtr<ISourceJournalEvenements> ASource,

@@ -21,6 +21,7 @@
 #include "serialisation/dom/InterfacesDOM.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/html/HTMLUtils.h"
@@ -89,6 +90,8 @@ protected:
     }
     std::size_t Lignes() const { return Cadre->Pages().Nombre(); }
 
+    // The levels' pictures are measured with the columns.
+    TInscriptionCacheImages Cache;
     TComponent Gardien{nullptr};
     TFrameJournalDesEvenements* Cadre = new TFrameJournalDesEvenements(&Gardien);
 };
