@@ -18,6 +18,7 @@
 #include "console/application/RecensementApplicationConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/dialogues/FicheMentionsLegales.h"
+#include "console/journal/FrameJournalDesEvenements.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
+        // The update settings frame's journal button opens the journal viewer.
+        vx::InscrireJournalMajConsole();
         // Proxy credentials asked of the user, the menu's configuration dialog.
         vx::InscrireSessionsClientsHttpAppGraphique();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(

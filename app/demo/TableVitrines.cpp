@@ -14,6 +14,7 @@
 #include "app/demo/VitrineChoixColonnes.h"
 #include "app/demo/VitrineConfigHttp.h"
 #include "app/demo/VitrineConfigMaj.h"
+#include "app/demo/VitrineJournal.h"
 #include "app/demo/VitrineControles.h"
 #include "app/demo/VitrineCourrierAssistance.h"
 #include "app/demo/VitrineDebuggerHtml.h"
@@ -210,6 +211,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
     AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
     AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
+    AvecFocus<TVitrineJournal>("--vitrine-journal"),
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ private:
         table.CreerArticleCS(g);
     }
 
-    RefPtr<TGestionBaseVitrineDroits> FGestion = Creer<TGestionBaseVitrineDroits>();
+    RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();
     RefPtr<TGestionDroitsFonctionnelsAdmin> FDroits =
         Creer<TGestionDroitsFonctionnelsAdmin>(RefPtr<IGestionBaseUtilisateurs>(FGestion.get()));
     TFicheProfilsUtilisateurs* FFiche = nullptr;

@@ -1,0 +1,273 @@
+#include "console/journal/FrameJournalDesEvenements.h"
+
+#include <memory>
+
+#include "console/dialogues/BoutonsFiche.h"
+#include "console/journal/PieceJointeJournalEvenement.h"
+#include "console/miseajour/FrameConfigMaj.h"
+#include "foundation/text/Utf.h"
+#include "support/dialogue/FicheCourrierAssistance.h"
+#include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
+#include "ui/forms/dialogues/VXBoiteDeDialogue.h"
+#include "ui/forms/utilitaires/ControlsUtils.h"
+#include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/html/HTMLUtils.h"
+#include "ui/lists/InfosCell.h"
+#include "ui/lists/XiTableAffListe.h"
+#include "updates/journal/EntreeJournal.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int kHauteurBoutons = 32;
+constexpr int kLargeurBoutonNavigation = 28;
+constexpr int kLargeurIndex = 40;
+
+enum TypeColListeEvenements { colDate, colNiveau, colCategorie, colMessage };
+
+// A column reading the page's entry of each row (rows count from 1, the
+// newest entry first).
+class TInfoColonneListeEvenements : public TInfoColonne {
+public:
+    TInfoColonneListeEvenements(const TPaginationJournal& APages, TypeColListeEvenements AGenre,
+                                const String& ANom, const String& ATitre, std::int32_t ALargeur)
+        : TInfoColonne(ANom, ALargeur, ATitre), FPages(APages), FGenre(AGenre) {
+        DefinirTitres(ATitre, ATitre);
+    }
+
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&, TypeInfosCell& AInfos) override {
+        IDOMNode* e = FPages.Entree(ANumero);
+        if (!e) return false;
+        switch (FGenre) {
+            case colDate:
+                AInfos = TypeInfosCell::CreateStd(EntreeJournal::Date(e), taLeftJustify, u"");
+                break;
+            case colNiveau: {
+                const int n = EntreeJournal::Niveau(e);
+                if (n < 0) {
+                    AInfos = TypeInfosCell::CreateStd(u"", taLeftJustify, u"");
+                    break;
+                }
+                AInfos = TypeInfosCell::CreateImage(EntreeJournal::ImageNiveau(n), taCenter,
+                                                    EntreeJournal::HintNiveau(n), vaCenter, u"",
+                                                    taLeftJustify);
+                // The whole cell gives the level's hint, not only its picture.
+                AInfos.FHint = EntreeJournal::HintNiveau(n);
+                break;
+            }
+            case colCategorie:
+                AInfos = TypeInfosCell::CreateStd(EntreeJournal::Categorie(e), taLeftJustify, u"");
+                break;
+            case colMessage: {
+                const String m = EntreeJournal::Message(e);
+                AInfos = TypeInfosCell::CreateStd(EntreeJournal::MessageSurUneLigne(m),
+                                                  taLeftJustify, HintMessage(m));
+                break;
+            }
+        }
+        return true;
+    }
+
+    // The whole message; an HTML page marked so that the hint renders it.
+    static String HintMessage(const String& AMessage) {
+        if (MajusculesAscii(AMessage).find(u"<!DOCTYPE HTML") != String::npos)
+            return VXHTMLUtils::AjouterMarqueurHTML(AMessage, kLargeurHintHtmlJournal);
+        return AMessage;
+    }
+
+private:
+    static String MajusculesAscii(const String& A) {
+        String r = A;
+        for (auto& c : r)
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        return r;
+    }
+
+    const TPaginationJournal& FPages;
+    TypeColListeEvenements FGenre;
+};
+
+struct TDescriptionColonne {
+    TypeColListeEvenements Genre;
+    const char16_t* Nom;
+    const ChaineRessource& Titre;
+    std::int32_t Largeur;
+};
+const TDescriptionColonne kColonnes[] = {
+    {colDate, kColonneJournalDate, FrameJournal_RS_Date, 120},
+    {colNiveau, kColonneJournalNiveau, FrameJournal_RS_Niveau, 30},
+    {colCategorie, kColonneJournalCategorie, FrameJournal_RS_Categorie, 60},
+    {colMessage, kColonneJournalMessage, FrameJournal_RS_Message, 500},
+};
+
+}  // namespace
+
+TFrameJournalDesEvenements::TFrameJournalDesEvenements(TComponent* AOwner)
+    : TVXSkinFrame(AOwner), FInterfaceur(Creer<TInterfaceurListe>(nullptr)) {
+    SetName(u"FrameJournalDesEvenements");
+    SetBounds(0, 0, 720, 420);
+
+    PanelBoutons = PlacerAligne<TVXSkinPanel>(this, this, u"PanelBoutons", alBottom);
+    PanelBoutons->SetHeight(kHauteurBoutons);
+    BtnAssistance = PlacerAligne<TVXButton>(this, PanelBoutons, u"BtnAssistance", alLeft);
+    BtnAssistance->SetCaption(u"SAV");
+    BtnAssistance->Hint = ChargerChaineRessource(FrameJournal_RS_Assistance);
+    BtnAssistance->ShowHint = true;
+    BtnAssistance->OnClick = [this](TControl*) { BtnAssistanceClick(); };
+    BtnRafraichir = PlacerAligne<TVXButton>(this, PanelBoutons, u"BtnRafraichir", alRight);
+    BtnRafraichir->SetCaption(ChargerChaineRessource(FrameJournal_RS_Rafraichir));
+    BtnRafraichir->OnClick = [this](TControl*) { BtnRafraichirClick(); };
+
+    PanelNavigation = PlacerAligne<TVXSkinPanel>(this, PanelBoutons, u"PanelNavigation", alNone);
+    PanelNavigation->SetBounds(0, 0, 2 * kLargeurBoutonNavigation + kLargeurIndex + 24,
+                               kHauteurBoutons);
+    BtnPrecedent = PlacerAligne<TVXButton>(this, PanelNavigation, u"BtnPrecedent", alLeft);
+    BtnPrecedent->SetCaption(u"<");
+    BtnPrecedent->SetWidth(kLargeurBoutonNavigation);
+    BtnPrecedent->Hint = ChargerChaineRessource(FrameJournal_RS_Precedents);
+    BtnPrecedent->ShowHint = true;
+    BtnPrecedent->OnClick = [this](TControl*) { BtnPrecedentClick(); };
+    LabelIndex = PlacerAligne<TVXLabel>(this, PanelNavigation, u"LabelIndex", alLeft);
+    LabelIndex->SetAutoSize(false);
+    LabelIndex->SetWidth(kLargeurIndex);
+    LabelIndex->SetAlignment(taCenter);
+    LabelIndex->SetLayout(tlCenter);
+    BtnSuivant = PlacerAligne<TVXButton>(this, PanelNavigation, u"BtnSuivant", alLeft);
+    BtnSuivant->SetCaption(u">");
+    BtnSuivant->SetWidth(kLargeurBoutonNavigation);
+    BtnSuivant->Hint = ChargerChaineRessource(FrameJournal_RS_Suivants);
+    BtnSuivant->ShowHint = true;
+    BtnSuivant->OnClick = [this](TControl*) { BtnSuivantClick(); };
+
+    FInterfaceur->ServirLignesPlates(
+        [](std::int32_t ALigne) { return static_cast<std::uint32_t>(ALigne); },
+        [](std::uint32_t ACle) { return static_cast<std::int32_t>(ACle); });
+    ListeEvenements = new TVXSkinListe(this);
+    ListeEvenements->SetName(u"ListeEvenements");
+    ListeEvenements->SetParent(this);
+    ListeEvenements->SetAlign(alClient);
+    ListeEvenements->SetFixedCols(0);
+    for (const TDescriptionColonne& c : kColonnes)
+        ListeEvenements->AjouterColonne(std::make_unique<TInfoColonneListeEvenements>(
+            FPages, c.Genre, c.Nom, ChargerChaineRessource(c.Titre), c.Largeur));
+    ListeEvenements->SetInterfaceur(RefPtr<IInterfaceurListe>(FInterfaceur.get()));
+    // The level's and the message's hints show even where the cell is whole.
+    ListeEvenements->SurForcerHint = [](TComponent*, std::int32_t, const String& ANom) {
+        return ANom == kColonneJournalNiveau || ANom == kColonneJournalMessage;
+    };
+    Remplir();
+}
+
+TFrameJournalDesEvenements::~TFrameJournalDesEvenements() {
+    ListeEvenements->SetInterfaceur(nullptr);
+}
+
+void TFrameJournalDesEvenements::Show(RefPtr<ISourceJournalEvenements> ASource,
+                                      TypeCategoriesJournal ACategories,
+                                      RefPtr<IInformationApplication> AInformation,
+                                      RefPtr<ISessionsClientsHttp> ASessionsHttp,
+                                      RefPtr<IAttente> AAttente) {
+    FSource = ASource;
+    FInformation = std::move(AInformation);
+    FSessionsHttp = std::move(ASessionsHttp);
+    FAttente = std::move(AAttente);
+    ListeEvenements->SetColonneVisibleParNom(kColonneJournalCategorie, ACategories.size() != 1);
+    FPages.Definir(std::move(ASource), std::move(ACategories));
+    Actualiser();
+}
+
+void TFrameJournalDesEvenements::Actualiser() {
+    FPages.Actualiser();
+    Remplir();
+}
+
+void TFrameJournalDesEvenements::Remplir() {
+    ListeEvenements->SetNombreLignes(static_cast<std::int32_t>(FPages.Nombre()), 0, 0);
+    ListeEvenements->AjusterLargeursColonnes();
+    ListeEvenements->Invalidate();
+    const bool page = FSource && FPages.Disponible();
+    LabelIndex->SetCaption(page ? String(Utf8VersUtf16(std::to_string(FPages.Page() + 1)))
+                                : String());
+    BtnPrecedent->SetEnabled(page && FPages.PrecedentPossible());
+    BtnSuivant->SetEnabled(page && FPages.SuivantPossible());
+    BtnAssistance->SetEnabled(static_cast<bool>(FSource));
+}
+
+void TFrameJournalDesEvenements::BtnPrecedentClick() {
+    FPages.Precedent();
+    Remplir();
+}
+
+void TFrameJournalDesEvenements::BtnSuivantClick() {
+    FPages.Suivant();
+    Remplir();
+}
+
+void TFrameJournalDesEvenements::BtnRafraichirClick() {
+    FPages.Recommencer();
+    Remplir();
+}
+
+void TFrameJournalDesEvenements::BtnAssistanceClick() {
+    if (!FSource) return;
+    TypePiecesJointesCourrierAssistance pieces{
+        RefPtr<IPieceJointeCourrierAssistance>(Creer<TPieceJointeJournalEvenement>(FSource))};
+    LancerCourrierAssistance(FInformation, FSessionsHttp, FAttente, {}, pieces, objSansBaseJointe);
+}
+
+String TFrameJournalDesEvenements::HintCellule(StringView AColonne, std::size_t ALigne) const {
+    TAbstractInfoColonne* c = ListeEvenements->GetColonneParNom(AColonne);
+    if (!c) return {};
+    TListKlxDrawState etat{};
+    TypeInfosCell infos;
+    if (!c->GetInfosCell(static_cast<std::uint32_t>(ALigne), etat, infos)) return {};
+    return infos.FHint;
+}
+
+int TFrameJournalDesEvenements::LargeurTotaleColonnes() const {
+    int total = 0;
+    for (const TDescriptionColonne& c : kColonnes)
+        if (ListeEvenements->EstColonneVisibleParNom(c.Nom))
+            total += ListeEvenements->GetLargeurColonneParNom(c.Nom);
+    return total;
+}
+
+void TFrameJournalDesEvenements::Resize() {
+    TVXSkinFrame::Resize();
+    if (!PanelNavigation || !PanelBoutons) return;
+    // The buttons grow with the resolution: the panel follows them, with
+    // room for their margins.
+    const int largeur = BtnPrecedent->Width() + LabelIndex->Width() + BtnSuivant->Width() +
+                        3 * (BtnPrecedent->Height() / 2);
+    if (PanelNavigation->Width() != largeur) PanelNavigation->SetWidth(largeur);
+    PanelNavigation->SetLeft((PanelBoutons->Width() - PanelNavigation->Width()) / 2);
+}
+
+void AfficherJournalEvenements(const String& ATitre, RefPtr<ISourceJournalEvenements> ASource,
+                               TypeCategoriesJournal ACategories,
+                               RefPtr<IInformationApplication> AInformation,
+                               RefPtr<ISessionsClientsHttp> ASessionsHttp,
+                               RefPtr<IAttente> AAttente) {
+    TComponent gardien(nullptr);
+    auto* cadre = new TFrameJournalDesEvenements(&gardien);
+    cadre->Show(std::move(ASource), std::move(ACategories), std::move(AInformation),
+                std::move(ASessionsHttp), std::move(AAttente));
+    std::unique_ptr<TVXBoiteDeDialogueGenerale> boite(CreerVXForm<TVXBoiteDeDialogueGenerale>(
+        VXControlsUtils::GetFormePremierPlan(), TVXBDBoutons{VXBFermer}, ATitre, cadre));
+    boite->AjusterTaille(true);
+    boite->Afficher(true);
+}
+
+void InscrireJournalMajConsole() {
+    DefinirOuvreurJournalMaj(
+        [](const RefPtr<IClientSvcMaj>& AClient, const TypeCategoriesJournal& ACategories) {
+            AfficherJournalEvenements(ChargerChaineRessource(FrameJournal_RS_TitreMaj),
+                                      RefPtr<ISourceJournalEvenements>(AClient.get()), ACategories);
+        });
+}
+
+}  // namespace vx
