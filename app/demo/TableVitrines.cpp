@@ -29,6 +29,7 @@
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineImpressionListe.h"
 #include "app/demo/VitrineIntegrationKlx.h"
+#include "app/demo/VitrineAdresseConnexion.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
@@ -210,6 +211,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineConfigMaj>("--vitrine-config-maj"),
     AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
     AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
+    AvecFocus<TVitrineAdresseConnexion>("--vitrine-adresse-connexion"),
 };
 
 }  // namespace
