@@ -150,8 +150,14 @@ TFrameAS_ParametresAdresseConnexion::TFrameAS_ParametresAdresseConnexion(
         r.EditNomPage->OnClick = [this, rangee](TControl*) { EditNomPageClick(rangee); };
     }
     for (std::size_t i = 0; i < Separateurs.size(); ++i) {
-        auto* s = Nouveau<TVXSkinPanel>(this, PanelConnexion, u"PanelTrait" + String(1, u'1' + i));
-        s->OnPostInitSkinData = [s](TVXSkinData* D) { s->SetColor(D->JeuCouleurs().CouleurMoyen); };
+        auto* s = new TVXSkinPanel(this);
+        s->SetName(u"PanelTrait" + String(1, static_cast<char16_t>(u'1' + i)));
+        // The skin's dark colour, as the other screens' separation lines;
+        // bound before the parent is given, which brings the skin data.
+        s->OnPostInitSkinData = [s](TVXSkinData* D) {
+            if (D) s->SetColor(D->JeuCouleurs().CouleurFoncee);
+        };
+        s->SetParent(PanelConnexion);
         Separateurs[i] = s;
     }
 
