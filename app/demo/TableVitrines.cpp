@@ -30,6 +30,7 @@
 #include "app/demo/VitrineGrille.h"
 #include "app/demo/VitrineImpressionListe.h"
 #include "app/demo/VitrineIntegrationKlx.h"
+#include "app/demo/VitrineAdresseConnexion.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
@@ -212,6 +213,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineIntegrationKlx>("--vitrine-integration-klx"),
     AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
     AvecFocus<TVitrineJournal>("--vitrine-journal"),
+    AvecFocus<TVitrineAdresseConnexion>("--vitrine-adresse-connexion"),
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "console/serveurhttp/onglets/FicheASOngletsPublication.h"
 
 #include "console/dialogues/BoutonsFiche.h"
+#include "console/serveurhttp/adressesconnexion/FrameAS_ParametresAdresseConnexion.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
 #include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
@@ -11,6 +12,7 @@
 #include "foundation/core/Exception.h"
 #include "ui/controls/communs/PageControl.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/window/controles/Onglets.h"
 
@@ -64,8 +66,14 @@ TFicheASOngletsPublication::TFicheASOngletsPublication(
     FParametresPublication =
         Contenu(CreerCadre<TFrameOV_ParametresPublicationServeurHttp>(this, FEntite),
                 PanelParametresPublication);
-    FPanneaux =
-        Contenu(CreerCadre<TFrameASAdressesPanneauxLumineux>(this, FEntite), PanelPanneauxLumineux);
+    FAdressesConnexion = Contenu(CreerCadre<TFrameAS_ParametresAdresseConnexion>(this, FEntite),
+                                 PanelAdressesConnexion);
+    LabelErreurPanneaux = new TVXLabel(this);
+    LabelErreurPanneaux->SetName(u"LabelErreurPanneaux");
+    LabelErreurPanneaux->SetParent(PanelPanneauxLumineux);
+    LabelErreurPanneaux->SetBounds(12, 12, 700, 40);
+    LabelErreurPanneaux->SetWordWrap(true);
+    LabelErreurPanneaux->SetVisible(false);
     FIntegration =
         Contenu(CreerCadre<TFrameASParametresHttpIntegration>(this, FEntite), PanelIntegrationSite);
 
@@ -82,8 +90,27 @@ TFicheASOngletsPublication::~TFicheASOngletsPublication() {
 void TFicheASOngletsPublication::Actualiser() {
     if (TSingletonGestionSaisies::EstEnSaisie()) return;
     FParametresPublication->Actualiser();
-    FPanneaux->Actualiser();
+    FAdressesConnexion->Actualiser();
+    ActualiserPanneaux();
     FIntegration->Actualiser();
+}
+
+void TFicheASOngletsPublication::ActualiserPanneaux() {
+    try {
+        if (FPanneaux)
+            FPanneaux->Actualiser();
+        else
+            // Made here, not in the constructor's list: a page that cannot
+            // be made must not take the whole tab with it.
+            FPanneaux = Contenu(CreerCadre<TFrameASAdressesPanneauxLumineux>(this, FEntite),
+                                PanelPanneauxLumineux);
+        FPanneaux->SetVisible(true);
+        LabelErreurPanneaux->SetVisible(false);
+    } catch (const Exception& e) {
+        if (FPanneaux) FPanneaux->SetVisible(false);
+        LabelErreurPanneaux->SetCaption(e.Message());
+        LabelErreurPanneaux->SetVisible(true);
+    }
 }
 
 HRESULT TFicheASOngletsPublication::QueryInterface(const TGUID& AIid, void** AObjet) {

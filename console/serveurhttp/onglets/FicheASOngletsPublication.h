@@ -7,7 +7,10 @@
 // is open anywhere, so that a refresh never disturbs a value being typed.
 // The first page is the active one after creation.
 //
-// The "Connexion des internautes" page holds nothing yet.
+// The displays' page is the only one that asks the server as it is made:
+// when it cannot (no such service, the server out of reach) the page shows
+// the failure's message in its place and is tried again at the next
+// refresh, the other pages being there all the same.
 //
 // UI thread only.
 
@@ -19,10 +22,12 @@
 namespace vx {
 
 class TFrameASAdressesPanneauxLumineux;
+class TFrameAS_ParametresAdresseConnexion;
 class TFrameASParametresHttpIntegration;
 class TFrameOV_ParametresPublicationServeurHttp;
 class TGestionServeurAdministreServeurHttpOV;
 class TTabSheet;
+class TVXLabel;
 class TVXPageControl;
 class TVXSkinPanel;
 
@@ -33,8 +38,7 @@ VX_RESOURCESTRING(FrameAS_OngletsPublication_RS_IntegrationKLX, u"Intégration d
 
 class TFicheASOngletsPublication : public TVXSkinFrame, public IActualisable {
 public:
-    // AEntite outlives the frame. A page that cannot be made (the displays'
-    // service missing) raises out of here.
+    // AEntite outlives the frame.
     TFicheASOngletsPublication(TComponent* AOwner, TGestionServeurAdministreServeurHttpOV* AEntite);
     ~TFicheASOngletsPublication() override;
 
@@ -55,17 +59,29 @@ public:
     TVXSkinPanel* PanelAdressesConnexion = nullptr;
     TVXSkinPanel* PanelPanneauxLumineux = nullptr;
     TVXSkinPanel* PanelIntegrationSite = nullptr;
+    // In the displays' page, shown instead of it when it could not be made
+    // or refreshed: the failure's message.
+    TVXLabel* LabelErreurPanneaux = nullptr;
 
     TFrameOV_ParametresPublicationServeurHttp* FrameParametresPublication() const {
         return FParametresPublication;
     }
+    TFrameAS_ParametresAdresseConnexion* FrameAdressesConnexion() const {
+        return FAdressesConnexion;
+    }
+    // Null while the displays' page could not be made.
     TFrameASAdressesPanneauxLumineux* FramePanneauxLumineux() const { return FPanneaux; }
     TFrameASParametresHttpIntegration* FrameIntegration() const { return FIntegration; }
 
 private:
+    // The displays' page made when it is not, refreshed otherwise; a
+    // failure shown in its place.
+    void ActualiserPanneaux();
+
     TGestionServeurAdministreServeurHttpOV* FEntite;
     // Owned by this frame (its components).
     TFrameOV_ParametresPublicationServeurHttp* FParametresPublication = nullptr;
+    TFrameAS_ParametresAdresseConnexion* FAdressesConnexion = nullptr;
     TFrameASAdressesPanneauxLumineux* FPanneaux = nullptr;
     TFrameASParametresHttpIntegration* FIntegration = nullptr;
     bool FInscrit = false;
