@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 
 #include "database/donnees/LecteurArticleDirect.h"
@@ -159,8 +160,11 @@ TEST(LecteurArticleDirect, EcritCeQueLeSerialisateurEcrit) {
     tableauxVides.Donnees.clear();
     tableauxVides.Interieur.Donnees.clear();
     tableauxVides.Nom.clear();
-    for (const TypeFicheDirectTest& fiche :
-         {FicheComplete(), TypeFicheDirectTest{}, booleenBrut, tableauxVides}) {
+    const TypeFicheDirectTest complete = FicheComplete(), vide{};
+    // By address: a copy would load the forged Boolean as a bool.
+    for (const TypeFicheDirectTest* f : std::initializer_list<const TypeFicheDirectTest*>{
+             &complete, &vide, &booleenBrut, &tableauxVides}) {
+        const TypeFicheDirectTest& fiche = *f;
         const Octets attendu = Reecrit(s.get(), fiche);
         EXPECT_EQ(EcritDirectement(fiche), attendu) << EnHexa(attendu);
         // Appended where the stream stands, as an article after the others.

@@ -18,6 +18,9 @@ std::size_t OctetsProjetes() {
 // buffers: each must come from the heap, never be mapped, faulted in and
 // unmapped on its own at every message.
 TEST(AllocateurMemoire, UnBlocDeQuelquesMegaoctetsVientDuTas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own allocator serves the blocks";
+#endif
     ASSERT_TRUE(ReglerAllocateurMemoire());
     for (std::size_t taille : {std::size_t{5} << 20, std::size_t{8} << 20, std::size_t{20} << 20}) {
         const std::size_t avant = OctetsProjetes();
