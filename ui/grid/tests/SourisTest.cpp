@@ -386,8 +386,9 @@ TEST_F(Souris, AvecDragMultiUnClicSansBougerNeGardeQueLaLigneCliquee) {
         Grille->AffecterSelectionLignes(trois);
         const TPoint p = Centre(1, Ligne(2));
         Appuyer(p.X, p.Y, c.Touches);
-        if (c.Touches == 0)  // kept for a drag
+        if (c.Touches == 0) {  // kept for a drag
             EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{1, 2, 3}));
+        }
         Relacher(p.X, p.Y, c.Touches);
         EXPECT_EQ(Selection(), c.Attendues);
     }
@@ -586,7 +587,9 @@ TEST_F(SourisEdition, LeClicOuLeDoubleClicQuiConvientOuvreLEdition) {
             Relacher(p.X, p.Y);
         }
         EXPECT_EQ(Script.Cellules(), c.Editions);
-        if (!c.Editions.empty()) EXPECT_EQ(Selection(), std::vector<std::uint32_t>{3});
+        if (!c.Editions.empty()) {
+            EXPECT_EQ(Selection(), std::vector<std::uint32_t>{3});
+        }
         // Whatever the click did, a double click elsewhere must not count
         // as its second press.
         Pomper();
@@ -643,7 +646,9 @@ TEST_F(SourisEdition, UnAppuiSurLaLigneDeCreationYEntreDepuisSaPremiereColonne) 
         Appuyer(p.X, p.Y);
         Relacher(p.X, p.Y);
         ASSERT_EQ(Script.Notes.empty(), !c.Creation);
-        if (c.Creation) EXPECT_EQ(Script.Notes.front().Row, creation);
+        if (c.Creation) {
+            EXPECT_EQ(Script.Notes.front().Row, creation);
+        }
     }
 }
 
