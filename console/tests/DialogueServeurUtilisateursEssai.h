@@ -115,6 +115,12 @@ protected:
     void PuisOuvrant(std::function<void(TDialogue&)> AEtape) {
         FEtapes.push_back({std::move(AEtape), true});
     }
+    // AEtape runs once ACondition holds (looked at every turn, a few
+    // seconds at most): a dialog closed by the step before goes away only
+    // when its own loop next looks at it.
+    void PuisQuand(std::function<bool()> ACondition, std::function<void(TDialogue&)> AEtape) {
+        FEtapes.push_back({std::move(AEtape), false, std::move(ACondition)});
+    }
     // Runs AChoix (SaisirPays...) with the steps queued; a dialog still
     // open after the last step is cancelled and noted in ResteOuvert.
     bool Executer(const std::function<bool()>& AChoix) {
@@ -191,6 +197,7 @@ private:
     struct TEtape {
         std::function<void(TDialogue&)> Action;
         bool Ouvrante;
+        std::function<bool()> Condition = {};
     };
     void Prevoir() {
         QTimer::singleShot(20, [this, execution = FExecution] {
@@ -202,6 +209,11 @@ private:
         if (!d) {
             // Not up yet: looked for again, a few seconds at most.
             if (++FAttentes < 200) Prevoir();
+            return;
+        }
+        if (!FEtapes.empty() && FEtapes.front().Condition && !FEtapes.front().Condition() &&
+            ++FAttentes < 200) {
+            Prevoir();
             return;
         }
         FAttentes = 0;

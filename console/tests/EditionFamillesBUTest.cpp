@@ -418,18 +418,23 @@ TEST_F(EditeurDepuisLeChoixDeRubriques, UneRubriqueCreeeDansLEditeurEstListeeASa
             editeur->ListeSousFamilles->GetColonneGrille(0));
     });
     Saisir("Terminale");
-    Puis([](TVXSkinForm&) {
+    Puis([this](TVXSkinForm&) {
+        // The server announces the new heading on its own stream; a user
+        // closes the editor well after it has come, a loaded test machine
+        // may not have read it yet.
+        Synchroniser();
         if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
         tests::Pomper();
         if (F* editeur = Forme<F>()) editeur->BtnFermer->Click();
     });
-    Puis([&](TVXSkinForm&) {
-        if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
-        TVXSelec* choix = Forme<TVXSelec>();
-        ASSERT_NE(choix, nullptr);
-        apres = TextesListe(choix->FListe);
-        choix->BoutonFermer->Click();
-    });
+    PuisQuand([] { return Forme<F>() == nullptr; },
+              [&](TVXSkinForm&) {
+                  if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
+                  TVXSelec* choix = Forme<TVXSelec>();
+                  ASSERT_NE(choix, nullptr);
+                  apres = TextesListe(choix->FListe);
+                  choix->BoutonFermer->Click();
+              });
     Executer([&] {
         const std::uint32_t martin[] = {Martin};
         return SaisirRubriquesFamilles(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()), martin,
