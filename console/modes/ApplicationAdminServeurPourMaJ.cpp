@@ -15,6 +15,7 @@
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/I_Attente.h"
 #include "foundation/text/ConversionsTexte.h"
+#include "foundation/time/VXTickCount.h"
 #include "foundation/traces/TraceSimple.h"
 #include "http/sessions/SessionsApplication.h"
 #include "http/sessions/SessionsClientsHttp.h"
@@ -50,6 +51,27 @@ String DossierDe(const String& AChemin) {
     const auto fin = AChemin.find_last_of(u"/\\");
     return fin == String::npos ? String() : AChemin.substr(0, fin);
 }
+
+// How often the wait for the client's readiness looks at it again.
+constexpr std::uint64_t kPasAttenteClientPretMs = 100;
+
+// Ends the wait for the update client: ready, the deadline passed, or the
+// run is ending.
+class TConditionAttenteClientPret : public Implements<TObjetInterfacable, IConditionFinDAttente> {
+public:
+    TConditionAttenteClientPret(RefPtr<IClientSvcMaj> AClient, std::int64_t AEcheance)
+        : FClient(std::move(AClient)), FEcheance(AEcheance) {}
+    bool AttenteTerminee(bool AArretEnCours, bool) override {
+        FArret = FArret || AArretEnCours;
+        return FArret || FClient->EstConnecte() || VXTickCount::TickCount64() >= FEcheance;
+    }
+    bool Arret() const { return FArret; }
+
+private:
+    RefPtr<IClientSvcMaj> FClient;
+    std::int64_t FEcheance;
+    bool FArret = false;
+};
 
 }  // namespace
 
@@ -326,7 +348,25 @@ void TApplicationAdminServeurPourMaJ::TraiterSignalementVersion(std::uint64_t AC
         TerminerApplication();
         return;
     }
+    if (!AttendreClientPret()) {
+        TerminerApplication();
+        return;
+    }
     ProposerMeilleureVersion();
+}
+
+bool TApplicationAdminServeurPourMaJ::AttendreClientPret() {
+    const RefPtr<IClientSvcMaj> client = Get<IClientSvcMaj>();
+    if (client->EstConnecte()) return true;
+    RefPtr<TConditionAttenteClientPret> condition = Creer<TConditionAttenteClientPret>(
+        client, VXTickCount::TickCount64() + static_cast<std::int64_t>(FDelaiAttenteClientPret));
+    Get<IAttente>()->Attendre(condition.get(), kPasAttenteClientPretMs);
+    if (condition->Arret() || GetBouclePrincipale()->EstTermine()) return false;
+    if (client->EstConnecte()) return true;
+    TTraceSimple::FormatterEtTracer(
+        FTrace.get(), ChargerChaineRessource(ApplicationAdminServeurPourMaJ_RS_ClientNonPret_SS),
+        {FMeilleureVersion.EnChaine(u"."), UIntToStr(FDelaiAttenteClientPret)}, 1);
+    return false;
 }
 
 void TApplicationAdminServeurPourMaJ::ProposerMeilleureVersion() {

@@ -20,6 +20,13 @@
 // only queue a report (TTraitementDiffereSignalementVersion, on the
 // main-loop queue), and every decision runs in those reports.
 //
+// The update client is ready only once the service has greeted it, which
+// may come after the servers' last report: the decision then waits for it
+// (a wait of the main loop, the greeting arriving through it), at most
+// GetDelaiAttenteClientPret ms. Proposed before that, the silent client
+// would end the run having installed nothing and said nothing; at the
+// limit the trace says the version was not installed and why.
+//
 // Phases: 1 registers the HTTP client sessions (ISessionsClientsHttp), the
 // update client (IClientSvcMaj and IClientSvcMajSecondaire, one object),
 // the deferred-treatment manager and the list of remotely administered
@@ -71,6 +78,13 @@ VX_RESOURCESTRING(ApplicationAdminServeurPourMaJ_RS_ReceptionVersion_SSS,
 VX_RESOURCESTRING(ApplicationAdminServeurPourMaJ_RS_MeilleureVersion_SSS,
                   u"Meilleure version %0:s annoncée par %1:s (port %2:s)");
 VX_RESOURCESTRING(ApplicationAdminServeurPourMaJ_RS_Exception_S, u"Exception %s");
+// %0 the version, %1 the wait in milliseconds.
+VX_RESOURCESTRING(ApplicationAdminServeurPourMaJ_RS_ClientNonPret_SS,
+                  u"Version %0:s non installée : le service de mise à jour n'est pas prêt après "
+                  u"%1:s ms");
+
+// How long the decision waits for the update client to be ready.
+inline constexpr std::uint32_t kDelaiAttenteClientPretMajMs = 10000;
 
 class TApplicationAdminServeurPourMaJ;
 
@@ -156,6 +170,10 @@ public:
     const TypeVersion& GetMeilleureVersion() const { return FMeilleureVersion; }
     // The connections still waiting for their report.
     std::size_t NombreConnexions() const { return FListeConnexionServeurAdministre.size(); }
+    // The longest wait for the update client's readiness once the best
+    // version is known.
+    std::uint32_t GetDelaiAttenteClientPret() const { return FDelaiAttenteClientPret; }
+    void SetDelaiAttenteClientPret(std::uint32_t AMs) { FDelaiAttenteClientPret = AMs; }
 
     // The report's work: counts the version of that connection (nothing
     // when it is gone), and once every connection has reported, ends the
@@ -172,6 +190,9 @@ private:
     void CreerClientSvcMaj();
     void Tracer(const String& ATexte);
     void DemarrerConnexion(const TypeServeurAdministreADistance& AServeur);
+    // False when the client is not ready within the limit, or the run ends
+    // meanwhile.
+    bool AttendreClientPret();
     void ProposerMeilleureVersion();
 
     TypeGenreApplicationVelmont FApplicationCompatible;
@@ -182,6 +203,7 @@ private:
     std::vector<std::unique_ptr<TGestionConnexionServeurAdministre>>
         FListeConnexionServeurAdministre;
     std::uint64_t FDerniereConnexion = 0;
+    std::uint32_t FDelaiAttenteClientPret = kDelaiAttenteClientPretMajMs;
     TypeReglagesLiaisonSvcMaj FReglagesLiaison;
     RefPtr<IInformationApplication> FInformationApplication;
     RefPtr<IPersistanceParametresApplicatif> FFichierCommun;

@@ -3,7 +3,8 @@
 // process: the version installed once every server has answered, the
 // servers that do not count (another version at depth 2, another kind, a
 // special version, one that cannot be reached or resolved), the run that
-// ends at once without servers, its trace, and the start-up chooser's word.
+// ends at once without servers, its trace, the wait for a service that
+// greets its client late (or never), and the start-up chooser's word.
 // One run of the application per test: a second one in a process would
 // not read the servers' peers (docs/testing.md).
 
@@ -147,8 +148,11 @@ protected:
 
     // Starts the servers and lists them, in that order, for the mode made
     // with that command line.
-    void Preparer(const std::vector<ServeurDistant>& AServeurs, std::vector<String> AMots) {
-        ASSERT_TRUE(Service->Demarrer());
+    void Preparer(const std::vector<ServeurDistant>& AServeurs, std::vector<String> AMots,
+                  bool AServiceALEcoute = true) {
+        if (AServiceALEcoute) {
+            ASSERT_TRUE(Service->Demarrer());
+        }
         AMots.insert(AMots.begin(), u"/opt/velmont/Console");
         ReglerVers<std::vector<String>>(&DefinirParametresEssai, {}, std::move(AMots));
         TypeReglagesLiaisonSvcMaj liaison;
@@ -346,6 +350,61 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasVersions>& AInfo) {
         return std::string(AInfo.param.Nom);
     });
+
+struct CasAccueil {
+    const char* Nom;
+    // The service's greeting after the client's peer is declared (ms;
+    // negative: never), whether the service listens at all, and the
+    // mode's limit (0: its own).
+    std::int32_t DelaiAccueil;
+    bool ServiceALEcoute;
+    std::uint32_t Limite;
+    bool Installee;
+};
+
+void PrintTo(const CasAccueil& ACas, std::ostream* ASortie) {
+    *ASortie << ACas.Nom;
+}
+
+class ModeMiseAJourAccueil : public ModeMiseAJour,
+                             public ::testing::WithParamInterface<CasAccueil> {};
+
+// The servers answer within milliseconds; a greeting 2 s later reaches the
+// client after the last report, and the decision waits for it.
+TEST_P(ModeMiseAJourAccueil, LaDecisionAttendQueLeClientSoitPretDansLaLimite) {
+    const CasAccueil& cas = GetParam();
+    Service->DelaiAccueil = cas.DelaiAccueil;
+    Preparer({Serveur("3.0.1.0"), Serveur("3.0.2.0")}, {u"-maj", u"-traces"}, cas.ServiceALEcoute);
+    if (HasFatalFailure()) return;
+    if (cas.Limite) Mode->SetDelaiAttenteClientPret(cas.Limite);
+    Executer();
+    EXPECT_EQ(Mode->GetMeilleureVersion(), (TypeVersion{3, 0, 2, 0}));
+    const std::string trace = Trace();
+    const std::string limite =
+        "Version 3.0.2.0 non installée : le service de mise à jour "
+        "n'est pas prêt après " +
+        std::to_string(Mode->GetDelaiAttenteClientPret()) + " ms";
+    if (cas.Installee) {
+        EXPECT_EQ(Service->Installations,
+                  std::vector<TypeVersionV1>{VersionV1(TypeVersion{3, 0, 2, 0})});
+        EXPECT_EQ(trace.find(limite), std::string::npos) << trace;
+        EXPECT_NE(trace.find("Meilleure version 3.0.2.0"), std::string::npos) << trace;
+    } else {
+        EXPECT_TRUE(Service->Telechargements.empty());
+        EXPECT_TRUE(Service->Installations.empty());
+        // Not a silent end: the trace says what was not installed and why.
+        EXPECT_NE(trace.find(limite), std::string::npos) << trace;
+        EXPECT_EQ(trace.find("Meilleure version"), std::string::npos)
+            << "nothing proposed to a client that is not ready: " << trace;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ModeMiseAJourAccueil,
+    ::testing::Values(CasAccueil{"AccueilApresLeDernierServeur", 2000, true, 0, true},
+                      CasAccueil{"AccueilJamaisVenu", -1, true, 500, false},
+                      CasAccueil{"ServiceAbsent", 0, false, 500, false}),
+    [](const ::testing::TestParamInfo<CasAccueil>& AInfo) { return std::string(AInfo.param.Nom); });
 
 TEST(ModeMiseAJourChoix, LeMotMajDonneLeModeQuiCompteLesServeursWeb) {
     const TypeRecensementApplicationConsole avant = RecensementApplicationConsole();
