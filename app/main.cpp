@@ -7,6 +7,7 @@
 //   console -AdminDistance -AdresseServeur <h> -PortServeur <p>
 //                                                 the console on one remote server
 //   console INSTALLATION_ADMINADISTANCE           makes it a remote-administration console
+//   console -maj [-traces]                        brings it to the version of its remote servers
 
 #include <QApplication>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "console/journal/FrameJournalDesEvenements.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
+#include "console/modes/ModeMiseAJour.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         vx::InscrireOngletsPublication();
         vx::InscrireEditeurFamillesBU();
         vx::RecenserModeConfigAdminWindows();
+        // "-maj": the console brings itself to its servers' version.
+        vx::RecenserModeMiseAJour();
         vx::RecenserClientSvcMajConsole();
         // The update settings frame's journal button opens the journal viewer.
         vx::InscrireJournalMajConsole();

@@ -5,6 +5,7 @@
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/services/ServicesApplication.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/VXTickCount.h"
 #include "invocation/abonnes/AbonneInterlocuteurVide.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
 #include "invocation/automatique/SerialisationAuto.h"
@@ -137,6 +138,7 @@ bool TServiceMajEssai::Demarrer() {
 void TServiceMajEssai::Arreter() {
     FClient = nullptr;
     FAccueilli = false;
+    FMinuterieAccueil = nullptr;
     if (FAbonne) {
         FAbonne->Detacher();
         FPeer->GetInvocateurAbonnes()->Desabonner(
@@ -175,6 +177,14 @@ void TServiceMajEssai::SurConnexionClient(const RefPtr<IInterlocuteur>& AConnexi
     if (!AConnexion || !AConnexion->EstDistant() || FClient) return;
     FClient = AConnexion;
     FAccueilli = false;
+    FMinuterieAccueil = nullptr;
+    FAccueilA = VXTickCount::TickCount64() + DelaiAccueil;
+    RefPtr<IMinuteriesBoucle> minuteries;
+    if (DelaiAccueil <= 0 || !Supports(BouclePrincipale().get(), minuteries)) return;
+    // It only wakes the loop: the idle pass after it greets.
+    FMinuterieAccueil =
+        minuteries->CreerMinuterie(static_cast<std::uint32_t>(DelaiAccueil), nullptr);
+    FMinuterieAccueil->SetActive(true);
 }
 
 void TServiceMajEssai::SurDeconnexionClient(const RefPtr<IInterlocuteur>& AConnexion) {
@@ -184,7 +194,9 @@ void TServiceMajEssai::SurDeconnexionClient(const RefPtr<IInterlocuteur>& AConne
 }
 
 void TServiceMajEssai::Accueillir() {
-    if (!FClient || FAccueilli) return;
+    if (!FClient || FAccueilli || DelaiAccueil < 0) return;
+    if (VXTickCount::TickCount64() < FAccueilA) return;
+    FMinuterieAccueil = nullptr;
     RefPtr<IInterlocuteur> client = FClient;
     FAccueilli = true;
     try {

@@ -10,6 +10,10 @@
 // another process would: a client that stops the program (ArretPourMaj
 // ends the loop) still gets its answer to the service.
 //
+// DelaiAccueil holds the greeting back: GetInfoMaj and PretAServir come
+// that many milliseconds after the client's peer is declared (a timer of
+// the main loop wakes it then); a negative delay never greets.
+//
 // ErreurProchainAppel: the next call of IServiceSvcMaj raises that error of
 // the update service (0 to 7, the test server's double), inside an
 // EResultat, as the service's failures travel.
@@ -22,6 +26,7 @@
 
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/services/I_Attente.h"
+#include "foundation/services/MinuteriesBoucle.h"
 #include "foundation/services/ServiceVelmont.h"
 #include "invocation/communication/ConnecteurServiceCommunication.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
@@ -70,6 +75,7 @@ public:
     std::int32_t HeureRecue = -1;
     std::int32_t ValidationsWinhttp = 0;
     std::optional<std::int32_t> ErreurProchainAppel;
+    std::int32_t DelaiAccueil = 0;
     // IServiceSvcMajMajeure: the path answered, and the version asked.
     String CheminInstalle;
     TypeNumerosVersionSvcMaj VersionMajeureDemandee;
@@ -121,6 +127,10 @@ private:
     RefPtr<TAccueilServiceMajEssai> FAccueil;
     RefPtr<IInterlocuteur> FClient;
     bool FAccueilli = false;
+    // While the greeting is held back: its moment, and the timer that
+    // wakes the loop then.
+    std::int64_t FAccueilA = 0;
+    RefPtr<IMinuterie> FMinuterieAccueil;
     TypeInfoMajSvcMaj FInfoClient{};
 };
 
