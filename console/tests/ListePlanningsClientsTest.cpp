@@ -330,9 +330,12 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     TypeCollaborateursPublication c = Collaborateurs();
     auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
     frame->SetParent(&Forme);
-    frame->Contenu()->NumeroUtilisateur = Numeros.Alice;
-    frame->Liste->Actualiser(false);
-    EXPECT_EQ(frame->PanelTitreListe->Caption().rfind(u"Plannings de ", 0), 0u);
+    // Without a session of the base's users: Alice stands for it.
+    frame->UtilisateurListe = [&] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    frame->Actualiser();
+    EXPECT_EQ(frame->PanelTitreListe->Caption(), u"Plannings de Alice M.");
     TContenuListePlanningsClients& contenu = *frame->Contenu();
     const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
         for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {

@@ -210,6 +210,8 @@ bool TContenuListePlanningsClients::GetOptionsAffichageCelluleArticle(
     std::int32_t, TypeOptionsAffichageCellule& AOptions) {
     if (AContenu.GenreLigne == kLignePlanning) {
         AOptions.InitCumul(1, false);
+        // The planning's administrators and location stay in their columns.
+        AOptions.FusionLigneEntiere = false;
         AOptions.EstEditable = false;
         return true;
     }

@@ -61,6 +61,16 @@ TFrameAS_ListePlanningsClients::TFrameAS_ListePlanningsClients(
 
     FContenu = Creer<TContenuListePlanningsClients>(std::move(ACollaborateurs));
     FContenu->Operations().ActualiserListe = [this] { Liste->Actualiser(true); };
+    UtilisateurListe = [this] {
+        TypeUtilisateurListe utilisateur;
+        if (!FEntite) return utilisateur;
+        const RefPtr<ISessionUtilisateur> session = FEntite->GestionSessions().GetSessionCourante();
+        if (auto* qui = session ? dynamic_cast<TQuiUTI*>(session->GetQui()) : nullptr) {
+            utilisateur.Numero = qui->GetNumeroUtilisateur();
+            utilisateur.Nom = qui->GetLibelle(kModeLibelleUtilisateur);
+        }
+        return utilisateur;
+    };
 }
 
 void TFrameAS_ListePlanningsClients::InitialiserApresCreation() {
@@ -90,19 +100,13 @@ HRESULT TFrameAS_ListePlanningsClients::QueryInterface(const TGUID& AIid, void**
 }
 
 void TFrameAS_ListePlanningsClients::Actualiser() {
-    std::uint32_t utilisateur = 0;
-    String nom;
-    if (FEntite) {
-        const RefPtr<ISessionUtilisateur> session = FEntite->GestionSessions().GetSessionCourante();
-        if (auto* qui = session ? dynamic_cast<TQuiUTI*>(session->GetQui()) : nullptr) {
-            utilisateur = qui->GetNumeroUtilisateur();
-            nom = qui->GetLibelle(kModeLibelleUtilisateur);
-        }
-    }
+    const TypeUtilisateurListe utilisateur =
+        UtilisateurListe ? UtilisateurListe() : TypeUtilisateurListe{};
+    const String& nom = utilisateur.Nom;
     PanelTitreListe->SetCaption(ChargerChaineRessource(FrameListePlanningsClients_RS_PlanningsDe) +
                                 u" " + nom);
     Liste->SetVisible(true);
-    FContenu->NumeroUtilisateur = utilisateur;
+    FContenu->NumeroUtilisateur = utilisateur.Numero;
     auto* controleur = dynamic_cast<TGestionServeurAdministreClientControleur*>(FEntite);
     FContenu->FiltrePlanning = controleur ? controleur->GetNumeroServeurDonnees() : 0;
     Liste->Actualiser(true);

@@ -13,6 +13,7 @@
 // service while it exists. UI thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
@@ -78,6 +79,14 @@ public:
     TVXSkinPanel* PanelListe = nullptr;
     TListeSelec* Liste = nullptr;
     TContenuListePlanningsClients* Contenu() const { return FContenu.get(); }
+
+    // The user whose plannings are listed: number and display name. The
+    // entity's session user by default.
+    struct TypeUtilisateurListe {
+        std::uint32_t Numero = 0;
+        String Nom;
+    };
+    std::function<TypeUtilisateurListe()> UtilisateurListe;
 
     // The title, the user and the filter set again, the list refilled
     // keeping its selection.
