@@ -12,6 +12,7 @@
 #include "application/services/ServiceControlManager.h"
 #include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
 #include "console/entites/AbonnesEntiteAdministrable.vxd.h"
+#include "console/tests/BarreServeursEssai.h"
 #include "console/tests/ListePlanningsClientsEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
@@ -570,6 +571,38 @@ TEST_F(ServicePublication, UnePublicationRefuseeAuxVerificationsNeSInstallePas) 
     ASSERT_EQ(Messages->Vus.size(), 1u);
     EXPECT_EQ(Messages->Vus[0].Texte, "Cette publication est en cours d'utilisation.");
     EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle(kServicePublication));
+}
+
+TEST_F(ServicePublication, UnServeurConnuDuRegistreDonneSonEtatEtPartAvecLaPublication) {
+    RemplirAvecService(false);
+    const RefPtr<TRegistreEssai> registre = Creer<TRegistreEssai>();
+    TServeurBarreEssai* serveur = registre->Creer(u"Paris", Horloge);
+    serveur->SetIdentifiant(kServicePublication);
+    Contenu->SetRegistre(RefPtr<IGestionServeursAdministres>(registre.get()));
+    // The registry's state wins over the base's, whatever it says.
+    struct Cas {
+        std::uint8_t Etat;
+        String Image;
+    };
+    for (const Cas& c : {Cas{1, kImageEtatArrete}, Cas{2, kImageEtatLance},
+                         Cas{3, kImageEtatEnService}, Cas{5, u""}}) {
+        serveur->ChangerEtat(c.Etat);
+        EXPECT_EQ(Contenu->NomImage(Ligne(Numeros.Arretee)), c.Image) << int(c.Etat);
+        EXPECT_EQ(Contenu->NomImage(Ligne(Numeros.EnService)), c.Image) << int(c.Etat);
+    }
+    const TypeServeurSecondaire publication = Article(Numeros.Arretee);
+    EXPECT_EQ(Contenu->TexteConfirmationSuppression(publication),
+              u"Confirmez-vous la suppression de cette publication et de son ORVANNE.Net?");
+    // Deleted: its server leaves the registry from the idle queue, unasked.
+    Messages->Reponses = {kResultatOui};
+    EXPECT_TRUE(Contenu->Supprimer(Liste, {LigneDe(kLignePublication, Numeros.Arretee)}));
+    EXPECT_TRUE(registre->Suppressions.empty());
+    ExecuterTraitements();
+    ASSERT_EQ(registre->Suppressions.size(), 1u);
+    EXPECT_EQ(registre->Suppressions[0].first, serveur);
+    EXPECT_FALSE(registre->Suppressions[0].second);
+    Attendre([&] { return Base()->ServeurSecondaire->Contenu(Numeros.Arretee) == nullptr; });
+    Contenu->SetRegistre(nullptr);
 }
 
 }  // namespace
