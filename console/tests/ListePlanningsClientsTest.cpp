@@ -321,6 +321,52 @@ TEST_F(TestListePlanningsClients, UnRenommageRefuseLeDit) {
     EXPECT_EQ(Article(Numeros.Arretee).NomPublie, u"Marseille");
 }
 
+// The in-place entry answered by the test: the text typed, or Escape.
+class TContenuSaisieEnPlace : public TContenuListePlanningsClients {
+public:
+    using TContenuListePlanningsClients::TContenuListePlanningsClients;
+    std::optional<String> Texte;
+    std::vector<String> Departs;
+
+protected:
+    bool SaisirNomSurCellule(TListeSelec*, std::int32_t, std::int32_t, String& ATexte) override {
+        Departs.push_back(ATexte);
+        if (!Texte) return false;
+        ATexte = *Texte;
+        return true;
+    }
+};
+
+TEST_F(TestListePlanningsClients, LeNomSeModifieEnPlaceSurUnePublicationArretee) {
+    const RefPtr<TContenuSaisieEnPlace> contenu = Creer<TContenuSaisieEnPlace>(Collaborateurs());
+    Contenu = contenu;
+    Contenu->NumeroUtilisateur = Numeros.Alice;
+    Liste->SetContenu(Contenu.get(), {cSelecEditableDoubleClic, cSelecSupprAvecInfoFantome});
+    Liste->Actualiser(false);
+    const auto editer = [&](std::uint32_t APublication) {
+        std::int32_t ligne = LigneDe(kLignePublication, APublication);
+        TypeContenuLigne l;
+        EXPECT_TRUE(Contenu->LireLigne(ligne, l));
+        return Contenu->EditerArticle(Liste, cEditSelecCellule, kColonneNomPlanning, ligne, l);
+    };
+    contenu->Texte = String(u"  Nantes ");
+    EXPECT_FALSE(editer(Numeros.Arretee));
+    Attendre([&] { return Article(Numeros.Arretee).NomPublie == u"Nantes"; });
+    EXPECT_EQ(contenu->Departs, (std::vector<String>{u"Paris"}));
+    // Escape: nothing sent.
+    contenu->Texte.reset();
+    EXPECT_FALSE(editer(Numeros.Arretee));
+    // Refused by the server: said, the name kept.
+    ASSERT_TRUE(Refuser("ModifierNomPublie", "refus"));
+    contenu->Texte = String(u"Brest");
+    EXPECT_FALSE(editer(Numeros.Arretee));
+    EXPECT_EQ(Messages->Vus,
+              (std::vector<MessageNote>{{"Le nom de la publication n'a pas pu être modifié.",
+                                         "Modification impossible !", tmsInformation, 0}}));
+    EXPECT_EQ(Article(Numeros.Arretee).NomPublie, u"Nantes");
+    EXPECT_EQ(contenu->Departs.size(), 3u);
+}
+
 // --- The frame ----------------------------------------------------------------------------
 
 TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
