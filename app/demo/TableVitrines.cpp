@@ -32,6 +32,7 @@
 #include "app/demo/VitrineIntegrationKlx.h"
 #include "app/demo/VitrineJournal.h"
 #include "app/demo/VitrineListe.h"
+#include "app/demo/VitrineListePlannings.h"
 #include "app/demo/VitrineListeSelec.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineOutilsSupport.h"
@@ -214,6 +215,7 @@ const std::array kVitrines{
     AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
     AvecFocus<TVitrineJournal>("--vitrine-journal"),
     AvecFocus<TVitrineAdresseConnexion>("--vitrine-adresse-connexion"),
+    AvecFocus<TVitrineListePlannings>("--vitrine-liste-plannings"),
 };
 
 }  // namespace

@@ -7,7 +7,8 @@ cache takes above 96 DPI, on a clear background, anti-aliased:
   a chevron, as the strip of six state images side by side that the flat
   image button takes (normal, disabled, pressed, down, mouse over, down
   with the mouse over), light on the bar's dark colour;
-- the state diodes "DiodeVerte" and "DiodeRouge": a lit disc with a ring;
+- the state diodes "DiodeVerte", "DiodeRouge" and "DiodeGris" (a stopped
+  service, in the plannings list): a lit disc with a ring;
 - the tiles' pictures "Serveur" (one server cabinet) and "ServeursDistants"
   (two cabinets and a link: the list of remote servers).
 
@@ -38,7 +39,8 @@ COULEURS_FLECHE = [
 ]
 
 COTE_DIODE = 12
-DIODES = [("DiodeVerte", (0x2E, 0xB8, 0x5C)), ("DiodeRouge", (0xE0, 0x3A, 0x3A))]
+DIODES = [("DiodeVerte", (0x2E, 0xB8, 0x5C)), ("DiodeRouge", (0xE0, 0x3A, 0x3A)),
+          ("DiodeGris", (0x9A, 0xA1, 0xAA))]
 
 COTE_SERVEUR = 48
 

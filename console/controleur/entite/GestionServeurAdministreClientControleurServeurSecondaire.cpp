@@ -1,11 +1,14 @@
 #include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
 
+#include "application/identite/InformationApplicationCommune.h"
 #include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
+#include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
 #include "console/onglets/OngletAS.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/streams/ResourceStream.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
+#include "users/connexion/InitialisateurContexteClientsServeurSecondaire.h"
 #include "users/droits/QuiUTI.h"
 
 namespace vx {
@@ -126,6 +129,26 @@ TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffic
     plannings->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
         MettreAJourOngletListePlannings(AEtat);
     };
+    {
+        TypeCollaborateursPublication c;
+        c.Entite = this;
+        c.Base = RefPtr<IGestionBaseUtilisateurs>(BaseUtilisateurs());
+        c.ParametresService = FParametresServiceWindows;
+        // The contexts are the web servers': their folders follow that
+        // identity, not the console's.
+        const RefPtr<IInformationApplication> contextes(
+            Creer<TInformationApplicationCommuneVelmont>(
+                TypeProduitVelmont(4), FGenreServeursSecondaires, true, TypePaysDistribution(0),
+                TypeSourceEnvironnement(0)));
+        c.InitialisateurContexte =
+            RefPtr<IInitialisateurContexte>(Creer<TInitialisateurContexteClientsServeurSecondaire>(
+                FGenreServeursSecondaires, FStockageParametres.get(), contextes.get(),
+                GestionSessions().GetAccesseurSessionCourante().get(), CheminServeur()));
+        c.Attente = Attente();
+        c.GenreConsole = FGenreApplicationConsole;
+        c.AdressePublique = false;
+        plannings->Instanciateur = Creer<TInstanciateurFrameListePlanningsClients>(this, c);
+    }
     TOngletAS* utilisateurs =
         CreerOnglet(*collection, kOngletUtilisateurs,
                     ChargerChaineRessource(ClientControleur_RS_UtilisateursDuReseau),
