@@ -2,6 +2,8 @@
 
 #include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
 #include "console/onglets/OngletAS.h"
+#include "console/users/FicheOVUtilisateurs.h"
+#include "console/users/TraitementImportUtilisateurs.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/streams/ResourceStream.h"
@@ -133,6 +135,11 @@ TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffic
     utilisateurs->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
         MettreAJourOngletUtilisateurs(AEtat);
     };
+    // The console has no import service and nothing to recover users from.
+    utilisateurs->Instanciateur = Creer<TInstanciateurFrameOVUtilisateurs>(
+        this, RefPtr<IGestionBaseUtilisateurs>(BaseUtilisateurs()),
+        RefPtr<IGestionDroitsFonctionnelsAdmin>(DroitsFonctionnels()), kPagesUtilisateursControleur,
+        nullptr, nullptr, 0);
     // Until the first update, a fresh entity is not logged in.
     plannings->SetActif(false);
     utilisateurs->SetActif(false);
@@ -149,7 +156,10 @@ void TGestionServeurAdministreClientControleurServeurSecondaire::MettreAJourOngl
     TEtatAffichage& AEtat) {
     AEtat.Visible = true;
     AEtat.Actif = GetEtatConnexionControleur() == kEtatControleurLogue;
-    if (!AEtat.Actif || !BaseUtilisateurs() || !BaseUtilisateurs()->GetBaseUTI()) return;
+    // The holder always has a base; until the login's download it holds
+    // nothing, and the tab's frame then says so itself.
+    TBaseXiUTI* base = BaseUtilisateurs() ? BaseUtilisateurs()->GetBaseUTI() : nullptr;
+    if (!AEtat.Actif || !base || !base->EstBaseChargee()) return;
     RefPtr<ISessionUtilisateur> session = GestionSessions().GetSessionCourante();
     auto* qui = session ? dynamic_cast<TQuiUTI*>(session->GetQui()) : nullptr;
     AEtat.Actif = qui && (qui->EstAdminBasePotentiel() || qui->EstSuperAdministrateur());
