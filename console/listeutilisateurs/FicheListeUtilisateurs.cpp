@@ -315,8 +315,8 @@ void TFicheListeUtilisateurs::Reconfigurer() {
     table->Configurer(table->FAffichageParCumul, table->FNumFamilleCumul,
                       table->FNumFamilleCourante);
     MajTitre();
+    // Configurer ends with the visibilities and the sort.
     FListe->SetBoutonFamillesActif(!FFamillesColonnes.empty());
-    table->MajVisibilitesEtTri();
     if (premiere < grille->ColCount()) grille->SetLeftCol(premiere);
     std::vector<std::uint32_t> lignes;
     for (const std::uint32_t u : choisis) {

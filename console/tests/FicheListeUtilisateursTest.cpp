@@ -38,8 +38,10 @@
 #include "ui/grid/panneau/TypeBoutonInterne.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/lists/ImplPersistanceColonnes.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
+#include "ui/window/FacesPolice.h"
 #include "ui/window/actions/Actions.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/controles/Onglets.h"
@@ -442,6 +444,8 @@ class FicheOVUtilisateursImage : public FicheOVUtilisateurs,
                                  public ::testing::WithParamInterface<int> {};
 
 TEST_P(FicheOVUtilisateursImage, ChaquePageOuverte) {
+    ASSERT_TRUE(InscrirePolicesSubstitution());
+    ASSERT_TRUE(ChargerPoliceOrnafont());
     Famille(u"Alpha");
     OuvrirCadre(kPagesUtilisateursControleur, GetParam());
     EXPECT_EQ(Cadre->Affectations(), nullptr);
