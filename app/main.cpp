@@ -21,6 +21,7 @@
 #include "console/journal/FrameJournalDesEvenements.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         // After the addresses page's own: the publication tab gets its pages.
         vx::InscrireOngletsPublication();
         vx::InscrireEditeurFamillesBU();
+        // The controller entity's users tab gets its frame.
+        vx::InscrireOngletUtilisateursControleur();
         vx::RecenserModeConfigAdminWindows();
         vx::RecenserClientSvcMajConsole();
         // The update settings frame's journal button opens the journal viewer.

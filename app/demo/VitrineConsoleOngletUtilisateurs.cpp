@@ -8,7 +8,7 @@
 
 #include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
-#include "console/users/FicheOVUtilisateurs.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "console/listeutilisateurs/FicheListeUtilisateurs.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/SessionsConsoleEssai.h"
-#include "console/users/FicheOVUtilisateurs.h"
 #include "console/users/profils/FicheProfilsUtilisateurs.h"
 #include "database/resultats/ResultatsBase.h"
 #include "foundation/text/ConversionsTexte.h"

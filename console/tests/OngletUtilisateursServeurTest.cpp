@@ -13,10 +13,10 @@
 #include <optional>
 
 #include "console/onglets/OngletAS.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "console/parametresaffichage/GestionASParametresAffichages.h"
 #include "console/parametresaffichage/ParametresListeUtilisateurs.h"
 #include "console/tests/ClientControleurEssai.h"
-#include "console/users/FicheOVUtilisateurs.h"
 #include "console/users/FicheVerificationMDP.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -41,6 +41,7 @@ using namespace std::chrono_literals;
 class OngletUtilisateursServeur : public ClientControleurEssai {
 protected:
     OngletUtilisateursServeur() {
+        InscrireOngletUtilisateursControleur();
         TSingletonDictionnaireExtensions::AjouterExtensions(
             {IFabriqueParametresAffichage::IID},
             static_cast<IFabriqueParametresAffichage*>(Fabrique.get()));
@@ -50,6 +51,7 @@ protected:
         Entite = nullptr;
         ServeurEssai.reset();
         TSingletonDictionnaireExtensions::SupprimerExtension(IFabriqueParametresAffichage::IID);
+        InscrireOngletUtilisateursControleur(false);
     }
     bool Avancer(const std::function<bool()>& ACondition, int ADelaiMs = 10000) {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ADelaiMs);

@@ -2,8 +2,6 @@
 
 #include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
 #include "console/onglets/OngletAS.h"
-#include "console/users/FicheOVUtilisateurs.h"
-#include "console/users/TraitementImportUtilisateurs.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/streams/ResourceStream.h"
@@ -34,7 +32,19 @@ TOngletAS* CreerOnglet(TCollectionAffichage& ACollection, StringView AID, const 
     return onglet;
 }
 
+TGestionServeurAdministreClientControleurServeurSecondaire::TFabriqueOngletUtilisateurs&
+FabriqueOngletUtilisateurs() {
+    static TGestionServeurAdministreClientControleurServeurSecondaire::TFabriqueOngletUtilisateurs
+        fabrique;
+    return fabrique;
+}
+
 }  // namespace
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::DefinirFabriqueOngletUtilisateurs(
+    TFabriqueOngletUtilisateurs AFabrique) {
+    FabriqueOngletUtilisateurs() = std::move(AFabrique);
+}
 
 TGestionServeurAdministreClientControleurServeurSecondaire::
     TGestionServeurAdministreClientControleurServeurSecondaire(
@@ -135,11 +145,8 @@ TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffic
     utilisateurs->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
         MettreAJourOngletUtilisateurs(AEtat);
     };
-    // The console has no import service and nothing to recover users from.
-    utilisateurs->Instanciateur = Creer<TInstanciateurFrameOVUtilisateurs>(
-        this, RefPtr<IGestionBaseUtilisateurs>(BaseUtilisateurs()),
-        RefPtr<IGestionDroitsFonctionnelsAdmin>(DroitsFonctionnels()), kPagesUtilisateursControleur,
-        nullptr, nullptr, 0);
+    if (const TFabriqueOngletUtilisateurs& fabrique = FabriqueOngletUtilisateurs())
+        utilisateurs->Instanciateur = fabrique(*this);
     // Until the first update, a fresh entity is not logged in.
     plannings->SetActif(false);
     utilisateurs->SetActif(false);

@@ -1,4 +1,4 @@
-#include "console/users/FicheOVUtilisateurs.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 
 #include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
 #include "console/parametresaffichage/GestionASParametresAffichages.h"
@@ -64,6 +64,21 @@ RefPtr<IGestionParamsAffListeUtilisateurs> ListeDe(TGestionASParametresAffichage
 
 void InscrirePageAffectationsUtilisateurs(TFabriquePageAffectations AFabrique) {
     FabriquePageAffectations() = std::move(AFabrique);
+}
+
+void InscrireOngletUtilisateursControleur(bool AInscrire) {
+    using TEntite = TGestionServeurAdministreClientControleurServeurSecondaire;
+    if (!AInscrire) {
+        TEntite::DefinirFabriqueOngletUtilisateurs(nullptr);
+        return;
+    }
+    TEntite::DefinirFabriqueOngletUtilisateurs([](TEntite& AEntite) {
+        // The console has no import service and nothing to recover users from.
+        return RefPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameOVUtilisateurs>(
+            &AEntite, RefPtr<IGestionBaseUtilisateurs>(AEntite.BaseUtilisateurs()),
+            RefPtr<IGestionDroitsFonctionnelsAdmin>(AEntite.DroitsFonctionnels()),
+            kPagesUtilisateursControleur, nullptr, nullptr, 0));
+    });
 }
 
 // --- The frame -------------------------------------------------------------------------

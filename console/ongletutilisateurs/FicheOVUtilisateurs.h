@@ -12,8 +12,7 @@
 // (InscrirePageAffectationsUtilisateurs); while none is, that page stays
 // empty.
 //
-//   onglet->Instanciateur = Creer<TInstanciateurFrameOVUtilisateurs>(
-//       entite, base, droits, kPagesUtilisateursControleur, nullptr, nullptr, 0);
+//   InscrireOngletUtilisateursControleur();   // at start-up
 //
 // The controller-client entity's frame (TFrameASUtilisateursPlanning) reads
 // the display settings file when the first frame is built, and writes it
@@ -66,6 +65,10 @@ using TFabriquePageAffectations = std::function<TControl*(
     RefPtr<IInformationApplication> AInformation, std::uint32_t ANumeroServeurDonnees)>;
 // At start-up; an empty function takes the factory away.
 void InscrirePageAffectationsUtilisateurs(TFabriquePageAffectations AFabrique);
+// At start-up: the controller entities made from now on get their users
+// tab's frame (pages 7, no import service, nothing to recover users from).
+// AInscrire false takes it away.
+void InscrireOngletUtilisateursControleur(bool AInscrire = true);
 
 class TFicheOVUtilisateurs : public TVXSkinFrame, public IActualisable {
 public:
