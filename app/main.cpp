@@ -23,6 +23,7 @@
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/modes/ModeMiseAJour.h"
+#include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         // After the addresses page's own: the publication tab gets its pages.
         vx::InscrireOngletsPublication();
         vx::InscrireEditeurFamillesBU();
+        // The controller entity's users tab gets its frame.
+        vx::InscrireOngletUtilisateursControleur();
         vx::RecenserModeConfigAdminWindows();
         // "-maj": the console brings itself to its servers' version.
         vx::RecenserModeMiseAJour();

@@ -140,6 +140,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Profiles screen: begin ----
     AVitrine.AjouterFenetre(u"Profils d'utilisation", CreerVitrineProfils(&AVitrine));
     // ---- Profiles screen: end ----
+
+    // ---- Users tab: begin ----
+    AVitrine.AjouterFenetre(u"Utilisateurs du réseau", CreerVitrineOngletUtilisateurs(&AVitrine));
+    // ---- Users tab: end ----
 }
 
 }  // namespace vx

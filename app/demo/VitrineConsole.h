@@ -184,4 +184,10 @@ TCustomForm* CreerVitrineDroitsProfils(TComponent* AOwner);
 TCustomForm* CreerVitrineProfils(TComponent* AOwner);
 // ---- Rights tree of the profiles: end ----
 
+// ---- Users tab: begin ----
+// The users tab's frame over a base of the showcase's own: the users list
+// grouped, the profiles and assignments pages (VitrineConsoleOngletUtilisateurs.cpp).
+TCustomForm* CreerVitrineOngletUtilisateurs(TComponent* AOwner);
+// ---- Users tab: end ----
+
 }  // namespace vx

@@ -35,7 +35,19 @@ TOngletAS* CreerOnglet(TCollectionAffichage& ACollection, StringView AID, const 
     return onglet;
 }
 
+TGestionServeurAdministreClientControleurServeurSecondaire::TFabriqueOngletUtilisateurs&
+FabriqueOngletUtilisateurs() {
+    static TGestionServeurAdministreClientControleurServeurSecondaire::TFabriqueOngletUtilisateurs
+        fabrique;
+    return fabrique;
+}
+
 }  // namespace
+
+void TGestionServeurAdministreClientControleurServeurSecondaire::DefinirFabriqueOngletUtilisateurs(
+    TFabriqueOngletUtilisateurs AFabrique) {
+    FabriqueOngletUtilisateurs() = std::move(AFabrique);
+}
 
 TGestionServeurAdministreClientControleurServeurSecondaire::
     TGestionServeurAdministreClientControleurServeurSecondaire(
@@ -156,6 +168,8 @@ TGestionServeurAdministreClientControleurServeurSecondaire::CreerCollectionAffic
     utilisateurs->OnMiseAJour = [this](TObject*, TObjetAffichage*, TEtatAffichage& AEtat) {
         MettreAJourOngletUtilisateurs(AEtat);
     };
+    if (const TFabriqueOngletUtilisateurs& fabrique = FabriqueOngletUtilisateurs())
+        utilisateurs->Instanciateur = fabrique(*this);
     // Until the first update, a fresh entity is not logged in.
     plannings->SetActif(false);
     utilisateurs->SetActif(false);
@@ -172,7 +186,10 @@ void TGestionServeurAdministreClientControleurServeurSecondaire::MettreAJourOngl
     TEtatAffichage& AEtat) {
     AEtat.Visible = true;
     AEtat.Actif = GetEtatConnexionControleur() == kEtatControleurLogue;
-    if (!AEtat.Actif || !BaseUtilisateurs() || !BaseUtilisateurs()->GetBaseUTI()) return;
+    // The holder always has a base; until the login's download it holds
+    // nothing, and the tab's frame then says so itself.
+    TBaseXiUTI* base = BaseUtilisateurs() ? BaseUtilisateurs()->GetBaseUTI() : nullptr;
+    if (!AEtat.Actif || !base || !base->EstBaseChargee()) return;
     RefPtr<ISessionUtilisateur> session = GestionSessions().GetSessionCourante();
     auto* qui = session ? dynamic_cast<TQuiUTI*>(session->GetQui()) : nullptr;
     AEtat.Actif = qui && (qui->EstAdminBasePotentiel() || qui->EstSuperAdministrateur());

@@ -8,10 +8,12 @@
 //
 // Made with Creer. UI thread only.
 
+#include <functional>
 #include <memory>
 
 #include "console/controleur/entite/GestionConnexionControleurOuServeurServeurSecondaire.h"
 #include "console/controleur/entite/GestionServeurAdministreClientControleur.h"
+#include "console/onglets/InstanciateurFrameAS.h"
 #include "console/parametresaffichage/I_FabriqueParametresAffichage.h"
 #include "users/serveurs/I_InstanciateurParametresServiceNT.h"
 
@@ -32,6 +34,14 @@ inline constexpr std::uint16_t kPortServeurDonneesClientControleur = 21201;
 class TGestionServeurAdministreClientControleurServeurSecondaire
     : public TGestionServeurAdministreClientControleur {
 public:
+    // The users tab's frame factory of an entity, registered at start-up by
+    // the users screens (they stand on this entity); until then the tab
+    // shows only its caption.
+    using TFabriqueOngletUtilisateurs = std::function<RefPtr<IInstanciateurFrameAS>(
+        TGestionServeurAdministreClientControleurServeurSecondaire& AEntite)>;
+    // For the entities made from now on; an empty function takes it away.
+    static void DefinirFabriqueOngletUtilisateurs(TFabriqueOngletUtilisateurs AFabrique);
+
     // AInstanciateurParametresServiceWindows: the factory of the secondary
     // servers' Windows-service parameters (may be nil).
     TGestionServeurAdministreClientControleurServeurSecondaire(
