@@ -33,6 +33,7 @@
 #include "app/demo/VitrineJournal.h"
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListeSelec.h"
+#include "app/demo/VitrineOngletsServeur.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineOutilsSupport.h"
 #include "app/demo/VitrinePanneauListe.h"
@@ -214,6 +215,7 @@ const std::array kVitrines{
     AvecFocus<TVitrinePanneauxLumineux>("--vitrine-panneaux-lumineux"),
     AvecFocus<TVitrineJournal>("--vitrine-journal"),
     AvecFocus<TVitrineAdresseConnexion>("--vitrine-adresse-connexion"),
+    AvecFocus<TVitrineOngletsServeur>("--vitrine-onglets-serveur"),
 };
 
 }  // namespace
