@@ -8,6 +8,7 @@
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/drawing/images/ImagePngVX.h"
 #include "ui/window/Bitmap.h"
+#include "ui/window/Dpi.h"
 
 namespace vx {
 
@@ -229,10 +230,12 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
 TFicheAssistance::~TFicheAssistance() = default;
 
 void TFicheAssistance::Disposer() {
-    const int titre = 32;
-    PlacerBoutons(PanelQuestions, FQuestions, static_cast<int>(kQuestionsAssistanceMax),
-                  kHauteurBoutonGrand, titre);
-    PlacerBoutons(PanelReponses, FReponses, FColonnesReponses, kHauteurBoutonGrand, titre);
+    // Measures of 96 DPI at the screen's resolution.
+    const int titre = MulDiv(32, DpiCourant(), 96);
+    const int grand = MulDiv(kHauteurBoutonGrand, DpiCourant(), 96);
+    PlacerBoutons(PanelQuestions, FQuestions, static_cast<int>(kQuestionsAssistanceMax), grand,
+                  titre);
+    PlacerBoutons(PanelReponses, FReponses, FColonnesReponses, grand, titre);
     // Three lines of the services' text.
     TBitmap mesure;
     mesure.SetSize(1, 1);
@@ -242,7 +245,8 @@ void TFicheAssistance::Disposer() {
     int hauteur = 0;
     for (TVXSkinPanel* p : {PanelEntete, PanelQuestions, PanelReponses, PanelServices, PanelFooter})
         if (p) hauteur += p->Height();
-    SetClientSize(ClientWidth(), hauteur);
+    // The height alone: the width is the form's, scaled with it.
+    SetHeight(Height() - ClientHeight() + hauteur);
     BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
 }
 
