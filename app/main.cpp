@@ -24,6 +24,7 @@
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/modes/ModeMiseAJour.h"
 #include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
+#include "console/ongletsserveur/OngletsServeurAS.h"
 #include "console/serveurhttp/delegation/FrameASDelegationAuthentification.h"
 #include "console/serveurhttp/delegation/FrameAS_ParametresClientCas.h"
 #include "console/serveurhttp/delegation/FrameParametresClientWsFed.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         vx::RecenserClientSvcMajConsole();
         // The update settings frame's journal button opens the journal viewer.
         vx::InscrireJournalMajConsole();
+        // The web server's update and journal tabs show the server's own.
+        vx::InscrireOngletsMajEtJournalServeurHttp();
         // Proxy credentials asked of the user, the menu's configuration dialog.
         vx::InscrireSessionsClientsHttpAppGraphique();
         vx::RecensementApplicationConsole().DeclarationsClassesSerialisables.push_back(

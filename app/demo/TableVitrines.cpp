@@ -34,6 +34,7 @@
 #include "app/demo/VitrineListe.h"
 #include "app/demo/VitrineListePlannings.h"
 #include "app/demo/VitrineListeSelec.h"
+#include "app/demo/VitrineOngletsServeur.h"
 #include "app/demo/VitrineOrthographe.h"
 #include "app/demo/VitrineOutilsSupport.h"
 #include "app/demo/VitrinePanneauListe.h"
@@ -216,6 +217,7 @@ const std::array kVitrines{
     AvecFocus<TVitrineJournal>("--vitrine-journal"),
     AvecFocus<TVitrineAdresseConnexion>("--vitrine-adresse-connexion"),
     AvecFocus<TVitrineListePlannings>("--vitrine-liste-plannings"),
+    AvecFocus<TVitrineOngletsServeur>("--vitrine-onglets-serveur"),
 };
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "console/connexion/GestionASConnexionServeur.h"
 #include "console/serveurhttp/entite/EtatPublicationServeurHttp.h"
 #include "console/serveurhttp/entite/GestionASPublicationServeurHttpOV.h"
+#include "console/serveurhttp/entite/OptionsServeurHttp.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
 #include "console/serveurhttp/securite/GestionASSecuriteHttp.h"
 #include "console/serveurs/GestionASInfoServeur.h"
+#include "console/serveurs/GestionOptionsDynamiques.h"
 #include "foundation/core/Exception.h"
 #include "foundation/text/Format.h"
 #include "invocation/recherche/RechercheInterlocuteurs.h"
@@ -232,7 +234,7 @@ std::uint32_t TGestionServeurAdministreServeurHttpOV::GetNumeroServeurSecondaire
 
 std::shared_ptr<TGestionOptionsDynamiques>
 TGestionServeurAdministreServeurHttpOV::CreerGestionOptionsDynamiques() {
-    return {};
+    return std::make_shared<TGestionOptionsDynamiques>(*this, CreerOptionsWrappersServeurHttp());
 }
 
 }  // namespace vx

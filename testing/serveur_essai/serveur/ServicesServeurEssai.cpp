@@ -47,6 +47,7 @@ void TServicesServeurEssai::Servir(TInterlocuteurServiceCommunication& APeer,
                                    IConnecteurServiceCommunication& AConnecteur) {
     FAdministrationDistance->Servir(APeer.GetListeProxies());
     FInfo->Servir(APeer.GetListeProxies());
+    FDoubles->Servir(APeer.GetListeProxies());
     FConnexionSecondaire->Servir(APeer);
     DeclarerNotificationEssai(APeer, TypeInfo_INotificationMessagesServeur());
     DeclarerNotificationEssai(APeer, TypeInfo_INotifieurCSAdministrationApplicatifServeur());

@@ -4,6 +4,8 @@
 // - its remote-administration settings (AdministrationDistanceEssai.h) and
 //   its information (InfoServeurEssai.h), kept in "serveur.xcfg" in the
 //   server's folder;
+// - its update settings, dynamic options and operations journal, which
+//   note their calls (DoublesAppelsEssai.h);
 // - the notifications it pushes to every client: INotificationMessagesServeur,
 //   and INotifieurCSAdministrationApplicatifServeur when its application's
 //   labels change;
@@ -24,6 +26,7 @@
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
 #include "testing/serveur_essai/serveur/AdministrationDistanceEssai.h"
 #include "testing/serveur_essai/serveur/ConnexionServeurSecondaireEssai.h"
+#include "testing/serveur_essai/serveur/DoublesAppelsEssai.h"
 #include "testing/serveur_essai/serveur/InfoServeurEssai.h"
 #include "testing/serveur_essai/serveur/LiensServeurEssai.h"
 #include "testing/serveur_essai/serveur/SocketControleEssai.h"
@@ -85,6 +88,7 @@ private:
     TServiceAdministrationApplicatifEssai* FAdministration;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;
     RefPtr<TInfoServeurEssai> FInfo;
+    RefPtr<TDoublesAppelsEssai> FDoubles = Creer<TDoublesAppelsEssai>();
     RefPtr<TConnexionServeurSecondaireEssai> FConnexionSecondaire =
         Creer<TConnexionServeurSecondaireEssai>();
     std::vector<RefPtr<TInterlocuteurServiceCommunication>> FPeers;

@@ -1,0 +1,258 @@
+#include "console/assistance/FicheAssistance.h"
+
+#include <algorithm>
+
+#include "console/dialogues/BoutonsFiche.h"
+#include "foundation/objects/ErreurAbandonnee.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/drawing/images/CacheImages.h"
+#include "ui/drawing/images/ImagePngVX.h"
+#include "ui/window/Bitmap.h"
+#include "ui/window/Dpi.h"
+
+namespace vx {
+
+namespace {
+
+constexpr TypeCodeChar kGlypheFermer = 59786;
+constexpr TypeCodeChar kGlypheReponses = 61546;
+constexpr TypeCodeChar kGlypheQuestions = 59769;
+constexpr TypeCodeChar kGlypheServices = 62141;
+constexpr int kLargeurFiche = 760;
+constexpr int kHauteurEntete = 56;
+constexpr int kHauteurBoutonGrand = 96;
+
+// Lays the section's buttons out in AColonnes columns, left to right and
+// top down, under its title; the section takes the height they need.
+void PlacerBoutons(TVXSkinPanel* ASection, const std::vector<TFlatBoutonAssistance*>& ABoutons,
+                   int AColonnes, int AHauteur, int AHautTitre) {
+    if (!ASection) return;
+    const int largeur = LargeurBoutonAssistance(ASection->ClientWidth(), AColonnes);
+    for (std::size_t i = 0; i < ABoutons.size(); ++i) {
+        const int colonne = static_cast<int>(i) % AColonnes;
+        const int ligne = static_cast<int>(i) / AColonnes;
+        ABoutons[i]->SetBounds(
+            kMargeBoutonAssistance + colonne * (largeur + 2 * kMargeBoutonAssistance),
+            AHautTitre + ligne * (AHauteur + kMargeBasBoutonAssistance), largeur, AHauteur);
+    }
+    const int lignes =
+        ABoutons.empty() ? 0 : (static_cast<int>(ABoutons.size()) - 1) / AColonnes + 1;
+    ASection->SetHeight(AHautTitre + lignes * (AHauteur + kMargeBasBoutonAssistance) +
+                        AHautTitre / 2);
+}
+
+// The action's picture on the button; a picture the program lacks (the
+// cache's clear stand-in, which cannot be copied by its name) leaves the
+// button without one.
+void PoserImage(TVXFlatBoutonImage* ABouton, const TGraphic* AImage) {
+    auto* png = dynamic_cast<const TVXPngImage*>(AImage);
+    if (!png) return;
+    try {
+        ABouton->SetImage(png);
+    } catch (const std::exception&) {
+        AbandonnerErreur(u"TFicheAssistance.PoserImage");
+    }
+}
+
+}  // namespace
+
+int ColonnesReponsesAssistance(std::size_t ANombre) {
+    return ANombre == 7 ? 7 : 6;
+}
+
+std::size_t PremiereQuestionAssistance(std::size_t ANombre) {
+    return ANombre > kQuestionsAssistanceMax ? ANombre - kQuestionsAssistanceMax : 0;
+}
+
+int LargeurBoutonAssistance(int ALargeurClient, int AColonnes) {
+    if (AColonnes <= 0) return 0;
+    return (ALargeurClient - AColonnes * 2 * kMargeBoutonAssistance - 1) / AColonnes;
+}
+
+void TFlatBoutonAssistance::Click() {
+    TVXFlatBoutonImage::Click();
+    if (FActionAssistance) FActionAssistance->Execute();
+}
+
+void TLabelLienAssistance::Click() {
+    TVXLabel::Click();
+    if (FActionAssistance) FActionAssistance->Execute();
+}
+
+TVXSkinPanel* TFicheAssistance::Section(const ChaineRessource& ATitre, TypeCodeChar AGlyphe,
+                                        int ATailleGlyphe, TColor AFond) {
+    auto* section = PlacerAligne<TVXSkinPanel>(this, this, u"", alTop);
+    section->SetColor(AFond);
+    auto* glyphe = new TVXFlatBoutonImage(this);
+    glyphe->SetParent(section);
+    glyphe->SetDrawButtonFace(false);
+    glyphe->SetCaractereOrnafont(AGlyphe, kCouleurTitreAssistance);
+    glyphe->SetBounds(kMargeBoutonAssistance, 6, 2 * ATailleGlyphe, 2 * ATailleGlyphe);
+    auto* titre = PlacerAligne<TVXLabel>(this, section, u"", alNone);
+    titre->SetCaption(ChargerChaineRessource(ATitre));
+    titre->Font().SetSize(12);
+    titre->Font().SetStyle(TFontStyles{fsBold});
+    titre->Font().SetColor(kCouleurTitreAssistance);
+    titre->SetLeft(glyphe->Left() + glyphe->Width() + 4);
+    titre->SetTop(6);
+    return section;
+}
+
+TFlatBoutonAssistance* TFicheAssistance::Bouton(TVXSkinPanel* ASection, TActionAssistance* AAction,
+                                                TColor AFace, TColor ATexte,
+                                                TypeFlatTextLayout ALayout,
+                                                TVXFlatBoutonImage::TypeFaceStyle AStyle) {
+    auto* bouton = new TFlatBoutonAssistance(this, AAction);
+    bouton->SetParent(ASection);
+    bouton->SetCaption(AAction->Caption());
+    bouton->SetCaptionLineCount(2);
+    bouton->SetCaptionLayout(ALayout);
+    bouton->SetFaceStyle(AStyle);
+    bouton->SetFaceColor(AFace);
+    bouton->Font().SetSize(10);
+    bouton->Font().SetStyle(TFontStyles{fsBold});
+    bouton->Font().SetColor(ATexte);
+    bouton->TabStop = false;
+    PoserImage(bouton, AAction->Image());
+    bouton->SetEnabled(AAction->Visibilite() != GVAA_VisibleDisabled);
+    return bouton;
+}
+
+TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeuxCouleurs,
+                                   RefPtr<IFournisseurActionsAssistance> AFournisseur)
+    : TVXSkinForm(AOwner), FJeuxCouleurs(AJeuxCouleurs) {
+    SetName(u"FicheAssistance");
+    BorderStyle = bsNone;
+    SetClientSize(kLargeurFiche, 400);
+
+    PanelEntete = PlacerAligne<TVXSkinPanel>(this, this, u"PanelEntete", alTop);
+    PanelEntete->SetHeight(kHauteurEntete);
+    PanelEntete->SetColor(FJeuxCouleurs.CouleurFoncee);
+    auto* bienvenue = PlacerAligne<TVXLabel>(this, PanelEntete, u"LabelBienvenue", alNone);
+    bienvenue->SetCaption(ChargerChaineRessource(FicheAssistance_RS_Bienvenue));
+    bienvenue->Font().SetSize(16);
+    bienvenue->Font().SetStyle(TFontStyles{fsBold});
+    bienvenue->Font().SetColor(clWhite);
+    bienvenue->SetLeft(kMargeBoutonAssistance);
+    bienvenue->SetTop(kHauteurEntete / 4);
+    BtnFermer = new TVXFlatBoutonImage(this);
+    BtnFermer->SetName(u"BtnFermer");
+    BtnFermer->SetParent(PanelEntete);
+    BtnFermer->SetDrawButtonFace(false);
+    BtnFermer->SetCaractereOrnafont(kGlypheFermer, clWhite);
+    BtnFermer->SetBounds(kLargeurFiche - 28, 4, 24, 24);
+    BtnFermer->OnClick = [this](TControl*) { Close(); };
+
+    ActionsAssistance questions, reponses, services, footers;
+    if (AFournisseur) {
+        FImageEntete = GetImageRessource(AFournisseur->GetContexte());
+        questions = AFournisseur->GetQuestions();
+        reponses = AFournisseur->GetReponses();
+        services = AFournisseur->GetServices();
+        footers = AFournisseur->GetFooters();
+    }
+    if (auto* png = dynamic_cast<const TVXPngImage*>(FImageEntete)) {
+        auto* image = new TVXFlatBoutonImage(this);
+        image->SetName(u"ImageEntete");
+        image->SetParent(PanelEntete);
+        image->SetDrawButtonFace(false);
+        PoserImage(image, png);
+        image->SetBounds(kLargeurFiche - 40 - png->Width(), (kHauteurEntete - png->Height()) / 2,
+                         png->Width(), png->Height());
+    }
+
+    const TColor faceBouton = TColor{0xF0F0F0};
+    if (!questions.empty()) {
+        PanelQuestions = Section(FicheAssistance_RS_EnCeMoment, kGlypheQuestions, 8, clBtnFace);
+        for (std::size_t i = PremiereQuestionAssistance(questions.size()); i < questions.size();
+             ++i)
+            if (questions[i]->Visibilite() != GVAA_Invisible)
+                FQuestions.push_back(Bouton(PanelQuestions, questions[i].get(), faceBouton,
+                                            questions[i]->CaptionClr(), ftlBottom,
+                                            TVXFlatBoutonImage::fsRoundRect));
+    }
+    PanelReponses = Section(FicheAssistance_RS_Reponses, kGlypheReponses, 12, clWhite);
+    FColonnesReponses = ColonnesReponsesAssistance(reponses.size());
+    for (const auto& a : reponses)
+        if (a->Visibilite() != GVAA_Invisible)
+            FReponses.push_back(Bouton(PanelReponses, a.get(), FJeuxCouleurs.CouleurFoncee, clWhite,
+                                       ftlBottom, TVXFlatBoutonImage::fsRoundRect));
+    PanelServices = Section(FicheAssistance_RS_Service, kGlypheServices, 12, clBtnFace);
+    for (const auto& a : services)
+        if (a->Visibilite() != GVAA_Invisible)
+            FServices.push_back(Bouton(PanelServices, a.get(), faceBouton, kCouleurTitreAssistance,
+                                       ftlRight, TVXFlatBoutonImage::fsRounded));
+
+    PanelFooter = PlacerAligne<TVXSkinPanel>(this, this, u"PanelFooter", alTop);
+    PanelFooter->SetColor(FJeuxCouleurs.CouleurSombre);
+    auto* logo = new TVXFlatBoutonImage(this);
+    logo->SetName(u"ImageLogo");
+    logo->SetParent(PanelFooter);
+    logo->SetDrawButtonFace(false);
+    logo->SetImageRessource(u"AssistanceLogoVelmont");
+    logo->SetAutosize(true);
+    logo->SetLeft(kMargeBoutonAssistance);
+    logo->SetTop(kMargeBasBoutonAssistance);
+    PanelFooter->SetHeight(std::max(logo->Height(), 24) + 2 * kMargeBasBoutonAssistance);
+    // The image buttons first, then the links, each kind right-aligned.
+    for (const TActionFooter::TypeCtrlFooter genre : {TActionFooter::cfFlat, TActionFooter::cfLien})
+        for (const auto& a : footers) {
+            auto* footer = dynamic_cast<TActionFooter*>(a.get());
+            if (!footer || footer->CtrlFooter() != genre || a->Visibilite() == GVAA_Invisible)
+                continue;
+            TControl* controle = nullptr;
+            if (genre == TActionFooter::cfFlat) {
+                auto* b = new TFlatBoutonAssistance(this, a.get());
+                b->SetParent(PanelFooter);
+                b->SetDrawButtonFace(false);
+                PoserImage(b, a->Image());
+                b->Hint = a->Caption();
+                b->ShowHint = true;
+                controle = b;
+            } else {
+                auto* l = new TLabelLienAssistance(this, a.get());
+                l->SetParent(PanelFooter);
+                l->SetCaption(a->Caption());
+                l->Font().SetColor(clWhite);
+                l->Font().SetSize(9);
+                controle = l;
+            }
+            controle->SetAlign(alRight);
+            controle->SetEnabled(a->Visibilite() != GVAA_VisibleDisabled);
+            FFooter.push_back(controle);
+        }
+
+    for (ActionsAssistance* liste : {&questions, &reponses, &services, &footers})
+        for (auto& a : *liste) FActions.push_back(std::move(a));
+    Disposer();
+}
+
+TFicheAssistance::~TFicheAssistance() = default;
+
+void TFicheAssistance::Disposer() {
+    // Measures of 96 DPI at the screen's resolution.
+    const int titre = MulDiv(32, DpiCourant(), 96);
+    const int grand = MulDiv(kHauteurBoutonGrand, DpiCourant(), 96);
+    PlacerBoutons(PanelQuestions, FQuestions, static_cast<int>(kQuestionsAssistanceMax), grand,
+                  titre);
+    PlacerBoutons(PanelReponses, FReponses, FColonnesReponses, grand, titre);
+    // Three lines of the services' text.
+    TBitmap mesure;
+    mesure.SetSize(1, 1);
+    mesure.Canvas().Font.SetSize(10);
+    mesure.Canvas().Font.SetStyle(TFontStyles{fsBold});
+    PlacerBoutons(PanelServices, FServices, 3, 3 * mesure.Canvas().TextHeight(u"0"), titre);
+    int hauteur = 0;
+    for (TVXSkinPanel* p : {PanelEntete, PanelQuestions, PanelReponses, PanelServices, PanelFooter})
+        if (p) hauteur += p->Height();
+    // The height alone: the width is the form's, scaled with it.
+    SetHeight(Height() - ClientHeight() + hauteur);
+    BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
+}
+
+void TFicheAssistance::Resize() {
+    TVXSkinForm::Resize();
+    if (PanelFooter) Disposer();
+}
+
+}  // namespace vx

@@ -1,0 +1,219 @@
+// The support window over a provider of the test's: how many buttons each
+// section gets and in how many columns, what a button runs, the footer's
+// controls, and that the window frees the actions it was given; drawn at
+// 96 and 192 DPI over the web server's provider.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
+#include "console/assistance/FicheAssistance.h"
+#include "console/tests/DialoguesEssai.h"
+#include "console/tests/ServeurAdministreEssai.h"
+#include "foundation/text/Utf.h"
+#include "testing/PompeQt.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/window/Dpi.h"
+
+namespace vx::tests {
+namespace {
+
+struct Journal {
+    int Executees = 0;
+    int Detruites = 0;
+};
+
+template <class Base>
+class TActionEssai : public Base {
+public:
+    template <class... A>
+    TActionEssai(Journal& AJournal, TypeGenreVisibiliteActionAssistance AVisibilite, A&&... AArgs)
+        : Base(std::forward<A>(AArgs)...), FJournal(AJournal), FVisibilite(AVisibilite) {}
+    ~TActionEssai() override { ++FJournal.Detruites; }
+    TypeGenreVisibiliteActionAssistance Visibilite() override { return FVisibilite; }
+    void Execute() override { ++FJournal.Executees; }
+
+private:
+    Journal& FJournal;
+    TypeGenreVisibiliteActionAssistance FVisibilite;
+};
+
+using Visibilites = std::vector<TypeGenreVisibiliteActionAssistance>;
+
+class TFournisseurEssai : public Implements<TObjetInterfacable, IFournisseurActionsAssistance> {
+public:
+    explicit TFournisseurEssai(Journal& AJournal) : FJournal(AJournal) {}
+    String GetContexte() override { return u"AssistanceLogoOV"; }
+    ActionsAssistance GetQuestions() override {
+        ActionsAssistance a;
+        for (std::size_t i = 0; i < Questions.size(); ++i)
+            a.push_back(std::make_unique<TActionEssai<TActionReponse>>(
+                FJournal, Questions[i], Nom("Q", i), nullptr, clNone));
+        return a;
+    }
+    ActionsAssistance GetReponses() override { return Faire<TActionReponse>(Reponses, "R"); }
+    ActionsAssistance GetServices() override { return Faire<TActionService>(Services, "S"); }
+    ActionsAssistance GetFooters() override {
+        ActionsAssistance a;
+        for (std::size_t i = 0; i < Footers.size(); ++i)
+            a.push_back(std::make_unique<TActionEssai<TActionFooter>>(
+                FJournal, Footers[i].second, Nom("F", i), nullptr, clNone, Footers[i].first));
+        return a;
+    }
+
+    Visibilites Questions, Reponses, Services;
+    std::vector<std::pair<TActionFooter::TypeCtrlFooter, TypeGenreVisibiliteActionAssistance>>
+        Footers;
+
+private:
+    static String Nom(const char* APrefixe, std::size_t AIndice) {
+        return Utf8VersUtf16(APrefixe + std::to_string(AIndice + 1));
+    }
+    template <class K>
+    ActionsAssistance Faire(const Visibilites& AVisibilites, const char* APrefixe) {
+        ActionsAssistance a;
+        for (std::size_t i = 0; i < AVisibilites.size(); ++i)
+            a.push_back(std::make_unique<TActionEssai<K>>(FJournal, AVisibilites[i],
+                                                          Nom(APrefixe, i), nullptr, clNone));
+        return a;
+    }
+    Journal& FJournal;
+};
+
+const TJeuxCouleurs kJeu{TColor{0xF2E6D9}, TColor{0xD9B38C}, TColor{0x996633}, TColor{0x4D3319},
+                         u"Essai"};
+
+std::vector<std::string> Libelles(const std::vector<TFlatBoutonAssistance*>& ABoutons) {
+    std::vector<std::string> l;
+    for (auto* b : ABoutons) l.push_back(Utf16VersUtf8(b->Caption()));
+    return l;
+}
+
+class FicheAssistance : public TestDialogues {
+protected:
+    TInscriptionCacheImages Cache;
+    Journal J;
+    RefPtr<TFournisseurEssai> Fournisseur = Creer<TFournisseurEssai>(J);
+};
+
+TEST_F(FicheAssistance, LesQuestionsMontrentLesCinqDernieresVisibles) {
+    struct Cas {
+        Visibilites Questions;
+        std::vector<std::string> Attendus;
+    };
+    const auto V = GVAA_Visible;
+    const auto I = GVAA_Invisible;
+    for (const Cas& c : {Cas{{V, V, V, V, V, V, V, V}, {"Q4", "Q5", "Q6", "Q7", "Q8"}},
+                         Cas{{V, V, V, V, V, I, V, V}, {"Q4", "Q5", "Q7", "Q8"}},
+                         Cas{{V, V, V}, {"Q1", "Q2", "Q3"}}}) {
+        Fournisseur->Questions = c.Questions;
+        TFicheAssistance fiche(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+        ASSERT_NE(fiche.PanelQuestions, nullptr);
+        EXPECT_EQ(Libelles(fiche.BoutonsQuestions()), c.Attendus);
+    }
+    Fournisseur->Questions.clear();
+    TFicheAssistance sans(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+    EXPECT_EQ(sans.PanelQuestions, nullptr) << "no question, no section";
+}
+
+TEST_F(FicheAssistance, SeptReponsesSurSeptColonnesSinonSix) {
+    for (const auto& [nombre, colonnes] :
+         std::vector<std::pair<std::size_t, int>>{{6, 6}, {7, 7}, {8, 6}}) {
+        Fournisseur->Reponses = Visibilites(nombre, GVAA_Visible);
+        TFicheAssistance fiche(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+        EXPECT_EQ(fiche.ColonnesReponses(), colonnes) << nombre;
+        ASSERT_EQ(fiche.BoutonsReponses().size(), nombre);
+        const int largeur = LargeurBoutonAssistance(fiche.PanelReponses->ClientWidth(), colonnes);
+        EXPECT_EQ(fiche.BoutonsReponses()[0]->Width(), largeur) << nombre;
+        // The last of the first row, then the next row's first under the first.
+        EXPECT_EQ(fiche.BoutonsReponses()[colonnes - 1]->Left(),
+                  kMargeBoutonAssistance + (colonnes - 1) * (largeur + 2 * kMargeBoutonAssistance))
+            << nombre;
+        if (nombre > static_cast<std::size_t>(colonnes)) {
+            EXPECT_EQ(fiche.BoutonsReponses()[colonnes]->Left(), kMargeBoutonAssistance);
+            EXPECT_GT(fiche.BoutonsReponses()[colonnes]->Top(), fiche.BoutonsReponses()[0]->Top());
+        }
+    }
+    EXPECT_EQ(LargeurBoutonAssistance(900, 6), (900 - 6 * 16 - 1) / 6);
+}
+
+TEST_F(FicheAssistance, UnBoutonLanceSonActionEtUneActionGriseeEstInactive) {
+    Fournisseur->Services = {GVAA_Visible, GVAA_VisibleDisabled, GVAA_Invisible};
+    TFicheAssistance fiche(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+    ASSERT_EQ(Libelles(fiche.BoutonsServices()), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_TRUE(fiche.BoutonsServices()[0]->Enabled());
+    EXPECT_FALSE(fiche.BoutonsServices()[1]->Enabled());
+    fiche.BoutonsServices()[0]->Click();
+    EXPECT_EQ(J.Executees, 1);
+}
+
+TEST_F(FicheAssistance, LePiedDePageMetLesBoutonsPuisLesLiens) {
+    Fournisseur->Footers = {{TActionFooter::cfLien, GVAA_Visible},
+                            {TActionFooter::cfFlat, GVAA_VisibleDisabled},
+                            {TActionFooter::cfLien, GVAA_Invisible},
+                            {TActionFooter::cfFlat, GVAA_Visible}};
+    TFicheAssistance fiche(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+    const auto& f = fiche.ControlesFooter();
+    ASSERT_EQ(f.size(), 3u);
+    EXPECT_NE(dynamic_cast<TFlatBoutonAssistance*>(f[0]), nullptr);
+    EXPECT_FALSE(f[0]->Enabled());
+    EXPECT_EQ(Utf16VersUtf8(f[0]->Hint), "F2");
+    EXPECT_NE(dynamic_cast<TFlatBoutonAssistance*>(f[1]), nullptr);
+    auto* lien = dynamic_cast<TLabelLienAssistance*>(f[2]);
+    ASSERT_NE(lien, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(lien->Caption()), "F1");
+    lien->Click();
+    EXPECT_EQ(J.Executees, 1);
+}
+
+TEST_F(FicheAssistance, LaFenetreLibereToutesSesActions) {
+    Fournisseur->Questions = Visibilites(2, GVAA_Visible);
+    Fournisseur->Reponses = {GVAA_Visible, GVAA_Invisible};
+    Fournisseur->Services = Visibilites(3, GVAA_Visible);
+    Fournisseur->Footers = {{TActionFooter::cfFlat, GVAA_Visible}};
+    {
+        TFicheAssistance fiche(nullptr, kJeu, RefPtr<IFournisseurActionsAssistance>(Fournisseur));
+        EXPECT_EQ(J.Detruites, 0);
+    }
+    EXPECT_EQ(J.Detruites, 8) << "the invisible ones too";
+}
+
+// A connected server that accepts the login.
+class TServeurConnecte : public TServeurAdministreEssai {
+public:
+    using TServeurAdministreEssai::TServeurAdministreEssai;
+    bool EstConnecte() override { return true; }
+};
+
+class FicheAssistanceCapture : public FicheAssistance, public ::testing::WithParamInterface<int> {};
+
+// The web server's provider, drawn for review under sorties/.
+TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
+    TServeurAdministreEssaiSur<TServeurConnecte> seul;
+    seul.Serveur->SetInformationApplication(InformationConsoleEssai());
+    const int dpi = GetParam();
+    DefinirDpi(dpi);
+    TFicheAssistance fiche(
+        nullptr, kJeu,
+        RefPtr<IFournisseurActionsAssistance>(Creer<TFournisseurActionsAssistanceAdminServeurOV>(
+            seul.Serveur.get(), u"AssistanceLogoOV")));
+    fiche.Show();
+    Pomper();
+    const QImage image =
+        Capturer(fiche, (std::string("FicheAssistance") + std::to_string(dpi)).c_str());
+    DefinirDpi(0);
+    EXPECT_EQ(image.width(), fiche.Width());
+    // The forum only when its option is on; the site's five pages always.
+    EXPECT_GE(fiche.BoutonsReponses().size(), 5u);
+    EXPECT_EQ(Libelles(fiche.BoutonsServices()).front(), "Contacter l'assistance par Email");
+    fiche.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, FicheAssistanceCapture, ::testing::Values(96, 192));
+
+}  // namespace
+}  // namespace vx::tests
