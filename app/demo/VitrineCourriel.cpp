@@ -1,7 +1,9 @@
 #include "app/demo/VitrineCourriel.h"
 
 #include "app/demo/VitrineDialogues.h"
+#include "application/identite/InformationApplication.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
+#include "mail/ecrans/FicheConfigOAuthSmtp.h"
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/SaisirTexteSkin.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
@@ -70,6 +72,32 @@ TCustomForm* CreerVitrineAutorisationOAuth(TComponent* AOwner) {
     return CreerVXForm<TFicheLancementAuthNavigateur>(AOwner, demande);
 }
 
+TCustomForm* CreerVitrineConfigOAuth(TComponent* AOwner) {
+    // Example applications of the showcase's own: the program carries none.
+    TypeApplicationsOAuthPredefinies applications;
+    applications.NomServeurSmtp = u"smtp.messagerie.exemple.fr";
+    applications.EditeurCodeGrant.IdClient = TypeLoginChiffre::Create(u"application-exemple");
+    applications.EditeurCodeGrant.PointTermAutorisation =
+        u"https://connexion.exemple.fr/oauth2/authorize";
+    applications.EditeurCodeGrant.PointTermJeton = u"https://connexion.exemple.fr/oauth2/token";
+    applications.EditeurCodeGrant.Etendue = u"smtp.send offline_access";
+    applications.EditeurDeviceGrant = applications.EditeurCodeGrant;
+    applications.EditeurDeviceGrant.PointTermPeripherique =
+        u"https://connexion.exemple.fr/oauth2/devicecode";
+    DefinirApplicationsOAuthPredefinies(applications);
+    TypeParametresSmtp parametres;
+    parametres.ConfigSmtp.NomServeur = applications.NomServeurSmtp;
+    parametres.ConfigSmtp.Identifiant = TypeLoginChiffre::Create(u"anne.martin@ecole.fr");
+    parametres.InitialiserValeursChiffrees();
+    // Nothing is asked from the showcase: no session, no waiter.
+    return CreerVXForm<TFicheConfigOAuthSmtp>(
+        AOwner,
+        RefPtr<IInformationApplication>(Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+            TypePlateforme::win64, FRANCE, 0)),
+        RefPtr<ISessionsClientsHttp>(), RefPtr<IAttente>(), parametres, String(), true, nullptr);
+}
+
 void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Adresses e-mail", CreerVitrineAdressesEmail(&AVitrine));
     AVitrine.AjouterFenetre(u"Adresse du destinataire",
@@ -77,6 +105,7 @@ void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Saisie d'un texte", CreerVitrineSaisieTexte(&AVitrine, true));
     AVitrine.AjouterFenetre(u"Texte non modifiable", CreerVitrineSaisieTexte(&AVitrine, false));
     AVitrine.AjouterFenetre(u"Autorisation OAuth", CreerVitrineAutorisationOAuth(&AVitrine));
+    AVitrine.AjouterFenetre(u"Configuration OAuth", CreerVitrineConfigOAuth(&AVitrine));
 }
 
 }  // namespace vx

@@ -3,7 +3,7 @@
 // side by the dialogs' showcase: addresses in edits (right, one wrong in a
 // list, a single wrong one), the contact address dialog on a malformed
 // address, the one-line text prompt, editable and read-only, and the OAuth
-// authorisation dialog.
+// authorisation dialog, the OAuth configuration form.
 
 namespace vx {
 
@@ -19,5 +19,8 @@ TCustomForm* CreerVitrineChangementAdresseContact(TComponent* AOwner);
 TCustomForm* CreerVitrineSaisieTexte(TComponent* AOwner, bool AModifiable);
 // The OAuth authorisation dialog of a device grant; it polls nothing.
 TCustomForm* CreerVitrineAutorisationOAuth(TComponent* AOwner);
+// The OAuth configuration form of an account of an example cloud service
+// (example predefined applications set by the showcase).
+TCustomForm* CreerVitrineConfigOAuth(TComponent* AOwner);
 
 }  // namespace vx
