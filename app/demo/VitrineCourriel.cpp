@@ -4,6 +4,7 @@
 #include "application/identite/InformationApplication.h"
 #include "mail/ecrans/FicheChangementAdresseContact.h"
 #include "mail/ecrans/FicheConfigOAuthSmtp.h"
+#include "mail/ecrans/FicheConfigurationSmtp.h"
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/SaisirTexteSkin.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
@@ -98,6 +99,51 @@ TCustomForm* CreerVitrineConfigOAuth(TComponent* AOwner) {
         RefPtr<ISessionsClientsHttp>(), RefPtr<IAttente>(), parametres, String(), true, nullptr);
 }
 
+namespace {
+
+// Two profiles of an example server.
+class TProfilsVitrine : public Implements<TObjetInterfacable, IServiceProfilsMessagerie> {
+public:
+    TArrayProfilMessagerie RecupererListe() override {
+        TArrayProfilMessagerie profils(2);
+        profils[0].Identifiant = u"1";
+        profils[0].Nom = u"Messagerie académique";
+        profils[0].ConfigSmtp.NomServeur = u"smtp.academie.exemple.fr";
+        profils[1].Identifiant = u"2";
+        profils[1].Nom = u"Relais du lycée";
+        profils[1].ConfigSmtp.NomServeur = u"relais.lycee.exemple.fr";
+        for (TypeProfilMessagerie& p : profils) p.ConfigSmtp.InitialiserValeursChiffrees();
+        return profils;
+    }
+    void AjouterProfil(const TypeProfilMessagerie&) override {}
+    void ModifierProfil(const String&, const TypeProfilMessagerie&) override {}
+    void SupprimerProfil(const String&) override {}
+};
+
+}  // namespace
+
+TCustomForm* CreerVitrineConfigurationSmtp(TComponent* AOwner) {
+    TypeServeursSmtpConnus connus;
+    connus.Exemples = {u"smtp.exemple.fr", u"smtp.messagerie.exemple.fr", u"mail.exemple.org",
+                       u"smtp.fournisseur.exemple.com"};
+    DefinirServeursSmtpConnus(connus);
+    TypeParametresSmtp parametres;
+    TypeInfoExpediteurSmtp info;
+    info.NomEtAdresse = {u"Anne Martin", u"anne.martin@ecole.fr"};
+    info.Confirmes = true;
+    parametres.ComptesExpediteur.AjouterInfoExpediteur(info);
+    parametres.ConfigSmtp.NomServeur = u"smtp.exemple.fr";
+    parametres.ConfigSmtp.AvecAuthentification = true;
+    parametres.InitialiserValeursChiffrees();
+    return CreerVXForm<TFicheConfigurationSmtp>(
+        AOwner,
+        RefPtr<IInformationApplication>(Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+            TypePlateforme::win64, FRANCE, 0)),
+        RefPtr<ISessionsClientsHttp>(), RefPtr<IAttente>(),
+        RefPtr<IServiceProfilsMessagerie>(Creer<TProfilsVitrine>()), parametres, true);
+}
+
 void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Adresses e-mail", CreerVitrineAdressesEmail(&AVitrine));
     AVitrine.AjouterFenetre(u"Adresse du destinataire",
@@ -106,6 +152,8 @@ void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Texte non modifiable", CreerVitrineSaisieTexte(&AVitrine, false));
     AVitrine.AjouterFenetre(u"Autorisation OAuth", CreerVitrineAutorisationOAuth(&AVitrine));
     AVitrine.AjouterFenetre(u"Configuration OAuth", CreerVitrineConfigOAuth(&AVitrine));
+    AVitrine.AjouterFenetre(u"Paramètres du serveur SMTP",
+                            CreerVitrineConfigurationSmtp(&AVitrine));
 }
 
 }  // namespace vx

@@ -3,7 +3,7 @@
 // side by the dialogs' showcase: addresses in edits (right, one wrong in a
 // list, a single wrong one), the contact address dialog on a malformed
 // address, the one-line text prompt, editable and read-only, and the OAuth
-// authorisation dialog, the OAuth configuration form.
+// authorisation dialog, the OAuth configuration form, the SMTP form.
 
 namespace vx {
 
@@ -22,5 +22,7 @@ TCustomForm* CreerVitrineAutorisationOAuth(TComponent* AOwner);
 // The OAuth configuration form of an account of an example cloud service
 // (example predefined applications set by the showcase).
 TCustomForm* CreerVitrineConfigOAuth(TComponent* AOwner);
+// The SMTP form with two example profiles offered.
+TCustomForm* CreerVitrineConfigurationSmtp(TComponent* AOwner);
 
 }  // namespace vx
