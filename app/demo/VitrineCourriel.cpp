@@ -6,6 +6,7 @@
 #include "mail/ecrans/FicheConfigOAuthSmtp.h"
 #include "mail/ecrans/FicheConfigurationSmtp.h"
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
+#include "mail/ecrans/FicheParametresInternet.h"
 #include "mail/ecrans/SaisirTexteSkin.h"
 #include "mail/ecrans/UtilitaireAdresseEmail.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -144,6 +145,42 @@ TCustomForm* CreerVitrineConfigurationSmtp(TComponent* AOwner) {
         RefPtr<IServiceProfilsMessagerie>(Creer<TProfilsVitrine>()), parametres, true);
 }
 
+namespace {
+
+// A server that takes sending in charge.
+class TServiceEnvoiVitrine : public Implements<TObjetInterfacable, IServiceEnvoiMailServeur> {
+public:
+    TypeInfosEnvoiMailServeur GetInfosEnvoiMailServeur() override { return {}; }
+    bool PermetEnvoi() override { return true; }
+    String GetJournal(const std::vector<String>&, std::int32_t) override { return {}; }
+};
+
+}  // namespace
+
+TCustomForm* CreerVitrineParametresInternet(TComponent* AOwner) {
+    TypeParametresSmtp parametres;
+    TypeInfoExpediteurSmtp info;
+    info.NomEtAdresse = {u"Anne Martin", u"anne.martin@ecole.fr"};
+    info.AdresseReponse = u"secretariat@ecole";
+    info.EnvoyerSurLeServeur = false;
+    info.UtiliserIdentiteConnecte = false;
+    info.Confirmes = true;
+    parametres.ComptesExpediteur.AjouterInfoExpediteur(info);
+    parametres.ConfigSmtp.NomServeur = u"smtp.exemple.fr";
+    parametres.ConfigSmtp.Confirmes = true;
+    parametres.InitialiserValeursChiffrees();
+    auto* fiche = CreerVXForm<TFicheParametresInternet>(
+        AOwner, RefPtr<ISessionsClientsHttp>(),
+        RefPtr<IServiceEnvoiMailServeur>(Creer<TServiceEnvoiVitrine>()),
+        RefPtr<IServiceProfilsMessagerie>(),
+        RefPtr<IInformationApplication>(Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+            TypePlateforme::win64, FRANCE, 0)),
+        RefPtr<IFournisseurIdentiteConnectee>(), RefPtr<IAttente>(), false, nullptr, false, true);
+    fiche->Charger(parametres);
+    return fiche;
+}
+
 void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Adresses e-mail", CreerVitrineAdressesEmail(&AVitrine));
     AVitrine.AjouterFenetre(u"Adresse du destinataire",
@@ -154,6 +191,8 @@ void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Configuration OAuth", CreerVitrineConfigOAuth(&AVitrine));
     AVitrine.AjouterFenetre(u"Paramètres du serveur SMTP",
                             CreerVitrineConfigurationSmtp(&AVitrine));
+    AVitrine.AjouterFenetre(u"Envoi d'e-mails de ce poste",
+                            CreerVitrineParametresInternet(&AVitrine));
 }
 
 }  // namespace vx

@@ -35,14 +35,6 @@ namespace {
 
 constexpr const char16_t* kServeurNuage = u"smtp.nuage.example";
 
-// Shift and Ctrl as the test says.
-class TClavierEssai : public Implements<TObjetInterfacable, IEtatClavier> {
-public:
-    bool ShiftEnfonce() override { return Shift; }
-    bool ControleEnfonce() override { return Controle; }
-    bool Shift = false, Controle = false;
-};
-
 TypeConfigOAuthSmtp Application(const char16_t* AId, const char16_t* ASecret,
                                 const char16_t* APrefixe) {
     TypeConfigOAuthSmtp c;

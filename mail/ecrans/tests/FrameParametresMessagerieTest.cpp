@@ -36,13 +36,6 @@
 namespace vx::tests {
 namespace {
 
-class TClavierEssai : public Implements<TObjetInterfacable, IEtatClavier> {
-public:
-    bool ShiftEnfonce() override { return Enfonces; }
-    bool ControleEnfonce() override { return Enfonces; }
-    bool Enfonces = false;
-};
-
 // Profiles in memory; RecupererListe fails when told.
 class TProfilsEssai : public Implements<TObjetInterfacable, IServiceProfilsMessagerie> {
 public:
@@ -236,7 +229,7 @@ TEST_F(FrameMessagerie, LInterrogationDuServeurRapporteCeQuIlOffre) {
     std::filesystem::remove(chemin);
     { std::ofstream(chemin) << "ancienne trace\n"; }
     std::filesystem::permissions(chemin, std::filesystem::perms::all);
-    Clavier->Enfonces = true;
+    Clavier->Enfoncer(true);
     TOuvreurEnregistreur ouvreur;
     f->btnInterroger->Click();
     EXPECT_EQ(Messages->Textes,
@@ -292,7 +285,7 @@ TEST_F(FrameMessagerie, LaConfigurationOAuthRevientDansLeCadre) {
         p.ConfigSmtp.ConfigOAuth.Scenario = c.Scenario;
         p.ConfigSmtp.ConfigOAuth.Etendue = u"ancienne";
         auto fiche = Fiche(p);
-        Clavier->Enfonces = c.ShiftCtrl;
+        Clavier->Enfoncer(c.ShiftCtrl);
         bool scenarioVisible = !c.ScenarioVisible;
         PasAPas(
             [&] {
@@ -306,7 +299,7 @@ TEST_F(FrameMessagerie, LaConfigurationOAuthRevientDansLeCadre) {
                 oauth->edEtendue->SetText(u"nouvelle");
                 (c.Valider ? oauth->btnValider : oauth->btnAnnuler)->Click();
             }});
-        Clavier->Enfonces = false;
+        Clavier->Enfoncer(false);
         EXPECT_FALSE(ResteeOuverte);
         EXPECT_EQ(scenarioVisible, c.ScenarioVisible);
         EXPECT_EQ(fiche->Frame()->LireConfig().ConfigOAuth.Etendue, c.EtendueRelue);
