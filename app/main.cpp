@@ -17,6 +17,7 @@
 #include "application/langues/DemarrageTraductions.h"
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
+#include "console/application/StockageParametresInternetConsole.h"
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/dialogues/FicheMentionsLegales.h"
 #include "console/journal/FrameJournalDesEvenements.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
                 return vx::TesterAccesInternet(ASessions, AAttente, vx::kAccesInternetHttps, 0,
                                                nullptr);
             });
+
+        // The e-mail settings store, its editor the workstation's settings form.
+        vx::InscrireStockageParametresInternetConsole();
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

@@ -29,7 +29,7 @@ public:
     // Its size at 96 DPI: the console's windows are more and larger.
     static constexpr int kLargeur = 1500, kHauteur = 1280;
     static constexpr int kLargeurConsole = 1900, kHauteurConsole = 4900;
-    static constexpr int kLargeurCourriel = 1100, kHauteurCourriel = 1000;
+    static constexpr int kLargeurCourriel = 1100, kHauteurCourriel = 1600;
     static constexpr int kLargeurMiseAJour = 1100, kHauteurMiseAJour = 960;
     static constexpr int Largeur(TJeuVitrine AJeu) {
         return AJeu == TJeuVitrine::Console     ? kLargeurConsole

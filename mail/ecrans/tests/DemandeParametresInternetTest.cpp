@@ -15,28 +15,6 @@
 namespace vx::tests {
 namespace {
 
-class TConfigEnMemoire : public Implements<TObjetInterfacable, IStrategieConfigSmtp> {
-public:
-    TypeConfigSmtp Lire() override { return Config; }
-    void Ecrire(const TypeConfigSmtp& AConfig) override {
-        Config = AConfig;
-        ++Ecritures;
-    }
-    TypeConfigSmtp Config = kConfigSmtpParDefaut;
-    int Ecritures = 0;
-};
-
-class TComptesEnMemoire : public Implements<TObjetInterfacable, IStrategieComptesExpediteur> {
-public:
-    TypeComptesExpediteur Lire() override { return Comptes; }
-    void Ecrire(const TypeComptesExpediteur& AComptes) override {
-        Comptes = AComptes;
-        ++Ecritures;
-    }
-    TypeComptesExpediteur Comptes = kComptesExpediteurParDefaut;
-    int Ecritures = 0;
-};
-
 // Answers as told, in order; a validation first applies Modifier.
 class TEditeurScripte : public Implements<TObjetInterfacable, IEditeurParametresEMails> {
 public:

@@ -16,7 +16,9 @@
 #include <memory>
 #include <vector>
 
+#include "database/netbase/EtatClavier.h"
 #include "foundation/services/BouclePrincipale.h"
+#include "mail/stockage/I_StrategiesParametresSMTP.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/PompeQt.h"
 #include "ui/forms/interfaces/IVXForm.h"
@@ -29,6 +31,38 @@
 #include "ui/window/systeme/SystemeFenetresQt.h"
 
 namespace vx::tests {
+
+// Shift and Ctrl as the test says (install it with EtatClavier::Installer).
+class TClavierEssai : public Implements<TObjetInterfacable, IEtatClavier> {
+public:
+    bool ShiftEnfonce() override { return Shift; }
+    bool ControleEnfonce() override { return Controle; }
+    void Enfoncer(bool AShiftEtControle) { Shift = Controle = AShiftEtControle; }
+    bool Shift = false, Controle = false;
+};
+
+// A settings store's two strategies in memory, counting their writes.
+class TConfigEnMemoire : public Implements<TObjetInterfacable, IStrategieConfigSmtp> {
+public:
+    TypeConfigSmtp Lire() override { return Config; }
+    void Ecrire(const TypeConfigSmtp& AConfig) override {
+        Config = AConfig;
+        ++Ecritures;
+    }
+    TypeConfigSmtp Config = kConfigSmtpParDefaut;
+    int Ecritures = 0;
+};
+
+class TComptesEnMemoire : public Implements<TObjetInterfacable, IStrategieComptesExpediteur> {
+public:
+    TypeComptesExpediteur Lire() override { return Comptes; }
+    void Ecrire(const TypeComptesExpediteur& AComptes) override {
+        Comptes = AComptes;
+        ++Ecritures;
+    }
+    TypeComptesExpediteur Comptes = kComptesExpediteurParDefaut;
+    int Ecritures = 0;
+};
 
 class TestEcransCourriel : public TestFenetresSkin {
 protected:

@@ -21,10 +21,11 @@ namespace vx::tests {
 
 class TMessagesNotes : public Implements<TObjetInterfacable, IGestionMessageSimple> {
 public:
-    int AfficherMessage(bool, const String& AMessage, const String&, TypeMessageSimple AType,
+    int AfficherMessage(bool, const String& AMessage, const String& ATitre, TypeMessageSimple AType,
                         TypeBoutonsMessageSimple, TControl*, bool, bool, std::uint8_t,
                         std::uint8_t) override {
         Noter(AMessage, AType);
+        Titres.push_back(Utf16VersUtf8(ATitre));
         if (PendantQuestion) PendantQuestion();
         return Reponse;
     }
@@ -54,6 +55,8 @@ public:
     std::vector<std::string> Textes;
     std::vector<MessageAvecDelai> AvecDelai;
     std::vector<TypeMessageSimple> Types;
+    // The titles of the boxes (not of the self-closing ones).
+    std::vector<std::string> Titres;
     int Reponse = kResultatOk;
     // Run while a box would be shown (what the question sees).
     std::function<void()> PendantQuestion;
