@@ -9,9 +9,6 @@
 // not read the servers' peers (docs/testing.md).
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QTimer>
 #include <chrono>
@@ -38,6 +35,7 @@
 #include "platform/registre/Registre.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/svcmaj_essai/ServiceMajEssai.h"
@@ -109,15 +107,7 @@ ServeurDistant Serveur(std::string AVersion, int AGenre = GAI_ServeurHttp) {
 
 // A loopback port nobody listens on (taken, then let go).
 std::uint16_t PortFerme() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t longueur = sizeof adresse;
-    ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &longueur);
-    ::close(s);
-    return ntohs(adresse.sin_port);
+    return PortTcpLibre();
 }
 
 class ModeMiseAJour : public TestReglagesRestaures {
