@@ -274,8 +274,9 @@ TEST_F(ApplicationConsole, LeChoixDuModeSuitLePremierMotExactementPuisMaj) {
             CreerApplication(IdentiteEssai(), RefPtr<IBouclePrincipale>(Boucle.get()));
         const std::string premier = c.Mots.empty() ? "" : Utf16VersUtf8(c.Mots[0]);
         EXPECT_EQ(GenreDe(application.get()), c.Attendu) << premier;
-        if (auto* mode = dynamic_cast<TModeEssai*>(application.get()))
+        if (auto* mode = dynamic_cast<TModeEssai*>(application.get())) {
             EXPECT_EQ(Utf16VersUtf8(mode->Parametre), c.Parametre) << premier;
+        }
     }
 }
 

@@ -98,9 +98,10 @@ TEST_F(DialogueMentionsLegales, LaFenetreSeMetALaTailleDesLignes) {
             const TypeCredit& c = credits[i];
             EXPECT_EQ(c.FLabelInfo->Left(), c.FLabel->Left() + c.FLabel->Width() + 4);
             EXPECT_EQ(c.FLabelInfo->Top(), c.FLabel->Top());
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(c.FLabel->Top(),
                           credits[i - 1].FLabel->Top() + credits[i - 1].FLabel->Height() + 4);
+            }
             largeur = std::max(largeur, c.FLabelInfo->Left() + c.FLabelInfo->Width());
         }
         EXPECT_EQ(Fiche->ClientWidth(), largeur + 20);

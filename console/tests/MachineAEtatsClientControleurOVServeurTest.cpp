@@ -181,9 +181,10 @@ TEST_F(MachineAEtatsClientControleurOVServeur, UnServeurRefuseEstDitEtArreteLaRe
         EXPECT_EQ(MessagesEntite()[0].second, c.Titre);
         EXPECT_NE(MessagesEntite()[0].first.find(c.Texte), std::string::npos)
             << MessagesEntite()[0].first;
-        if (c.ControlerPays)
+        if (c.ControlerPays) {
             EXPECT_EQ(MessagesEntite()[0].first.substr(MessagesEntite()[0].first.size() - 5),
                       " - BE");
+        }
         // The next case starts afresh.
         Machine->Arreter();
         Machine = nullptr;

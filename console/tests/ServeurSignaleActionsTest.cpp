@@ -95,7 +95,9 @@ protected:
         ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
             kService, u"Serveur d'essai", p->GetDescription(), p->GetExecutable(),
             p->GetParametresLigneDeCommande(), u"", u"", {}, true, false));
-        if (ADemarrer) ASSERT_TRUE(ChangerEtat(kDemarre));
+        if (ADemarrer) {
+            ASSERT_TRUE(ChangerEtat(kDemarre));
+        }
     }
     bool ChangerEtat(std::uint32_t AEtat) {
         std::uint32_t obtenu = 0, code = 0;

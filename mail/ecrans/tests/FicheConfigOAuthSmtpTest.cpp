@@ -140,7 +140,9 @@ TEST_F(FicheConfigOAuth, LApplicationPredefinieOfferteSelonServeurLoginEtTouches
         EXPECT_EQ(fiche->gbAppPerso->Visible(), !c.Predefinie);
         // No predefined application: nothing to go back to.
         EXPECT_FALSE(fiche->btnVersAppVelmont->Visible());
-        if (c.Predefinie) EXPECT_EQ(fiche->lbAppVelmont->Caption(), c.Legende);
+        if (c.Predefinie) {
+            EXPECT_EQ(fiche->lbAppVelmont->Caption(), c.Legende);
+        }
         EXPECT_EQ(fiche->Choix().DeviceGrant.Disponible, c.DeviceOffert);
         // An empty block starts as the code-grant set, PKCE on.
         EXPECT_TRUE(fiche->rbCodeGrant->Checked());
