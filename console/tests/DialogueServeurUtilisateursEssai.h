@@ -60,23 +60,35 @@ public:
     int Reponse = kResultatOui;
 };
 
-// A click on row ALigne's cell in column AColonne (the first by default) of
-// any list, Ctrl held to add the row to the choice. The clicks' times grow
-// over the whole process (one counter for every test source): two clicks
-// at one time and place are a double click to Qt, also across repeated
-// tests.
-inline void CliquerCellule(TListeSelec* AListe, std::int32_t ALigne, bool AAjouter = false,
-                           std::int32_t AColonne = 0) {
+// A click, or with ADouble a double click, in the middle of the grid's
+// cell (ACol, ARow), Ctrl held to add the row to the choice. The clicks'
+// times grow over the whole process (one counter for every test source):
+// two clicks at one time and place are a double click to Qt, also across
+// repeated tests. What the click opens (an in-place entry) runs before it
+// returns.
+inline void CliquerCellule(TVelmontListe* AGrille, std::int32_t ACol, std::int32_t ARow,
+                           bool AAjouter = false, bool ADouble = false) {
     static std::uint64_t instant = 100000;
-    TVelmontListe* g = AListe->GetMoteurListe();
-    const TRect r =
-        g->CellRect(AListe->GetColonneGrille(AColonne), AListe->GetLigneGrille(ALigne), true);
+    const TRect r = AGrille->CellRect(ACol, ARow, true);
     const QPoint p{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     const Qt::KeyboardModifiers mod = AAjouter ? Qt::ControlModifier : Qt::NoModifier;
-    tests::Souris(g->Widget(), QEvent::MouseButtonPress, p, instant, Qt::LeftButton, mod);
-    tests::Souris(g->Widget(), QEvent::MouseButtonRelease, p, instant + 10, Qt::LeftButton, mod);
+    QWidget* w = AGrille->Widget();
+    tests::Souris(w, QEvent::MouseButtonPress, p, instant, Qt::LeftButton, mod);
+    tests::Souris(w, QEvent::MouseButtonRelease, p, instant + 10, Qt::LeftButton, mod);
+    if (ADouble) {
+        tests::Souris(w, QEvent::MouseButtonDblClick, p, instant + 20, Qt::LeftButton, mod);
+        tests::Souris(w, QEvent::MouseButtonRelease, p, instant + 30, Qt::LeftButton, mod);
+    }
     instant += 2000;
     tests::Pomper();
+}
+
+// A click on row ALigne's cell in column AColonne (the first by default) of
+// any list, Ctrl held to add the row to the choice.
+inline void CliquerCellule(TListeSelec* AListe, std::int32_t ALigne, bool AAjouter = false,
+                           std::int32_t AColonne = 0) {
+    CliquerCellule(AListe->GetMoteurListe(), AListe->GetColonneGrille(AColonne),
+                   AListe->GetLigneGrille(ALigne), AAjouter);
 }
 
 // The loop is Qt's (the dialogs are modal), for the client's peer too.

@@ -1,15 +1,20 @@
 // The profiles screen over the test server's users database, in a shown
 // form: the rows, the selection of profiles and what the right side shows
-// of it (title, category, rights tree, disconnection box).
+// of it (title, category, rights tree, disconnection box), its refresh
+// passes, and its in-place entries driven with the mouse and the keys.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "application/actualisation/ServiceVelmontActualisation.h"
 #include "application/identite/InformationApplication.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/users/profils/FicheProfilsUtilisateurs.h"
@@ -32,7 +37,7 @@
 namespace vx::essai {
 namespace {
 
-class FicheProfils : public TestDialogueServeurUtilisateursDe<TVXSkinForm> {
+class FicheProfils : public TestDialogueServeurUtilisateursDe<TForm> {
 protected:
     void SetUp() override {
         TestDialogueServeurUtilisateursDe::SetUp();
@@ -68,7 +73,7 @@ protected:
             RefPtr<IInformationApplication>(Creer<TInformationApplication>(
                 u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
                 TypePlateforme::win64, FRANCE, 0)),
-            false);
+            false, Actualisation.get());
         Fiche->SetParent(Forme.get());
         Fiche->SetAlign(alClient);
         Forme->Show();
@@ -90,9 +95,95 @@ protected:
         tests::Pomper();
     }
     std::string Titre() const { return Utf16VersUtf8(Fiche->PanelTitreAutorisations->Caption()); }
+    // The data row that shows profile ANumero, 0 when none does.
+    std::int32_t LigneDe(std::uint32_t ANumero) const {
+        for (std::int32_t l = 1; Fiche->ProfilDeLigne(l); ++l)
+            if (Fiche->ProfilDeLigne(l) == ANumero) return l;
+        return 0;
+    }
+    // The profiles of the rows the list has selected.
+    std::vector<std::uint32_t> ProfilsDesLignesChoisies() const {
+        std::vector<std::uint32_t> p;
+        TVXSkinListe& liste = *Fiche->ListeProfilsUtilisateurs;
+        for (std::int32_t i = 1; i <= liste.GetNombreSelections(); ++i)
+            p.push_back(
+                Fiche->ProfilDeLigne(static_cast<std::int32_t>(liste.GetLigneSelectionnee(i))));
+        return p;
+    }
+    TVelmontListe* GrilleProfils() const { return Fiche->ListeProfilsUtilisateurs->Grille(); }
+    // The grid row of data row ALigne, 0 for the creation line.
+    std::int32_t RangeeGrille(std::int32_t ALigne) const {
+        return GrilleProfils()->FixedRows() - 1 + ALigne;
+    }
+    // A double click on data row ALigne's name (or a click on the creation
+    // line's, ALigne 0): what the entry it opens sees is done by the steps
+    // queued with DansLaSaisie before.
+    void EntrerNom(std::int32_t ALigne) {
+        CliquerCellule(GrilleProfils(), 0, RangeeGrille(ALigne), false, ALigne != 0);
+        tests::Pomper();
+    }
+    // A click on the delay, as the user does.
+    void EntrerDelai() {
+        QWidget* w = Fiche->EditDelaiDeconnexion->Widget();
+        static std::uint64_t instant = 5000000;
+        const QPoint p{w->width() / 2, w->height() / 2};
+        tests::Souris(w, QEvent::MouseButtonPress, p, instant);
+        tests::Souris(w, QEvent::MouseButtonRelease, p, instant + 10);
+        instant += 2000;
+        tests::Pomper();
+    }
+    // AAction runs from the loop once an in-place entry is open, with its
+    // field; looked for a few seconds at most. Each runs once, in order.
+    void DansLaSaisie(std::function<void(QWidget*)> AAction) {
+        auto action = std::make_shared<std::function<void(QWidget*)>>(std::move(AAction));
+        auto essais = std::make_shared<int>(0);
+        auto chercher = std::make_shared<std::function<void()>>();
+        *chercher = [action, essais, chercher, execution = FGeneration] {
+            if (execution != FGeneration) return;
+            if (QWidget* w = Champ()) {
+                (*action)(w);
+                *chercher = nullptr;
+            } else if (++*essais < 400) {
+                QTimer::singleShot(10, *chercher);
+            } else {
+                *chercher = nullptr;
+            }
+        };
+        QTimer::singleShot(10, *chercher);
+    }
+    // ATexte typed over the entry's text, then Enter.
+    static void Taper(QWidget* AChamp, const QString& ATexte) {
+        if (auto* e = dynamic_cast<TEdit*>(TWinControl::ControleDeWidget(AChamp))) e->SelectAll();
+        tests::TaperTexte(AChamp, ATexte);
+        tests::Taper(AChamp, Qt::Key_Return, QStringLiteral("\r"));
+    }
+    std::vector<std::string> NomsDesLignes() {
+        std::vector<std::string> n;
+        // A row whose profile is gone shows "?".
+        for (std::int32_t l = 1; Fiche->ProfilDeLigne(l); ++l)
+            n.push_back(
+                B().GroupeUtilisateurs->ArticleExiste(Fiche->ProfilDeLigne(l))
+                    ? Utf16VersUtf8(B().GroupeUtilisateurs->Contenu(Fiche->ProfilDeLigne(l))->Nom)
+                    : "?");
+        return n;
+    }
 
+    // One pass of the refresh service, switched on for it only: an idle
+    // moment of the loop would otherwise refresh at any time.
+    void Passage() {
+        Actualisation->SetActif(true);
+        Actualisation->Actualiser(false);
+        Actualisation->SetActif(false);
+        tests::Pomper();
+    }
+    // The search of an entry left over by a test ends with it.
+    static inline int FGeneration = 0;
+    struct FinDeGeneration {
+        ~FinDeGeneration() { ++FGeneration; }
+    } FFinGeneration;
     // The screen's pictures come from the image cache.
     TInscriptionCacheImages Cache;
+    PossedeServiceActualisation Actualisation = CreerServiceActualisation(3600);
     RefPtr<tests::TGestionBaseEssai> Gestion = Creer<tests::TGestionBaseEssai>(nullptr);
     RefPtr<TGestionDroitsFonctionnelsAdmin> Droits;
     std::unique_ptr<TForm> Forme;
@@ -131,10 +222,142 @@ TEST_F(FicheProfils, UnOuDeuxProfilsDansLeTitreLaCategorieEtLArbre) {
     EXPECT_EQ(Titre(),
               " Autorisations du profil - 2 profils d'utilisation sélectionnés - Type Modifiant");
     EXPECT_EQ(Utf16VersUtf8(Fiche->EditDelaiDeconnexion->Caption()), "xxx");
-    Fiche->ValiderDelai(20);
+}
+
+// The delay typed in its entry, opened by a click: the field takes no
+// more digits than 9999 has (a fifth one typed is dropped); the value
+// typed goes to every selected profile in seconds.
+TEST_F(FicheProfils, LeDelaiTapeVaAChaqueProfilEnSecondes) {
+    const std::uint32_t a = Profil(u"Accueil", GA_Modif, 600);
+    const std::uint32_t b = Profil(u"Bureau", GA_Modif, 600);
+    const std::uint32_t c = Profil(u"Cantine", GA_Modif, 900);
+    Ouvrir();
+    Choisir({a, b, c});
+    ASSERT_EQ(Utf16VersUtf8(Fiche->EditDelaiDeconnexion->Caption()), "xxx");
+    String tape = u"?";
+    DansLaSaisie([&](QWidget* AChamp) {
+        auto* e = dynamic_cast<TEdit*>(TWinControl::ControleDeWidget(AChamp));
+        ASSERT_NE(e, nullptr);
+        e->SelectAll();
+        tests::TaperTexte(AChamp, QStringLiteral("10000"));
+        tape = e->Text();
+        Taper(AChamp, QStringLiteral("20"));
+    });
+    EntrerDelai();
     Synchroniser();
-    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(a)->DelaiDeconnexion, 1200u);
-    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(b)->DelaiDeconnexion, 1200u);
+    EXPECT_EQ(tape, u"1000");
+    for (const std::uint32_t p : {a, b, c}) {
+        EXPECT_EQ(B().GroupeUtilisateurs->Contenu(p)->DelaiDeconnexion, 1200u);
+        EXPECT_TRUE(B().GroupeUtilisateurs->Contenu(p)->DeconnexionAuto);
+    }
+    EXPECT_EQ(Utf16VersUtf8(Fiche->EditDelaiDeconnexion->Caption()), "20");
+    EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
+    EXPECT_TRUE(Vues().empty());
+}
+
+// The name typed in place: a double click on a row renames its profile,
+// a click on the creation line creates one of kind modification, a name
+// another profile bears is refused with the message; the rows follow.
+TEST_F(FicheProfils, LeNomTapeDansLaCelluleRenommeOuCree) {
+    const std::uint32_t a = Profil(u"Accueil", GA_Modif);
+    const std::uint32_t v = Profil(u"Vie scolaire", GA_Consult);
+    Ouvrir();
+    ASSERT_EQ(LigneDe(a), 1);
+    DansLaSaisie([](QWidget* AChamp) { Taper(AChamp, QStringLiteral("Secrétariat")); });
+    EntrerNom(1);
+    Synchroniser();
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(a)->Nom, u"Secrétariat");
+    EXPECT_EQ(NomsDesLignes(), (std::vector<std::string>{"Secrétariat", "Vie scolaire"}));
+
+    DansLaSaisie([](QWidget* AChamp) { Taper(AChamp, QStringLiteral("Direction")); });
+    EntrerNom(0);
+    Synchroniser();
+    EXPECT_EQ(NomsDesLignes(),
+              (std::vector<std::string>{"Direction", "Secrétariat", "Vie scolaire"}));
+    const std::uint32_t d = Fiche->ProfilDeLigne(1);
+    ASSERT_NE(d, 0u);
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(d)->Autorisations, GA_Modif);
+    EXPECT_TRUE(Vues().empty());
+
+    // The consultation profile given the name of another: refused.
+    DansLaSaisie([](QWidget* AChamp) { Taper(AChamp, QStringLiteral("Direction")); });
+    EntrerNom(LigneDe(v));
+    Synchroniser();
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(v)->Nom, u"Vie scolaire");
+    const auto vues = Vues();
+    ASSERT_EQ(vues.size(), 1u);
+    EXPECT_EQ(vues[0].second, "Création impossible\r\n\r\nCe profil d'autorisation existe déjà");
+    EXPECT_EQ(NomsDesLignes(),
+              (std::vector<std::string>{"Direction", "Secrétariat", "Vie scolaire"}));
+    EXPECT_FALSE(TSingletonGestionSaisies::EstEnSaisie());
+}
+
+// The refresh passes read the table again: a profile made elsewhere shows,
+// the rows chosen stay on their profiles, and a selected profile removed
+// elsewhere leaves the selection, the rights shown being those of the rest.
+TEST_F(FicheProfils, UnPassageDActualisationSuitLesProfilsChangesAilleurs) {
+    const std::uint32_t a = Profil(u"Bureau", GA_Modif, 600);
+    const std::uint32_t b = Profil(u"Cantine", GA_Modif, 900);
+    Ouvrir();
+    Choisir({a, b});
+    ASSERT_EQ(Fiche->Selection(), (std::vector<std::uint32_t>{a, b}));
+
+    // Made before both by name, removed: both elsewhere.
+    const std::uint32_t n = Profil(u"Accueil", GA_Consult);
+    S<IServiceGroupeUtilisateurs>()->SupprimerTableau(TypeTableauNumeros{b}, OOT_ContinuerSiErreur);
+    Synchroniser();
+    ASSERT_FALSE(B().GroupeUtilisateurs->ArticleExiste(b));
+    EXPECT_EQ(LigneDe(n), 0) << "nothing read before the pass";
+    Passage();
+    EXPECT_EQ(LigneDe(n), 1);
+    EXPECT_EQ(LigneDe(b), 0);
+    EXPECT_EQ(Fiche->Selection(), std::vector<std::uint32_t>{a});
+    EXPECT_EQ(ProfilsDesLignesChoisies(), std::vector<std::uint32_t>{a});
+    EXPECT_EQ(Titre(), " Autorisations du profil \"Bureau\" - Type Modifiant");
+    EXPECT_EQ(Utf16VersUtf8(Fiche->EditDelaiDeconnexion->Caption()), "10");
+    EXPECT_EQ(Fiche->Contenu()->Profils(), std::vector<std::uint32_t>{a});
+
+    // The last one removed: nothing selected, the rights hidden.
+    S<IServiceGroupeUtilisateurs>()->SupprimerTableau(TypeTableauNumeros{a}, OOT_ContinuerSiErreur);
+    Synchroniser();
+    ASSERT_FALSE(B().GroupeUtilisateurs->ArticleExiste(a));
+    Passage();
+    EXPECT_TRUE(Fiche->Selection().empty());
+    EXPECT_FALSE(Fiche->PanelDetailsAutorisations->Visible());
+    EXPECT_EQ(NomsDesLignes(), std::vector<std::string>{"Accueil"});
+
+    // Gone, the screen is no more refreshed.
+    delete Fiche;
+    Fiche = nullptr;
+    Actualisation->SetActif(true);
+    Actualisation->Actualiser(true);
+}
+
+// While a name is typed, a pass changes nothing under the entry, although
+// a profile was made elsewhere that comes first by name; the entry's name
+// goes to the profile it was opened on, and the next pass shows both.
+TEST_F(FicheProfils, UnPassagePendantUneSaisieNeChangeRien) {
+    const std::uint32_t a = Profil(u"Bureau", GA_Modif);
+    const std::uint32_t c = Profil(u"Cantine", GA_Modif);
+    Ouvrir();
+    std::vector<std::string> pendant;
+    bool ouverte = false;
+    DansLaSaisie([&](QWidget* AChamp) {
+        Profil(u"Accueil", GA_Consult);
+        Synchroniser();
+        ouverte = TSingletonGestionSaisies::EstEnSaisie();
+        Passage();
+        pendant = NomsDesLignes();
+        Taper(AChamp, QStringLiteral("Standard"));
+    });
+    EntrerNom(LigneDe(c));
+    Synchroniser();
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(pendant, (std::vector<std::string>{"Bureau", "Cantine"}));
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(c)->Nom, u"Standard");
+    EXPECT_EQ(B().GroupeUtilisateurs->Contenu(a)->Nom, u"Bureau");
+    Passage();
+    EXPECT_EQ(NomsDesLignes(), (std::vector<std::string>{"Accueil", "Bureau", "Standard"}));
 }
 
 TEST_F(FicheProfils, DesGenresDifferentsVidentLaSelectionAvecLeMessage) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -18,9 +19,12 @@
 #include "console/tests/ExtensionsServeurHttpEssai.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/cases/VXRadioCheck.h"
+#include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/saisies/GestionSaisies.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
+#include "ui/controls/skin/SkinData.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/Fenetres.h"
 
@@ -274,6 +278,44 @@ TEST_F(FrameAdresseConnexion, LesEspacesAbsentsCachentLeurRangee) {
     EXPECT_TRUE(R(Frame::rEtudiants).Libelle->Visible());
     EXPECT_TRUE(R(Frame::rEntreprise).Personnaliser->Visible());
     EXPECT_GT(R(Frame::rInvites).Libelle->Top(), R(Frame::rEtudiants).AdresseMobile->Top());
+}
+
+// The lines between the parts and the rows show in a window without a
+// skin (on the page's background), as many as there are gaps between
+// shown rows, and take the skin's dark colour once a skin reaches them.
+TEST_F(FrameAdresseConnexion, LesLignesDeSeparationSeVoient) {
+    struct Cas {
+        const char* Espaces;  // students, parents, companies
+        std::size_t Lignes;   // the options' line, then one between rows
+    };
+    for (const Cas c : {Cas{"1", 7}, Cas{"0", 5}}) {
+        SCOPED_TRACE(c.Espaces);
+        ASSERT_TRUE(Commande({essai::kCommandeEspacesOV, c.Espaces, c.Espaces, c.Espaces}));
+        Ouvrir();
+        Pomper();
+        const QImage image = Page.Widget()->grab().toImage();
+        std::size_t vues = 0;
+        for (TVXSkinPanel* s : Cadre->Separateurs) {
+            if (!s->Visible()) continue;
+            ++vues;
+            SCOPED_TRACE(Utf16VersUtf8(s->Name()));
+            const QPoint milieu =
+                s->Widget()->mapTo(Page.Widget(), QPoint(s->Width() / 2, s->Height() / 2));
+            const QRgb ligne = image.pixel(milieu);
+            const QRgb fond = image.pixel(milieu.x(), milieu.y() - 3);
+            const int ecart = std::abs(qRed(ligne) - qRed(fond)) +
+                              std::abs(qGreen(ligne) - qGreen(fond)) +
+                              std::abs(qBlue(ligne) - qBlue(fond));
+            EXPECT_GT(ecart, 150) << std::hex << ligne << " on " << fond;
+            EXPECT_GT(s->Width(), Cadre->Width() / 2);
+        }
+        EXPECT_EQ(vues, c.Lignes);
+    }
+    auto* skin = new TVXSkinData(&Page);
+    skin->AffecterJeuCouleurs(JeuCouleursIdentite);
+    Cadre->SetVXSkinData(skin);
+    for (TVXSkinPanel* s : Cadre->Separateurs)
+        EXPECT_EQ(s->Color(), JeuCouleursIdentite.CouleurFoncee);
 }
 
 TEST_F(FrameAdresseConnexion, LesOptionsDHistorique) {

@@ -18,6 +18,7 @@
 #include "testing/serveur_essai/serveurhttp/PanneauxLumineuxEssai.h"
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/forms/titres/PanelTitre.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/OptionsAffichageCellule.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/menus/Menus.h"
@@ -172,6 +173,25 @@ TEST_F(PanneauxLumineux, ChaqueRafraichissementRedemandeAuServeur) {
     EXPECT_EQ(Frame->Liste->GetNbLignes(), 0);
     Frame->Actualiser();
     EXPECT_EQ(Frame->Liste->GetNbLignes(), 5);
+}
+
+// The list stands as tall as its rows, and with no display as tall as
+// one row: four rows fewer than five, four row heights lower.
+TEST_F(PanneauxLumineux, SansAffichageLaListeGardeUneRangee) {
+    Ouvrir();
+    tests::Pomper();
+    ASSERT_EQ(Frame->Liste->GetNbLignes(), 5);
+    const std::int32_t cinq = Frame->Liste->Height();
+    const std::int32_t rangee =
+        Frame->Liste->ListeChoix->DefaultRowHeight() + Frame->Liste->ListeChoix->ListLineWidth();
+    ASSERT_GT(rangee, 0);
+    ASSERT_TRUE(Refuser("IServiceASPanneauxLumineux.GetInfos", "Affichages indisponibles."));
+    Frame->Actualiser();
+    tests::Pomper();
+    ASSERT_EQ(Frame->Liste->GetNbLignes(), 0);
+    EXPECT_EQ(Frame->Liste->GetNbLignesMin(), 1);
+    // Within a line's width per row; two rows kept would be a row less.
+    EXPECT_NEAR(cinq - Frame->Liste->Height(), 4 * rangee, 4);
 }
 
 // A server without the web servers' services.

@@ -14,6 +14,7 @@
 #include "ui/controls/saisies/Saisies.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/controls/skin/SkinData.h"
+#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/titres/PanelTitre.h"
 
 namespace vx {
@@ -154,6 +155,10 @@ TFrameAS_ParametresAdresseConnexion::TFrameAS_ParametresAdresseConnexion(
         s->SetName(u"PanelTrait" + String(1, static_cast<char16_t>(u'1' + i)));
         // The skin's dark colour, as the other screens' separation lines;
         // bound before the parent is given, which brings the skin data.
+        // Until a skin colours it (and in a window with none) the neutral
+        // set's: the panel's own colour is the page's background, on which
+        // the line would not show.
+        s->SetColor(VXJeuxCouleurs::JeuNeutre().CouleurFoncee);
         s->OnPostInitSkinData = [s](TVXSkinData* D) {
             if (D) s->SetColor(D->JeuCouleurs().CouleurFoncee);
         };

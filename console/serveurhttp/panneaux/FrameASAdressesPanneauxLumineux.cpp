@@ -40,6 +40,8 @@ TFrameASAdressesPanneauxLumineux::TFrameASAdressesPanneauxLumineux(
 
     Liste->DefinirColonnes({0, 1, 2}, {130, 145, 500});
     Liste->SetHauteursLignesTitre({1.0, 1.0});
+    // A server with no display shows one empty row under the titles.
+    Liste->SetNbLignesMin(1);
     Liste->SetAlign(alTop);
     Liste->SetPopupMenuProc(
         [this](TVXPopupMenu* AMenu, TListeSelec*, const TLignesSelec&) { RemplirMenu(AMenu); });

@@ -56,6 +56,8 @@ public:
     void DefinirProfils(RefPtr<IGestionBaseUtilisateurs> ABase,
                         RefPtr<IGestionDroitsFonctionnelsAdmin> ADroits,
                         const std::vector<std::uint32_t>& AProfils, bool ASuperAdministrateur);
+    // The profiles last given, as given.
+    const std::vector<std::uint32_t>& Profils() const { return FProfils; }
     void AfficherCategorieAdministration(std::uint8_t APosition);
     void AfficherCategorieModification(std::uint8_t APosition);
     void AfficherCategorieConsultation(std::uint8_t APosition);

@@ -90,12 +90,14 @@ private:
 TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(
     TComponent* AOwner, TBaseXiUTI& ABase, RefPtr<IGestionBaseUtilisateurs> AGestion,
     RefPtr<IGestionDroitsFonctionnelsAdmin> ADroits,
-    RefPtr<IInformationApplication> AInformationApplication, bool ASuperAdministrateur)
+    RefPtr<IInformationApplication> AInformationApplication, bool ASuperAdministrateur,
+    TServiceVelmontActualisation* AActualisation)
     : TVXSkinFrame(AOwner),
       FBase(ABase),
       FGestion(std::move(AGestion)),
       FDroits(std::move(ADroits)),
       FSuperAdministrateur(ASuperAdministrateur),
+      FActualisation(AActualisation),
       FRegles(ABase, ASuperAdministrateur) {
     SetBounds(0, 0, 763, 411);
     PanelPrincipal = PlacerAligne<TVXSkinPanel>(this, this, u"PanelPrincipal", alClient);
@@ -234,10 +236,12 @@ TFicheProfilsUtilisateurs::TFicheProfilsUtilisateurs(
     FFrame->DefinirColonnes({0}, {200});
     FFrame->SetHauteursLignesTitre({1.0});
     FFrame->SetContenu(FContenu.get(), {cSelecAvecMultiSelection, cSelecAvecCheck});
-    Actualiser();
+    Reafficher();
+    if (FActualisation) FActualisation->AjouterActualisable(this, false);
 }
 
 TFicheProfilsUtilisateurs::~TFicheProfilsUtilisateurs() {
+    if (FActualisation) FActualisation->EnleverActualisable(this, false);
     if (FFrame) FFrame->DetacherContenu();
     ListeProfilsUtilisateurs->SetInterfaceur(nullptr);
     ListeCategorie->SetInterfaceur(nullptr);
@@ -274,6 +278,26 @@ const TypeCategorie* TFicheProfilsUtilisateurs::ListeDuGenre(TypeGenreAutorisati
 }
 
 void TFicheProfilsUtilisateurs::Actualiser() {
+    // An entry open in a cell or over the delay stays over what it edits:
+    // the rows are not moved under it.
+    if (TSingletonGestionSaisies::EstEnSaisie() || !FBase.GroupeUtilisateurs) return;
+    // The list's rows are positions in the order by name: a profile made,
+    // renamed or removed elsewhere moves them. The rows chosen follow
+    // their profiles.
+    const std::vector<std::uint32_t> choisis = ProfilsSelectionnes();
+    const std::size_t avant = FSelection.size();
+    Reafficher();
+    std::vector<std::uint32_t> lignes;
+    for (std::size_t i = 0; i < FLignes.size(); ++i)
+        if (std::find(choisis.begin(), choisis.end(), FLignes[i]) != choisis.end())
+            lignes.push_back(static_cast<std::uint32_t>(i + 1));
+    ListeProfilsUtilisateurs->ViderSelection();
+    if (!lignes.empty()) ListeProfilsUtilisateurs->SelectionnerCles(lignes);
+    // The rights shown are those of the profiles left.
+    if (FSelection.size() != avant && !FSelection.empty()) SelectionCategorie();
+}
+
+void TFicheProfilsUtilisateurs::Reafficher() {
     if (!FBase.GroupeUtilisateurs) return;
     FLignes = FRegles.ProfilsParNom();
     ListeProfilsUtilisateurs->SetNombreLignes(static_cast<std::int32_t>(FLignes.size()), 0, 0);
@@ -336,7 +360,7 @@ void TFicheProfilsUtilisateurs::ReprendrePremiereCategorie() {
     ListeCategorie->ViderSelection();
     ListeCategorie->SelectionnerCle(1);
     SelectionCategorie();
-    Actualiser();
+    Reafficher();
 }
 
 void TFicheProfilsUtilisateurs::SelectionProfils() {
@@ -345,11 +369,11 @@ void TFicheProfilsUtilisateurs::SelectionProfils() {
     FSelection = FRegles.SelectionDeMemeGenre(profils, melanges);
     PanelDroit->SetCaption(melanges ? R(FicheProfilsUtilisateurs_RS_GenresMelanges) : String{});
     if (FSelection.empty()) {
-        Actualiser();
+        Reafficher();
         return;
     }
     ListeCategorie->ViderSelection();
-    Actualiser();
+    Reafficher();
     std::size_t nombre = 0;
     const TypeCategorie* liste = ListeDuGenre(Profil(FSelection.front())->Autorisations, nombre);
     const TypeCategorie* trouvee = std::find(liste, liste + nombre, FCategorie);
@@ -372,7 +396,7 @@ void TFicheProfilsUtilisateurs::SelectionCategorie() {
         if (ligne >= 1 && ligne <= nombre) position = ligne - 1;
     }
     FCategorie = liste[position];
-    Actualiser();
+    Reafficher();
     FContenu->DefinirProfils(FGestion, FDroits, FSelection, FSuperAdministrateur);
     const auto p = static_cast<std::uint8_t>(position);
     if (genre == GA_Admin)
@@ -396,7 +420,7 @@ void TFicheProfilsUtilisateurs::EditerCellule(std::int32_t AColonne, std::int32_
                                                   kLongueurNom, true, false, nullptr, touche, texte,
                                                   nullptr))
             return;
-        if (FRegles.ValiderNom(numero, texte)) Actualiser();
+        if (FRegles.ValiderNom(numero, texte)) Reafficher();
         return;
     }
     if (!numero) return;
@@ -404,14 +428,14 @@ void TFicheProfilsUtilisateurs::EditerCellule(std::int32_t AColonne, std::int32_
     if (FRegles.ChangerGenre(numero, kGenres[AColonne - 1]))
         ReprendrePremiereCategorie();
     else
-        Actualiser();
+        Reafficher();
 }
 
 void TFicheProfilsUtilisateurs::SupprimerSelection() {
     if (!FRegles.SupprimerSelection(ProfilsSelectionnes())) return;
     ListeProfilsUtilisateurs->ViderSelection();
     FSelection.clear();
-    Actualiser();
+    Reafficher();
 }
 
 void TFicheProfilsUtilisateurs::RemplirDeconnexion() {
@@ -467,9 +491,9 @@ void TFicheProfilsUtilisateurs::ToutSelectionner() {
 
 void TFicheProfilsUtilisateurs::DupliquerSelection() {
     const std::vector<std::uint32_t> copies = FRegles.Dupliquer(ProfilsSelectionnes());
-    Actualiser();
+    Reafficher();
     SelectionnerProfils(copies);
-    Actualiser();
+    Reafficher();
 }
 
 void TFicheProfilsUtilisateurs::TransformerSelection(const TypeGenreAutorisation* AGenre) {

@@ -5,7 +5,13 @@
 // their automatic disconnection. The changes are those of
 // TReglesProfilsUtilisateurs; after each the screen reads the table again.
 //
-//   auto* fiche = CreerCadre<TFicheProfilsUtilisateurs>(owner, base, droits, identite, false);
+// Given a refresh service, the screen joins its every-pass list while it
+// lives (the service must outlive it, as an entity's does its screens):
+// each pass reads the table again, but none while an in-place entry is
+// open, and profiles removed meanwhile leave the selection.
+//
+//   auto* fiche = new TFicheProfilsUtilisateurs(owner, base, gestion, droits, identite, false,
+//                                               entite->Actualisation());
 //
 // UI thread only.
 
@@ -65,10 +71,13 @@ public:
                               RefPtr<IGestionBaseUtilisateurs> AGestion,
                               RefPtr<IGestionDroitsFonctionnelsAdmin> ADroits,
                               RefPtr<IInformationApplication> AInformationApplication,
-                              bool ASuperAdministrateur);
+                              bool ASuperAdministrateur,
+                              TServiceVelmontActualisation* AActualisation = nullptr);
     ~TFicheProfilsUtilisateurs() override;
 
-    // IActualisable: the table read again.
+    // IActualisable: the table read again, the rows selected kept on their
+    // profiles (those removed meanwhile dropped); nothing while an in-place
+    // entry is open.
     void Actualiser() override;
     HRESULT QueryInterface(const TGUID& AIid, void** AObjet) override;
     std::int32_t _AddRef() override { return -1; }
@@ -118,6 +127,8 @@ public:
     TListeSelec* FFrame = nullptr;
 
 private:
+    // The table read again (what every change of the screen ends with).
+    void Reafficher();
     void RemplirDeconnexion();
     std::vector<std::uint32_t> ProfilsSelectionnes() const;
     void SelectionnerProfils(const std::vector<std::uint32_t>& AProfils);
@@ -129,6 +140,7 @@ private:
     RefPtr<IGestionBaseUtilisateurs> FGestion;
     RefPtr<IGestionDroitsFonctionnelsAdmin> FDroits;
     bool FSuperAdministrateur;
+    TServiceVelmontActualisation* FActualisation;
     TReglesProfilsUtilisateurs FRegles;
     std::vector<std::uint32_t> FLignes;
     std::vector<std::uint32_t> FSelection;

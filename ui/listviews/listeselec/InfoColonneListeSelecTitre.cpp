@@ -75,13 +75,15 @@ void TInfoColonneListeSelec::DessinerCelluleTitre(std::int32_t ACol, std::int32_
     const String court = contenu->GetTitreCourtColonne(FListeSelec, FColContenu, titre);
     const TypeInfoChar glyphe = contenu->GetInfoCharTitre(FListeSelec, FColContenu, titre);
     TRect rect = options.FCelluleFusionnee ? RectFusionTitre(*FListeSelec, options, ARect) : ARect;
-    // A merged title is one cell, drawn whole by each of its columns: the
-    // paint loop filled every column's own background, between the grid's
-    // column lines, and may fill a later column's after this one drew (the
-    // column cut by the client's edge comes last). So the span gets its
-    // background again before its content; whichever column is painted
-    // last leaves it whole.
-    const bool fusionne = rect.Left != ARect.Left || rect.Right != ARect.Right;
+    // A merged title is one cell, drawn whole by each of its columns and
+    // each of its title rows: the paint loop filled every cell's own
+    // background, between the grid's column and row lines, and may fill a
+    // later cell's after this one drew (the column cut by the client's edge
+    // comes last, the lower title row after the upper). So the span gets
+    // its background again before its content, over the lines inside it;
+    // whichever cell is painted last leaves it whole.
+    const bool fusionne = rect.Left != ARect.Left || rect.Right != ARect.Right ||
+                          rect.Top != ARect.Top || rect.Bottom != ARect.Bottom;
     if (fusionne || !options.FBoutonsCellule.empty()) RemplirFondTitre(grille, *GetCanvas(), rect);
     if (!options.FBoutonsCellule.empty())
         DeclarerBoutonsCellule(*this, options.FBoutonsCellule, FColContenu, titre, rect);

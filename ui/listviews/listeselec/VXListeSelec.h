@@ -159,6 +159,11 @@ public:
     std::int32_t GetLargeurHorsColonnes();
     // The frame grows to AValeur when lower.
     void SetHauteurMinimale(std::int32_t AValeur);
+    // The data rows the measured minimum height holds (2 unless told): a
+    // minimum the list measured is measured again with it, one a screen
+    // gave stays.
+    void SetNbLignesMin(std::int32_t AValeur);
+    std::int32_t GetNbLignesMin() const { return FNbLignesMin; }
     void SetHauteurMaximale(std::int32_t AValeur) { FHauteurMaximale = AValeur; }
     void SetNbLignesMaxAffichees(std::int32_t AValeur) { FNbLignesMaxAffichees = AValeur; }
     std::int32_t GetHauteurMinimale() const { return FHauteurMinimale; }

@@ -177,6 +177,14 @@ void TListeSelec::SetHauteurMinimale(std::int32_t AValeur) {
     if (Height() < AValeur) SetHeight(AValeur);
 }
 
+void TListeSelec::SetNbLignesMin(std::int32_t AValeur) {
+    FNbLignesMin = std::max<std::int32_t>(0, AValeur);
+    if (FHauteurMinimaleCalculee) {
+        FHauteurMinimale = 0;
+        FHauteurMinimaleCalculee = false;
+    }
+}
+
 std::int32_t TListeSelec::AjusterNbLignesAHauteur() {
     std::int32_t titres = GetHauteurLignesTitre();
     if (AvecBarreHorizontale()) titres += GetSystemMetricsForDpi(SM_CYHSCROLL, CurrentPPI()) - 1;

@@ -915,6 +915,83 @@ TEST_F(AffichageListeSelec, UnTitreFusionneSeDessineEnUneSeuleCellule) {
     }
 }
 
+// A title merged down over both title rows: one cell, no row line across
+// its middle (along the rows where that line runs, only the title's
+// background beside the text's ink), its text centred on the whole
+// height, in the other titles' colour. The other column's two titles
+// keep their line. With and without the check column and creation line.
+TEST_F(AffichageListeSelec, UnTitreFusionneSurDeuxRangeesNEstPasBarre) {
+    struct Cas {
+        const char* Nom;
+        TypeOptionsListeSelec Options;
+        int Dpi;
+    };
+    const Cas cas[] = {{"seule", {}, 96},
+                       {"seule", {}, 192},
+                       {"coche et creation", {cSelecAvecCheck, cSelecAvecLigneNouveau}, 96},
+                       {"coche et creation", {cSelecAvecCheck, cSelecAvecLigneNouveau}, 192}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.Nom) + " " + std::to_string(c.Dpi));
+        Liste = nullptr;
+        RouvrirFormeA(c.Dpi);
+        Affichage = Creer<TContenuAffichageEssai>();
+        Affichage->SurOptionsTitre = [](std::int32_t AColonne, std::int32_t,
+                                        TypeOptionsAffichageTitre& o) {
+            if (AColonne == 1) o.FusionnerCellules({1}, -2, -1);
+            return true;
+        };
+        Preparer(c.Options, 3, {1.0, 1.0}, {90, 150});
+        Affichage->Titres = {{0, u"Nom"}, {1, u"Adresse de connexion"}};
+        Grille()->Invalidate();
+        Pomper();
+        const QImage image = Grille()->Widget()->grab().toImage();
+        const TRect haut = Grille()->CellRect(Col(1), 0, false);
+        const TRect bas = Grille()->CellRect(Col(1), 1, false);
+        ASSERT_LT(haut.Bottom, bas.Top) << "no line between the title rows";
+        ASSERT_LE(bas.Bottom, image.height());
+        const QRgb fond = image.pixel(haut.Left + 2, haut.Top + 2);
+        const auto ecart = [&](QRgb p) {
+            return std::abs(qRed(p) - qRed(fond)) + std::abs(qGreen(p) - qGreen(fond)) +
+                   std::abs(qBlue(p) - qBlue(fond));
+        };
+        // The ink's extent over the span and its strongest pixel, read
+        // off the rows where the line would run (it would count as ink).
+        TRect encre{haut.Right, bas.Bottom, haut.Left, haut.Top};
+        QRgb forte = fond;
+        for (std::int32_t y = haut.Top + 1; y < bas.Bottom - 1; ++y)
+            for (std::int32_t x = haut.Left + 1; x < haut.Right - 1; ++x) {
+                if (y >= haut.Bottom && y < bas.Top) continue;
+                const QRgb p = image.pixel(x, y);
+                if (ecart(p) < 90) continue;
+                encre.Left = std::min(encre.Left, x);
+                encre.Right = std::max(encre.Right, x + 1);
+                encre.Top = std::min(encre.Top, y);
+                encre.Bottom = std::max(encre.Bottom, y + 1);
+                if (ecart(p) > ecart(forte)) forte = p;
+            }
+        ASSERT_LT(encre.Left, encre.Right) << "no text in the merged title";
+        // Along the rows of the line, beside the text: the background.
+        for (std::int32_t y = haut.Bottom; y < bas.Top; ++y)
+            for (std::int32_t x = haut.Left + 1; x < haut.Right - 1; ++x) {
+                if (x >= encre.Left - 1 && x <= encre.Right) continue;
+                ASSERT_EQ(image.pixel(x, y), fond) << "line pixel at " << x << "," << y;
+            }
+        EXPECT_NEAR((encre.Top + encre.Bottom) / 2.0, (haut.Top + bas.Bottom) / 2.0, 3.0)
+            << encre.Top << ".." << encre.Bottom << " over " << haut.Top << ".." << bas.Bottom;
+        EXPECT_NEAR((encre.Left + encre.Right) / 2.0, (haut.Left + haut.Right) / 2.0, 3.0);
+        // In the colour of the other titles.
+        const TRect autre = Grille()->CellRect(Col(0), 1, false);
+        QRgb forteAutre = fond;
+        for (std::int32_t y = autre.Top; y < autre.Bottom; ++y)
+            for (std::int32_t x = autre.Left + 1; x < autre.Right - 1; ++x)
+                if (ecart(image.pixel(x, y)) > ecart(forteAutre)) forteAutre = image.pixel(x, y);
+        EXPECT_TRUE(CouleurProche(TColor(forte & 0xFFFFFF), TColor(forteAutre & 0xFFFFFF), 40));
+        // The column beside keeps the line between its two titles.
+        const TRect gauche = Grille()->CellRect(Col(0), 0, false);
+        EXPECT_NE(image.pixel(gauche.Left + 2, gauche.Bottom), fond);
+    }
+}
+
 TEST_F(AffichageListeSelec, UneCelluleFusionneePrendLeRectangleDeSaFusion) {
     Preparer({}, 3);
     Affichage->SurOptions = [](std::int32_t, std::int32_t ALigne, TypeOptionsAffichageCellule& o) {
