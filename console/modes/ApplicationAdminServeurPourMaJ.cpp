@@ -1,7 +1,5 @@
 #include "console/modes/ApplicationAdminServeurPourMaJ.h"
 
-#include <sys/socket.h>
-
 #include <algorithm>
 
 #include "application/dossiers/I_DossierSpecial.h"

@@ -9,8 +9,6 @@
 // not read the servers' peers (docs/testing.md).
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QTimer>
@@ -38,6 +36,7 @@
 #include "platform/registre/Registre.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/PairsBruts.h"
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/svcmaj_essai/ServiceMajEssai.h"
@@ -107,19 +106,6 @@ ServeurDistant Serveur(std::string AVersion, int AGenre = GAI_ServeurHttp) {
     return {std::move(AVersion), AGenre, ServeurDistant::Present};
 }
 
-// A loopback port nobody listens on (taken, then let go).
-std::uint16_t PortFerme() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adresse{};
-    adresse.sin_family = AF_INET;
-    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t longueur = sizeof adresse;
-    ::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&adresse), &longueur);
-    ::close(s);
-    return ntohs(adresse.sin_port);
-}
-
 class ModeMiseAJour : public TestReglagesRestaures {
 protected:
     ModeMiseAJour() {
@@ -185,7 +171,7 @@ protected:
                 entree.PortServeur = *pret->Port;
                 Ports.push_back(*pret->Port);
             } else if (s.Sorte == ServeurDistant::PortFerme) {
-                entree.PortServeur = PortFerme();
+                entree.PortServeur = PortTcpLibre();  // nobody listens there
                 Ports.push_back(entree.PortServeur);
             } else {
                 entree.AdresseServeur = u"serveur-inexistant.invalid";
