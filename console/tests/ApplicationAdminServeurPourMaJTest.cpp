@@ -9,6 +9,7 @@
 // not read the servers' peers (docs/testing.md).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTimer>
 #include <chrono>
@@ -105,11 +106,6 @@ ServeurDistant Serveur(std::string AVersion, int AGenre = GAI_ServeurHttp) {
     return {std::move(AVersion), AGenre, ServeurDistant::Present};
 }
 
-// A loopback port nobody listens on (taken, then let go).
-std::uint16_t PortFerme() {
-    return PortTcpLibre();
-}
-
 class ModeMiseAJour : public TestReglagesRestaures {
 protected:
     ModeMiseAJour() {
@@ -175,7 +171,7 @@ protected:
                 entree.PortServeur = *pret->Port;
                 Ports.push_back(*pret->Port);
             } else if (s.Sorte == ServeurDistant::PortFerme) {
-                entree.PortServeur = PortFerme();
+                entree.PortServeur = PortTcpLibre();  // nobody listens there
                 Ports.push_back(entree.PortServeur);
             } else {
                 entree.AdresseServeur = u"serveur-inexistant.invalid";

@@ -178,9 +178,11 @@ void TInterlocuteur::TransmettreReponse(const TGUID& AIdSource, const TGUID& AId
                 pair->TransmettreReponse(AIdSource, AIdDestination, ANumero, AAutorisations,
                                          AStatut, ADonnees);
             else
+                // Framed from the answer where it lies: a record of it would
+                // copy the whole answer once more.
                 intermediaire->TraiterMessageRecu(this, AIdSource, AIdDestination, ANumero,
                                                   AAutorisations | AUT_REPONSE,
-                                                  EcrireTrameReponse({AStatut, ADonnees}));
+                                                  EcrireTrameReponse(AStatut, ADonnees));
             return;
         }
         if (AIdDestination != FIdentifiant)

@@ -65,6 +65,34 @@ TEST(TramesEchange, UneReponseAUnStatutEtUnBloc) {
     EXPECT_FALSE(LireTrameReponse(Hexa("00 00000000")).EstException());
 }
 
+// Written from the answer's bytes where they lie, the frame is the one the
+// record gives, byte for byte: header, then the bytes read back unchanged.
+TEST(TramesEchange, UneReponseEcriteDepuisSesOctetsEstCelleDeLEnregistrement) {
+    Octets grand(3 * 1024 * 1024 + 7);
+    for (std::size_t i = 0; i < grand.size(); ++i) grand[i] = static_cast<Octet>(i * 31 + 7);
+    struct Cas {
+        std::uint8_t Statut;
+        Octets Donnees;
+    };
+    const std::vector<Cas> cas = {{0, {}}, {0, {0x41}}, {1, {0x00, 0xFF, 0x10}}, {0, grand}};
+    for (const Cas& c : cas) {
+        const Octets o = EcrireTrameReponse(c.Statut, c.Donnees);
+        EXPECT_EQ(o, EcrireTrameReponse(TypeTrameReponse{c.Statut, c.Donnees})) << c.Donnees.size();
+        ASSERT_EQ(o.size(), 5 + c.Donnees.size());
+        EXPECT_EQ(o[0], c.Statut);
+        const std::uint32_t longueur =
+            o[1] | (o[2] << 8) | (o[3] << 16) | (static_cast<std::uint32_t>(o[4]) << 24);
+        EXPECT_EQ(longueur, c.Donnees.size());
+        const TypeTrameReponse t = LireTrameReponse(o);
+        EXPECT_EQ(t.Statut, c.Statut);
+        EXPECT_EQ(t.Donnees, c.Donnees);
+    }
+    // Part of a larger array: only those bytes, from where they lie.
+    const std::span<const Octet> milieu = std::span<const Octet>(grand).subspan(1000, 300);
+    const Octets o = EcrireTrameReponse(0, milieu);
+    EXPECT_EQ(LireTrameReponse(o).Donnees, Octets(milieu.begin(), milieu.end()));
+}
+
 TEST(TramesEchange, LesDonneesEtSignauxDeCanalPortentLeurGuid) {
     const Octets d = EcrireTrameDonneesCanal({GuidEssai, Octets{0x99}});
     EXPECT_EQ(d, Hexa(GuidOctets + " 01000000 99"));

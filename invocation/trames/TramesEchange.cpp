@@ -77,12 +77,16 @@ Octets EcrireTrameRequete(const TypeTrameRequete& ATrame) {
 }
 
 Octets EcrireTrameReponse(const TypeTrameReponse& ATrame) {
-    VerifierTaille(ATrame.Donnees.size(), Interlocuteur_RS_FormatReponseIncorrecte);
+    return EcrireTrameReponse(ATrame.Statut, ATrame.Donnees);
+}
+
+Octets EcrireTrameReponse(std::uint8_t AStatut, std::span<const std::uint8_t> ADonnees) {
+    VerifierTaille(ADonnees.size(), Interlocuteur_RS_FormatReponseIncorrecte);
     Octets o;
-    o.reserve(TailleEnTeteReponse + ATrame.Donnees.size());
-    o.push_back(ATrame.Statut);
-    AjouterLongueur(o, ATrame.Donnees.size());
-    plateforme::AjouterOctets(o, ATrame.Donnees.data(), ATrame.Donnees.size());
+    o.reserve(TailleEnTeteReponse + ADonnees.size());
+    o.push_back(AStatut);
+    AjouterLongueur(o, ADonnees.size());
+    plateforme::AjouterOctets(o, ADonnees.data(), ADonnees.size());
     return o;
 }
 

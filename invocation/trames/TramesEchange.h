@@ -51,6 +51,9 @@ bool LireGuid(LecteurOctets& ALecteur, TGUID& AGuid);
 
 Octets EcrireTrameRequete(const TypeTrameRequete& ATrame);
 Octets EcrireTrameReponse(const TypeTrameReponse& ATrame);
+// The same frame written straight from an answer's bytes, with no record
+// holding a copy of them first.
+Octets EcrireTrameReponse(std::uint8_t AStatut, std::span<const std::uint8_t> ADonnees);
 Octets EcrireTrameDonneesCanal(const TypeTrameDonneesCanal& ATrame);
 Octets EcrireTrameSignalCanal(const TGUID& AGuidCanal);
 
