@@ -30,6 +30,7 @@
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
+#include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/grid/tests/GrilleFenetreEssai.h"
@@ -170,6 +171,7 @@ protected:
     tests::TSessionsConsoleEssai Console{kIdSession};
     RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
     RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
+    TInscriptionCacheImages Cache;
     std::unique_ptr<TForm> Forme;
     TFicheListesAffectationUtilisateurs* Fiche = nullptr;
     std::uint32_t Lycee = 0, College = 0, Admin = 0, Direction = 0, Profs = 0;
@@ -239,6 +241,12 @@ TEST_F(FicheAffectations, TheProfilesAndTheirUsersWithoutTheInitialUser) {
     EXPECT_EQ(L()->GetContenu()->GetTitreColonne(L(), 1, 0), u"Nom");
     EXPECT_FALSE(L()->GetContenu()->EstEnLectureSeule(L(), 0, LigneDe(L(), u"martin", 0)));
     EXPECT_TRUE(L()->GetContenu()->EstEnLectureSeule(L(), 0, LigneDe(L(), u"Professeurs", 0)));
+    // The add sign on the profiles' rows only.
+    TypeOptionsAffichageImageCellule image;
+    EXPECT_NE(L()->GetContenu()->GetImageCellule(L(), 0, LigneDe(L(), u"Professeurs", 0), image),
+              nullptr);
+    EXPECT_EQ(L()->GetContenu()->GetImageCellule(L(), 0, LigneDe(L(), u"martin", 0), image),
+              nullptr);
 }
 
 // --- Drops ------------------------------------------------------------------------------------

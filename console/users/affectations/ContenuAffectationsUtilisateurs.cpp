@@ -153,8 +153,10 @@ String TContenuOV_AffectationsUtilisateurs::GetTitreColonne(TListeSelec*, std::i
 
 TGraphic* TContenuOV_AffectationsUtilisateurs::GetImageCelluleArticle(
     TListeSelec*, std::uint32_t, const TypeContenuLigne& AContenu, std::int32_t, std::int32_t,
-    TypeOptionsAffichageImageCellule&) {
+    TypeOptionsAffichageImageCellule& AOptions) {
     if (AContenu.GenreLigne != kLigneProfilAffectation) return nullptr;
+    // Before the profile's name, where the click that adds users lands.
+    AOptions.HAlign = taLeftJustify;
     RefPtr<IGestionCacheImages> cache;
     if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache) || !cache)
         return nullptr;
