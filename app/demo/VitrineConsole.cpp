@@ -140,6 +140,10 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Profiles screen: begin ----
     AVitrine.AjouterFenetre(u"Profils d'utilisation", CreerVitrineProfils(&AVitrine));
     // ---- Profiles screen: end ----
+
+    // ---- Assignments of users to profiles: begin ----
+    AVitrine.AjouterFenetre(u"Affectations des utilisateurs", CreerVitrineAffectations(&AVitrine));
+    // ---- Assignments of users to profiles: end ----
 }
 
 }  // namespace vx

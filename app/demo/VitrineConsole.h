@@ -184,4 +184,9 @@ TCustomForm* CreerVitrineDroitsProfils(TComponent* AOwner);
 TCustomForm* CreerVitrineProfils(TComponent* AOwner);
 // ---- Rights tree of the profiles: end ----
 
+// ---- Assignments of users to profiles: begin ----
+// The assignments page of one planning (VitrineConsoleAffectations.cpp).
+TCustomForm* CreerVitrineAffectations(TComponent* AOwner);
+// ---- Assignments of users to profiles: end ----
+
 }  // namespace vx
