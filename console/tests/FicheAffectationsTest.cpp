@@ -249,6 +249,33 @@ TEST_F(FicheAffectations, TheProfilesAndTheirUsersWithoutTheInitialUser) {
               nullptr);
 }
 
+// An administrator whose profile there is synchronised may not assign: he
+// sees no data server to choose, and on a preset one nothing acts.
+TEST_F(FicheAffectations, WithoutTheRightNothingActs) {
+    Ouvrir(Chef);
+    EXPECT_EQ(Fiche->ListeServeurs()->GetNbLignes(), 0);
+    Fermer();
+    Ouvrir(Chef, 0, Lycee);
+    ASSERT_GT(L()->GetNbLignes(), 0);
+    EXPECT_FALSE(Fiche->ContenuAffectations()->AvecDroits());
+    bool ouvert = false;
+    Fiche->ContenuAffectations()->FChoisirUtilisateurs = [&](std::uint32_t, std::uint32_t) {
+        ouvert = true;
+        return false;
+    };
+    CliquerCellule(L(), LigneDe(L(), u"Professeurs", 0), false, 1);
+    EXPECT_FALSE(ouvert);
+    EXPECT_FALSE(Accepte(u"martin", u"durand"));
+    Selectionner({u"martin"});
+    EXPECT_FALSE(Fiche->ContenuAffectations()->Supprimer(L(), L()->GetLignesSelectionnees()));
+    String question = u"x";
+    EXPECT_TRUE(
+        L()->GetContenu()->AutoriserSuppression(L(), L()->GetLignesSelectionnees(), question));
+    EXPECT_EQ(question, u"");
+    EXPECT_TRUE(Vues().empty());
+    EXPECT_EQ(ProfilDe(Martin, Lycee), Profs);
+}
+
 // --- Drops ------------------------------------------------------------------------------------
 
 TEST_F(FicheAffectations, WhatMayBeDroppedWhere) {
