@@ -257,7 +257,7 @@ bool TContenuOV_AffectationsUtilisateurs::Supprimer(TListeSelec*, const TLignesS
         try {
             RefPtr<IServiceAffectationUtilisateur> service =
                 base->GetService<IServiceAffectationUtilisateur>();
-            if (!service) throw Exception(u"Service d'affectation indisponible");
+            if (!service) throw Exception(Affectations_RS_ServiceAbsent);
             resultat = service->SupprimerTableau(affectations, OOT_ContinuerSiErreur);
         } catch (const std::exception& e) {
             // The rights text only for the server's refusal: any other
@@ -371,7 +371,7 @@ void TContenuOV_AffectationsUtilisateurs::SurDepot(TListeSelec* AListe, TDragCon
             continue;
         }
         try {
-            if (!service) throw Exception(u"Service d'affectation indisponible");
+            if (!service) throw Exception(Affectations_RS_ServiceAbsent);
             std::uint32_t numero = 0;
             service->AffecterUtilisateurAuGroupe(FServeurDonnees, u, profil, numero);
         } catch (const std::exception& e) {

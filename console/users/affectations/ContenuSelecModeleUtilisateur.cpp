@@ -92,7 +92,7 @@ bool TContenuSelecModeleUtilisateur::Supprimer(TListeSelec*, const TLignesSelec&
     try {
         RefPtr<IServiceModeleServeurDonnees> service =
             FBase.GetService<IServiceModeleServeurDonnees>();
-        if (!service) throw Exception(u"Service des modèles indisponible");
+        if (!service) throw Exception(Affectations_RS_ServiceAbsent);
         for (const std::uint32_t m : modeles) service->Supprimer(m);
     } catch (const std::exception&) {
         I_MessageSimple::AfficherInformation(

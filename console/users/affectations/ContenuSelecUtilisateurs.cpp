@@ -76,7 +76,7 @@ bool TContenuSelecUtilisateurs::Valider(TListeSelec* AListe, const TLignesSelec&
     if (ajoutes.empty() && retires.empty()) return true;
     RefPtr<IServiceAffectationUtilisateur> service =
         Base().GetService<IServiceAffectationUtilisateur>();
-    if (!service) throw Exception(u"Service d'affectation indisponible");
+    if (!service) throw Exception(Affectations_RS_ServiceAbsent);
     if (!ajoutes.empty()) service->AffecterTableauUtilisateursAuGroupe(FServeur, ajoutes, FProfil);
     if (!retires.empty()) service->RetirerTableauUtilisateursDuGroupe(FServeur, retires, FProfil);
     return true;

@@ -273,7 +273,7 @@ void TFicheListesAffectationUtilisateurs::ibtnAppliquerModeleClick() {
     // choice would be changed unseen.
     try {
         RefPtr<IServiceServeurDonnees> service = base->GetService<IServiceServeurDonnees>();
-        if (!service) throw Exception(u"Service des plannings indisponible");
+        if (!service) throw Exception(Affectations_RS_ServiceAbsent);
         for (const std::uint32_t s : ServeursChoisis()) service->AppliquerUnModele(s, modele);
     } catch (const std::exception&) {
         I_MessageSimple::AfficherInformation(
@@ -294,7 +294,7 @@ void TFicheListesAffectationUtilisateurs::ibtnCreerModeleClick() {
     try {
         RefPtr<IServiceModeleServeurDonnees> service =
             base->GetService<IServiceModeleServeurDonnees>();
-        if (!service) throw Exception(u"Service des modèles indisponible");
+        if (!service) throw Exception(Affectations_RS_ServiceAbsent);
         std::uint32_t cree = 0;
         service->CreerDepuisServeurDonneesEtNom(choisis.front(), nom, cree);
     } catch (const std::exception& e) {

@@ -16,6 +16,10 @@ VX_RESOURCESTRING(Chaines_OV_RS_Plannings1, u"Plannings");
 VX_RESOURCESTRING(Chaines_OV_RS_VousDevezEtreConnecteAuControleur,
                   u"Vous devez être connecté au contrôleur pour accéder à ces informations.");
 
+// A base whose server offers not the service a change needs.
+VX_RESOURCESTRING(Affectations_RS_ServiceAbsent,
+                  u"Le serveur de la base des utilisateurs est injoignable.");
+
 // The users chooser.
 VX_RESOURCESTRING(SupContenuUtilisateurs_RS_Login, u"Id. de connexion");
 VX_RESOURCESTRING(SupContenuUtilisateurs_RS_Nom, u"Nom");
