@@ -29,6 +29,7 @@
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
+#include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/forms/titres/PanelTitre.h"
@@ -37,6 +38,7 @@
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "ui/window/controles/Fiche.h"
 #include "ui/window/glisser/Glisser.h"
+#include "ui/window/menus/Menus.h"
 #include "users/services/ServiceAffectationUtilisateur.vxd.h"
 #include "users/services/ServiceGroupeUtilisateurs.vxd.h"
 #include "users/services/ServiceModeleServeurDonnees.vxd.h"
@@ -386,6 +388,28 @@ TEST_F(FicheAffectations, ARemovalAnsweredNoOrOfTheConnectedUserAloneSendsNothin
     Synchroniser();
     EXPECT_EQ(Copie->FluxRecus(), flux);
     EXPECT_EQ(ProfilDe(Martin, Lycee), Profs);
+}
+
+// The list's menu "Retirer du profil" removes the chosen users as the
+// trash can does.
+TEST_F(FicheAffectations, TheMenusRemoval) {
+    Ouvrir(Super);
+    ChoisirPlannings({u"Lycée"});
+    Selectionner({u"martin", u"durand"});
+    L()->AppelerPopupMenuProc();
+    TMenuItem* retirer = nullptr;
+    TMenuItem& items = L()->ListeChoix->GetPopupMenu()->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Items(i)->Caption == u"Retirer du profil") retirer = items.Items(i);
+    ASSERT_NE(retirer, nullptr);
+    retirer->OnClick(retirer);
+    EXPECT_EQ(Vues(), (V{{"", "Confirmez-vous le retrait des utilisateurs de leur profil ?"}}));
+    EXPECT_EQ(ProfilDe(Martin, Lycee), 0u);
+    EXPECT_EQ(ProfilDe(Durand, Lycee), 0u);
+    // The list read again.
+    const std::vector<String> lignes = Textes(0);
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), u"martin"), 0);
+    EXPECT_EQ(std::count(lignes.begin(), lignes.end(), u"chef"), 1);
 }
 
 // --- A click on a profile -----------------------------------------------------------------------
