@@ -144,6 +144,9 @@ void AjouterFenetresConsole([[maybe_unused]] TVitrineDialogues& AVitrine) {
     // ---- Users tab: begin ----
     AVitrine.AjouterFenetre(u"Utilisateurs du réseau", CreerVitrineOngletUtilisateurs(&AVitrine));
     // ---- Users tab: end ----
+    // ---- Assignments of users to profiles: begin ----
+    AVitrine.AjouterFenetre(u"Affectations des utilisateurs", CreerVitrineAffectations(&AVitrine));
+    // ---- Assignments of users to profiles: end ----
 }
 
 }  // namespace vx

@@ -189,5 +189,9 @@ TCustomForm* CreerVitrineProfils(TComponent* AOwner);
 // grouped, the profiles and assignments pages (VitrineConsoleOngletUtilisateurs.cpp).
 TCustomForm* CreerVitrineOngletUtilisateurs(TComponent* AOwner);
 // ---- Users tab: end ----
+// ---- Assignments of users to profiles: begin ----
+// The assignments page of one planning (VitrineConsoleAffectations.cpp).
+TCustomForm* CreerVitrineAffectations(TComponent* AOwner);
+// ---- Assignments of users to profiles: end ----
 
 }  // namespace vx

@@ -118,9 +118,11 @@ TEST_F(BaseUtilisateursEssai, LesServicesAppliquesALaBase) {
     ServiceDe<IServiceServeurDonnees>(proxies)->Creer(u"Lycée", false, serveur);
     ServiceDe<IServiceGroupeUtilisateurs>(proxies)->Creer(GA_Admin, u"Administrateurs", {}, {},
                                                           groupe);
-    ServiceDe<IServiceUtilisateur>(proxies)->Creer(u"", u"Dupont", u"",
-                                                   LoginEnEchange(TypeLoginChiffre::Create(u"jd")),
-                                                   {FU_UtilisateurBase}, dupont);
+    ServiceDe<IServiceUtilisateur>(proxies)->Creer(
+        u"", u"Dupont", u"", LoginEnEchange(TypeLoginChiffre::Create(u"jd")),
+        // Administration takes potential
+        // administrators only.
+        {FU_UtilisateurBase, FU_AdminBasePotentiel}, dupont);
     ServiceDe<IServiceAffectationUtilisateur>(proxies)->AffecterUtilisateurAuGroupe(
         serveur, dupont, groupe, affectation);
     EXPECT_EQ(Flux.size(), 4u);

@@ -85,6 +85,11 @@ public:
                                           Creer<TDroitGestionSecuriteUTIAdministratifOV>(
                                               FBase, static_cast<TQuiEssai*>(ASession->GetQui()))
                                               ->CommeInterface());
+        // Which profiles the session may assign users to, on which data servers.
+        ASession->AjouterExtensionSession(IDroitGestionServeur::IID,
+                                          Creer<TDroitGestionServeurAdministratifOV>(
+                                              FBase, static_cast<TQuiEssai*>(ASession->GetQui()))
+                                              ->CommeInterface());
     }
 
 private:

@@ -1,8 +1,13 @@
 #include "testing/serveur_essai/utilisateurs/services/ServiceModeleServeurDonneesEssai.h"
 
+#include "database/clientserveur/ExceptionsXiCS.h"
+
 namespace vx::essai {
 
 std::uint32_t TServiceModeleServeurDonneesEssai::CreerModele(const String& ANom) {
+    if (B().ModeleServeurDonnees->GetNumeroDeNom(ANom) != 0)
+        throw EOperationImpossibleCS(
+            ChargerChaineRessource(ServiceModeleServeurDonneesEssai_RS_NomDejaPris));
     return CreerArticle(B().ModeleServeurDonnees,
                         [&](TypeModeleServeurDonnees& m) { m.NomModeleServeurDonnees = ANom; });
 }

@@ -9,12 +9,17 @@
 //                                   system name;
 //   CreerDepuisServeurDonneesEtNom  the same under the name given;
 //   Supprimer                       the model and its entries.
-// A missing number raises "Article inexistant".
+// A missing number raises "Article inexistant"; a name another model bears
+// (as the table's order by name compares them) is refused with "Un modèle d'affectations porte déjà
+// ce nom." (EOperationImpossibleCS).
 
 #include "testing/serveur_essai/utilisateurs/services/DoubleBaseUtilisateursEssai.h"
 #include "users/services/ServiceModeleServeurDonnees.vxd.h"
 
 namespace vx::essai {
+
+VX_RESOURCESTRING(ServiceModeleServeurDonneesEssai_RS_NomDejaPris,
+                  u"Un modèle d'affectations porte déjà ce nom.");
 
 class TServiceModeleServeurDonneesEssai
     : public Implements<TObjetInterfacable, IServiceModeleServeurDonnees>,
