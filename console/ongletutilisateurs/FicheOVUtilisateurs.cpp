@@ -4,6 +4,7 @@
 #include "console/parametresaffichage/GestionASParametresAffichages.h"
 #include "console/parametresaffichage/ParametresListeUtilisateurs.h"
 #include "console/users/TraitementImportUtilisateurs.h"
+#include "console/users/affectations/FicheAffectations.h"
 #include "console/users/profils/FicheProfilsUtilisateurs.h"
 #include "foundation/core/Exception.h"
 #include "foundation/objects/ErreurAbandonnee.h"
@@ -70,8 +71,16 @@ void InscrireOngletUtilisateursControleur(bool AInscrire) {
     using TEntite = TGestionServeurAdministreClientControleurServeurSecondaire;
     if (!AInscrire) {
         TEntite::DefinirFabriqueOngletUtilisateurs(nullptr);
+        InscrirePageAffectationsUtilisateurs(nullptr);
         return;
     }
+    InscrirePageAffectationsUtilisateurs([](TComponent* AOwner,
+                                            RefPtr<IGestionBaseUtilisateurs> AGestion,
+                                            RefPtr<IInformationApplication> AInformation,
+                                            std::uint32_t ANumeroServeurDonnees) -> TControl* {
+        return new TFicheListesAffectationUtilisateurs(
+            AOwner, std::move(AGestion), std::move(AInformation), ANumeroServeurDonnees);
+    });
     TEntite::DefinirFabriqueOngletUtilisateurs([](TEntite& AEntite) {
         // The console has no import service and nothing to recover users from.
         return RefPtr<IInstanciateurFrameAS>(Creer<TInstanciateurFrameOVUtilisateurs>(

@@ -66,8 +66,8 @@ using TFabriquePageAffectations = std::function<TControl*(
 // At start-up; an empty function takes the factory away.
 void InscrirePageAffectationsUtilisateurs(TFabriquePageAffectations AFabrique);
 // At start-up: the controller entities made from now on get their users
-// tab's frame (pages 7, no import service, nothing to recover users from).
-// AInscrire false takes it away.
+// tab's frame (pages 7, no import service, nothing to recover users from)
+// and its assignments page. AInscrire false takes both away.
 void InscrireOngletUtilisateursControleur(bool AInscrire = true);
 
 class TFicheOVUtilisateurs : public TVXSkinFrame, public IActualisable {

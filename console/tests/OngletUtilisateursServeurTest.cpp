@@ -18,6 +18,7 @@
 #include "console/parametresaffichage/ParametresListeUtilisateurs.h"
 #include "console/tests/ClientControleurEssai.h"
 #include "console/users/FicheVerificationMDP.h"
+#include "console/users/affectations/FicheAffectations.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "testing/DossierTemporaire.h"
@@ -141,6 +142,8 @@ TEST_F(OngletUtilisateursServeur, LogueSuperAdministrateurLOngletMontreSesTroisP
         durand |= liste->GetContenu()->GetTexteCellule(liste, ColUtilisateurIdentifiantConnexion,
                                                        i) == u"Durand";
     EXPECT_TRUE(durand) << "the downloaded user is not listed";
+    EXPECT_NE(dynamic_cast<TFicheListesAffectationUtilisateurs*>(fiche->Affectations()), nullptr)
+        << "the assignments page is not the console's";
 }
 
 // The console's login needs an administrator: the user loses both
