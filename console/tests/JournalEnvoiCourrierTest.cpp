@@ -5,19 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTimer>
-
 #include "application/identite/InformationApplication.h"
 #include "console/journal/FrameJournalDesEvenements.h"
 #include "console/journal/JournalEnvoiCourrier.h"
 #include "console/tests/DialoguesEssai.h"
+#include "console/tests/VeilleBoiteEssai.h"
 #include "database/tests/ClavierTenuEssai.h"
 #include "foundation/text/Utf.h"
 #include "mail/journal/SourceJournalEnvoiCourrier.h"
-#include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/libelles/VXLabel.h"
-#include "ui/forms/dialogues/VXBoiteDeDialogue.h"
-#include "ui/forms/utilitaires/ControlsUtils.h"
 
 namespace vx::tests {
 namespace {
@@ -57,29 +53,15 @@ TEST_F(JournalEnvoiCourrierTest, LeDialogueMontreLeJournalDuServeurSousSonTitre)
         bool source = false;
         std::size_t lignes = 1;
         String numero = u"(none)";
-        QTimer veille;
-        veille.setInterval(0);
-        int tours = 0;
-        QObject::connect(&veille, &QTimer::timeout, [&] {
-            if (++tours > 2000) {
-                ADD_FAILURE() << "no dialog came";
-                veille.stop();
-                return;
-            }
-            auto* boite =
-                dynamic_cast<TVXCustomBoiteDeDialogue*>(VXControlsUtils::GetFormePremierPlan());
-            if (!boite || !boite->Visible() || boite->ModalResult() != mrNone) return;
-            titre = boite->Caption();
-            if (auto* cadre = dynamic_cast<TFrameJournalDesEvenements*>(boite->Controle())) {
+        TVeilleBoiteEssai veille([&](TVXCustomBoiteDeDialogue& ABoite) {
+            titre = ABoite.Caption();
+            if (auto* cadre = dynamic_cast<TFrameJournalDesEvenements*>(ABoite.Controle())) {
                 categories = cadre->Pages().Categories();
                 lignes = cadre->Pages().Nombre();
                 numero = cadre->LabelIndex->Caption();
                 source = true;
             }
-            boite->Bouton(VXBFermer)->Click();
-            veille.stop();
         });
-        veille.start();
         AfficherJournalEnvoiCourrier(Information, nullptr, nullptr);
         EXPECT_EQ(Utf16VersUtf8(titre), "Journal d'envoi d'emails par le serveur " +
                                             Utf16VersUtf8(Information->GetNom()));
