@@ -32,18 +32,24 @@ class SourceJournalEnvoiCourrierTest : public ::testing::Test,
                                        protected AvecBouclePropre,
                                        protected TConnexionServeurEssai {
 protected:
-    // The server offers the servers' function only when asked to.
-    void Demarrer(bool AFonctionServeur) {
+    // The server offers the servers' function only when asked to. With a
+    // folder of the test's own, reached by TCP (the pipe's socket lies in
+    // the folder the launcher makes).
+    void Demarrer(bool AFonctionServeur, const std::string& ADossier = {}) {
         DeclarerResultatsEnvoiMailServeur();
         std::vector<std::string> options = {"--controle", CheminControle};
         if (AFonctionServeur) options.insert(options.end(), {"--fonctions", "2"});
+        if (!ADossier.empty()) options.insert(options.end(), {"--dossier", ADossier});
         FonctionsClient = kFonctionsRelaisJournalEnvoiCourrier;
-        Connecter(Attente, TransportEssai::Tube, options);
+        Connecter(Attente, ADossier.empty() ? TransportEssai::Tube : TransportEssai::Tcp, options);
         if (HasFatalFailure()) return;
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IGestionnaireInterlocuteurs::IID},
-            static_cast<IGestionnaireInterlocuteurs*>(Gestionnaire.get()));
+        if (!Publie)
+            TSingletonDictionnaireExtensions::AjouterExtensions(
+                {IGestionnaireInterlocuteurs::IID},
+                static_cast<IGestionnaireInterlocuteurs*>(Gestionnaire.get()));
         Publie = true;
+        // A new connection's peer in place of the former one.
+        Gestionnaire->Vider();
         Gestionnaire->Publier(RefPtr<IInterlocuteur>(Peer.get()));
     }
     void TearDown() override {
@@ -174,6 +180,29 @@ TEST_F(SourceJournalEnvoiCourrierTest, LesInformationsDEnvoiViennentDesParametre
                   ->SelectNodes(u"EVENTS/EVENT")
                   .size(),
               0u);
+}
+
+TEST_F(SourceJournalEnvoiCourrierTest, LesParametresEtLeJournalSurviventAUnRedemarrage) {
+    tests::TDossierTemporaire dossier;
+    Demarrer(true, dossier.Chemin().string());
+    if (HasFatalFailure()) return;
+    Ajouter(3, "1", "HIST");
+    ASSERT_EQ(Commande({kCommandeParametresCourriel, "NomExpediteurServeur", "Planning"}),
+              std::optional<std::string>("OK"));
+    ASSERT_EQ(Commande({kCommandeParametresCourriel, "PermetEnvoi", "0"}),
+              std::optional<std::string>("OK"));
+    Deconnecter();
+
+    Demarrer(true, dossier.Chemin().string());
+    if (HasFatalFailure()) return;
+    RefPtr<IServiceEnvoiMailServeur> service =
+        TSourceJournalEvenementEnvoiCourrier::TrouverService();
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->GetInfosEnvoiMailServeur().NomExpediteurServeur, u"Planning");
+    EXPECT_FALSE(service->PermetEnvoi());
+    RefPtr<IDOMDocument> page = Source->GetDocumentJournal({u"HIST"}, 0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(NombreEntrees(page.get()), 3u);
 }
 
 TEST_F(SourceJournalEnvoiCourrierTest, SansServeurOffrantSaFonctionLaSourceNeDonneRien) {
