@@ -198,12 +198,21 @@ void TFrameJournalDesEvenements::Show(RefPtr<ISourceJournalEvenements> ASource,
                                       RefPtr<IInformationApplication> AInformation,
                                       RefPtr<ISessionsClientsHttp> ASessionsHttp,
                                       RefPtr<IAttente> AAttente) {
+    Show(std::move(ASource), std::move(ACategories), String(), std::move(AInformation),
+         std::move(ASessionsHttp), std::move(AAttente));
+}
+
+void TFrameJournalDesEvenements::Show(RefPtr<ISourceJournalEvenements> ASource,
+                                      TypeCategoriesJournal ACategories, const String& ADescripteur,
+                                      RefPtr<IInformationApplication> AInformation,
+                                      RefPtr<ISessionsClientsHttp> ASessionsHttp,
+                                      RefPtr<IAttente> AAttente) {
     FSource = ASource;
     FInformation = std::move(AInformation);
     FSessionsHttp = std::move(ASessionsHttp);
     FAttente = std::move(AAttente);
     ListeEvenements->SetColonneVisibleParNom(kColonneJournalCategorie, ACategories.size() != 1);
-    FPages.Definir(std::move(ASource), std::move(ACategories));
+    FPages.Definir(std::move(ASource), std::move(ACategories), !ADescripteur.empty(), ADescripteur);
     Actualiser();
 }
 

@@ -72,6 +72,12 @@ public:
     void Show(RefPtr<ISourceJournalEvenements> ASource, TypeCategoriesJournal ACategories,
               RefPtr<IInformationApplication> AInformation = {},
               RefPtr<ISessionsClientsHttp> ASessionsHttp = {}, RefPtr<IAttente> AAttente = {});
+    // The same over an extraction of the source: a non-empty ADescripteur
+    // shows, on one page, what the source extracts for it instead of the
+    // live journal's page; an empty one pages through the journals.
+    void Show(RefPtr<ISourceJournalEvenements> ASource, TypeCategoriesJournal ACategories,
+              const String& ADescripteur, RefPtr<IInformationApplication> AInformation,
+              RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente);
     // Reads the current page again, under a wait window.
     void Actualiser();
 

@@ -79,9 +79,16 @@ public:
         d->LoadXML(Utf8VersUtf16(xml));
         return d;
     }
-    RefPtr<IDOMDocument> GetDocumentExtraction(const String&) override {
-        throw Exception(u"pas d'extraction");
+    // Without Extraction set, a source that extracts nothing.
+    RefPtr<IDOMDocument> GetDocumentExtraction(const String& ADescripteur) override {
+        Descripteurs.push_back(ADescripteur);
+        if (Extraction.empty()) throw Exception(u"pas d'extraction");
+        RefPtr<IDOMDocument> d = CreerDocumentDOM();
+        d->LoadXML(Utf8VersUtf16(Extraction));
+        return d;
     }
+    std::string Extraction;
+    std::vector<String> Descripteurs;
 
     std::vector<Journal> Journaux;
     std::string TexteEntrees;
@@ -265,6 +272,40 @@ TEST_F(FrameJournalDesEvenementsTest, LesCellulesEtLesBullesDUneEntree) {
     int largeur = 0;
     EXPECT_EQ(U8(VXHTMLUtils::RetirerMarqueurHTML(hint, largeur, 0)), "<!doctype html><p>x</p>");
     EXPECT_EQ(largeur, kLargeurHintHtmlJournal);
+}
+
+TEST_F(FrameJournalDesEvenementsTest, UnDescripteurMontreLExtractionSurUneSeulePage) {
+    // The journals would give two pages; the extraction says more than
+    // exists after it, which a page of journals would follow.
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}});
+    source->Extraction =
+        "<ROOT><JOURNALSUIVANT>true</JOURNALSUIVANT><EVENTS>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:0</MESSAGE></EVENT>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:1</MESSAGE></EVENT>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:2</MESSAGE></EVENT>"
+        "</EVENTS></ROOT>";
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {u"HIST"}, u"Base=Planning", {}, {},
+                {});
+    EXPECT_EQ(source->Descripteurs, std::vector<String>{u"Base=Planning"});
+    EXPECT_TRUE(source->Demandes.empty()) << "an extraction reads no journal";
+    ASSERT_EQ(Lignes(), 3u);
+    EXPECT_EQ(Cellule(kColonneJournalMessage, 1), "x:2") << "the newest entry first";
+    EXPECT_EQ(Cellule(kColonneJournalMessage, 3), "x:0");
+    EXPECT_EQ(U8(Cadre->LabelIndex->Caption()), "1");
+    EXPECT_FALSE(Cadre->BtnSuivant->Enabled()) << "an extraction is one page";
+    EXPECT_FALSE(Cadre->BtnPrecedent->Enabled());
+
+    // Refreshing reads the extraction again, not the live journal.
+    Cadre->BtnRafraichirClick();
+    EXPECT_EQ(source->Descripteurs.size(), 2u);
+    EXPECT_TRUE(source->Demandes.empty());
+    EXPECT_EQ(Lignes(), 3u);
+
+    // An empty descriptor pages through the journals.
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {}, String(), {}, {}, {});
+    EXPECT_EQ(Lignes(), 700u);
+    EXPECT_TRUE(Cadre->BtnSuivant->Enabled());
+    EXPECT_EQ(source->Descripteurs.size(), 2u) << "no extraction without a descriptor";
 }
 
 TEST_F(FrameJournalDesEvenementsTest, UneSourceQuiEchoueLaisseLaListeVide) {
