@@ -63,11 +63,23 @@ public:
     }
 };
 
-TFrameJournalDesEvenements* Construire(TWinControl* AZone, TypeCategoriesJournal ACategories) {
+// A journal that holds nothing yet.
+class TSourceJournalVide : public Implements<TObjetInterfacable, ISourceJournalEvenements> {
+public:
+    RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal&, std::int32_t) override {
+        return nullptr;
+    }
+    RefPtr<IDOMDocument> GetDocumentExtraction(const String&) override { return nullptr; }
+};
+
+TFrameJournalDesEvenements* Construire(TWinControl* AZone, TypeCategoriesJournal ACategories,
+                                       RefPtr<ISourceJournalEvenements> ASource = nullptr) {
     auto* cadre = new TFrameJournalDesEvenements(AZone);
     cadre->SetParent(AZone);
     cadre->SetAlign(alClient);
-    cadre->Show(Creer<TSourceJournalVitrine>(), std::move(ACategories));
+    cadre->Show(
+        ASource ? ASource : RefPtr<ISourceJournalEvenements>(Creer<TSourceJournalVitrine>()),
+        std::move(ACategories));
     return cadre;
 }
 
@@ -78,11 +90,15 @@ TVitrineJournal::TVitrineJournal(TComponent* AOwner) : TForm(AOwner) {
     AssurerCacheImagesVitrine();
     TWinControl* fiche = HabillerVitrine(*this, u"Vitrine du journal des événements",
                                          u"Journal des événements", kLargeur, kHauteur);
-    DisposerSectionsEnLigne(
+    DisposerSectionsParDeux(
         *this, fiche, kLargeur, kHauteur,
         {{u"Toutes les catégories",
-          [this](TWinControl* AZone) { FPremier = Construire(AZone, {}); }, kLargeur / 2},
-         {u"La seule catégorie HIST", [](TWinControl* AZone) { Construire(AZone, {u"HIST"}); }}});
+          [this](TWinControl* AZone) { FPremier = Construire(AZone, {}); }},
+         {u"La seule catégorie HIST", [](TWinControl* AZone) { Construire(AZone, {u"HIST"}); }},
+         {u"Un journal vide", [](TWinControl* AZone) {
+              Construire(AZone, {u"HIST", u"SECURITE"},
+                         RefPtr<ISourceJournalEvenements>(Creer<TSourceJournalVide>()));
+          }}});
 }
 
 void TVitrineJournal::MontrerFocus() {

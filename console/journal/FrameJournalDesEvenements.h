@@ -9,20 +9,27 @@
 //   auto* cadre = new TFrameJournalDesEvenements(boite);
 //   cadre->Show(source, {u"HIST"}, info, sessions, attente);
 //
-// AfficherJournalEvenements shows it in a resizable dialog.
+// AfficherJournalEvenements shows it in a resizable dialog,
+// TFicheModaleJournalEvenements in a modal form of its own. Each reading
+// of a page shows a wait window; a page with no entry shows the list's
+// message "Aucun événement".
 // UI thread only.
+
+#include <map>
 
 #include "application/identite/I_InformationApplication.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/services/I_Attente.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "ui/controls/conteneurs/Cadre.h"
+#include "ui/forms/fiches/VXSkinForm.h"
 #include "updates/journal/PaginationJournal.h"
 
 namespace vx {
 
 class TInterfaceurListe;
 class TVXButton;
+class TVXFlatBoutonImage;
 class TVXLabel;
 class TVXSkinListe;
 class TVXSkinPanel;
@@ -37,6 +44,8 @@ VX_RESOURCESTRING(FrameJournal_RS_Rafraichir, u"Rafraîchir");
 VX_RESOURCESTRING(FrameJournal_RS_TitreMaj, u"Journal des événements");
 VX_RESOURCESTRING(FrameJournal_RS_Assistance,
                   u"Envoyer le journal d'évènements à l'assistance d'VELMONT");
+VX_RESOURCESTRING(FrameJournal_RS_Lecture, u"Lecture du journal des événements");
+VX_RESOURCESTRING(FrameJournal_RS_AucunEvenement, u"Aucun événement");
 
 // The columns' internal names.
 inline constexpr const char16_t* kColonneJournalDate = u"Date";
@@ -46,6 +55,11 @@ inline constexpr const char16_t* kColonneJournalMessage = u"Message";
 
 // The width given to an HTML message's hint.
 inline constexpr int kLargeurHintHtmlJournal = 700;
+// The pictures of the levels (EntreeJournal::ImageNiveau) and of the
+// support button, and the icon-font glyphs of the page buttons.
+inline constexpr const char16_t* kImageEnvoyerJournalSav = u"EnvoyerJournalSav";
+inline constexpr char16_t kGlyphePrecedentJournal = 59862;
+inline constexpr char16_t kGlypheSuivantJournal = 59861;
 
 class TFrameJournalDesEvenements : public TVXSkinFrame {
 public:
@@ -58,7 +72,13 @@ public:
     void Show(RefPtr<ISourceJournalEvenements> ASource, TypeCategoriesJournal ACategories,
               RefPtr<IInformationApplication> AInformation = {},
               RefPtr<ISessionsClientsHttp> ASessionsHttp = {}, RefPtr<IAttente> AAttente = {});
-    // Reads the current page again.
+    // The same over an extraction of the source: a non-empty ADescripteur
+    // shows, on one page, what the source extracts for it instead of the
+    // live journal's page; an empty one pages through the journals.
+    void Show(RefPtr<ISourceJournalEvenements> ASource, TypeCategoriesJournal ACategories,
+              const String& ADescripteur, RefPtr<IInformationApplication> AInformation,
+              RefPtr<ISessionsClientsHttp> ASessionsHttp, RefPtr<IAttente> AAttente);
+    // Reads the current page again, under a wait window.
     void Actualiser();
 
     void BtnPrecedentClick();
@@ -72,14 +92,20 @@ public:
     String HintCellule(StringView AColonne, std::size_t ALigne) const;
     // The sum of the visible columns' widths.
     int LargeurTotaleColonnes() const;
+    // Lays the columns out: "Message" takes the width the others leave
+    // (at least its own), the others keep theirs, widened to their widest
+    // cell of the page.
+    void DisposerColonnes();
+    // How many wait windows the readings showed so far.
+    int NombreAttentes() const { return FAttentes; }
 
     TVXSkinListe* ListeEvenements = nullptr;
     TVXSkinPanel* PanelBoutons = nullptr;
     TVXSkinPanel* PanelNavigation = nullptr;
-    TVXButton* BtnAssistance = nullptr;
-    TVXButton* BtnPrecedent = nullptr;
+    TVXFlatBoutonImage* BtnAssistance = nullptr;
+    TVXFlatBoutonImage* BtnPrecedent = nullptr;
     TVXLabel* LabelIndex = nullptr;
-    TVXButton* BtnSuivant = nullptr;
+    TVXFlatBoutonImage* BtnSuivant = nullptr;
     TVXButton* BtnRafraichir = nullptr;
 
 protected:
@@ -87,6 +113,11 @@ protected:
 
 private:
     void Remplir();
+    // The widest cell of each column but "Message", on the page shown.
+    void MesurerColonnes();
+    // AAction (a reading of the pages) under a wait window, then Remplir.
+    template <class F>
+    void LireSousAttente(F&& AAction);
 
     TPaginationJournal FPages;
     RefPtr<ISourceJournalEvenements> FSource;
@@ -94,6 +125,28 @@ private:
     RefPtr<ISessionsClientsHttp> FSessionsHttp;
     RefPtr<IAttente> FAttente;
     RefPtr<TInterfaceurListe> FInterfaceur;
+    int FAttentes = 0;
+    std::map<String, int> FLargeursContenu;
+    // The cells' margin when they were measured: it follows the resolution.
+    int FMargeMesure = 0;
+};
+
+// The viewer in a modal form of its own, titled "Journal des événements",
+// with its button "Fermer"; the frame is made with the form.
+class TFicheModaleJournalEvenements : public TVXSkinForm {
+public:
+    explicit TFicheModaleJournalEvenements(TComponent* AOwner);
+
+    // Gives the arguments to the frame, makes the form as wide as the
+    // list's columns and shows it modally.
+    TModalResult Show(RefPtr<ISourceJournalEvenements> ASource, TypeCategoriesJournal ACategories,
+                      RefPtr<IInformationApplication> AInformation = {},
+                      RefPtr<ISessionsClientsHttp> ASessionsHttp = {},
+                      RefPtr<IAttente> AAttente = {});
+
+    TFrameJournalDesEvenements* Cadre = nullptr;
+    TVXSkinPanel* PanelBas = nullptr;
+    TVXButton* BtnFermer = nullptr;
 };
 
 // The frame in a resizable dialog titled ATitre, modal.

@@ -8,7 +8,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -16,7 +15,8 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/services/ServiceControlManager.h"
 #include "console/miseajour/FrameConfigMaj.h"
-#include "database/netbase/EtatClavier.h"
+#include "console/tests/VeilleBoiteEssai.h"
+#include "database/tests/ClavierTenuEssai.h"
 #include "foundation/services/AttenteBloquante.h"
 #include "foundation/text/Format.h"
 #include "foundation/text/Utf.h"
@@ -42,16 +42,6 @@ namespace fs = std::filesystem;
 namespace pf = plateforme;
 
 const TypeVersion kCourante{2024, 1, 0, 5};
-
-class TClavierTenu : public Implements<TObjetInterfacable, IEtatClavier> {
-public:
-    TClavierTenu(bool AShift, bool AControle) : FShift(AShift), FControle(AControle) {}
-    bool ShiftEnfonce() override { return FShift; }
-    bool ControleEnfonce() override { return FControle; }
-
-private:
-    bool FShift, FControle;
-};
 
 TypeOptionsSvcMaj Options(std::initializer_list<TypeOptionSvcMaj> AOptions) {
     TypeOptionsSvcMaj o;
@@ -117,7 +107,7 @@ protected:
         Service->HeureRecue = -1;
     }
     TFrameConfigMaj& Ouvrir(bool AAvance = false) {
-        EtatClavier::Installer(Creer<TClavierTenu>(AAvance, AAvance));
+        EtatClavier::Installer(Creer<TClavierTenuEssai>(AAvance, AAvance));
         delete Frame;
         Frame = new TFrameConfigMaj(Forme.get());
         Frame->SetParent(Forme.get());
@@ -306,9 +296,9 @@ TEST_F(FrameConfigMajTest, LeJournalDemandeHistSaufAvecShiftEtCtrl) {
         });
     TFrameConfigMaj& f = Ouvrir();
     f.btnJournal->Click();
-    EtatClavier::Installer(Creer<TClavierTenu>(true, true));
+    EtatClavier::Installer(Creer<TClavierTenuEssai>(true, true));
     f.btnJournal->Click();
-    EtatClavier::Installer(Creer<TClavierTenu>(true, false));
+    EtatClavier::Installer(Creer<TClavierTenuEssai>(true, false));
     f.btnJournal->Click();
     ASSERT_EQ(demandes.size(), 3u);
     EXPECT_EQ(demandes[0], TypeCategoriesJournal{u"HIST"});
@@ -357,31 +347,16 @@ TEST_F(FrameConfigMajTest, LActionOuvreLeCadreSurLeClientDuProgramme) {
     String titre;
     String heure;
     bool fixe = true;
-    // At each turn of the loop, the box in front once shown is looked at,
-    // then closed.
-    QTimer veille;
-    veille.setInterval(0);
-    int tours = 0;
-    QObject::connect(&veille, &QTimer::timeout, [&] {
-        if (++tours > 2000) {
-            ADD_FAILURE() << "no box came";
-            veille.stop();
-            return;
-        }
-        auto* boite =
-            dynamic_cast<TVXCustomBoiteDeDialogue*>(VXControlsUtils::GetFormePremierPlan());
-        if (!boite || !boite->Visible() || boite->ModalResult() != mrNone) return;
-        titre = boite->Caption();
-        if (auto* cadre = dynamic_cast<TFrameConfigMaj*>(boite->Controle())) {
+    // The box in front, once shown, is looked at, then closed.
+    TVeilleBoiteEssai veille([&](TVXCustomBoiteDeDialogue& ABoite) {
+        titre = ABoite.Caption();
+        if (auto* cadre = dynamic_cast<TFrameConfigMaj*>(ABoite.Controle())) {
             heure = cadre->edHeureMaj->Caption();
             fixe = cadre->cbMajHeureFixe->Checked();
             // An entry in the dialog reaches the program's client.
             cadre->cbMajHeureFixe->SetChecked(true);
         }
-        boite->Bouton(VXBFermer)->Click();
-        veille.stop();
     });
-    veille.start();
     EXPECT_TRUE(action.Execute());
     TSingletonDictionnaireExtensions::SupprimerExtension(IClientSvcMaj::IID);
     EXPECT_EQ(U8(titre), "Mise à jour");

@@ -1,8 +1,10 @@
 // The journal viewer over a journal source of the test (a live journal and
 // its archives): the rows of each page newest first, the page buttons and
 // number, the category column, the cells and hints of an entry, a failing
-// source; the journal attachment of a support request; the update settings
-// frame's journal button once the viewer is registered.
+// source and its message; the wait window of every reading; the widths of
+// the columns; the modal form; the journal attachment of a support
+// request; the update settings frame's journal button once the viewer is
+// registered.
 
 #include <gtest/gtest.h>
 
@@ -20,15 +22,26 @@
 #include "foundation/text/Utf.h"
 #include "serialisation/dom/InterfacesDOM.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/forms/patience/VXMerePatience.h"
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/panneau/InfosZoneLibre.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/html/HTMLUtils.h"
 #include "ui/lists/InfosCell.h"
+#include "ui/window/fiches/OrdreFenetres.h"
 
 namespace vx::tests {
 namespace {
+
+// A wait window shows.
+bool AttenteVisible() {
+    for (TCustomForm* f : FormesVivantes())
+        if (dynamic_cast<TVXMerePatience*>(f) && f->Visible()) return true;
+    return false;
+}
 
 struct Journal {
     int Entrees;
@@ -44,6 +57,8 @@ public:
     RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
                                             std::int32_t AIndice) override {
         Demandes.push_back({ACategories, AIndice});
+        // Every reading happens while a wait window is in front.
+        if (!AttenteVisible()) ++LecturesSansAttente;
         if (Echec) throw Exception(u"journal illisible");
         RefPtr<IDOMDocument> d = CreerDocumentDOM();
         if (AIndice < 0 || AIndice >= static_cast<std::int32_t>(Journaux.size())) return d;
@@ -64,13 +79,21 @@ public:
         d->LoadXML(Utf8VersUtf16(xml));
         return d;
     }
-    RefPtr<IDOMDocument> GetDocumentExtraction(const String&) override {
-        throw Exception(u"pas d'extraction");
+    // Without Extraction set, a source that extracts nothing.
+    RefPtr<IDOMDocument> GetDocumentExtraction(const String& ADescripteur) override {
+        Descripteurs.push_back(ADescripteur);
+        if (Extraction.empty()) throw Exception(u"pas d'extraction");
+        RefPtr<IDOMDocument> d = CreerDocumentDOM();
+        d->LoadXML(Utf8VersUtf16(Extraction));
+        return d;
     }
+    std::string Extraction;
+    std::vector<String> Descripteurs;
 
     std::vector<Journal> Journaux;
     std::string TexteEntrees;
     std::vector<std::pair<TypeCategoriesJournal, std::int32_t>> Demandes;
+    int LecturesSansAttente = 0;
     bool Echec = false;
 };
 
@@ -125,6 +148,79 @@ TEST_F(FrameJournalDesEvenementsTest, LesPagesSeParcourentAvecLeursBoutonsLaPlus
     EXPECT_EQ(U8(Cadre->LabelIndex->Caption()), "1");
     EXPECT_EQ(Cellule(kColonneJournalMessage, 1), "0:699");
     EXPECT_FALSE(Cadre->BtnPrecedent->Enabled());
+
+    ASSERT_FALSE(source->Demandes.empty());
+    EXPECT_EQ(source->LecturesSansAttente, 0) << "a journal was read with no wait window";
+    EXPECT_EQ(Cadre->NombreAttentes(), 5) << "one wait window per reading of a page";
+    EXPECT_FALSE(AttenteVisible()) << "the wait window is gone once the page is read";
+    EXPECT_FALSE(Cadre->ListeEvenements->GetZoneLibre()->Occupee())
+        << "a page with entries shows no message";
+}
+
+TEST_F(FrameJournalDesEvenementsTest, LesBoutonsMontrentLeursImagesEtLeursGlyphes) {
+    EXPECT_EQ(U8(Cadre->BtnAssistance->ImageRessource()), "EnvoyerJournalSav");
+    EXPECT_EQ(U8(Cadre->BtnAssistance->Hint),
+              "Envoyer le journal d'évènements à l'assistance d'VELMONT");
+    EXPECT_EQ(U8(Cadre->BtnPrecedent->Hint), "Précédents");
+    EXPECT_EQ(U8(Cadre->BtnSuivant->Hint), "Suivants");
+    // The pictures are the program's: each level's and the support
+    // button's are found, with their masters for dense screens.
+    for (const char16_t* nom : {u"EvenementInformation", u"EvenementAvertissement",
+                                u"EvenementErreur", u"EnvoyerJournalSav"}) {
+        for (const String suffixe : {String(), String(kSuffixeMaitreDouble)}) {
+            TVXPngImage image;
+            EXPECT_NO_THROW(image.LoadFromResourceNameNoDPI(nom + suffixe)) << U8(nom + suffixe);
+            EXPECT_GT(image.Width(), 0) << U8(nom + suffixe);
+        }
+    }
+}
+
+TEST_F(FrameJournalDesEvenementsTest, LeMessagePrendLaLargeurEnPlusLesAutresGardentLaLeur) {
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{3}});
+    const auto largeur = [&](const char16_t* ANom) {
+        return Cadre->ListeEvenements->GetLargeurColonneParNom(ANom);
+    };
+    const auto propre = [&](const char16_t* ANom) {
+        return Cadre->ListeEvenements->GetColonneParNom(ANom)->LargeurDefaultAuDPI();
+    };
+    // Too narrow for every column: the message keeps its own width.
+    Cadre->SetBounds(0, 0, 600, 420);
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {});
+    EXPECT_EQ(largeur(kColonneJournalMessage), propre(kColonneJournalMessage));
+
+    // The others keep their own width, or their title's when it is wider.
+    Cadre->SetBounds(0, 0, 1200, 420);
+    const int message = largeur(kColonneJournalMessage);
+    const int date = largeur(kColonneJournalDate);
+    const int niveau = largeur(kColonneJournalNiveau);
+    const int categorie = largeur(kColonneJournalCategorie);
+    EXPECT_GT(message, propre(kColonneJournalMessage));
+    EXPECT_GE(date, propre(kColonneJournalDate));
+    EXPECT_GE(niveau, propre(kColonneJournalNiveau));
+    EXPECT_GE(categorie, propre(kColonneJournalCategorie));
+    EXPECT_LT(categorie, propre(kColonneJournalCategorie) + 20);
+
+    Cadre->SetBounds(0, 0, 1400, 420);
+    EXPECT_EQ(largeur(kColonneJournalMessage), message + 200)
+        << "the extra width goes to the message";
+    EXPECT_EQ(largeur(kColonneJournalDate), date);
+    EXPECT_EQ(largeur(kColonneJournalNiveau), niveau);
+    EXPECT_EQ(largeur(kColonneJournalCategorie), categorie);
+
+    // Without the category the date keeps its width, and the message takes
+    // the category's (and the grid line between them).
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {u"HIST"});
+    EXPECT_EQ(largeur(kColonneJournalDate), date);
+    EXPECT_NEAR(largeur(kColonneJournalMessage), message + 200 + categorie, 2);
+
+    // A category longer than its column widens it, the message giving way.
+    source->TexteEntrees =
+        "<EVENT><CATEGORIE>CATEGORIE_DE_PLUSIEURS_MOTS</CATEGORIE><STATUT>0</STATUT>"
+        "<MESSAGE>m</MESSAGE></EVENT>";
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {});
+    const int longue = largeur(kColonneJournalCategorie);
+    EXPECT_GT(longue, categorie + 40);
+    EXPECT_NEAR(largeur(kColonneJournalMessage), message + 200 + categorie - longue, 2);
 }
 
 TEST_F(FrameJournalDesEvenementsTest, UneSeuleCategorieCacheLaColonneCategorie) {
@@ -178,6 +274,40 @@ TEST_F(FrameJournalDesEvenementsTest, LesCellulesEtLesBullesDUneEntree) {
     EXPECT_EQ(largeur, kLargeurHintHtmlJournal);
 }
 
+TEST_F(FrameJournalDesEvenementsTest, UnDescripteurMontreLExtractionSurUneSeulePage) {
+    // The journals would give two pages; the extraction says more than
+    // exists after it, which a page of journals would follow.
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}});
+    source->Extraction =
+        "<ROOT><JOURNALSUIVANT>true</JOURNALSUIVANT><EVENTS>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:0</MESSAGE></EVENT>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:1</MESSAGE></EVENT>"
+        "<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>x:2</MESSAGE></EVENT>"
+        "</EVENTS></ROOT>";
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {u"HIST"}, u"Base=Planning", {}, {},
+                {});
+    EXPECT_EQ(source->Descripteurs, std::vector<String>{u"Base=Planning"});
+    EXPECT_TRUE(source->Demandes.empty()) << "an extraction reads no journal";
+    ASSERT_EQ(Lignes(), 3u);
+    EXPECT_EQ(Cellule(kColonneJournalMessage, 1), "x:2") << "the newest entry first";
+    EXPECT_EQ(Cellule(kColonneJournalMessage, 3), "x:0");
+    EXPECT_EQ(U8(Cadre->LabelIndex->Caption()), "1");
+    EXPECT_FALSE(Cadre->BtnSuivant->Enabled()) << "an extraction is one page";
+    EXPECT_FALSE(Cadre->BtnPrecedent->Enabled());
+
+    // Refreshing reads the extraction again, not the live journal.
+    Cadre->BtnRafraichirClick();
+    EXPECT_EQ(source->Descripteurs.size(), 2u);
+    EXPECT_TRUE(source->Demandes.empty());
+    EXPECT_EQ(Lignes(), 3u);
+
+    // An empty descriptor pages through the journals.
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {}, String(), {}, {}, {});
+    EXPECT_EQ(Lignes(), 700u);
+    EXPECT_TRUE(Cadre->BtnSuivant->Enabled());
+    EXPECT_EQ(source->Descripteurs.size(), 2u) << "no extraction without a descriptor";
+}
+
 TEST_F(FrameJournalDesEvenementsTest, UneSourceQuiEchoueLaisseLaListeVide) {
     RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{5}, {5}});
     Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {});
@@ -189,6 +319,37 @@ TEST_F(FrameJournalDesEvenementsTest, UneSourceQuiEchoueLaisseLaListeVide) {
     EXPECT_EQ(U8(Cadre->LabelIndex->Caption()), "");
     EXPECT_FALSE(Cadre->BtnPrecedent->Enabled());
     EXPECT_FALSE(Cadre->BtnSuivant->Enabled());
+    EXPECT_TRUE(Cadre->ListeEvenements->GetZoneLibre()->Occupee());
+    EXPECT_EQ(U8(Cadre->ListeEvenements->GetZoneLibre()->Caption()), "Aucun événement");
+    EXPECT_FALSE(AttenteVisible()) << "a failed reading takes its wait window away too";
+
+    source->Echec = false;
+    Cadre->BtnRafraichirClick();
+    EXPECT_EQ(Lignes(), 10u);
+    EXPECT_FALSE(Cadre->ListeEvenements->GetZoneLibre()->Occupee());
+}
+
+TEST_F(FrameJournalDesEvenementsTest, LaFicheModaleMontreLeJournalAussiLargeQueSesColonnes) {
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{4}});
+    std::unique_ptr<TFicheModaleJournalEvenements> fiche(
+        CreerVXForm<TFicheModaleJournalEvenements>(nullptr));
+    EXPECT_EQ(U8(fiche->Caption()), "Journal des événements");
+    EXPECT_EQ(U8(fiche->BtnFermer->Caption()), "Fermer");
+    ASSERT_NE(fiche->Cadre, nullptr);
+    EXPECT_EQ(fiche->Cadre->Parent(), fiche.get());
+    std::size_t lignes = 0;
+    int largeurListe = 0;
+    QTimer::singleShot(0, [&] {
+        lignes = fiche->Cadre->Pages().Nombre();
+        largeurListe = fiche->Cadre->ListeEvenements->ClientWidth();
+        Capturer(*fiche, "fiche-modale-journal");
+        fiche->BtnFermer->Click();
+    });
+    EXPECT_EQ(fiche->Show(RefPtr<ISourceJournalEvenements>(source.get()), {u"HIST"}), mrCancel);
+    EXPECT_EQ(lignes, 4u);
+    ASSERT_EQ(source->Demandes.size(), 1u);
+    EXPECT_EQ(source->Demandes[0].first, TypeCategoriesJournal{u"HIST"});
+    EXPECT_GE(largeurListe, fiche->Cadre->LargeurTotaleColonnes()) << "every column shows whole";
 }
 
 TEST_F(FrameJournalDesEvenementsTest, LaPieceJointeEstLeJournalVivantDeToutesLesCategories) {

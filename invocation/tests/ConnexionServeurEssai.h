@@ -125,6 +125,9 @@ public:
         FAttente->Attendre(condition.get(), 10000);
     }
 
+    // The functions of the client's peer (set before connecting): a test
+    // that publishes it as the relay behind which the server is found.
+    std::int32_t FonctionsClient = 0;
     std::unique_ptr<TProcessusServeurEssai> Serveur;
     std::string Socket;
     RefPtr<TTimeoutInterlocuteur> Garde = Creer<TTimeoutInterlocuteur>(5000);
@@ -144,8 +147,8 @@ private:
                 kTypeClient, FAttente, RefPtr<IGestionAttenteMaxInterlocuteur>(Garde))),
             kVersionTrameCanal);
         Peer = Creer<TInterlocuteurServiceCommunication>(
-            0, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr, false, nullptr,
-            nullptr);
+            FonctionsClient, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), nullptr,
+            false, nullptr, nullptr);
         Connecteur->Activer(true);
         AttendreQue([&] {
             Distant = PairDistant();

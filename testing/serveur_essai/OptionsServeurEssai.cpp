@@ -34,6 +34,17 @@ bool LireOctet(const std::string& ATexte, std::uint8_t& AValeur) {
     return true;
 }
 
+// A non-negative mask below 2^31, in decimal.
+bool LireFonctions(const std::string& ATexte, std::int32_t& AValeur) {
+    if (ATexte.empty() || ATexte.size() > 10 ||
+        ATexte.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const unsigned long long valeur = std::stoull(ATexte);
+    if (valeur > 0x7FFFFFFFull) return false;
+    AValeur = static_cast<std::int32_t>(valeur);
+    return true;
+}
+
 bool LireRepondeurs(const std::string& ATexte, std::optional<unsigned>& AValeur) {
     std::optional<unsigned> valeur;
     if (!LireNombre(ATexte, valeur) || *valeur == 0 || *valeur > kRepondeursUdpMax) return false;
@@ -138,6 +149,8 @@ std::optional<OptionsServeurEssai> LireOptionsServeurEssai(const std::vector<std
             options.NomSysteme = valeur;
         else if (args[i] == "--magasins" && !valeur.empty())
             options.DossierMagasins = valeur;
+        else if (args[i] == "--fonctions")
+            lue = LireFonctions(valeur, options.Fonctions);
         else
             lue = false;
         if (!lue) return std::nullopt;

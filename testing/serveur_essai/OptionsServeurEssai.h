@@ -13,6 +13,7 @@
 //                    --port-ordres <port> --hote-genre <n> --hote-version <a.b.c.d>
 //                    --hote-pays <n> --hote-illisible 1
 //                    --profil serveur-http --nom-systeme <text> --magasins <folder>
+//                    --fonctions <n>
 // The pipe's socket is made in the folder (the user's own pipes folder when
 // no folder is given) under a name derived from the pipe name. The key
 // file holds the channels' key material: the clients that share it may
@@ -76,6 +77,9 @@
 // the machine's, without the system's authorities: the servers the web
 // server's metadata checks reach are trusted only when that folder's
 // "ROOT" store holds their authority.
+// --fonctions: functions the server's peer offers besides its own (the
+// application's 256 and the users base's 8), such as the servers' 2 that
+// a console looks for behind its relay.
 
 #include <cstdint>
 #include <optional>
@@ -145,6 +149,7 @@ struct OptionsServeurEssai {
     bool ProfilServeurHttp = false;
     std::string NomSysteme = "Essai";
     std::string DossierMagasins;
+    std::int32_t Fonctions = 0;
 };
 
 // Responders of one process: each takes a loopback address of its own.

@@ -26,6 +26,7 @@
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/invocateurs/InvocateurNotificationInterlocuteur.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
+#include "mail/resultats/ResultatEnvoiMailServeur.h"
 #include "platform/certificats/MagasinFichiers.h"
 #include "platform/memoire/AllocateurMemoire.h"
 #include "testing/serveur_essai/ArretSurSignal.h"
@@ -34,6 +35,7 @@
 #include "testing/serveur_essai/PointDAttacheEcouteTcp.h"
 #include "testing/serveur_essai/ServiceEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.h"
+#include "testing/serveur_essai/courriel/ServiceEnvoiMailServeurEssai.h"
 #include "testing/serveur_essai/decouverte/HoteAnnonceEssai.h"
 #include "testing/serveur_essai/decouverte/RepondeursDecouverteEssai.h"
 #include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
@@ -130,7 +132,8 @@ struct TPointServi {
                 bool AJetonsPermis, bool ASessionsUtilisateurs,
                 TServiceAdministrationApplicatifEssai& AAdministration,
                 const RefPtr<IDOMDocument>& AIdentite, TServicesServeurEssai& AServeur,
-                TProfilServeurHttpEssai* AServeurHttp) {
+                TProfilServeurHttpEssai* AServeurHttp, TServiceEnvoiMailServeurEssai& ACourriel,
+                std::int32_t AFonctions) {
         Connecteur = Creer<TConnecteurServiceCommunication>(
             APoint, AAttente,
             // Callbacks to the clients are synchronous calls with no guard.
@@ -141,8 +144,9 @@ struct TPointServi {
         // server's clients need not know each other (and the routing
         // tables stay linear in the number of clients).
         Peer = Creer<TInterlocuteurServiceCommunication>(
-            kFonctionsApplicationEssai, RefPtr<IConnecteurServiceCommunication>(Connecteur.get()),
-            AIdentite, true, nullptr, nullptr);
+            kFonctionsApplicationEssai | AFonctions,
+            RefPtr<IConnecteurServiceCommunication>(Connecteur.get()), AIdentite, true, nullptr,
+            nullptr);
         Peer->GetListeProxies().AjouterProxy(ProxyServiceEssai(AAttente, *Peer, AClientsRefuses));
         // The test service's broadcasts go out to every client.
         DeclarerNotificationEssai(*Peer, TypeInfo_INotificationsServeurEssai());
@@ -155,6 +159,7 @@ struct TPointServi {
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
         if (AServeurHttp) AServeurHttp->Servir(*Peer);
         ErreursSvcMaj->Servir(Peer->GetListeProxies());
+        ACourriel.Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);
@@ -235,6 +240,11 @@ int Servir(const OptionsServeurEssai& AOptions) {
         serveur.AjouterCommandes([loginControleur](const std::vector<std::string>& AChamps) {
             return ExecuterCommandeLoginControleurEssai(*loginControleur, AChamps);
         });
+        RefPtr<TServiceEnvoiMailServeurEssai> courriel =
+            Creer<TServiceEnvoiMailServeurEssai>(serveur.FichierParametres(), AOptions.Dossier);
+        serveur.AjouterCommandes([courriel](const std::vector<std::string>& AChamps) {
+            return courriel->ExecuterCommande(AChamps);
+        });
         // The web server's articles are in the users database before any
         // client fetches it.
         std::unique_ptr<TProfilServeurHttpEssai> serveurHttp;
@@ -253,7 +263,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
                               // The pipe checks each client's peer
                               // credentials: its clients may get a token.
                               AOptions.JetonTube, AOptions.SessionsUtilisateurs, *administration,
-                              identite, serveur, serveurHttp.get());
+                              identite, serveur, serveurHttp.get(), *courriel, AOptions.Fonctions);
         serviTube.Connecteur->Activer(true);
         std::unique_ptr<TPointServi> serviTcp;
         RefPtr<TPointDAttacheEcouteTcp> tcp;
@@ -263,7 +273,7 @@ int Servir(const OptionsServeurEssai& AOptions) {
                 RefPtr<IPointDAttacheCanauxCommunication>(tcp.get()), attente, cle, refuses,
                 baseUtilisateurs, authentification, loginControleur, false,
                 AOptions.SessionsUtilisateurs, *administration, identite, serveur,
-                serveurHttp.get());
+                serveurHttp.get(), *courriel, AOptions.Fonctions);
             serviTcp->Connecteur->Activer(true);
         }
         std::unique_ptr<TRepondeursDecouverteEssai> decouverte;
@@ -324,6 +334,8 @@ int main(int argc, char** argv) {
     vx::plateforme::ReglerAllocateurMemoire();
     // The delegation records are echoed by their class names.
     vx::DeclarerClassesDelegation();
+    // The e-mail journal's entries are sending results.
+    vx::DeclarerResultatsEnvoiMailServeur();
     const auto options = vx::essai::LireOptionsServeurEssai({argv + 1, argv + argc});
     if (!options) {
         std::fputs(
@@ -340,7 +352,7 @@ int main(int argc, char** argv) {
             "[--hote-annonce <texte>] [--local 1] [--service <identifiant>] "
             "[--port-ordres <port>] [--hote-genre <n>] [--hote-version <a.b.c.d>] "
             "[--hote-pays <n>] [--hote-illisible 1] [--profil serveur-http] "
-            "[--nom-systeme <texte>]\n",
+            "[--nom-systeme <texte>] [--fonctions <n>]\n",
             stderr);
         return 2;
     }

@@ -35,6 +35,7 @@ void TPaginationJournal::Definir(RefPtr<ISourceJournalEvenements> ASource,
     FDescripteur = std::move(ADescripteur);
     FDebuts = {0};
     FPage = 0;
+    FSuivantLu = nullptr;
     Vider();
 }
 
@@ -45,6 +46,11 @@ void TPaginationJournal::Vider() {
 
 void TPaginationJournal::Actualiser() {
     Vider();
+    // The journal that started this page, read a moment ago by the page
+    // before it (moving forward): not read again.
+    RefPtr<IDOMDocument> dejaLu;
+    if (FSuivantLu && !FAvecDescripteur && FDebutSuivantLu == FDebuts[FPage]) dejaLu = FSuivantLu;
+    FSuivantLu = nullptr;
     if (!FSource) return;
     std::vector<RefPtr<IDOMDocument>> documents;
     // Each journal's entries, the page's first journal first.
@@ -53,7 +59,8 @@ void TPaginationJournal::Actualiser() {
         std::int32_t k = FDebuts[FPage];
         RefPtr<IDOMDocument> document = FAvecDescripteur
                                             ? FSource->GetDocumentExtraction(FDescripteur)
-                                            : FSource->GetDocumentJournal(FCategories, k);
+                                        : dejaLu ? dejaLu
+                                                 : FSource->GetDocumentJournal(FCategories, k);
         if (!document || !document->GetDocumentElement()) return;
         parJournal.push_back(EntreesDe(document.get()));
         documents.push_back(document);
@@ -72,6 +79,8 @@ void TPaginationJournal::Actualiser() {
             if (ajoutees.empty()) continue;
             if (dernierePageConnue && total + ajoutees.size() > kEntreesParPage) {
                 FDebuts.push_back(k);
+                FSuivantLu = std::move(suivant);
+                FDebutSuivantLu = k;
                 break;
             }
             total += ajoutees.size();

@@ -72,6 +72,11 @@ private:
     // oldest first.
     std::vector<RefPtr<IDOMDocument>> FDocuments;
     std::vector<RefPtr<IDOMNode>> FEntrees;
+    // The journal that ended the last reading by starting the next page
+    // (FDebutSuivantLu): the next page's reading takes it, if it comes
+    // right after.
+    RefPtr<IDOMDocument> FSuivantLu;
+    std::int32_t FDebutSuivantLu = 0;
 };
 
 }  // namespace vx

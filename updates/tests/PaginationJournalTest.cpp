@@ -152,6 +152,34 @@ TEST(PaginationJournal, LesPagesRassemblentLesJournauxJusquACinqCentsEntrees) {
     }
 }
 
+TEST(PaginationJournal, EnAvancantLeJournalQuiOuvreLaPageNEstPasRelu) {
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}, {500}});
+    TPaginationJournal pages;
+    pages.Definir(RefPtr<ISourceJournalEvenements>(source.get()), {});
+    pages.Actualiser();
+    EXPECT_EQ(source->Lus, (std::vector<std::int32_t>{0, 1}));
+    source->Lus.clear();
+    ASSERT_TRUE(pages.Suivant());
+    EXPECT_EQ(Lignes(pages), LignesAttendues(source->Journaux, {1}));
+    EXPECT_EQ(source->Lus, (std::vector<std::int32_t>{2})) << "archive 1 was read just before";
+    source->Lus.clear();
+    ASSERT_TRUE(pages.Suivant());
+    EXPECT_EQ(Lignes(pages), LignesAttendues(source->Journaux, {2}));
+    EXPECT_TRUE(source->Lus.empty());
+    // Any other reading goes to the source: back, and the same page again.
+    source->Lus.clear();
+    ASSERT_TRUE(pages.Precedent());
+    EXPECT_EQ(source->Lus, (std::vector<std::int32_t>{1}));
+    source->Lus.clear();
+    pages.Actualiser();
+    EXPECT_EQ(source->Lus, (std::vector<std::int32_t>{1}));
+    // A page read again from the source after its journal changed shows
+    // the change, even when the page before had read it.
+    source->Journaux[2].Entrees = 20;
+    ASSERT_TRUE(pages.Suivant());
+    EXPECT_EQ(pages.Nombre(), 20u);
+}
+
 TEST(PaginationJournal, RecommencerOublieLesPagesEtRelitLeJournalVivant) {
     RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}});
     TPaginationJournal pages;

@@ -15,11 +15,11 @@ namespace vx::essai {
 
 TServicesServeurEssai::TServicesServeurEssai(const ParametresServicesServeurEssai& AParametres,
                                              TServiceAdministrationApplicatifEssai& AAdministration)
-    : FAdministration(&AAdministration) {
-    const auto fichier =
-        AParametres.Dossier.empty()
-            ? nullptr
-            : std::make_shared<TFichierParametresServeurEssai>(AParametres.Dossier);
+    : FAdministration(&AAdministration),
+      FFichier(AParametres.Dossier.empty()
+                   ? nullptr
+                   : std::make_shared<TFichierParametresServeurEssai>(AParametres.Dossier)) {
+    const auto& fichier = FFichier;
     auto libelles = [&AAdministration](String& ANom, String& ADescription) {
         AAdministration.LireLibelles(ANom, ADescription);
     };

@@ -72,6 +72,11 @@ public:
     TConnexionServeurSecondaireEssai& ConnexionSecondaire() { return *FConnexionSecondaire; }
     // The GUID the server's information gives.
     String GuidServeur() { return FInfo->GetInformations().GUID; }
+    // The server's settings file (nil without a folder), for the doubles
+    // that keep their settings there too.
+    const std::shared_ptr<TFichierParametresServeurEssai>& FichierParametres() const {
+        return FFichier;
+    }
     // One IFabriqueProgressionAsync call (the PROGRESSION command's fields).
     void Progression(const std::vector<std::string>& AChamps);
     // Commands of another end point: the control socket passes on those it
@@ -86,6 +91,7 @@ private:
 
     // Outlives this object; told no more once it is gone.
     TServiceAdministrationApplicatifEssai* FAdministration;
+    std::shared_ptr<TFichierParametresServeurEssai> FFichier;
     RefPtr<TAdministrationDistanceEssai> FAdministrationDistance;
     RefPtr<TInfoServeurEssai> FInfo;
     RefPtr<TDoublesAppelsEssai> FDoubles = Creer<TDoublesAppelsEssai>();
