@@ -141,7 +141,9 @@ void TTableAffUtilisateur::Configurer(bool AAffichageParCumul, std::uint32_t ANu
         FNumFamilleCourante = ANumeroFamilleCourante;
         AppliquerParametresAffichage();
         // The settings may still change the grouping: then every row moves.
-        if (memeGroupement(FAffichageParCumul, FNumFamilleCumul)) {
+        // Another current family changes the families column of every row.
+        if (memeGroupement(FAffichageParCumul, FNumFamilleCumul) &&
+            FNumFamilleCourante == FConstruitFamilleCourante) {
             ConfigurerUtilisateursChanges(*base);
             return;
         }
@@ -351,6 +353,7 @@ void TTableAffUtilisateur::ConfigurerEntierement(bool AAffichageParCumul,
         XiAff()->Vider();
     FConstruitParCumul = FAffichageParCumul;
     FConstruitFamilleCumul = FNumFamilleCumul;
+    FConstruitFamilleCourante = FNumFamilleCourante;
 
     if (base) {
         for (std::uint32_t utilisateur : base->Utilisateur->GetNumerosArticles()) {

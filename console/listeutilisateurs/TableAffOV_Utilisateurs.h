@@ -8,11 +8,12 @@
 // user has one row, of heading 0.
 //
 // The list calls Configurer after its own changes and on its refresh
-// passes. Between two calls the table notes which users the base's tables
-// told it about (users, their family relations, their identifiers), and
-// Configurer then redoes only those users' rows and their headings' counts;
-// it rebuilds every row on its first call, on a change of grouping or
-// grouping family, when a family or heading changed, when more than
+// passes. Between two calls, hooks on the base's tables note which users
+// changed (their records, family relations, identifiers), whoever changed
+// them, and Configurer then redoes only those users' rows and their
+// headings' counts. It rebuilds every row on its first call, on a change of
+// grouping, grouping family or current family, when a family or heading
+// changed, a table was emptied, loaded or rolled back, more than
 // kUtilisateursChangesAuPlus users changed, or after
 // ReconstruireAuProchainConfigurer. Heading rows keep their expansion
 // across rebuilds; rows go only with their user, a heading the user left,
@@ -148,6 +149,7 @@ private:
     // What the rows were built with: a change of either rebuilds them.
     bool FConstruitParCumul = false;
     std::uint32_t FConstruitFamilleCumul = 0;
+    std::uint32_t FConstruitFamilleCourante = 0;
     // The base whose tables hold the hooks; not counted.
     TBaseXiUTI* FBaseSuivie = nullptr;
     // Shared with the hooks, which their tables may free first.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -355,6 +356,9 @@ struct TCasChangement {
     void (*Changer)(TableAffUtilisateursChangements&);
     bool Reconstruit;  // the change cannot be placed row by row
 };
+void PrintTo(const TCasChangement& ACas, std::ostream* AFlux) {
+    *AFlux << ACas.Nom;
+}
 
 class TableAffUtilisateursChangements : public TableAffUtilisateurs,
                                         public ::testing::WithParamInterface<TCasChangement> {
