@@ -1,11 +1,23 @@
 #include "console/listeutilisateurs/TableAffOV_Utilisateurs.h"
 
+#include "database/tables/CustomXi.h"
+#include "database/tables/HookXi.h"
 #include "foundation/text/Collation.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "users/base/BaseXiUTI.h"
 #include "users/instanciation/GestionnairesArticlesInitiauxUTI.h"
+#include "users/tables/TableUTI_IdSourceIdentifiant.h"
+#include "users/tables/TableUTI_RelationFamilleBU.h"
 
 namespace vx {
+
+struct TSuiviChangementsUtilisateurs {
+    std::set<std::uint32_t> Utilisateurs;
+    // A change no user's rows can place: every row is checked again.
+    bool Reconstruire = false;
+    // The hooks their tables have not freed.
+    std::set<const THookXi*> Vivants;
+};
 
 namespace {
 
@@ -118,6 +130,203 @@ void TTableAffUtilisateur::SupprimerLigne(std::uint32_t ANumero) {
 
 void TTableAffUtilisateur::Configurer(bool AAffichageParCumul, std::uint32_t ANumeroFamilleCumul,
                                       std::uint32_t ANumeroFamilleCourante) {
+    TBaseXiUTI* base = Base();
+    const auto memeGroupement = [this](bool ACumul, std::uint32_t AFamille) {
+        return ACumul == FConstruitParCumul && (!ACumul || AFamille == FConstruitFamilleCumul);
+    };
+    if (!FReconstruire && SuiviComplet(base) &&
+        memeGroupement(AAffichageParCumul, ANumeroFamilleCumul)) {
+        FAffichageParCumul = AAffichageParCumul;
+        FNumFamilleCumul = ANumeroFamilleCumul;
+        FNumFamilleCourante = ANumeroFamilleCourante;
+        AppliquerParametresAffichage();
+        // The settings may still change the grouping: then every row moves.
+        // Another current family changes the families column of every row.
+        if (memeGroupement(FAffichageParCumul, FNumFamilleCumul) &&
+            FNumFamilleCourante == FConstruitFamilleCourante) {
+            ConfigurerUtilisateursChanges(*base);
+            return;
+        }
+    }
+    ConfigurerEntierement(AAffichageParCumul, ANumeroFamilleCumul, ANumeroFamilleCourante);
+}
+
+std::set<std::uint32_t> TTableAffUtilisateur::RubriquesVoulues(TBaseXiUTI& ABase,
+                                                               std::uint32_t AUtilisateur) const {
+    std::vector<std::uint32_t> rubriques;
+    if (FAffichageParCumul && ABase.RelationFamilleBU)
+        rubriques = ABase.RelationFamilleBU->GetSousFamillesDElement(FNumFamilleCumul, AUtilisateur,
+                                                                     GFBU_Utilisateur);
+    if (rubriques.empty()) rubriques.push_back(0);
+    return {rubriques.begin(), rubriques.end()};
+}
+
+void TTableAffUtilisateur::ConfigurerUtilisateursChanges(TBaseXiUTI& ABase) {
+    // Headings whose rows changed: their counts are redone.
+    std::set<std::uint32_t> rubriques;
+    // Taken first: the rows' own reads change nothing the hooks follow.
+    const std::set<std::uint32_t> utilisateurs = std::move(FSuivi->Utilisateurs);
+    FSuivi->Utilisateurs.clear();
+    for (std::uint32_t utilisateur : utilisateurs) {
+        const bool existe = ABase.Utilisateur->ArticleExiste(utilisateur);
+        const std::set<std::uint32_t> voulues =
+            existe ? RubriquesVoulues(ABase, utilisateur) : std::set<std::uint32_t>();
+        for (std::uint32_t numero : NumerosArticlesDUtilisateurNumero(utilisateur)) {
+            const TypeAffUtilisateur* ligne = XiAff()->Contenu(numero);
+            if (!ligne) continue;
+            rubriques.insert(ligne->NumeroRubrique);
+            if (!voulues.contains(ligne->NumeroRubrique)) SupprimerLigne(numero);
+        }
+        if (!existe) {
+            FRubriques.erase(FRubriques.lower_bound({utilisateur, 0}),
+                             FRubriques.upper_bound({utilisateur, UINT32_MAX}));
+            continue;
+        }
+        // The families column's texts of that user are computed again.
+        FRubriques.erase(FRubriques.lower_bound({utilisateur, 0}),
+                         FRubriques.upper_bound({utilisateur, UINT32_MAX}));
+        for (std::uint32_t rubrique : voulues) {
+            AjouterArticleUtilisateurNumero(utilisateur, rubrique);
+            rubriques.insert(rubrique);
+        }
+    }
+    if (FAffichageParCumul)
+        for (std::uint32_t rubrique : rubriques) {
+            const std::uint32_t numero = NumeroArticleDeRubriqueNumero(rubrique);
+            TypeAffUtilisateur ligne{};
+            if (numero != 0 && XiAff()->LireArticle(numero, ligne) && Completer(ligne, -1))
+                XiAff()->Modifier(numero, ligne);
+        }
+    MajVisibilitesEtTri();
+}
+
+// --- Following the base's changes ----------------------------------------------------
+
+namespace {
+
+// The user a record of the followed table is about (0: none); nil for the
+// users table itself, whose numbers are the users'.
+using TUtilisateurDeContenu = std::uint32_t (*)(const void* AContenu);
+
+std::uint32_t UtilisateurDeRelation(const void* AContenu) {
+    const auto* r = static_cast<const TypeRelationFamilleBU*>(AContenu);
+    return r && r->GenreElement == GFBU_Utilisateur ? r->NumeroElement : 0;
+}
+
+std::uint32_t UtilisateurDIdentifiant(const void* AContenu) {
+    const auto* i = static_cast<const TypeIdSourceIdentifiant*>(AContenu);
+    return i ? i->NumeroUtilisateur : 0;
+}
+
+// Told of every change of its table, whether it came from this console, the
+// server's streams, a load or a rollback; refuses none.
+class THookSuiviUtilisateurs : public THookXi {
+public:
+    // ATout: any change of the table asks for a rebuild.
+    THookSuiviUtilisateurs(TCustomXi* AXi, std::shared_ptr<TSuiviChangementsUtilisateurs> ASuivi,
+                           TUtilisateurDeContenu AUtilisateur, bool ATout)
+        : THookXi(AXi), FSuivi(std::move(ASuivi)), FUtilisateur(AUtilisateur), FTout(ATout) {
+        FSuivi->Vivants.insert(this);
+    }
+    ~THookSuiviUtilisateurs() override { FSuivi->Vivants.erase(this); }
+
+    bool AccepterAjout(std::uint32_t ANumero, const void* AContenu) override {
+        Noter(ANumero, AContenu);
+        return true;
+    }
+    bool AccepterModification(std::uint32_t ANumero, const void* AAncien,
+                              const void* ANouveau) override {
+        Noter(ANumero, AAncien);
+        Noter(ANumero, ANouveau);
+        return true;
+    }
+    void AvantSuppression(std::span<const std::uint32_t> ANumeros) override {
+        for (std::uint32_t numero : ANumeros) Noter(numero, TCustomXi::GetContenu(FXi, numero));
+    }
+    void AvantVidage() override { FSuivi->Reconstruire = true; }
+    void DebuterChargement(std::int32_t) override { FSuivi->Reconstruire = true; }
+    std::unique_ptr<TObject> SauvegarderEtat() override { return nullptr; }
+    // The table goes back to an earlier state: which users it touched is
+    // not kept.
+    void RestaurerEtat(TObject*) override { FSuivi->Reconstruire = true; }
+    void ValiderEtat(TObject*) override {}
+
+private:
+    void Noter(std::uint32_t ANumero, const void* AContenu) {
+        if (FTout) {
+            FSuivi->Reconstruire = true;
+            return;
+        }
+        const std::uint32_t utilisateur = FUtilisateur ? FUtilisateur(AContenu) : ANumero;
+        if (utilisateur != 0) FSuivi->Utilisateurs.insert(utilisateur);
+        if (FSuivi->Utilisateurs.size() > TTableAffUtilisateur::kUtilisateursChangesAuPlus)
+            FSuivi->Reconstruire = true;
+    }
+
+    std::shared_ptr<TSuiviChangementsUtilisateurs> FSuivi;
+    TUtilisateurDeContenu FUtilisateur;
+    bool FTout;
+};
+
+}  // namespace
+
+TTableAffUtilisateur::~TTableAffUtilisateur() {
+    NePlusSuivre();
+}
+
+void TTableAffUtilisateur::Suivre(TBaseXiUTI* ABase) {
+    if (ABase == FBaseSuivie && SuiviComplet(ABase)) {
+        FSuivi->Utilisateurs.clear();
+        FSuivi->Reconstruire = false;
+        return;
+    }
+    NePlusSuivre();
+    if (!ABase) return;
+    const struct {
+        TCustomXi* Table;
+        TUtilisateurDeContenu Utilisateur;
+        bool Tout;
+    } suivies[] = {
+        {ABase->Utilisateur, nullptr, false},
+        {ABase->RelationFamilleBU, &UtilisateurDeRelation, false},
+        {ABase->IdSourceIdentifiant, &UtilisateurDIdentifiant, false},
+        // Families and headings: names, counts and groupings may all move.
+        {ABase->FamilleBU, nullptr, true},
+        {ABase->SousFamilleBU, nullptr, true},
+    };
+    // A hook is added only outside transactions: without one of them the
+    // rows are rebuilt each time.
+    for (const auto& s : suivies)
+        if (!s.Table || s.Table->TransactionCourante()) return;
+    FSuivi = std::make_shared<TSuiviChangementsUtilisateurs>();
+    for (const auto& s : suivies) {
+        THookXi* hook = s.Table->AjouterHook(Possede<THookXi>(
+            Creer<THookSuiviUtilisateurs>(s.Table, FSuivi, s.Utilisateur, s.Tout)));
+        FHooks.emplace_back(s.Table, hook);
+    }
+    FBaseSuivie = ABase;
+}
+
+void TTableAffUtilisateur::NePlusSuivre() {
+    for (const auto& [table, hook] : FHooks) {
+        // A hook its table has freed went with the table.
+        if (!FSuivi->Vivants.contains(hook) || table->TransactionCourante()) continue;
+        table->RetirerHook(hook);
+        Possede<THookXi>(hook).reset();
+    }
+    FHooks.clear();
+    FSuivi.reset();
+    FBaseSuivie = nullptr;
+}
+
+bool TTableAffUtilisateur::SuiviComplet(TBaseXiUTI* ABase) const {
+    return ABase && ABase == FBaseSuivie && FSuivi && !FSuivi->Reconstruire &&
+           FSuivi->Vivants.size() == FHooks.size();
+}
+
+void TTableAffUtilisateur::ConfigurerEntierement(bool AAffichageParCumul,
+                                                 std::uint32_t ANumeroFamilleCumul,
+                                                 std::uint32_t ANumeroFamilleCourante) {
     if (AAffichageParCumul != FAffichageParCumul ||
         (AAffichageParCumul && ANumeroFamilleCumul != FNumFamilleCumul))
         XiAff()->Vider();
@@ -144,15 +353,11 @@ void TTableAffUtilisateur::Configurer(bool AAffichageParCumul, std::uint32_t ANu
         XiAff()->Vider();
     FConstruitParCumul = FAffichageParCumul;
     FConstruitFamilleCumul = FNumFamilleCumul;
+    FConstruitFamilleCourante = FNumFamilleCourante;
 
     if (base) {
         for (std::uint32_t utilisateur : base->Utilisateur->GetNumerosArticles()) {
-            std::vector<std::uint32_t> rubriques;
-            if (FAffichageParCumul && base->RelationFamilleBU)
-                rubriques = base->RelationFamilleBU->GetSousFamillesDElement(
-                    FNumFamilleCumul, utilisateur, GFBU_Utilisateur);
-            if (rubriques.empty()) rubriques.push_back(0);
-            const std::set<std::uint32_t> voulues(rubriques.begin(), rubriques.end());
+            const std::set<std::uint32_t> voulues = RubriquesVoulues(*base, utilisateur);
             for (std::uint32_t numero : NumerosArticlesDUtilisateurNumero(utilisateur)) {
                 const TypeAffUtilisateur* ligne = XiAff()->Contenu(numero);
                 if (ligne && !voulues.contains(ligne->NumeroRubrique)) SupprimerLigne(numero);
@@ -169,6 +374,9 @@ void TTableAffUtilisateur::Configurer(bool AAffichageParCumul, std::uint32_t ANu
         }
     }
     MajVisibilitesEtTri();
+    Suivre(base);
+    FReconstruire = false;
+    ++FNombreReconstructions;
 }
 
 std::uint32_t TTableAffUtilisateur::NumeroArticleDeRubriqueNumero(
@@ -238,6 +446,10 @@ std::uint32_t TTableAffUtilisateur::AjouterArticleUtilisateurNumero(
     if (const std::uint32_t numero = IndexRef().RechercherPremier(cle)) {
         TypeAffUtilisateur ligne = XiAff()->LireExistant(numero);
         MAJUtilisateur(ligne);
+        // The texts computed on demand follow the record read again.
+        ligne.StrNomPrenom.clear();
+        ligne.OrdreFctUtilisateur = 0;
+        ligne.StrMotDePasseVisu.clear();
         for (std::int32_t c : GetColonnesTri()) Completer(ligne, c);
         XiAff()->Modifier(numero, ligne);
         return numero;

@@ -7,10 +7,17 @@
 // which sorts last. Without grouping there are no heading rows and each
 // user has one row, of heading 0.
 //
-// The table does not watch the base: the list calls Configurer again after
-// its own changes and on its refresh passes. Heading rows keep their
-// expansion across rebuilds; rows go only with their user, a heading the
-// user left, or a change of grouping or grouping family.
+// The list calls Configurer after its own changes and on its refresh
+// passes. Between two calls, hooks on the base's tables note which users
+// changed (their records, family relations, identifiers), whoever changed
+// them, and Configurer then redoes only those users' rows and their
+// headings' counts. It rebuilds every row on its first call, on a change of
+// grouping, grouping family or current family, when a family or heading
+// changed, a table was emptied, loaded or rolled back, more than
+// kUtilisateursChangesAuPlus users changed, or after
+// ReconstruireAuProchainConfigurer. Heading rows keep their expansion
+// across rebuilds; rows go only with their user, a heading the user left,
+// or a change of grouping or grouping family.
 //
 // Columns: 0 to 24 are TypeColonneUtilisateurs; from 25 up, one per family
 // (FNumeroFamilleColonne, filled by the list). UI thread only.
@@ -20,6 +27,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +42,10 @@
 
 namespace vx {
 
+class TCustomXi;
+class THookXi;
+struct TSuiviChangementsUtilisateurs;
+
 VX_RESOURCESTRING(TableAffOV_Utilisateurs_RS_Sans_rubrique, u"Sans rubrique");
 
 class TTableAffUtilisateur : public TTableAff<TypeAffUtilisateur> {
@@ -42,6 +54,11 @@ public:
     TTableAffUtilisateur(RefPtr<IGestionBaseUtilisateurs> ABaseUtilisateurs,
                          RefPtr<IGestionParamsAffListeUtilisateurs> AParametres,
                          TypeColonneUtilisateurs ATrierPar);
+    ~TTableAffUtilisateur() override;
+
+    // Past this many users changed since the last Configurer, rebuilding
+    // every row costs less than placing each.
+    static constexpr std::size_t kUtilisateursChangesAuPlus = 256;
 
     // (Re)builds the rows from the base, with the grouping and families
     // given, as the display settings then correct them.
@@ -60,6 +77,11 @@ public:
     // replaced by the first users family; without users families the list
     // is not grouped, in the settings too.
     void AppliquerParametresAffichage();
+    // The next Configurer rebuilds every row (for a base changed while its
+    // tables told nobody, as while it is emptied).
+    void ReconstruireAuProchainConfigurer() { FReconstruire = true; }
+    // How many times Configurer has rebuilt every row.
+    std::uint32_t NombreReconstructions() const { return FNombreReconstructions; }
     // The user's heading names in that family, as the families column shows
     // them (computed by Completer).
     String RubriquesDe(std::uint32_t ANumeroUtilisateur, std::uint32_t ANumeroFamille) const;
@@ -105,6 +127,19 @@ private:
     // Removes the row, and its heading when left without rows.
     void SupprimerLigne(std::uint32_t ANumero);
     String TexteRubrique(std::uint32_t ANumeroRubrique, std::uint32_t ANumeroLigne);
+    // Every row checked against the base.
+    void ConfigurerEntierement(bool AAffichageParCumul, std::uint32_t ANumeroFamilleCumul,
+                               std::uint32_t ANumeroFamilleCourante);
+    // The rows of the users noted since the last Configurer.
+    void ConfigurerUtilisateursChanges(TBaseXiUTI& ABase);
+    // The headings the user should be under in the grouping ({0} when none).
+    std::set<std::uint32_t> RubriquesVoulues(TBaseXiUTI& ABase, std::uint32_t AUtilisateur) const;
+    // Hooks on the base's tables the rows read, which note the users
+    // changed; taken out again when the table goes or the base changes.
+    void Suivre(TBaseXiUTI* ABase);
+    void NePlusSuivre();
+    // Whether the hooks have seen every change since the last Configurer.
+    bool SuiviComplet(TBaseXiUTI* ABase) const;
 
     RefPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     RefPtr<IGestionParamsAffListeUtilisateurs> FGestionParametresAffichage;
@@ -114,6 +149,14 @@ private:
     // What the rows were built with: a change of either rebuilds them.
     bool FConstruitParCumul = false;
     std::uint32_t FConstruitFamilleCumul = 0;
+    std::uint32_t FConstruitFamilleCourante = 0;
+    // The base whose tables hold the hooks; not counted.
+    TBaseXiUTI* FBaseSuivie = nullptr;
+    // Shared with the hooks, which their tables may free first.
+    std::shared_ptr<TSuiviChangementsUtilisateurs> FSuivi;
+    std::vector<std::pair<TCustomXi*, THookXi*>> FHooks;
+    bool FReconstruire = true;
+    std::uint32_t FNombreReconstructions = 0;
 };
 
 }  // namespace vx

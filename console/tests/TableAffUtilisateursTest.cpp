@@ -1,11 +1,14 @@
 // The users table view: the column set, grouping under the headings of a
 // family (a user once per heading, "Sans rubrique" last, counts in the
 // headings' texts), the orders of the columns with the login breaking ties,
-// the display settings corrected against the base, and expanded headings
-// kept across rebuilds.
+// the display settings corrected against the base, expanded headings kept
+// across rebuilds, and the rows of the changed users alone redone as a
+// rebuild would make them.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -343,6 +346,167 @@ TEST_F(TableAffUtilisateurs, UneRangeeSuitSonUtilisateurEtSaReference) {
     table->RemplirContenuRef(cle, ana);
     EXPECT_EQ(cle.NumeroRubrique, 0u);
 }
+
+// One change at a time: the rows redone for the changed users alone must be
+// those a table built afresh over the same base shows, in the same order,
+// with the same texts and the same headings' counts.
+class TableAffUtilisateursChangements;
+struct TCasChangement {
+    const char* Nom;
+    void (*Changer)(TableAffUtilisateursChangements&);
+    bool Reconstruit;  // the change cannot be placed row by row
+};
+void PrintTo(const TCasChangement& ACas, std::ostream* AFlux) {
+    *AFlux << ACas.Nom;
+}
+
+class TableAffUtilisateursChangements : public TableAffUtilisateurs,
+                                        public ::testing::WithParamInterface<TCasChangement> {
+public:
+    using TableAffUtilisateurs::B;
+    using TableAffUtilisateurs::Famille;
+    using TableAffUtilisateurs::Rubrique;
+
+    void SetUp() override {
+        Niveaux = Famille(u"Niveaux");
+        Alpha = Rubrique(Niveaux, u"Alpha");
+        Beta = Rubrique(Niveaux, u"Beta");
+        Ana = B.CreerUtilisateur(u"Ana", u"ana");
+        Bob = B.CreerUtilisateur(u"Bob", u"bob");
+        Cyd = B.CreerUtilisateur(u"Cyd", u"cyd");
+        Dan = B.CreerUtilisateur(u"Dan", u"dan");
+        Relation(Ana, Alpha);
+        Relation(Ana, Beta);
+        RelationBob = Relation(Bob, Alpha);
+        RelationCyd = Relation(Cyd, Beta);
+        Parametres->SetAffichageParCumul(true);
+        Parametres->SetNumeroFamilleCumul(Niveaux);
+        Parametres->SetNumeroFamilleCourante(Niveaux);
+    }
+    std::uint32_t Relation(std::uint32_t AUtilisateur, std::uint32_t ARubrique) {
+        TypeRelationFamilleBU r;
+        r.GenreElement = GFBU_Utilisateur;
+        r.NumeroElement = AUtilisateur;
+        r.NumeroSousFamille = ARubrique;
+        r.NumeroFamille = B.Base->SousFamilleBU->Contenu(ARubrique)->NumeroFamille;
+        return B.Base->RelationFamilleBU->CreerArticleCS(r);
+    }
+    void Renommer(std::uint32_t AUtilisateur, const String& ANom) {
+        TypeUtilisateur u;
+        B.Base->Utilisateur->LireExistant(AUtilisateur, u);
+        u.Nom = ANom;
+        B.Base->Utilisateur->ModifierArticleCS(AUtilisateur, u);
+    }
+    void Deplacer(std::uint32_t ARelation, std::uint32_t ARubrique) {
+        TypeRelationFamilleBU r;
+        B.Base->RelationFamilleBU->LireExistant(ARelation, r);
+        r.NumeroSousFamille = ARubrique;
+        B.Base->RelationFamilleBU->ModifierArticleCS(ARelation, r);
+    }
+    // A table sorted by name whose every heading is expanded, so that all
+    // rows show.
+    std::unique_ptr<TTableAffUtilisateur> TableDepliee() {
+        auto table = Table(ColUtilisateurNom);
+        table->FRubriquesDeployees = {0, Alpha, Beta};
+        table->FRubriquesDeployees.insert(NouvellesRubriques.begin(), NouvellesRubriques.end());
+        table->Configurer(true, Niveaux, Niveaux);
+        return table;
+    }
+    // Each shown row: a heading's text, or the user's texts in the columns
+    // the changes move.
+    static std::vector<std::string> Vue(TTableAffUtilisateur& ATable) {
+        const std::int32_t colonnes[] = {ColUtilisateurNom, ColUtilisateurPrenom,
+                                         ColUtilisateurIdentifiantConnexion, ColUtilisateurFamille};
+        std::vector<std::string> vue;
+        for (std::int32_t i = 0;; ++i) {
+            TypeAffUtilisateur ligne;
+            if (!ATable.TryGetContenuDeLigne(i, colonnes, ligne)) break;
+            if (ligne.FNiveauAff == NA_Rubrique) {
+                vue.push_back(Utf16VersUtf8(ligne.StrCumul));
+                continue;
+            }
+            std::string texte = " ";
+            for (std::int32_t c : colonnes)
+                texte += " " + Utf16VersUtf8(ATable.GetTexteChampStd(0, ligne, c));
+            vue.push_back(texte);
+        }
+        return vue;
+    }
+
+    std::uint32_t Niveaux = 0, Alpha = 0, Beta = 0;
+    std::uint32_t Ana = 0, Bob = 0, Cyd = 0, Dan = 0;
+    std::uint32_t RelationBob = 0, RelationCyd = 0;
+    std::vector<std::uint32_t> NouvellesRubriques;
+};
+
+using TChg = TableAffUtilisateursChangements;
+
+const TCasChangement kCasChangements[] = {
+    {"a name change moves the rows", [](TChg& T) { T.Renommer(T.Ana, u"Zoé"); }, false},
+    {"a user added under a heading",
+     [](TChg& T) { T.Relation(T.B.CreerUtilisateur(u"Eve", u"eve"), T.Beta); }, false},
+    {"a user added under none", [](TChg& T) { T.B.CreerUtilisateur(u"Abe", u"abe"); }, false},
+    {"a user removed", [](TChg& T) { T.B.Base->Utilisateur->SupprimerArticle(T.Bob); }, false},
+    {"a user moved between headings, one emptied",
+     [](TChg& T) { T.Deplacer(T.RelationCyd, T.Alpha); }, false},
+    {"a user out of every heading",
+     [](TChg& T) {
+         const std::uint32_t r[] = {T.RelationBob};
+         T.B.Base->RelationFamilleBU->SupprimerArticlesCS(r);
+     },
+     false},
+    {"a user into a first heading", [](TChg& T) { T.Relation(T.Dan, T.Alpha); }, false},
+    {"two changes at once",
+     [](TChg& T) {
+         T.Renommer(T.Dan, u"Aaron");
+         T.Deplacer(T.RelationBob, T.Beta);
+     },
+     false},
+    {"a heading added",
+     [](TChg& T) {
+         const std::uint32_t gamma = T.Rubrique(T.Niveaux, u"Gamma");
+         T.NouvellesRubriques.push_back(gamma);
+         T.Relation(T.Dan, gamma);
+     },
+     true},
+    {"a family added then a name changed",
+     [](TChg& T) {
+         T.Famille(u"Services");
+         T.Renommer(T.Bob, u"Zeb");
+     },
+     true},
+    {"more users changed than are placed one by one",
+     [](TChg& T) {
+         for (std::size_t i = 0; i <= TTableAffUtilisateur::kUtilisateursChangesAuPlus; ++i) {
+             const std::string n = std::to_string(i);
+             T.B.CreerUtilisateur(Utf8VersUtf16("Masse " + n), Utf8VersUtf16("m" + n));
+         }
+     },
+     true},
+};
+
+TEST_P(TableAffUtilisateursChangements, LesRangeesRefaitesSontCellesDUneReconstruction) {
+    const TCasChangement& c = GetParam();
+    auto table = TableDepliee();
+    const std::vector<std::string> avant = Vue(*table);
+    const std::uint32_t reconstructions = table->NombreReconstructions();
+    c.Changer(*this);
+    table->FRubriquesDeployees.insert(NouvellesRubriques.begin(), NouvellesRubriques.end());
+    table->Configurer(true, Niveaux, Niveaux);
+    EXPECT_EQ(table->NombreReconstructions(), reconstructions + (c.Reconstruit ? 1 : 0));
+    const std::vector<std::string> apres = Vue(*table);
+    EXPECT_NE(apres, avant);
+    EXPECT_EQ(apres, Vue(*TableDepliee()));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnChangement, TableAffUtilisateursChangements,
+                         ::testing::ValuesIn(kCasChangements),
+                         [](const ::testing::TestParamInfo<TCasChangement>& AInfo) {
+                             std::string nom;
+                             for (const char* p = AInfo.param.Nom; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) nom += *p;
+                             return nom;
+                         });
 
 TEST_F(TableAffUtilisateurs, SansBaseAucuneRangee) {
     B.CreerUtilisateur(u"Ana", u"ana");
