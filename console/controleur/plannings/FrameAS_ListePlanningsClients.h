@@ -26,6 +26,7 @@
 namespace vx {
 
 class TGestionServeurAdministre;
+class TBoutonBouclier;
 class TListeSelec;
 class TMenuItem;
 class TVXButton;
@@ -59,6 +60,9 @@ struct TypeItemMenuPlannings {
     String Caption;
     bool Visible = false;
     bool Enabled = false;
+    // The elevation shield before the caption: a service item while the
+    // console runs without administrator rights.
+    bool Bouclier = false;
     bool operator==(const TypeItemMenuPlannings&) const = default;
 };
 
@@ -74,7 +78,7 @@ public:
 
     TVXSkinPanel* PanelPrincipal = nullptr;
     TVXSkinPanel* PanelBouton = nullptr;
-    TVXButton* BtnInstaller = nullptr;
+    TBoutonBouclier* BtnInstaller = nullptr;
     TVXPanelTitre* PanelTitreListe = nullptr;
     TVXSkinPanel* PanelListe = nullptr;
     TListeSelec* Liste = nullptr;
