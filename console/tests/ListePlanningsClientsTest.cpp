@@ -6,22 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <csignal>
 #include <filesystem>
 
 #include "application/services/ServiceControlManager.h"
 #include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
+#include "console/dialogues/FicheTexteSansEdition.h"
 #include "console/entites/AbonnesEntiteAdministrable.vxd.h"
-#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/tests/ListePlanningsClientsEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "testing/DossierTemporaire.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/menus/MenuVelmont.h"
 
@@ -38,18 +41,6 @@ namespace {
 namespace pf = plateforme;
 
 using Rangees = std::vector<std::pair<TypeGenreLigne, std::string>>;
-
-// Whether the console runs with administrator rights, for one scope.
-class TAdministrateurDonne {
-public:
-    explicit TAdministrateurDonne(bool AAdministrateur)
-        : FAncien(DefinirTestAdministrateurConfigAdminWindows(
-              [AAdministrateur] { return AAdministrateur; })) {}
-    ~TAdministrateurDonne() { DefinirTestAdministrateurConfigAdminWindows(FAncien); }
-
-private:
-    std::function<bool()> FAncien;
-};
 
 TEST_F(TestListePlanningsClients, ChaqueUtilisateurVoitLesPlanningsEnServiceQuIlAdministre) {
     struct Cas {
@@ -390,11 +381,11 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     Attendre([&] {
         return Article(Numeros.Lancee).ParametresPublication.NomMachineLocal == u"ailleurs";
     });
-    // Run as an administrator: no shield in the items below.
-    const TAdministrateurDonne administrateur(true);
     TypeCollaborateursPublication c = Collaborateurs();
     auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
     frame->SetParent(&Forme);
+    // Run as an administrator: no shield in the items below.
+    frame->EstAdministrateur = [] { return true; };
     // Without a session of the base's users: Alice stands for it.
     frame->UtilisateurListe = [&] {
         return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
@@ -493,7 +484,7 @@ TEST_F(TestListePlanningsClients, LeBouclierMarqueLesCommandesDuServiceSansLesDr
     for (const Cas& k : cas) {
         SCOPED_TRACE(testing::Message()
                      << "administrator " << k.Administrateur << " row " << k.Ligne);
-        const TAdministrateurDonne administrateur(k.Administrateur);
+        frame->EstAdministrateur = [&k] { return k.Administrateur; };
         frame->MajBouton({k.Ligne});
         EXPECT_TRUE(frame->BtnInstaller->Visible());
         EXPECT_EQ(frame->BtnInstaller->Bouclier(), k.BoutonBouclier);
@@ -516,6 +507,51 @@ TEST_F(TestListePlanningsClients, LeBouclierMarqueLesCommandesDuServiceSansLesDr
         }
         EXPECT_EQ(avecImage, k.ItemsServiceBouclier ? 4u : 0u);
     }
+    delete frame;
+}
+
+TEST_F(TestListePlanningsClients, VoirLeGUIDMontreCeluiDeLaLigne) {
+    TypeCollaborateursPublication c = Collaborateurs();
+    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
+    frame->SetParent(&Forme);
+    frame->UtilisateurListe = [&] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    frame->Actualiser();
+    const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
+        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
+            TypeContenuLigne l;
+            if (frame->Contenu()->LireLigne(i, l) && l.GenreLigne == AGenre &&
+                l.NumeroRef == ANumero)
+                return i;
+        }
+        return -1;
+    };
+    // Without the debug option the window shows the bare GUID.
+    const bool debug = OptionsCommunProduits().debug;
+    OptionsCommunProduits().debug = false;
+    std::vector<String> montres;
+    const ObservateurTexteSansEdition ancien =
+        DefinirObservateurTexteSansEdition([&](TFicheTexteSansEdition& AFiche) {
+            QTimer::singleShot(0, [&] {
+                montres.push_back(AFiche.EditTexte->Text());
+                AFiche.BtnAnnuler->Click();
+            });
+        });
+    TypeServeurDonnees planning;
+    ASSERT_TRUE(Base()->ServeurDonnees->Lire(Numeros.P, planning));
+    const String publication = Article(Numeros.Arretee).GUID;
+    ASSERT_FALSE(planning.GUID.empty());
+    ASSERT_NE(planning.GUID, publication);
+    const std::int32_t lignePlanning = ligne(kLignePlanning, Numeros.P);
+    const std::int32_t lignePublication = ligne(kLignePublication, Numeros.Arretee);
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePlanning});
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePublication});
+    // Two rows: the item is disabled and opens nothing.
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePlanning, lignePublication});
+    DefinirObservateurTexteSansEdition(ancien);
+    OptionsCommunProduits().debug = debug;
+    EXPECT_EQ(montres, (std::vector<String>{planning.GUID, publication}));
     delete frame;
 }
 

@@ -3,10 +3,10 @@
 #include "console/controleur/entite/GestionServeurAdministreClientControleur.h"
 #include "console/dialogues/FicheTexteSansEdition.h"
 #include "console/menus/BouclierElevation.h"
-#include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/core/Exception.h"
+#include "foundation/securite/SecuriteProcessus.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/menus/VXPopupMenu.h"
@@ -134,7 +134,7 @@ void TFrameAS_ListePlanningsClients::MajBouton(const TLignesSelec& ALignes) {
                                        : etat.Arrete  ? FrameListePlanningsClients_RS_Demarrer
                                                       : FrameListePlanningsClients_RS_Administrer));
             // Installing or starting a Windows service needs the rights.
-            bouclier = (!etat.Installe || etat.Arrete) && !EstAdministrateurConfigAdminWindows();
+            bouclier = (!etat.Installe || etat.Arrete) && !Administrateur();
             const String& machine = publication.ParametresPublication.NomMachineLocal;
             visible = machine.empty() || machine == FContenu->Operations().Machine.NomComplet ||
                       publication.Etat == ES_Arrete;
@@ -203,7 +203,7 @@ std::vector<TypeItemMenuPlannings> TFrameAS_ListePlanningsClients::ItemsMenu(
     items.push_back({texte(FrameListePlanningsClients_RS_VoirGUID), TMenuVelmont::EstVisible(),
                      ALignes.size() == 1});
     // The four service items act on a Windows service.
-    if (!EstAdministrateurConfigAdminWindows())
+    if (!Administrateur())
         for (std::size_t i = 4; i < 8; ++i) items[i].Bouclier = true;
     return items;
 }
