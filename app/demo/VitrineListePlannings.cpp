@@ -116,9 +116,11 @@ void TVitrineListePlannings::MontrerFocus() {
     // The list selects by its grid (no check column): the stopped
     // publication selected there (its button "Installer" shows), the grid
     // focused, the button following.
+    // As a console without administrator rights: the shield shows.
+    FFrame->EstAdministrateur = [] { return false; };
     FFrame->Liste->SelectionnerLignesGrilleSansRequete({3});
     FFrame->Liste->ListeChoix->Grille()->SetFocus();
-    FFrame->MajBouton(FFrame->Liste->GetLignesSelectionnees());
+    FFrame->MajBouton(FFrame->Liste->GetLignesSelectionGrille());
 }
 
 }  // namespace vx
