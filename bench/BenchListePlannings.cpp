@@ -104,14 +104,18 @@ struct TListeBench {
         TypeCollaborateursPublication c;
         c.Base = RefPtr<IGestionBaseUtilisateurs>(Base().Gestion.get());
         Contenu = Creer<TContenuListePlanningsClients>(c);
-        Contenu->NumeroUtilisateur = Base().Administrateur;
         Forme.Show();
         Liste->HandleNeeded();
     }
     ~TListeBench() { Liste->DetacherContenu(); }
+    // As the frame does it: the content attached before the session's user
+    // is known, then given the user and the list refreshed keeping its
+    // selection (one fill of the rows).
     void Remplir() {
+        Contenu->NumeroUtilisateur = 0;
         Liste->SetContenu(Contenu.get(), {cSelecEditableDoubleClic, cSelecSupprAvecInfoFantome});
-        Liste->Actualiser(false);
+        Contenu->NumeroUtilisateur = Base().Administrateur;
+        Liste->Actualiser(true);
     }
 };
 

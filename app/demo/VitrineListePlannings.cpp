@@ -5,6 +5,8 @@
 #include "app/demo/EntiteServeurHttpVitrine.h"
 #include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
 #include "foundation/core/Guid.h"
+#include "ui/grid/moteur/VelmontListe.h"
+#include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 
 namespace vx {
@@ -111,8 +113,14 @@ TVitrineListePlannings::~TVitrineListePlannings() {
 }
 
 void TVitrineListePlannings::MontrerFocus() {
-    FFrame->Liste->SetFocus();
-    FFrame->Liste->SelectionnerLignes({1});
+    // The list selects by its grid (no check column): the stopped
+    // publication selected there (its button "Installer" shows), the grid
+    // focused, the button following.
+    // As a console without administrator rights: the shield shows.
+    FFrame->EstAdministrateur = [] { return false; };
+    FFrame->Liste->SelectionnerLignesGrilleSansRequete({3});
+    FFrame->Liste->ListeChoix->Grille()->SetFocus();
+    FFrame->MajBouton(FFrame->Liste->GetLignesSelectionGrille());
 }
 
 }  // namespace vx

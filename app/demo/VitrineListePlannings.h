@@ -3,7 +3,7 @@
 // (--vitrine-liste-plannings): a window, designed at 96 DPI, holding the
 // tab's frame over an in-memory users base of three plannings and their
 // publications, for a user who administers two of them. The list takes
-// the focus on the first publication once shown (MontrerFocus, called by
+// the focus on its stopped publication once shown (MontrerFocus, called by
 // the capture).
 
 #include <memory>

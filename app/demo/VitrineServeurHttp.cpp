@@ -1,7 +1,7 @@
 #include "app/demo/VitrineServeurHttp.h"
 
 #include "app/demo/EntiteServeurHttpVitrine.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/serveurhttp/bandeau/FrameBandeauServeurHttpOV.h"
 #include "console/serveurhttp/bandeau/InstanciateurFrameBandeauServeurHttpOV.h"
 #include "ui/drawing/images/CacheImages.h"

@@ -11,7 +11,7 @@
 
 #include "console/barre/ControleServeurAdministrable.h"
 #include "console/connexion/GestionASConnexionServeur.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/serveurhttp/bandeau/FrameBandeauServeurHttpOV.h"
 #include "console/serveurhttp/bandeau/InstanciateurFrameBandeauServeurHttpOV.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"

@@ -6,25 +6,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <csignal>
 #include <filesystem>
 
 #include "application/services/ServiceControlManager.h"
 #include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
+#include "console/dialogues/FicheTexteSansEdition.h"
 #include "console/entites/AbonnesEntiteAdministrable.vxd.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/tests/ListePlanningsClientsEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "platform/services/GestionnaireServices.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
 #include "testing/DossierTemporaire.h"
 #include "ui/controls/boutons/VXButton.h"
+#include "ui/controls/menus/VXPopupMenu.h"
+#include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/titres/PanelTitre.h"
 #include "ui/window/menus/MenuVelmont.h"
 
 namespace vx {
 inline void PrintTo(const TypeItemMenuPlannings& AItem, std::ostream* AFlux) {
-    *AFlux << Utf16VersUtf8(AItem.Caption) << " " << AItem.Visible << AItem.Enabled;
+    *AFlux << Utf16VersUtf8(AItem.Caption) << " " << AItem.Visible << AItem.Enabled
+           << AItem.Bouclier;
 }
 }  // namespace vx
 
@@ -377,6 +384,8 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     TypeCollaborateursPublication c = Collaborateurs();
     auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
     frame->SetParent(&Forme);
+    // Run as an administrator: no shield in the items below.
+    frame->EstAdministrateur = [] { return true; };
     // Without a session of the base's users: Alice stands for it.
     frame->UtilisateurListe = [&] {
         return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
@@ -434,6 +443,115 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     for (std::size_t i = 0; i + 1 < mixte.size(); ++i)
         EXPECT_FALSE(mixte[i].Visible) << Utf16VersUtf8(mixte[i].Caption);
     EXPECT_TRUE(frame->ItemsMenu({}).empty());
+    delete frame;
+}
+
+TEST_F(TestListePlanningsClients, LeBouclierMarqueLesCommandesDuServiceSansLesDroits) {
+    TypeCollaborateursPublication c = Collaborateurs();
+    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
+    frame->SetParent(&Forme);
+    frame->UtilisateurListe = [&] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    frame->Actualiser();
+    TContenuListePlanningsClients& contenu = *frame->Contenu();
+    const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
+        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
+            TypeContenuLigne l;
+            if (contenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero)
+                return i;
+        }
+        return -1;
+    };
+    const std::int32_t planning = ligne(kLignePlanning, Numeros.P);
+    const std::int32_t arretee = ligne(kLignePublication, Numeros.Arretee);
+    ASSERT_GE(planning, 0);
+    ASSERT_GE(arretee, 0);
+    struct Cas {
+        bool Administrateur;
+        std::int32_t Ligne;
+        bool BoutonBouclier;
+        bool ItemsServiceBouclier;
+    };
+    const Cas cas[] = {
+        // "Installer" on a publication whose service is not installed.
+        {false, arretee, true, true},
+        {true, arretee, false, false},
+        // "Créer une nouvelle publication" installs nothing.
+        {false, planning, false, true},
+        {true, planning, false, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(testing::Message()
+                     << "administrator " << k.Administrateur << " row " << k.Ligne);
+        frame->EstAdministrateur = [&k] { return k.Administrateur; };
+        frame->MajBouton({k.Ligne});
+        EXPECT_TRUE(frame->BtnInstaller->Visible());
+        EXPECT_EQ(frame->BtnInstaller->Bouclier(), k.BoutonBouclier);
+        EXPECT_EQ(frame->BtnInstaller->ZoneBouclier().Largeur() > 0, k.BoutonBouclier);
+        const std::vector<TypeItemMenuPlannings> items = frame->ItemsMenu({k.Ligne});
+        ASSERT_EQ(items.size(), 9u);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i].Bouclier, k.ItemsServiceBouclier && i >= 4 && i < 8)
+                << Utf16VersUtf8(items[i].Caption);
+        // The built menu carries the picture on exactly those items.
+        const RefPtr<TVXPopupMenu> menu = Creer<TVXPopupMenu>();
+        frame->RemplirMenuContextuel(menu.get(), {k.Ligne});
+        std::size_t avecImage = 0;
+        for (int i = 0; i < menu->Items().Count(); ++i) {
+            const TMenuItem* item = menu->Items().Items(i);
+            if (item->Bitmap.isNull()) continue;
+            ++avecImage;
+            EXPECT_TRUE(item->Caption.find(u"service") != String::npos)
+                << Utf16VersUtf8(item->Caption);
+        }
+        EXPECT_EQ(avecImage, k.ItemsServiceBouclier ? 4u : 0u);
+    }
+    delete frame;
+}
+
+TEST_F(TestListePlanningsClients, VoirLeGUIDMontreCeluiDeLaLigne) {
+    TypeCollaborateursPublication c = Collaborateurs();
+    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
+    frame->SetParent(&Forme);
+    frame->UtilisateurListe = [&] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    frame->Actualiser();
+    const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
+        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
+            TypeContenuLigne l;
+            if (frame->Contenu()->LireLigne(i, l) && l.GenreLigne == AGenre &&
+                l.NumeroRef == ANumero)
+                return i;
+        }
+        return -1;
+    };
+    // Without the debug option the window shows the bare GUID.
+    const bool debug = OptionsCommunProduits().debug;
+    OptionsCommunProduits().debug = false;
+    std::vector<String> montres;
+    const ObservateurTexteSansEdition ancien =
+        DefinirObservateurTexteSansEdition([&](TFicheTexteSansEdition& AFiche) {
+            QTimer::singleShot(0, [&] {
+                montres.push_back(AFiche.EditTexte->Text());
+                AFiche.BtnAnnuler->Click();
+            });
+        });
+    TypeServeurDonnees planning;
+    ASSERT_TRUE(Base()->ServeurDonnees->Lire(Numeros.P, planning));
+    const String publication = Article(Numeros.Arretee).GUID;
+    ASSERT_FALSE(planning.GUID.empty());
+    ASSERT_NE(planning.GUID, publication);
+    const std::int32_t lignePlanning = ligne(kLignePlanning, Numeros.P);
+    const std::int32_t lignePublication = ligne(kLignePublication, Numeros.Arretee);
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePlanning});
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePublication});
+    // Two rows: the item is disabled and opens nothing.
+    frame->ExecuterItemMenu(u"Voir le GUID", {lignePlanning, lignePublication});
+    DefinirObservateurTexteSansEdition(ancien);
+    OptionsCommunProduits().debug = debug;
+    EXPECT_EQ(montres, (std::vector<String>{planning.GUID, publication}));
     delete frame;
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "console/menus/BoutonBouclier.h"
 #include "console/menus/ConfigAdminWindows.h"
 #include "console/menus/GestionMenuConfiguration.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/progression/IProgression.h"
 #include "foundation/text/ChainesStd.h"

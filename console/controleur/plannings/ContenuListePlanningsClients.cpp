@@ -1,7 +1,9 @@
 #include "console/controleur/plannings/ContenuListePlanningsClients.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "application/services/ServiceControlManager.h"
 #include "console/entites/EntiteAdministrable.h"
@@ -58,34 +60,50 @@ void TContenuListePlanningsClients::RemplirLignes() {
             plannings.push_back(n);
     const std::uint32_t initial = base->Utilisateur->GetUtilisateurInitial();
     // The other administrators of every planning, in one pass over the
-    // assignments (by user number, each once).
-    std::map<std::uint32_t, std::vector<std::uint32_t>> administrateurs;
-    for (const std::uint32_t n : base->AffectationUtilisateur->GetNumerosArticles()) {
+    // assignments: (planning, user) pairs in one vector, sorted once, so a
+    // planning's users come together, in user order, each once.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> administrateurs;
+    const auto affectations = base->AffectationUtilisateur->GetNumerosArticles();
+    administrateurs.reserve(affectations.size());
+    for (const std::uint32_t n : affectations) {
         const TypeAffectationUtilisateur* a = base->AffectationUtilisateur->Contenu(n);
         if (!a || a->NumeroUtilisateur == initial) continue;
         const TypeGroupeUtilisateurs* g =
             base->GroupeUtilisateurs->Contenu(a->NumeroGroupeUtilisateurs);
         if (g && g->Autorisations == GA_Admin)
-            administrateurs[a->NumeroServeurDonnees].push_back(a->NumeroUtilisateur);
+            administrateurs.emplace_back(a->NumeroServeurDonnees, a->NumeroUtilisateur);
     }
+    std::sort(administrateurs.begin(), administrateurs.end());
+    administrateurs.erase(std::unique(administrateurs.begin(), administrateurs.end()),
+                          administrateurs.end());
+    // A login is stored enciphered: each user's is deciphered once, however
+    // many plannings they administer.
+    std::unordered_map<std::uint32_t, String> logins;
+    const auto loginDe = [&](std::uint32_t AUtilisateur) -> const String* {
+        const auto it = logins.find(AUtilisateur);
+        if (it != logins.end()) return &it->second;
+        const TypeUtilisateur* utilisateur = base->Utilisateur->Contenu(AUtilisateur);
+        if (!utilisateur) return nullptr;
+        return &logins.emplace(AUtilisateur, utilisateur->SecretAuthentification.Login.EnClair())
+                    .first->second;
+    };
+    FAdministrateurs.reserve(plannings.size());
     for (const std::uint32_t p : plannings) {
         const TypeServeurDonnees* planning = base->ServeurDonnees->Contenu(p);
         if (!planning || planning->Etat != ES_EnService ||
             !base->AffectationUtilisateur->EstAdministrateurSurServeur(NumeroUtilisateur, p))
             continue;
         vue->AjouterLigne(kLignePlanning, p, 0, 0, {}, cEtatDecoche, cSelectionInitiale);
-        auto& utilisateurs = administrateurs[p];
-        std::sort(utilisateurs.begin(), utilisateurs.end());
-        utilisateurs.erase(std::unique(utilisateurs.begin(), utilisateurs.end()),
-                           utilisateurs.end());
-        String logins;
-        for (const std::uint32_t u : utilisateurs) {
-            const TypeUtilisateur* utilisateur = base->Utilisateur->Contenu(u);
-            if (!utilisateur) continue;
-            if (!logins.empty()) logins += u", ";
-            logins += utilisateur->SecretAuthentification.Login.EnClair();
+        String texte;
+        for (auto it = std::lower_bound(administrateurs.begin(), administrateurs.end(),
+                                        std::make_pair(p, std::uint32_t{0}));
+             it != administrateurs.end() && it->first == p; ++it) {
+            const String* login = loginDe(it->second);
+            if (!login) continue;
+            if (!texte.empty()) texte += u", ";
+            texte += *login;
         }
-        FAdministrateurs[p] = std::move(logins);
+        if (!texte.empty()) FAdministrateurs.emplace(p, std::move(texte));
         if (!FAvecPublications) continue;
         for (const std::uint32_t s :
              base->ServeurSecondaire->GetNumerosDeServeurEtGenre(p, FGenre.Genre))

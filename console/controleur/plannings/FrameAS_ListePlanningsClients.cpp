@@ -2,8 +2,11 @@
 
 #include "console/controleur/entite/GestionServeurAdministreClientControleur.h"
 #include "console/dialogues/FicheTexteSansEdition.h"
+#include "console/menus/BouclierElevation.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "foundation/core/Exception.h"
+#include "foundation/securite/SecuriteProcessus.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/menus/VXPopupMenu.h"
@@ -38,7 +41,7 @@ TFrameAS_ListePlanningsClients::TFrameAS_ListePlanningsClients(
     PanelPrincipal->OnResize = [this](TControl*) { PanelPrincipalResize(); };
     PanelBouton = PlacerAligne<TVXSkinPanel>(this, PanelPrincipal, u"PanelBouton", alTop);
     PanelBouton->SetHeight(kHauteurBouton);
-    BtnInstaller = PlacerAligne<TVXButton>(this, PanelBouton, u"BtnInstaller", alLeft);
+    BtnInstaller = PlacerAligne<TBoutonBouclier>(this, PanelBouton, u"BtnInstaller", alLeft);
     BtnInstaller->SetWidth(kLargeurBouton);
     BtnInstaller->SetCaption(ChargerChaineRessource(FrameListePlanningsClients_RS_Installer));
     BtnInstaller->OnClick = [this](TControl*) { BtnInstallerClick(); };
@@ -121,6 +124,7 @@ bool TFrameAS_ListePlanningsClients::LigneUnique(const TLignesSelec& ALignes,
 void TFrameAS_ListePlanningsClients::MajBouton(const TLignesSelec& ALignes) {
     TypeContenuLigne ligne;
     bool visible = false;
+    bool bouclier = false;
     if (LigneUnique(ALignes, ligne)) {
         TypeServeurSecondaire publication;
         if (FContenu->LirePublication(ligne, publication)) {
@@ -129,6 +133,8 @@ void TFrameAS_ListePlanningsClients::MajBouton(const TLignesSelec& ALignes) {
                 ChargerChaineRessource(!etat.Installe ? FrameListePlanningsClients_RS_Installer
                                        : etat.Arrete  ? FrameListePlanningsClients_RS_Demarrer
                                                       : FrameListePlanningsClients_RS_Administrer));
+            // Installing or starting a Windows service needs the rights.
+            bouclier = (!etat.Installe || etat.Arrete) && !Administrateur();
             const String& machine = publication.ParametresPublication.NomMachineLocal;
             visible = machine.empty() || machine == FContenu->Operations().Machine.NomComplet ||
                       publication.Etat == ES_Arrete;
@@ -138,6 +144,7 @@ void TFrameAS_ListePlanningsClients::MajBouton(const TLignesSelec& ALignes) {
             visible = true;
         }
     }
+    BtnInstaller->SetBouclier(bouclier);
     BtnInstaller->SetVisible(visible);
 }
 
@@ -195,6 +202,9 @@ std::vector<TypeItemMenuPlannings> TFrameAS_ListePlanningsClients::ItemsMenu(
                      surPublication && etat.Installe, etat.Arrete});
     items.push_back({texte(FrameListePlanningsClients_RS_VoirGUID), TMenuVelmont::EstVisible(),
                      ALignes.size() == 1});
+    // The four service items act on a Windows service.
+    if (!Administrateur())
+        for (std::size_t i = 4; i < 8; ++i) items[i].Bouclier = true;
     return items;
 }
 
@@ -266,6 +276,7 @@ void TFrameAS_ListePlanningsClients::RemplirMenuContextuel(TVXPopupMenu* AMenu,
         item->Caption = items[i].Caption;
         item->Visible = items[i].Visible;
         item->Enabled = items[i].Enabled;
+        if (items[i].Bouclier) item->Bitmap = ImageBouclierElevation();
         const String caption = items[i].Caption;
         item->OnClick = [this, caption, ALignes](TMenuItem*) {
             ExecuterItemMenu(caption, ALignes);

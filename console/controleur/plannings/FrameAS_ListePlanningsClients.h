@@ -20,12 +20,14 @@
 #include "console/controleur/plannings/ContenuListePlanningsClients.h"
 #include "console/onglets/InstanciateurFrameAS.h"
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/securite/SecuriteProcessus.h"
 #include "ui/controls/conteneurs/Cadre.h"
 #include "ui/listviews/selection/I_ListeSelec.h"
 
 namespace vx {
 
 class TGestionServeurAdministre;
+class TBoutonBouclier;
 class TListeSelec;
 class TMenuItem;
 class TVXButton;
@@ -59,6 +61,9 @@ struct TypeItemMenuPlannings {
     String Caption;
     bool Visible = false;
     bool Enabled = false;
+    // The elevation shield before the caption: a service item while the
+    // console runs without administrator rights.
+    bool Bouclier = false;
     bool operator==(const TypeItemMenuPlannings&) const = default;
 };
 
@@ -74,7 +79,7 @@ public:
 
     TVXSkinPanel* PanelPrincipal = nullptr;
     TVXSkinPanel* PanelBouton = nullptr;
-    TVXButton* BtnInstaller = nullptr;
+    TBoutonBouclier* BtnInstaller = nullptr;
     TVXPanelTitre* PanelTitreListe = nullptr;
     TVXSkinPanel* PanelListe = nullptr;
     TListeSelec* Liste = nullptr;
@@ -87,6 +92,11 @@ public:
         String Nom;
     };
     std::function<TypeUtilisateurListe()> UtilisateurListe;
+    // Whether the console runs with administrator rights (without, the
+    // button and the service items show the elevation shield): the
+    // process's membership of the administrators by default, asked each
+    // time the button or the menu is made.
+    std::function<bool()> EstAdministrateur;
 
     // The title, the user and the filter set again, the list refilled
     // keeping its selection.
@@ -118,6 +128,9 @@ protected:
 private:
     // The row's record when exactly one row is selected.
     bool LigneUnique(const TLignesSelec& ALignes, TypeContenuLigne& AContenu);
+    bool Administrateur() const {
+        return EstAdministrateur ? EstAdministrateur() : EstMembreAdministrateurs();
+    }
     void PanelPrincipalResize();
 
     TGestionServeurAdministre* FEntite;

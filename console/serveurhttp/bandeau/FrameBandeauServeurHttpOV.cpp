@@ -4,7 +4,7 @@
 #include "console/controleur/entite/BoutonAction.h"
 #include "console/controleur/entite/I_AfficheurAProposDeOV.h"
 #include "console/dialogues/BoutonsFiche.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 #include "console/serveurhttp/entite/EtatPublicationServeurHttp.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/publication/GestionASPublicationServeurHttp.h"

@@ -10,9 +10,9 @@
 
 #include <QTimer>
 
+#include "console/menus/BoutonBouclier.h"
 #include "console/menus/ConfigAdminWindows.h"
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
 #include "console/tests/DialoguesEssai.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/services/AttenteBloquante.h"

@@ -1,4 +1,4 @@
-#include "console/serveurhttp/bandeau/BoutonBouclier.h"
+#include "console/menus/BoutonBouclier.h"
 
 #include <algorithm>
 
