@@ -12,6 +12,7 @@
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "application/traitements/TraitementDiffere.h"
+#include "console/assistance/BoutonAssistance.h"
 #include "console/barre/BarreServeursAdministrables.h"
 #include "console/decouverte/FicheSaisieConnexionClient.h"
 #include "console/entites/EntiteAdministrable.h"
@@ -661,6 +662,12 @@ void TFormePrincipaleAdminServeur::Initialiser(
         FImageProduit->SetHeight(FImageProduit->Image()->Height());
     // The minimum size is in pixels of the screen: it applies once the form
     // has been scaled to it, when it shows.
+    // Hidden and without provider until an entity offers one.
+    delete FBtnAssistance;
+    FBtnAssistance = new TBoutonAssistance(FPanelBoutons, FJeuxCouleurs, nullptr);
+    FBtnAssistance->SetTop(2);
+    FBtnAssistance->SetVisible(false);
+    DisposerPanelBoutons();
     if (Showing()) AppliquerTailleMinimale();
 }
 
@@ -760,6 +767,10 @@ void TFormePrincipaleAdminServeur::SortirEntite() {
         delete FFrameBandeau;
         FFrameBandeau = nullptr;
     }
+    if (FBtnAssistance) {
+        FBtnAssistance->SetFournisseur(nullptr);
+        FBtnAssistance->SetVisible(false);
+    }
     LibererFrameAffichee();
     FControleAffichage->AffecterCollection(nullptr);
     FEntiteAffichee = nullptr;
@@ -792,6 +803,12 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
                 FGestionMenuConfiguration.get(), menus, assistance);
         }
         FMenusDeclares->AjouterMenus(0, menus);
+        if (FBtnAssistance) {
+            RefPtr<IFournisseurActionsAssistance> fournisseur;
+            if (assistance) fournisseur = Supports<IFournisseurActionsAssistance>(assistance);
+            FBtnAssistance->SetFournisseur(fournisseur);
+            FBtnAssistance->SetVisible(fournisseur != nullptr);
+        }
         if (TGestionServeurAdministreSignale* serveur = CommeServeur(ANouvelle))
             serveur->GetAbonnesGestionServeurAdministre()->Abonner(
                 static_cast<IAbonneGestionServeurAdministre*>(FAbonnes.get()), false);
@@ -819,8 +836,18 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
 }
 
 void TFormePrincipaleAdminServeur::DisposerPanelBoutons() {
+    // From the left: the lock, the assistance button, the flag, each only
+    // when shown.
+    const int ecart = MulDiv(4, DpiCourant(), 96);
     int droite = FBtnVerrou->Visible() ? FBtnVerrou->Left() + FBtnVerrou->Width() : 0;
-    if (FImageDrapeau->Visible()) droite = FImageDrapeau->Left() + FImageDrapeau->Width();
+    if (FBtnAssistance && FBtnAssistance->Visible()) {
+        FBtnAssistance->SetLeft(droite + ecart);
+        droite = FBtnAssistance->Left() + FBtnAssistance->Width();
+    }
+    if (FImageDrapeau->Visible()) {
+        FImageDrapeau->SetLeft(droite + ecart);
+        droite = FImageDrapeau->Left() + FImageDrapeau->Width();
+    }
     FPanelBoutons->SetWidth(droite + 8);
 }
 

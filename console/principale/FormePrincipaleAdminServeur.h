@@ -38,6 +38,7 @@
 namespace vx {
 
 class TBarreServeursAdministrables;
+class TBoutonAssistance;
 class TEntiteAdministrable;
 class TGestionMenuConfigurationAdminServeur;
 class TGestionServeurAdministreSignale;
@@ -157,6 +158,8 @@ public:
     TControl* FrameAffichee() const { return FFrameAffichee.get(); }
     TImageRessource* ImageVerrouillage() const { return FImageVerrouillage; }
     TVXFlatBoutonImage* BoutonVerrou() const { return FBtnVerrou; }
+    // Shown only while the displayed entity's banner offers assistance.
+    TBoutonAssistance* BoutonAssistance() const { return FBtnAssistance; }
     TMenuItem* MenuPrincipal() const { return FMainMenu.get(); }
     TMenuItem* MenuConfiguration() const { return FCmdConfiguration.get(); }
     TMenuItem* MenuFichier() const { return FCmdFichier.get(); }
@@ -220,6 +223,7 @@ private:
     TVXSkinPanel* FPanelBoutons = nullptr;
     TImageRessource* FImageDrapeau = nullptr;
     TVXFlatBoutonImage* FBtnVerrou = nullptr;
+    TBoutonAssistance* FBtnAssistance = nullptr;
     TVXSkinPanel* FPanelPilotageServeur = nullptr;
     TVXSkinPanel* FPanelBarreNavigation = nullptr;
     TImageRessource* FImageProduit = nullptr;
