@@ -24,6 +24,7 @@
 #include "console/onglets/OngletAS.h"
 #include "console/principale/ImageRessource.h"
 #include "console/registre/I_GestionServeursAdministres.h"
+#include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "foundation/core/Exception.h"
@@ -508,6 +509,9 @@ void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {
     FMainMenu->Add(FMenuVelmont1);
 
     std::vector<RefPtr<TActionMenuVelmont>> actions;
+    FCmdOptionsDebugServeur = Creer<TActionMenuVelmont>(u"Options debug Serveur");
+    FCmdOptionsDebugServeur->OnExecute = [this](TObject*) { EditerOptionsDynamiquesServeur(); };
+    actions.push_back(FCmdOptionsDebugServeur);
     auto exception = Creer<TActionMenuVelmont>(u"Déclencher une exception");
     exception->OnExecute = [](TObject*) {
         throw Exception(FormePrincipaleAdminServeur_RS_ExceptionTest);
@@ -570,6 +574,18 @@ void TFormePrincipaleAdminServeur::RestaurerFenetre() {
 
 TAction* TFormePrincipaleAdminServeur::ActionExceptionServeur() const {
     return FCmdDeclenchementExceptionServeur.get();
+}
+
+TAction* TFormePrincipaleAdminServeur::ActionOptionsDebugServeur() const {
+    return FCmdOptionsDebugServeur.get();
+}
+
+void TFormePrincipaleAdminServeur::EditerOptionsDynamiquesServeur() {
+    auto* serveur = dynamic_cast<TGestionServeurAdministre*>(FEntiteAffichee);
+    if (!serveur || !serveur->EstAccessible() || !serveur->VerifierAuthentification()) return;
+    if (std::shared_ptr<TGestionOptionsDynamiques> gestion =
+            serveur->CreerGestionOptionsDynamiques())
+        gestion->ChargerOptionsServeur();
 }
 
 void TFormePrincipaleAdminServeur::DeclencherExceptionServeur() {
@@ -644,6 +660,7 @@ void TFormePrincipaleAdminServeur::Initialiser(
             static_cast<IAbonneDemandeActionSurEntiteAdministrable*>(FAbonnes.get()));
         FEntiteAbonnee = instanciateur;
     }
+    FCmdOptionsDebugServeur->SetVisible(!FADistance);
     FOptionsConfigAdminWindows = TypeAffichagesConfigAdminWindows{};
     if (!FADistance) {
         FOptionsConfigAdminWindows = AAffichage.OptionsAdminConfigSuppl;

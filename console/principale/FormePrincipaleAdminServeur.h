@@ -146,6 +146,9 @@ public:
     // test exception (its error report is the server's business; nothing
     // comes back here).
     void DeclencherExceptionServeur();
+    // Edits the displayed server's dynamic options when it can be reached
+    // and its login is checked; the edit's failures are not caught.
+    void EditerOptionsDynamiquesServeur();
 
     // What the window shows, for its users and tests.
     TEntiteAdministrable* EntiteAffichee() const { return FEntiteAffichee; }
@@ -169,6 +172,9 @@ public:
     TTrayIcon* IconeNotification() const { return FTrayIcon.get(); }
     TPopupMenu* MenuIconeNotification() const { return FPopupMenuTrayIcon.get(); }
     TAction* ActionExceptionServeur() const;
+    // "Options debug Serveur": the displayed server's dynamic options;
+    // offered outside remote administration only.
+    TAction* ActionOptionsDebugServeur() const;
     const TSizeConstraints& TailleMinimale() const { return FTailleMinimale; }
     // The service that refreshes the window every 10 s.
     TServiceVelmontActualisation* ServiceActualisation() const {
@@ -247,6 +253,7 @@ private:
     RefPtr<TMenuItem> FCmdConfiguration;
     RefPtr<TMenuItem> FMenuVelmont1;
     RefPtr<TActionMenuVelmont> FCmdDeclenchementExceptionServeur;
+    RefPtr<TActionMenuVelmont> FCmdOptionsDebugServeur;
     int FRangImageBouclier = -1;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     RefPtr<TPopupMenu> FPopupMenuTrayIcon;

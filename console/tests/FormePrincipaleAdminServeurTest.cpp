@@ -27,6 +27,7 @@
 #include "console/onglets/OngletAS.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/principale/ImageRessource.h"
+#include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
@@ -439,6 +440,69 @@ TEST_F(FormePrincipale, LExceptionDuServeurNEstOfferteQuAvecUneEntiteEtAttendSon
     const int verifications = alpha->Verifications;
     EXPECT_NO_THROW(action->Execute());
     EXPECT_EQ(alpha->Verifications, verifications + 1);
+}
+
+// A server whose dynamic options come from a manager the test counts; the
+// manager's edit asks the server for its options service, which this
+// server lacks: the refusal shows that the edit ran.
+class TServeurOptionsEssai : public TServeurBarreEssai {
+public:
+    using TServeurBarreEssai::TServeurBarreEssai;
+    std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
+        ++Creees;
+        return std::make_shared<TGestionOptionsDynamiques>(
+            *this, std::vector<std::unique_ptr<TOptionsWrapper>>{},
+            [this](const std::vector<TOptionsWrapper*>&, const String&, std::vector<String>&,
+                   std::vector<String>&) {
+                ++Editions;
+                return false;
+            });
+    }
+    int Creees = 0;
+    int Editions = 0;
+};
+
+TEST_F(FormePrincipale, LesOptionsDebugDuServeurAttendentUnServeurAccessibleEtSonLogin) {
+    struct Cas {
+        const char* Quoi;
+        std::uint8_t Etat;
+        bool Login;
+        int Verifications;
+        int Creees;
+    };
+    const Cas cas[] = {
+        {"accessible, login checked", kEtatServeurEnService, true, 1, 1},
+        {"accessible, login refused", kEtatServeurEnService, false, 1, 0},
+        {"out of reach", kEtatServeurInaccessible, true, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        RefPtr<TServeurOptionsEssai> serveur = Creer<TServeurOptionsEssai>(Horloge);
+        serveur->SetNom(u"Alpha");
+        serveur->SetIdentifiant(u"id-Alpha");
+        Registre->Serveurs.push_back(RefPtr<TServeurBarreEssai>(serveur.get()));
+        serveur->EtatEssai = c.Etat;
+        serveur->AuthentificationSimulee = c.Login;
+        CreerFenetre();
+        TAction* action = Fenetre->ActionOptionsDebugServeur();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(Utf16VersUtf8(action->GetCaption()), "Options debug Serveur");
+        EXPECT_TRUE(action->GetVisible()) << "offered on this machine";
+        EXPECT_NO_THROW(action->Execute()) << "nothing displayed: nothing done";
+        EXPECT_EQ(serveur->Creees, 0);
+        Afficher(serveur.get());
+        const int verifications = serveur->Verifications;
+        if (c.Creees)
+            // The edit's failures reach the application's handler.
+            EXPECT_THROW(action->Execute(), Exception);
+        else
+            EXPECT_NO_THROW(action->Execute());
+        EXPECT_EQ(serveur->Verifications - verifications, c.Verifications);
+        EXPECT_EQ(serveur->Creees, c.Creees);
+        EXPECT_EQ(serveur->Editions, 0) << "the server could not give its options";
+        Fenetre.reset();
+        Registre->Vider();
+    }
 }
 
 // The contrast ratio of two colours as screens show them (1 to 21); text
