@@ -259,9 +259,13 @@ void TFicheAssistance::Disposer() {
     PlacerBoutons(PanelServices, FServices, 3, 3 * mesure.Canvas().TextHeight(u"0"), titre);
     int hauteur = 0;
     for (TVXSkinPanel* p : {PanelEntete, PanelQuestions, PanelReponses, PanelServices, PanelFooter})
-        if (p) hauteur += p->Height();
-    // The height alone: the width is the form's, scaled with it.
-    SetHeight(Height() - ClientHeight() + hauteur);
+        if (p) {
+            hauteur += p->Height();
+            if (p->AlignWithMargins()) hauteur += p->Margins().Top + p->Margins().Bottom;
+        }
+    // The height alone: the width is the form's, scaled with it. The
+    // padding keeps the frame's room.
+    SetHeight(Height() - ClientHeight() + hauteur + Padding().Top + Padding().Bottom);
     BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
     // The picture is drawn at the screen's resolution already: placed, not
     // scaled, left of the close button and centred on the header.

@@ -268,6 +268,9 @@ TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
          {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
         EXPECT_EQ(CouleurDepuisQRgb(image.pixel(p)), fiche.CouleurCadre()) << p.x() << "," << p.y();
     EXPECT_NE(CouleurDepuisQRgb(image.pixel(1, h / 2)), fiche.CouleurCadre()) << "one pixel only";
+    // The footer whole above the frame.
+    const TRect pied = fiche.PanelFooter->BoundsRect();
+    EXPECT_LE(pied.Bottom + fiche.PanelFooter->Margins().Bottom, fiche.ClientHeight() - 1);
     // The forum only when its option is on; the site's five pages always.
     EXPECT_GE(fiche.BoutonsReponses().size(), 5u);
     EXPECT_EQ(Libelles(fiche.BoutonsServices()).front(), "Contacter l'assistance par Email");
