@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/demo/VitrineConsole.h"
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
+#include "console/assistance/BoutonAssistance.h"
 #include "ui/controls/communs/ToolBar.h"
 #include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
@@ -64,9 +66,12 @@ public:
         verrou->SetBounds(6, (kHauteurBarre - 28) / 2, 28, 28);
         FVerrouillage->ConfigurerBoutonVerrouillage(verrou);
         verrou->SetGlypheBlanc(true);
-        auto* assistance = new TBoutonSansImageEcranPrincipaux(droite, u"Assistance", kGrisFonce,
-                                                               TColor(0x00D7FF), clWhite);
-        assistance->SetParent(droite);
+        // The web server's support actions, without a server: its click
+        // opens the support window.
+        auto* assistance = new TBoutonAssistance(
+            droite, VXJeuxCouleurs::JeuNeutre(),
+            RefPtr<IFournisseurActionsAssistance>(
+                Creer<TFournisseurActionsAssistanceAdminServeurOV>(nullptr, u"AssistanceLogoOV")));
         // Centred on the bar, beside the lock.
         assistance->SetBounds(40, 2, 104, assistance->Height());
 

@@ -9,6 +9,8 @@
 #include "ui/drawing/images/ImagePngVX.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Souris.h"
 
 namespace vx {
 
@@ -18,7 +20,7 @@ constexpr TypeCodeChar kGlypheFermer = 59786;
 constexpr TypeCodeChar kGlypheReponses = 61546;
 constexpr TypeCodeChar kGlypheQuestions = 59769;
 constexpr TypeCodeChar kGlypheServices = 62141;
-constexpr int kLargeurFiche = 760;
+constexpr int kLargeurFiche = kLargeurFicheAssistance;
 constexpr int kHauteurEntete = 56;
 constexpr int kHauteurBoutonGrand = 96;
 
@@ -112,6 +114,9 @@ TFlatBoutonAssistance* TFicheAssistance::Bouton(TVXSkinPanel* ASection, TActionA
     bouton->Font().SetSize(10);
     bouton->Font().SetStyle(TFontStyles{fsBold});
     bouton->Font().SetColor(ATexte);
+    // Its own font from now on: the section's, at a change of resolution,
+    // would replace it.
+    bouton->FontChanged();
     bouton->TabStop = false;
     PoserImage(bouton, AAction->Image());
     bouton->SetEnabled(AAction->Visibilite() != GVAA_VisibleDisabled);
@@ -128,6 +133,15 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
     PanelEntete = PlacerAligne<TVXSkinPanel>(this, this, u"PanelEntete", alTop);
     PanelEntete->SetHeight(kHauteurEntete);
     PanelEntete->SetColor(FJeuxCouleurs.CouleurFoncee);
+    // A press on the header moves the borderless window; the panel lets go
+    // of the pointer so that the window system can follow it.
+    PanelEntete->OnMouseDown = [this](TControl*, TMouseButton AButton, TShiftState, int, int) {
+        if (AButton != mbLeft) return;
+        ReleaseCapture();
+        Perform(WM_SYSCOMMAND, SC_DRAGMOVE, 0);
+    };
+    // Room for the frame painted round the sections.
+    SetPadding({1, 1, 1, 1});
     auto* bienvenue = PlacerAligne<TVXLabel>(this, PanelEntete, u"LabelBienvenue", alNone);
     bienvenue->SetCaption(ChargerChaineRessource(FicheAssistance_RS_Bienvenue));
     bienvenue->Font().SetSize(16);
@@ -157,8 +171,8 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
         image->SetParent(PanelEntete);
         image->SetDrawButtonFace(false);
         PoserImage(image, png);
-        image->SetBounds(kLargeurFiche - 40 - png->Width(), (kHauteurEntete - png->Height()) / 2,
-                         png->Width(), png->Height());
+        image->SetBounds(0, 0, png->Width(), png->Height());
+        FBoutonImageEntete = image;
     }
 
     const TColor faceBouton = TColor{0xF0F0F0};
@@ -215,6 +229,7 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
                 l->SetCaption(a->Caption());
                 l->Font().SetColor(clWhite);
                 l->Font().SetSize(9);
+                l->FontChanged();
                 controle = l;
             }
             controle->SetAlign(alRight);
@@ -244,10 +259,39 @@ void TFicheAssistance::Disposer() {
     PlacerBoutons(PanelServices, FServices, 3, 3 * mesure.Canvas().TextHeight(u"0"), titre);
     int hauteur = 0;
     for (TVXSkinPanel* p : {PanelEntete, PanelQuestions, PanelReponses, PanelServices, PanelFooter})
-        if (p) hauteur += p->Height();
-    // The height alone: the width is the form's, scaled with it.
-    SetHeight(Height() - ClientHeight() + hauteur);
+        if (p) {
+            hauteur += p->Height();
+            if (p->AlignWithMargins()) hauteur += p->Margins().Top + p->Margins().Bottom;
+        }
+    // The height alone: the width is the form's, scaled with it. The
+    // padding keeps the frame's room.
+    SetHeight(Height() - ClientHeight() + hauteur + Padding().Top + Padding().Bottom);
     BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
+    // The picture is drawn at the screen's resolution already: placed, not
+    // scaled, left of the close button and centred on the header.
+    if (FBoutonImageEntete) {
+        const int w = FImageEntete->Width(), h = FImageEntete->Height();
+        FBoutonImageEntete->SetBounds(ClientWidth() - MulDiv(40, DpiCourant(), 96) - w,
+                                      (PanelEntete->Height() - h) / 2, w, h);
+    }
+}
+
+void TFicheAssistance::DoShow() {
+    HandleNeeded();
+    const int largeur = MulDiv(kLargeurFiche, DpiCourant(), 96) + Width() - ClientWidth();
+    TSizeConstraints contraintes = Constraints();
+    contraintes.MinWidth = contraintes.MaxWidth = largeur;
+    SetConstraints(contraintes);
+    SetWidth(largeur);
+    TVXSkinForm::DoShow();
+}
+
+void TFicheAssistance::PaintWindow(TCanvas& ACanvas) {
+    TVXSkinForm::PaintWindow(ACanvas);
+    ACanvas.Pen.Color = CouleurCadre();
+    ACanvas.Brush.Style = bsClear;
+    const TRect r = ClientRect();
+    ACanvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void TFicheAssistance::Resize() {

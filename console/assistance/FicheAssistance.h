@@ -47,6 +47,9 @@ std::size_t PremiereQuestionAssistance(std::size_t ANombre);
 // A button's width in a section of that client width.
 int LargeurBoutonAssistance(int ALargeurClient, int AColonnes);
 
+// The width of the window's client area at 96 DPI.
+inline constexpr int kLargeurFicheAssistance = 760;
+
 // A section's button: its click runs the bound action (not owned).
 class TFlatBoutonAssistance : public TVXFlatBoutonImage {
 public:
@@ -92,8 +95,15 @@ public:
     TVXSkinPanel* PanelServices = nullptr;
     TVXSkinPanel* PanelFooter = nullptr;
 
+    // The frame's colour, one pixel round the window.
+    TColor CouleurCadre() const { return FJeuxCouleurs.CouleurSombre; }
+
 protected:
     void Resize() override;
+    // The width is fixed at the screen's resolution: neither the window
+    // system nor a smaller screen narrows it.
+    void DoShow() override;
+    void PaintWindow(TCanvas& ACanvas) override;
 
 private:
     TVXSkinPanel* Section(const ChaineRessource& ATitre, TypeCodeChar AGlyphe, int ATailleGlyphe,
@@ -105,6 +115,7 @@ private:
 
     TJeuxCouleurs FJeuxCouleurs;
     const TGraphic* FImageEntete = nullptr;
+    TVXFlatBoutonImage* FBoutonImageEntete = nullptr;
     ActionsAssistance FActions;
     std::vector<TFlatBoutonAssistance*> FQuestions, FReponses, FServices;
     std::vector<TControl*> FFooter;

@@ -12,6 +12,7 @@
 #include "application/serveursdistants/I_ListeServeursAdministresADistance.h"
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "application/traitements/TraitementDiffere.h"
+#include "console/assistance/BoutonAssistance.h"
 #include "console/barre/BarreServeursAdministrables.h"
 #include "console/decouverte/FicheSaisieConnexionClient.h"
 #include "console/entites/EntiteAdministrable.h"
@@ -23,6 +24,7 @@
 #include "console/onglets/OngletAS.h"
 #include "console/principale/ImageRessource.h"
 #include "console/registre/I_GestionServeursAdministres.h"
+#include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "foundation/core/Exception.h"
@@ -507,6 +509,9 @@ void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {
     FMainMenu->Add(FMenuVelmont1);
 
     std::vector<RefPtr<TActionMenuVelmont>> actions;
+    FCmdOptionsDebugServeur = Creer<TActionMenuVelmont>(u"Options debug Serveur");
+    FCmdOptionsDebugServeur->OnExecute = [this](TObject*) { EditerOptionsDynamiquesServeur(); };
+    actions.push_back(FCmdOptionsDebugServeur);
     auto exception = Creer<TActionMenuVelmont>(u"Déclencher une exception");
     exception->OnExecute = [](TObject*) {
         throw Exception(FormePrincipaleAdminServeur_RS_ExceptionTest);
@@ -569,6 +574,18 @@ void TFormePrincipaleAdminServeur::RestaurerFenetre() {
 
 TAction* TFormePrincipaleAdminServeur::ActionExceptionServeur() const {
     return FCmdDeclenchementExceptionServeur.get();
+}
+
+TAction* TFormePrincipaleAdminServeur::ActionOptionsDebugServeur() const {
+    return FCmdOptionsDebugServeur.get();
+}
+
+void TFormePrincipaleAdminServeur::EditerOptionsDynamiquesServeur() {
+    auto* serveur = dynamic_cast<TGestionServeurAdministre*>(FEntiteAffichee);
+    if (!serveur || !serveur->EstAccessible() || !serveur->VerifierAuthentification()) return;
+    if (std::shared_ptr<TGestionOptionsDynamiques> gestion =
+            serveur->CreerGestionOptionsDynamiques())
+        gestion->ChargerOptionsServeur();
 }
 
 void TFormePrincipaleAdminServeur::DeclencherExceptionServeur() {
@@ -643,6 +660,7 @@ void TFormePrincipaleAdminServeur::Initialiser(
             static_cast<IAbonneDemandeActionSurEntiteAdministrable*>(FAbonnes.get()));
         FEntiteAbonnee = instanciateur;
     }
+    FCmdOptionsDebugServeur->SetVisible(!FADistance);
     FOptionsConfigAdminWindows = TypeAffichagesConfigAdminWindows{};
     if (!FADistance) {
         FOptionsConfigAdminWindows = AAffichage.OptionsAdminConfigSuppl;
@@ -661,6 +679,12 @@ void TFormePrincipaleAdminServeur::Initialiser(
         FImageProduit->SetHeight(FImageProduit->Image()->Height());
     // The minimum size is in pixels of the screen: it applies once the form
     // has been scaled to it, when it shows.
+    // Hidden and without provider until an entity offers one.
+    delete FBtnAssistance;
+    FBtnAssistance = new TBoutonAssistance(FPanelBoutons, FJeuxCouleurs, nullptr);
+    FBtnAssistance->SetTop(2);
+    FBtnAssistance->SetVisible(false);
+    DisposerPanelBoutons();
     if (Showing()) AppliquerTailleMinimale();
 }
 
@@ -760,6 +784,10 @@ void TFormePrincipaleAdminServeur::SortirEntite() {
         delete FFrameBandeau;
         FFrameBandeau = nullptr;
     }
+    if (FBtnAssistance) {
+        FBtnAssistance->SetFournisseur(nullptr);
+        FBtnAssistance->SetVisible(false);
+    }
     LibererFrameAffichee();
     FControleAffichage->AffecterCollection(nullptr);
     FEntiteAffichee = nullptr;
@@ -792,6 +820,12 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
                 FGestionMenuConfiguration.get(), menus, assistance);
         }
         FMenusDeclares->AjouterMenus(0, menus);
+        if (FBtnAssistance) {
+            RefPtr<IFournisseurActionsAssistance> fournisseur;
+            if (assistance) fournisseur = Supports<IFournisseurActionsAssistance>(assistance);
+            FBtnAssistance->SetFournisseur(fournisseur);
+            FBtnAssistance->SetVisible(fournisseur != nullptr);
+        }
         if (TGestionServeurAdministreSignale* serveur = CommeServeur(ANouvelle))
             serveur->GetAbonnesGestionServeurAdministre()->Abonner(
                 static_cast<IAbonneGestionServeurAdministre*>(FAbonnes.get()), false);
@@ -819,8 +853,18 @@ void TFormePrincipaleAdminServeur::SurChangementServeurActif(TEntiteAdministrabl
 }
 
 void TFormePrincipaleAdminServeur::DisposerPanelBoutons() {
+    // From the left: the lock, the assistance button, the flag, each only
+    // when shown.
+    const int ecart = MulDiv(4, DpiCourant(), 96);
     int droite = FBtnVerrou->Visible() ? FBtnVerrou->Left() + FBtnVerrou->Width() : 0;
-    if (FImageDrapeau->Visible()) droite = FImageDrapeau->Left() + FImageDrapeau->Width();
+    if (FBtnAssistance && FBtnAssistance->Visible()) {
+        FBtnAssistance->SetLeft(droite + ecart);
+        droite = FBtnAssistance->Left() + FBtnAssistance->Width();
+    }
+    if (FImageDrapeau->Visible()) {
+        FImageDrapeau->SetLeft(droite + ecart);
+        droite = FImageDrapeau->Left() + FImageDrapeau->Width();
+    }
     FPanelBoutons->SetWidth(droite + 8);
 }
 

@@ -38,6 +38,7 @@
 namespace vx {
 
 class TBarreServeursAdministrables;
+class TBoutonAssistance;
 class TEntiteAdministrable;
 class TGestionMenuConfigurationAdminServeur;
 class TGestionServeurAdministreSignale;
@@ -145,6 +146,9 @@ public:
     // test exception (its error report is the server's business; nothing
     // comes back here).
     void DeclencherExceptionServeur();
+    // Edits the displayed server's dynamic options when it can be reached
+    // and its login is checked; the edit's failures are not caught.
+    void EditerOptionsDynamiquesServeur();
 
     // What the window shows, for its users and tests.
     TEntiteAdministrable* EntiteAffichee() const { return FEntiteAffichee; }
@@ -157,6 +161,8 @@ public:
     TControl* FrameAffichee() const { return FFrameAffichee.get(); }
     TImageRessource* ImageVerrouillage() const { return FImageVerrouillage; }
     TVXFlatBoutonImage* BoutonVerrou() const { return FBtnVerrou; }
+    // Shown only while the displayed entity's banner offers assistance.
+    TBoutonAssistance* BoutonAssistance() const { return FBtnAssistance; }
     TMenuItem* MenuPrincipal() const { return FMainMenu.get(); }
     TMenuItem* MenuConfiguration() const { return FCmdConfiguration.get(); }
     TMenuItem* MenuFichier() const { return FCmdFichier.get(); }
@@ -166,6 +172,9 @@ public:
     TTrayIcon* IconeNotification() const { return FTrayIcon.get(); }
     TPopupMenu* MenuIconeNotification() const { return FPopupMenuTrayIcon.get(); }
     TAction* ActionExceptionServeur() const;
+    // "Options debug Serveur": the displayed server's dynamic options;
+    // offered outside remote administration only.
+    TAction* ActionOptionsDebugServeur() const;
     const TSizeConstraints& TailleMinimale() const { return FTailleMinimale; }
     // The service that refreshes the window every 10 s.
     TServiceVelmontActualisation* ServiceActualisation() const {
@@ -220,6 +229,7 @@ private:
     TVXSkinPanel* FPanelBoutons = nullptr;
     TImageRessource* FImageDrapeau = nullptr;
     TVXFlatBoutonImage* FBtnVerrou = nullptr;
+    TBoutonAssistance* FBtnAssistance = nullptr;
     TVXSkinPanel* FPanelPilotageServeur = nullptr;
     TVXSkinPanel* FPanelBarreNavigation = nullptr;
     TImageRessource* FImageProduit = nullptr;
@@ -243,6 +253,7 @@ private:
     RefPtr<TMenuItem> FCmdConfiguration;
     RefPtr<TMenuItem> FMenuVelmont1;
     RefPtr<TActionMenuVelmont> FCmdDeclenchementExceptionServeur;
+    RefPtr<TActionMenuVelmont> FCmdOptionsDebugServeur;
     int FRangImageBouclier = -1;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     RefPtr<TPopupMenu> FPopupMenuTrayIcon;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
 #include "console/controleur/entite/FrameBandeauClientControleurOV.h"
 #include "console/menus/GestionMenuConfiguration.h"
 #include "console/tests/AfficheurAProposNote.h"
@@ -40,11 +41,16 @@ protected:
             static_cast<IAfficheurAProposDeOV*>(Creer<TAfficheurAProposNote>()));
         TVXSkinFrame* cadre =
             Instanciateur->CreerFrameBandeau(&Forme, nullptr, Entite.get(), nullptr, clWhite,
-                                             String(), Menu.get(), Menus, fournisseur);
+                                             u"AssistanceLogoOV", Menu.get(), Menus, fournisseur);
         Bandeau = dynamic_cast<TFrameBandeauClientControleurOV*>(cadre);
         ASSERT_NE(Bandeau, nullptr);
-        // The assistance actions are not there yet.
-        EXPECT_EQ(fournisseur, nullptr);
+        // What came in is replaced by the banner's assistance actions, bound
+        // to the entity under the logo given.
+        auto* assistance = dynamic_cast<TFournisseurActionsAssistanceAdminServeurOV*>(
+            Supports<IFournisseurActionsAssistance>(fournisseur).get());
+        ASSERT_NE(assistance, nullptr);
+        EXPECT_EQ(Utf16VersUtf8(assistance->GetContexte()), "AssistanceLogoOV");
+        EXPECT_EQ(assistance->DonneesCP().InformationApplication, Entite->InformationApplication());
         Bandeau->SetParent(&Forme);
         Bandeau->SetAlign(alClient);
     }

@@ -78,8 +78,9 @@ protected:
         Entite->SetNom(u"Web");
     }
     void CreerBandeau() {
-        Bandeau = dynamic_cast<TFrameBandeauServeurHttpOV*>(Fabrique->CreerFrameBandeau(
-            &Forme, nullptr, Entite.get(), nullptr, clWhite, String(), Menu, Menus, Assistance));
+        Bandeau = dynamic_cast<TFrameBandeauServeurHttpOV*>(
+            Fabrique->CreerFrameBandeau(&Forme, nullptr, Entite.get(), nullptr, clWhite,
+                                        u"AssistanceLogoOV", Menu, Menus, Assistance));
         ASSERT_NE(Bandeau, nullptr);
         Bandeau->SetParent(&Forme);
         Bandeau->SetAlign(alTop);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
 #include "console/menus/GestionMenuConfiguration.h"
 #include "console/tests/AfficheurAProposNote.h"
 #include "console/tests/BandeauServeurHttpEssai.h"
@@ -120,8 +121,20 @@ TEST_F(BandeauServeurHttp, DeclareLeMenuFichier) {
     EXPECT_EQ(Menus[0].Actions[1].Action->GroupIndex, 41);
     EXPECT_TRUE(Menus[0].Actions[1].Options.Contient(OFM_Elevation));
     EXPECT_FALSE(Menus[0].Actions[1].Options.Contient(OFM_Break));
-    // No assistance actions yet.
-    EXPECT_EQ(Assistance, nullptr);
+}
+
+TEST_F(BandeauServeurHttp, OffreLesActionsDAssistanceDeSonServeurSousLeLogoDonne) {
+    CreerEntite(nullptr);
+    auto* fournisseur = dynamic_cast<TFournisseurActionsAssistanceAdminServeurOV*>(
+        Supports<IFournisseurActionsAssistance>(Assistance).get());
+    ASSERT_NE(fournisseur, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(fournisseur->GetContexte()), "AssistanceLogoOV");
+    EXPECT_EQ(fournisseur->DonneesCP().InformationApplication, Entite->InformationApplication());
+    // The e-mail first, the web server's own.
+    ActionsAssistance services = fournisseur->GetServices();
+    ASSERT_EQ(services.size(), 3u);
+    EXPECT_NE(dynamic_cast<TAAS_ContacterParMailAdminServeurOV*>(services[0].get()), nullptr);
+    EXPECT_EQ(fournisseur->GetReponses().size(), 6u);
 }
 
 TEST_F(BandeauServeurHttp, LAProposNAttendQuUnServeurAccessible) {

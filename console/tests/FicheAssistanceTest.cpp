@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/assistance/ActionsAssistanceAdminServeur.h"
@@ -14,10 +15,14 @@
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
 #include "foundation/text/Utf.h"
+#include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/window/Couleurs.h"
 #include "ui/window/Dpi.h"
+#include "ui/window/Messages.h"
+#include "ui/window/Souris.h"
 
 namespace vx::tests {
 namespace {
@@ -189,6 +194,46 @@ public:
     bool EstConnecte() override { return true; }
 };
 
+// Keeps the system commands it is sent instead of asking the window
+// system to move it.
+class TFicheAssistanceTemoin : public TFicheAssistance {
+public:
+    using TFicheAssistance::TFicheAssistance;
+    std::vector<WPARAM> Commandes;
+    void Dispatch(TMessage& AMessage) override {
+        if (AMessage.Msg == WM_SYSCOMMAND) {
+            Commandes.push_back(AMessage.WParam);
+            return;
+        }
+        TFicheAssistance::Dispatch(AMessage);
+    }
+};
+
+TEST_F(FicheAssistance, SeulLeBoutonGaucheSurLEnteteDeplaceLaFenetre) {
+    struct Cas {
+        Qt::MouseButton Bouton;
+        bool Deplace;
+    };
+    for (const Cas c : {Cas{Qt::LeftButton, true}, Cas{Qt::RightButton, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.Bouton));
+        TFicheAssistanceTemoin fiche(nullptr, kJeu,
+                                     RefPtr<IFournisseurActionsAssistance>(Fournisseur.get()));
+        fiche.Show();
+        Pomper();
+        Souris(fiche.PanelEntete->Widget(), QEvent::MouseButtonPress, QPoint(20, 10), 1000,
+               c.Bouton);
+        if (c.Deplace) {
+            EXPECT_EQ(fiche.Commandes, std::vector<WPARAM>{SC_DRAGMOVE});
+            EXPECT_NE(ControleCapture(), fiche.PanelEntete);
+        } else {
+            EXPECT_TRUE(fiche.Commandes.empty());
+        }
+        Souris(fiche.PanelEntete->Widget(), QEvent::MouseButtonRelease, QPoint(20, 10), 1010,
+               c.Bouton);
+        fiche.Close();
+    }
+}
+
 class FicheAssistanceCapture : public FicheAssistance, public ::testing::WithParamInterface<int> {};
 
 // The web server's provider, drawn for review under sorties/.
@@ -207,6 +252,25 @@ TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
         Capturer(fiche, (std::string("FicheAssistance") + std::to_string(dpi)).c_str());
     DefinirDpi(0);
     EXPECT_EQ(image.width(), fiche.Width());
+    EXPECT_EQ(fiche.ClientWidth(), MulDiv(kLargeurFicheAssistance, dpi, 96))
+        << "whole at any resolution";
+    // The buttons keep their own font when the window is scaled.
+    for (const auto& [quoi, boutons, couleur] :
+         {std::tuple{"answers", fiche.BoutonsReponses(), TColor(clWhite)},
+          std::tuple{"services", fiche.BoutonsServices(), kCouleurTitreAssistance}})
+        for (TFlatBoutonAssistance* b : boutons) {
+            EXPECT_TRUE(b->Font().Style().Contient(fsBold)) << quoi;
+            EXPECT_EQ(b->Font().Color(), couleur) << quoi;
+        }
+    // A one-pixel frame of its colour all round, the sections inside it.
+    const int w = image.width(), h = image.height();
+    for (const QPoint p :
+         {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_EQ(CouleurDepuisQRgb(image.pixel(p)), fiche.CouleurCadre()) << p.x() << "," << p.y();
+    EXPECT_NE(CouleurDepuisQRgb(image.pixel(1, h / 2)), fiche.CouleurCadre()) << "one pixel only";
+    // The footer whole above the frame.
+    const TRect pied = fiche.PanelFooter->BoundsRect();
+    EXPECT_LE(pied.Bottom + fiche.PanelFooter->Margins().Bottom, fiche.ClientHeight() - 1);
     // The forum only when its option is on; the site's five pages always.
     EXPECT_GE(fiche.BoutonsReponses().size(), 5u);
     EXPECT_EQ(Libelles(fiche.BoutonsServices()).front(), "Contacter l'assistance par Email");

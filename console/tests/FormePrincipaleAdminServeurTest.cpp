@@ -18,11 +18,16 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveursdistants/ListeServeursAdministresADistance.h"
 #include "console/application/ApplicationAdminServeur.h"
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
+#include "console/assistance/BoutonAssistance.h"
+#include "console/assistance/FicheAssistance.h"
 #include "console/decouverte/FicheSaisieConnexionClient.h"
+#include "console/menus/InstanciateurFrameAdminServeur.h"
 #include "console/onglets/InstanciateurFrameAS.h"
 #include "console/onglets/OngletAS.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/principale/ImageRessource.h"
+#include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/verrouillage/VerrouillageAdminAS.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
@@ -64,7 +69,8 @@ protected:
         OptionsAdminServeur().ForcerVisibiliteBarre = false;
     }
 
-    void CreerFenetre(int AMinWidth = 0, int AMinHeight = 0, bool AAdministrateur = true) {
+    void CreerFenetre(int AMinWidth = 0, int AMinHeight = 0, bool AAdministrateur = true,
+                      RefPtr<IInstanciateurFrameAdminServeur> ABandeaux = nullptr) {
         TypeParametresCreationFormePrincipale parametres;
         parametres.ListeServeursADistance = ListeServeursADistance;
         parametres.Attente = Attente;
@@ -79,9 +85,10 @@ protected:
         TApplicationAdminServeur::InitialiserPersonnalisationAffichage(affichage);
         affichage.JeuxCouleursAffichage = kJeuxCouleursEssai;
         affichage.CouleurFond = kCouleurFondEssai;
+        affichage.LogoEnteteFicheAssistance = u"AssistanceLogoOV";
         affichage.MinWidth = AMinWidth;
         affichage.MinHeight = AMinHeight;
-        Fenetre->Initialiser(false, affichage, nullptr, nullptr);
+        Fenetre->Initialiser(false, affichage, ABandeaux, ABandeaux);
     }
     void Afficher(TEntiteAdministrable* AEntite) {
         Fenetre->SurChangementServeurActif(Fenetre->EntiteAffichee(), AEntite, false);
@@ -435,6 +442,69 @@ TEST_F(FormePrincipale, LExceptionDuServeurNEstOfferteQuAvecUneEntiteEtAttendSon
     EXPECT_EQ(alpha->Verifications, verifications + 1);
 }
 
+// A server whose dynamic options come from a manager the test counts; the
+// manager's edit asks the server for its options service, which this
+// server lacks: the refusal shows that the edit ran.
+class TServeurOptionsEssai : public TServeurBarreEssai {
+public:
+    using TServeurBarreEssai::TServeurBarreEssai;
+    std::shared_ptr<TGestionOptionsDynamiques> CreerGestionOptionsDynamiques() override {
+        ++Creees;
+        return std::make_shared<TGestionOptionsDynamiques>(
+            *this, std::vector<std::unique_ptr<TOptionsWrapper>>{},
+            [this](const std::vector<TOptionsWrapper*>&, const String&, std::vector<String>&,
+                   std::vector<String>&) {
+                ++Editions;
+                return false;
+            });
+    }
+    int Creees = 0;
+    int Editions = 0;
+};
+
+TEST_F(FormePrincipale, LesOptionsDebugDuServeurAttendentUnServeurAccessibleEtSonLogin) {
+    struct Cas {
+        const char* Quoi;
+        std::uint8_t Etat;
+        bool Login;
+        int Verifications;
+        int Creees;
+    };
+    const Cas cas[] = {
+        {"accessible, login checked", kEtatServeurEnService, true, 1, 1},
+        {"accessible, login refused", kEtatServeurEnService, false, 1, 0},
+        {"out of reach", kEtatServeurInaccessible, true, 0, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        RefPtr<TServeurOptionsEssai> serveur = Creer<TServeurOptionsEssai>(Horloge);
+        serveur->SetNom(u"Alpha");
+        serveur->SetIdentifiant(u"id-Alpha");
+        Registre->Serveurs.push_back(RefPtr<TServeurBarreEssai>(serveur.get()));
+        serveur->EtatEssai = c.Etat;
+        serveur->AuthentificationSimulee = c.Login;
+        CreerFenetre();
+        TAction* action = Fenetre->ActionOptionsDebugServeur();
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(Utf16VersUtf8(action->GetCaption()), "Options debug Serveur");
+        EXPECT_TRUE(action->GetVisible()) << "offered on this machine";
+        EXPECT_NO_THROW(action->Execute()) << "nothing displayed: nothing done";
+        EXPECT_EQ(serveur->Creees, 0);
+        Afficher(serveur.get());
+        const int verifications = serveur->Verifications;
+        if (c.Creees)
+            // The edit's failures reach the application's handler.
+            EXPECT_THROW(action->Execute(), Exception);
+        else
+            EXPECT_NO_THROW(action->Execute());
+        EXPECT_EQ(serveur->Verifications - verifications, c.Verifications);
+        EXPECT_EQ(serveur->Creees, c.Creees);
+        EXPECT_EQ(serveur->Editions, 0) << "the server could not give its options";
+        Fenetre.reset();
+        Registre->Vider();
+    }
+}
+
 // The contrast ratio of two colours as screens show them (1 to 21); text
 // reads from 4.5 up.
 double Contraste(TColor A, TColor B) {
@@ -480,6 +550,114 @@ TEST_F(FormePrincipale, LesTextesDesTuilesSeLisentSurLeurFond) {
             EXPECT_GE(contraste, 4.5) << c.Quoi << (choisie ? ", selected" : ", at rest");
         }
     }
+}
+
+// Banners without a frame: the entity named Assistance offers the support
+// actions it holds, every other none.
+class TBandeauxAssistanceEssai
+    : public Implements<TObjetInterfacable, IInstanciateurFrameAdminServeur> {
+public:
+    TVXSkinFrame* CreerFrameBandeau(TComponent*, TMenuItem*, TEntiteAdministrable* AEntite,
+                                    TVXSkinData*, TColor, const String& ALogo,
+                                    TGestionMenuConfiguration*, std::vector<TypeInfosMenus>&,
+                                    RefPtr<IInterface>& AFournisseur) override {
+        Logo = ALogo;
+        AFournisseur = nullptr;
+        if (AEntite && AEntite->Nom() == u"Assistance")
+            AFournisseur =
+                RefPtr<IInterface>(static_cast<IFournisseurActionsAssistance*>(Fournisseur.get()));
+        return nullptr;
+    }
+
+    RefPtr<TFournisseurActionsAssistanceAdminServeurOV> Fournisseur =
+        Creer<TFournisseurActionsAssistanceAdminServeurOV>(nullptr, u"AssistanceLogoOV");
+    String Logo;
+};
+
+TEST_F(FormePrincipale, LeBoutonAssistanceSuitLeFournisseurDuBandeauAffiche) {
+    TServeurBarreEssai* avec = Serveur(u"Assistance");
+    TServeurBarreEssai* sans = Serveur(u"Beta");
+    RefPtr<TBandeauxAssistanceEssai> bandeaux = Creer<TBandeauxAssistanceEssai>();
+    CreerFenetre(0, 0, true, RefPtr<IInstanciateurFrameAdminServeur>(bandeaux.get()));
+    TBoutonAssistance* bouton = Fenetre->BoutonAssistance();
+    ASSERT_NE(bouton, nullptr);
+    ASSERT_EQ(Fenetre->EntiteAffichee(), nullptr);
+    EXPECT_EQ(Utf16VersUtf8(bouton->Name()), "BtnAssistanceAdminConnexionSrvEcranPri");
+    EXPECT_EQ(Utf16VersUtf8(bouton->Libelle()), "Assistance");
+    EXPECT_FALSE(bouton->Visible()) << "no entity, no provider";
+    Fenetre->Show();
+
+    struct Cas {
+        TServeurBarreEssai* Entite;
+        bool Offert;
+    };
+    for (const Cas& c : {Cas{avec, true}, Cas{sans, false}, Cas{avec, true}}) {
+        Afficher(c.Entite);
+        const std::string quoi = Utf16VersUtf8(c.Entite->Nom());
+        EXPECT_EQ(bouton->Visible(), c.Offert) << quoi;
+        EXPECT_EQ(bouton->Fournisseur().get(),
+                  c.Offert
+                      ? static_cast<IFournisseurActionsAssistance*>(bandeaux->Fournisseur.get())
+                      : nullptr)
+            << quoi;
+        // It stays within the strip of buttons, past the lock when shown.
+        const int fin = bouton->Left() + bouton->Width();
+        if (c.Offert) {
+            EXPECT_LE(fin, Fenetre->BoutonVerrou()->Parent()->Width()) << quoi;
+            if (Fenetre->BoutonVerrou()->Visible())
+                EXPECT_GE(bouton->Left(),
+                          Fenetre->BoutonVerrou()->Left() + Fenetre->BoutonVerrou()->Width());
+        }
+    }
+    EXPECT_EQ(Utf16VersUtf8(bandeaux->Logo), "AssistanceLogoOV")
+        << "the banners get the window's header picture";
+
+    Afficher(nullptr);
+    EXPECT_FALSE(bouton->Visible()) << "no entity left";
+    EXPECT_EQ(bouton->Fournisseur(), nullptr);
+}
+
+TEST_F(FormePrincipale, LeBoutonAssistanceOuvreLaFenetreDAssistanceEtLaLibere) {
+    TServeurBarreEssai* avec = Serveur(u"Assistance");
+    RefPtr<TBandeauxAssistanceEssai> bandeaux = Creer<TBandeauxAssistanceEssai>();
+    CreerFenetre(0, 0, true, RefPtr<IInstanciateurFrameAdminServeur>(bandeaux.get()));
+    Fenetre->Show();
+    auto fiches = [] {
+        std::vector<TFicheAssistance*> trouvees;
+        for (TCustomForm* f : FormesVivantes())
+            if (auto* fiche = dynamic_cast<TFicheAssistance*>(f)) trouvees.push_back(fiche);
+        return trouvees;
+    };
+    // Without a provider the click opens nothing: a window would be seen
+    // (and closed) by the watch below.
+    int vues = 0;
+    QTimer veille;
+    veille.setInterval(10);
+    TComponent* proprietaire = nullptr;
+    std::size_t reponses = 0;
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        for (TFicheAssistance* fiche : fiches()) {
+            if (!fiche->Visible()) continue;
+            ++vues;
+            proprietaire = fiche->Owner();
+            reponses = fiche->BoutonsReponses().size();
+            fiche->BtnFermer->Click();
+        }
+    });
+    veille.start();
+    TBoutonAssistance orphelin(Fenetre->BoutonVerrou()->Parent(), TJeuxCouleurs{}, nullptr);
+    orphelin.Click();
+    Pomper();
+    EXPECT_EQ(vues, 0);
+
+    Afficher(avec);
+    Fenetre->BoutonAssistance()->Click();
+    veille.stop();
+    EXPECT_EQ(vues, 1) << "shown modally once, closed by its button";
+    EXPECT_EQ(proprietaire, ::vx::FormePrincipale());
+    // The five site pages; the forum needs a connected entity.
+    EXPECT_EQ(reponses, bandeaux->Fournisseur->GetReponses().size() - 1);
+    EXPECT_TRUE(fiches().empty()) << "freed once closed";
 }
 
 class FormePrincipaleImage : public FormePrincipale, public ::testing::WithParamInterface<int> {};

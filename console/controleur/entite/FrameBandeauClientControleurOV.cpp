@@ -1,5 +1,6 @@
 #include "console/controleur/entite/FrameBandeauClientControleurOV.h"
 
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
 #include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
 #include "console/controleur/entite/I_AfficheurAProposDeOV.h"
 #include "console/dialogues/BoutonsFiche.h"
@@ -164,7 +165,7 @@ void TFrameBandeauClientControleurOV::AfficherAPropos() {
 
 TVXSkinFrame* TInstanciateurFrameBandeauClientControleurOV::CreerFrameBandeau(
     TComponent* AOwner, TMenuItem* AMenuPrincipal, TEntiteAdministrable* AEntite,
-    TVXSkinData* ASkinData, TColor ACouleurFond, const String&,
+    TVXSkinData* ASkinData, TColor ACouleurFond, const String& ALogo,
     TGestionMenuConfiguration* AGestionMenuConfiguration, std::vector<TypeInfosMenus>& AMenus,
     RefPtr<IInterface>& AFournisseurActionsAssistance) {
     auto* bandeau = new TFrameBandeauClientControleurOV(AOwner, ASkinData);
@@ -181,8 +182,10 @@ TVXSkinFrame* TInstanciateurFrameBandeauClientControleurOV::CreerFrameBandeau(
             AGestionMenuConfiguration->Action_AProposDeLaBase->OnExecute = nullptr;
         }
     }
-    // The assistance actions come with the support window.
-    AFournisseurActionsAssistance = nullptr;
+    // The support window's actions of this entity, under the header picture
+    // the main window was given.
+    AFournisseurActionsAssistance = RefPtr<IInterface>(static_cast<IFournisseurActionsAssistance*>(
+        Creer<TFournisseurActionsAssistanceAdminServeurOV>(AEntite, ALogo)));
     return bandeau;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "console/assistance/ActionsAssistanceAdminServeur.h"
 #include "console/menus/GestionMenuConfiguration.h"
 #include "console/serveurhttp/bandeau/FrameBandeauServeurHttpOV.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
@@ -11,7 +12,7 @@ namespace vx {
 
 TVXSkinFrame* TInstanciateurFrameBandeauServeurHttpOV::CreerFrameBandeau(
     TComponent* AOwner, TMenuItem*, TEntiteAdministrable* AEntite, TVXSkinData* ASkinData,
-    TColor ACouleurFond, const String&, TGestionMenuConfiguration* AGestionMenuConfiguration,
+    TColor ACouleurFond, const String& ALogo, TGestionMenuConfiguration* AGestionMenuConfiguration,
     std::vector<TypeInfosMenus>& AMenus, RefPtr<IInterface>& AFournisseurActionsAssistance) {
     auto* entite = dynamic_cast<TGestionServeurAdministreServeurHttpOV*>(AEntite);
     if (!entite)
@@ -26,8 +27,10 @@ TVXSkinFrame* TInstanciateurFrameBandeauServeurHttpOV::CreerFrameBandeau(
     AMenus = bandeau->CreerMenus();
     if (AGestionMenuConfiguration && AGestionMenuConfiguration->Action_APropos)
         bandeau->LierAPropos(AGestionMenuConfiguration->Action_APropos);
-    // The assistance actions come with the support window.
-    AFournisseurActionsAssistance = nullptr;
+    // The support window's actions of this entity, under the header picture
+    // the main window was given.
+    AFournisseurActionsAssistance = RefPtr<IInterface>(static_cast<IFournisseurActionsAssistance*>(
+        Creer<TFournisseurActionsAssistanceAdminServeurOV>(entite, ALogo)));
     return bandeau.release();
 }
 
