@@ -39,6 +39,7 @@
 #include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 #include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
+#include "testing/serveur_essai/profils/ServiceProfilsMessagerieEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/serveurhttp/ProfilServeurHttpEssai.h"
@@ -120,6 +121,8 @@ struct TPointServi {
     RefPtr<TConnecteurServiceCommunication> Connecteur;
     RefPtr<TInterlocuteurServiceCommunication> Peer;
     RefPtr<TServiceErreursSvcMajEssai> ErreursSvcMaj{Creer<TServiceErreursSvcMajEssai>()};
+    RefPtr<TServiceProfilsMessagerieEssai> ProfilsMessagerie{
+        Creer<TServiceProfilsMessagerieEssai>()};
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
@@ -155,6 +158,7 @@ struct TPointServi {
             ActiverSessionsUtilisateursEssai(*Peer, ABaseUtilisateurs.Base());
         if (AServeurHttp) AServeurHttp->Servir(*Peer);
         ErreursSvcMaj->Servir(Peer->GetListeProxies());
+        ProfilsMessagerie->Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);
