@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "foundation/text/Utf.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
+#include "mail/parametres/GestionProfilsMessagerie.h"
 #include "mail/parametres/ServiceProfilsMessagerie.h"
 #include "testing/VerificationExceptions.h"
 #include "testing/serveur_essai/profils/ServiceProfilsMessagerieEssai.h"
@@ -135,6 +139,150 @@ TEST_F(ProfilsMessagerieEssai, LesRefusEtLesEchecsDemandesArriventAvecLeurMessag
     Controle->DefinirEchec(u"id-a", u"");
     Profils->SupprimerProfil(u"id-a");
     EXPECT_TRUE(Profils->RecupererListe().empty());
+}
+
+}  // namespace
+}  // namespace vx::essai
+
+namespace vx::essai {
+namespace {
+
+// An editing session over the server's profiles "Bêta" (b), "alpha" (a)
+// and "Gamma" (g), added in that order.
+class GestionProfilsEssai : public ProfilsMessagerieEssai {
+protected:
+    void SetUp() override {
+        ProfilsMessagerieEssai::SetUp();
+        if (HasFatalFailure()) return;
+        for (const auto& [id, nom] :
+             {std::pair<String, String>{u"b", u"Bêta"}, {u"a", u"alpha"}, {u"g", u"Gamma"}}) {
+            TypeProfilMessagerie p = ProfilComplet(nom);
+            p.Identifiant = id;
+            Profils->AjouterProfil(p);
+        }
+        Controle->OublierAppels();
+        Session = std::make_unique<TGestionProfilsMessagerie>(Profils);
+    }
+    void TearDown() override {
+        Session.reset();
+        ProfilsMessagerieEssai::TearDown();
+    }
+
+    std::vector<String> Noms() const {
+        std::vector<String> r;
+        for (std::int32_t i = 0; i < Session->Nombre(); ++i)
+            r.push_back(Session->Ligne(i).Profil.Nom);
+        return r;
+    }
+    std::int32_t Rang(const String& ANom) const {
+        for (std::int32_t i = 0; i < Session->Nombre(); ++i)
+            if (Session->Ligne(i).Profil.Nom == ANom) return i;
+        ADD_FAILURE() << "no row named " << Utf16VersUtf8(ANom);
+        return -1;
+    }
+
+    std::unique_ptr<TGestionProfilsMessagerie> Session;
+};
+
+TEST_F(GestionProfilsEssai, LesLignesSuiventLeNomEtUnProfilCreePuisSupprimeNEnvoieRien) {
+    EXPECT_EQ(Noms(), (std::vector<String>{u"alpha", u"Bêta", u"Gamma"}));
+    for (std::int32_t i = 0; i < Session->Nombre(); ++i)
+        EXPECT_EQ(Session->Ligne(i).Statut, SMP_NonModifie);
+
+    EXPECT_EQ(Session->Creer(u""), -1);
+    const std::int32_t rang = Session->Creer(u"Delta");
+    EXPECT_EQ(Noms(), (std::vector<String>{u"alpha", u"Bêta", u"Delta", u"Gamma"}));
+    ASSERT_EQ(rang, 2);
+    const TypeAffProfilMessagerie& cree = Session->Ligne(rang);
+    EXPECT_EQ(cree.Statut, SMP_Cree);
+    EXPECT_TRUE(cree.Profil.Identifiant.empty());
+    EXPECT_EQ(cree.Profil.ConfigSmtp.NomServeur, kConfigSmtpParDefaut.NomServeur);
+    EXPECT_FALSE(cree.Profil.ConfigSmtp.MotDePasse.FValeurChiffree.empty());
+    // Renamed, it stays a creation.
+    EXPECT_EQ(Session->Renommer(rang, u"Zêta"), 3);
+    EXPECT_EQ(Session->Ligne(3).Statut, SMP_Cree);
+    Session->Supprimer(3);
+    EXPECT_TRUE(Session->ASupprimer().empty());
+
+    EXPECT_EQ(Session->EnvoyerModifications(), u"");
+    EXPECT_TRUE(Appels().empty());
+    EXPECT_EQ(Profils->RecupererListe().size(), 3u);
+}
+
+TEST_F(GestionProfilsEssai, UnNomDejaPrisEstRefuseEtLaLigneGardeLeSien) {
+    const String message = u"Un profil d'envoi d'e-mails existe déjà avec ce nom";
+    tests::AttendreErreur<Exception>([&] { Session->Renommer(Rang(u"Gamma"), u"alpha"); }, message);
+    tests::AttendreErreur<Exception>([&] { Session->Creer(u"Bêta"); }, message);
+    EXPECT_EQ(Noms(), (std::vector<String>{u"alpha", u"Bêta", u"Gamma"}));
+    EXPECT_EQ(Session->Ligne(Rang(u"Gamma")).Statut, SMP_NonModifie);
+    // A long name is cut to what the entry takes.
+    const std::int32_t rang = Session->Creer(String(150, u'x'));
+    EXPECT_EQ(Session->Ligne(rang).Profil.Nom, String(100, u'x'));
+
+    EXPECT_EQ(Session->EnvoyerModifications(), u"");
+    EXPECT_EQ(Appels(), (std::vector<String>{String(u"AjouterProfil ") + String(100, u'x')}));
+}
+
+TEST_F(GestionProfilsEssai, DesReglagesChangesPuisRemisNeSontPasEnvoyes) {
+    // The frame is read when the row is left: settings edited and put back
+    // meanwhile read as the row's own values, as does a configuration that
+    // differs only in its confirmation.
+    const std::int32_t a = Rang(u"alpha");
+    const TypeConfigSmtp origine = Session->Ligne(a).Profil.ConfigSmtp;
+    TypeConfigSmtp remis = origine;
+    remis.PortTcpServeur = 2525;
+    remis.PortTcpServeur = origine.PortTcpServeur;
+    remis.Confirmes = !origine.Confirmes;
+    Session->AppliquerConfig(a, remis);
+    EXPECT_EQ(Session->Ligne(a).Statut, SMP_NonModifie);
+    EXPECT_EQ(Session->Ligne(a).Profil.ConfigSmtp.Confirmes, origine.Confirmes);
+
+    // A real change is taken and sent with the profile's identifier.
+    const std::int32_t g = Rang(u"Gamma");
+    TypeConfigSmtp autre = Session->Ligne(g).Profil.ConfigSmtp;
+    autre.PortTcpServeur = 2525;
+    Session->AppliquerConfig(g, autre);
+    EXPECT_EQ(Session->Ligne(g).Statut, SMP_Modifie);
+
+    EXPECT_EQ(Session->EnvoyerModifications(), u"");
+    EXPECT_EQ(Appels(), (std::vector<String>{u"ModifierProfil g"}));
+    for (const TypeProfilMessagerie& p : Profils->RecupererListe())
+        EXPECT_EQ(p.ConfigSmtp.PortTcpServeur, p.Identifiant == u"g" ? 2525 : 465);
+}
+
+TEST_F(GestionProfilsEssai, ChaqueSuppressionEstTenteeEtChaqueEchecCompte) {
+    Controle->DefinirEchec(u"a", u"Échec sur alpha");
+    Controle->DefinirEchec(u"b", u"Échec sur bêta");
+    Session->Supprimer(Rang(u"alpha"));
+    Session->Supprimer(Rang(u"Bêta"));
+    Session->Supprimer(Rang(u"Gamma"));
+    EXPECT_EQ(Session->ASupprimer(), (std::vector<String>{u"a", u"b", u"g"}));
+    Session->Creer(u"Nouveau");
+    TypeConfigSmtp c = Session->Ligne(Rang(u"Nouveau")).Profil.ConfigSmtp;
+    c.NomServeur = u"smtp.nouveau.fr";
+    Session->AppliquerConfig(Rang(u"Nouveau"), c);
+
+    EXPECT_EQ(Session->EnvoyerModifications(), u"2 échec(s)\r\nÉchec sur alpha\r\nÉchec sur bêta");
+    EXPECT_EQ(Appels(), (std::vector<String>{u"SupprimerProfil a", u"SupprimerProfil b",
+                                             u"SupprimerProfil g", u"AjouterProfil Nouveau"}));
+    std::vector<String> restants;
+    for (const TypeProfilMessagerie& p : Profils->RecupererListe()) {
+        restants.push_back(p.Nom);
+        if (p.Nom == u"Nouveau") EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.nouveau.fr");
+    }
+    EXPECT_EQ(restants, (std::vector<String>{u"Bêta", u"alpha", u"Nouveau"}));
+}
+
+TEST_F(GestionProfilsEssai, UnAjoutEtUneModificationEnEchecComptentChacunUneFois) {
+    Controle->DefinirEchec(u"Nouveau", u"Ajout refusé");
+    Controle->DefinirEchec(u"g", u"Modification refusée");
+    Session->Creer(u"Nouveau");
+    Session->Renommer(Rang(u"Gamma"), u"Gamma 2");
+    Session->Renommer(Rang(u"alpha"), u"Alpha");
+    EXPECT_EQ(Session->EnvoyerModifications(),
+              u"2 échec(s)\r\nModification refusée\r\nAjout refusé");
+    EXPECT_EQ(Appels(), (std::vector<String>{u"ModifierProfil a", u"ModifierProfil g",
+                                             u"AjouterProfil Nouveau"}));
 }
 
 }  // namespace
