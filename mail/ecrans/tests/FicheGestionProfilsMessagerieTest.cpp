@@ -14,11 +14,15 @@
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "mail/ecrans/FicheGestionProfilsMessagerie.h"
 #include "mail/ecrans/tests/EcransCourrielEssai.h"
+#include "testing/EvenementsQt.h"
 #include "testing/serveur_essai/profils/ServiceProfilsMessagerieEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/controls/saisies/EditionSkin.h"
+#include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
+#include "ui/window/Fenetres.h"
 
 namespace vx::tests {
 namespace {
@@ -192,6 +196,31 @@ TEST_F(FicheProfilsMessagerie, DeuxSuppressionsEnEchecSontDitesEtLeResteEstEnvoy
     EXPECT_EQ(Noms(), (std::vector<String>{u"Bêta", u"alpha", u"Gamma 2", u"Delta"}));
     for (const TypeProfilMessagerie& p : Profils->RecupererListe())
         if (p.Nom == u"Delta") EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.delta.fr");
+}
+
+// The name typed in the entry that the list opens over a cell, then Enter.
+void TaperDansLaSaisie(const QString& ANom) {
+    QTimer::singleShot(50, [ANom] {
+        const auto champ = TSingletonGestionSaisies::ControleEnSaisie();
+        IFenetreInscrite* fenetre = champ ? TrouverFenetre(champ->GetHandle()) : nullptr;
+        QWidget* w = fenetre ? fenetre->WidgetFenetre() : nullptr;
+        ASSERT_NE(w, nullptr) << "no entry open";
+        TaperTexte(w, ANom);
+        Taper(w, Qt::Key_Return, QStringLiteral("\r"));
+    });
+}
+
+TEST_F(FicheProfilsMessagerie, LaLigneDeCreationOuvreLaSaisieDuNom) {
+    auto fiche = Fiche(true);
+    fiche->Show();
+    Pomper();
+    TaperDansLaSaisie(QStringLiteral("Delta"));
+    fiche->ListeProfils->Grille()->EntrerLigneCreation(0);
+    Pomper();
+    const std::int32_t ligne = Ligne(*fiche, u"Delta");
+    ASSERT_GT(ligne, 0);
+    EXPECT_EQ(fiche->Session().Ligne(ligne - 1).Statut, SMP_Cree);
+    EXPECT_EQ(fiche->LigneCourante(), ligne);
 }
 
 TEST_F(FicheProfilsMessagerie, Capture) {
