@@ -5,6 +5,7 @@
 #include "mail/ecrans/FicheChangementAdresseContact.h"
 #include "mail/ecrans/FicheConfigOAuthSmtp.h"
 #include "mail/ecrans/FicheConfigurationSmtp.h"
+#include "mail/ecrans/FicheGestionProfilsMessagerie.h"
 #include "mail/ecrans/FicheLancementAuthNavigateur.h"
 #include "mail/ecrans/FicheParametresInternet.h"
 #include "mail/ecrans/SaisirTexteSkin.h"
@@ -145,6 +146,18 @@ TCustomForm* CreerVitrineConfigurationSmtp(TComponent* AOwner) {
         RefPtr<IServiceProfilsMessagerie>(Creer<TProfilsVitrine>()), parametres, true);
 }
 
+TCustomForm* CreerVitrineGestionProfils(TComponent* AOwner) {
+    auto* fiche = CreerVXForm<TFicheGestionProfilsMessagerie>(
+        AOwner,
+        RefPtr<IInformationApplication>(Creer<TInformationApplication>(
+            u"ORVANNE", PZX_OV, GAI_AdminServeurHttp, TypeVersion{2024, 1, 0, 5},
+            TypePlateforme::win64, FRANCE, 0)),
+        RefPtr<ISessionsClientsHttp>(), RefPtr<IAttente>(),
+        RefPtr<IServiceProfilsMessagerie>(Creer<TProfilsVitrine>()), true, true);
+    fiche->SelectionnerLigne(1);
+    return fiche;
+}
+
 namespace {
 
 // A server that takes sending in charge.
@@ -191,6 +204,7 @@ void AjouterFenetresCourriel(TVitrineDialogues& AVitrine) {
     AVitrine.AjouterFenetre(u"Configuration OAuth", CreerVitrineConfigOAuth(&AVitrine));
     AVitrine.AjouterFenetre(u"Paramètres du serveur SMTP",
                             CreerVitrineConfigurationSmtp(&AVitrine));
+    AVitrine.AjouterFenetre(u"Profils d'envoi d'e-mails", CreerVitrineGestionProfils(&AVitrine));
     AVitrine.AjouterFenetre(u"Envoi d'e-mails de ce poste",
                             CreerVitrineParametresInternet(&AVitrine));
 }

@@ -1,9 +1,11 @@
 #include "mail/parametres/ParametresInternet.h"
 
+#include <cstddef>
 #include <string>
 
 #include "foundation/core/Exception.h"
 #include "foundation/time/VXTickCount.h"
+#include "foundation/types/DescriptionEnregistrement.h"
 
 namespace vx {
 
@@ -179,5 +181,98 @@ const TypeComptesExpediteur kComptesExpediteurParDefaut{};
 const TypeConfigOAuthSmtp kConfigOAuthSmtpParDefaut{};
 const TypeConfigSmtp kConfigSmtpParDefaut{};
 const TypeParametresSmtp kParametresSmtpParDefaut{};
+
+namespace {
+
+template <class E>
+TTypeInfo DescriptionEnumeration(const char16_t* ANom, std::vector<String> AValeurs) {
+    static_assert(sizeof(E) == 1);
+    TTypeInfo r;
+    r.Kind = tkEnumeration;
+    r.Nom = ANom;
+    r.OrdType = otUByte;
+    r.MinValue = 0;
+    r.MaxValue = static_cast<std::int64_t>(AValeurs.size()) - 1;
+    r.Taille = sizeof(E);
+    r.NomsValeurs = std::move(AValeurs);
+    return r;
+}
+
+}  // namespace
+
+PTypeInfo TypeInfo_TypeGenreAuthentificationSmtp() {
+    static const TTypeInfo t = DescriptionEnumeration<TypeGenreAuthentificationSmtp>(
+        u"TypeGenreAuthentificationSmtp", {u"gasIdentifiantMotDePasse", u"gasOAuth"});
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeScenarioOAuth() {
+    static const TTypeInfo t = DescriptionEnumeration<TypeScenarioOAuth>(
+        u"TypeScenarioOAuth", {u"soaCodeGrant", u"soaDeviceGrant"});
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeConfigOAuthSmtp() {
+    using T = TypeConfigOAuthSmtp;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeConfigOAuthSmtp",
+        {
+            {u"Scenario", offsetof(T, Scenario), TypeInfoDe<TypeScenarioOAuth>(), {}},
+            {u"IdClient", offsetof(T, IdClient), TypeInfoDe<TypeLoginChiffre>(), {}},
+            {u"SecretClient", offsetof(T, SecretClient), TypeInfoDe<TypeMotDePasseChiffre>(), {}},
+            {u"PointTermAutorisation", offsetof(T, PointTermAutorisation), TypeInfoString(), {}},
+            {u"PointTermJeton", offsetof(T, PointTermJeton), TypeInfoString(), {}},
+            {u"PointTermPeripherique", offsetof(T, PointTermPeripherique), TypeInfoString(), {}},
+            {u"Etendue", offsetof(T, Etendue), TypeInfoString(), {}},
+            {u"Pkce", offsetof(T, Pkce), TypeInfoBoolean(), {}},
+            {u"AvecJetons", offsetof(T, AvecJetons), TypeInfoBoolean(), {}},
+            {u"JetonAcces", offsetof(T, JetonAcces), TypeInfoDe<TypeMotDePasseChiffre>(), {}},
+            {u"JetonActualisation",
+             offsetof(T, JetonActualisation),
+             TypeInfoDe<TypeMotDePasseChiffre>(),
+             {}},
+            {u"ExpirationJetonAcces", offsetof(T, ExpirationJetonAcces), TypeInfoInt64(), {}},
+        });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeConfigSmtp() {
+    using T = TypeConfigSmtp;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeConfigSmtp",
+        {
+            {u"NomServeur", offsetof(T, NomServeur), TypeInfoString(), {}},
+            {u"PortTcpServeur", offsetof(T, PortTcpServeur), TypeInfoWord(), {}},
+            {u"AvecAuthentification", offsetof(T, AvecAuthentification), TypeInfoBoolean(), {}},
+            {u"Identifiant", offsetof(T, Identifiant), TypeInfoDe<TypeLoginChiffre>(), {}},
+            {u"GenreAuthentification",
+             offsetof(T, GenreAuthentification),
+             TypeInfoDe<TypeGenreAuthentificationSmtp>(),
+             {}},
+            {u"MotDePasse", offsetof(T, MotDePasse), TypeInfoDe<TypeMotDePasseChiffre>(), {}},
+            {u"ConfigOAuth", offsetof(T, ConfigOAuth), TypeInfoDe<TypeConfigOAuthSmtp>(), {}},
+            {u"TLSImplicite", offsetof(T, TLSImplicite), TypeInfoBoolean(), {}},
+            {u"SansChiffrement", offsetof(T, SansChiffrement), TypeInfoBoolean(), {}},
+            {u"AccepterAnciennesVersionsTLS",
+             offsetof(T, AccepterAnciennesVersionsTLS),
+             TypeInfoBoolean(),
+             {}},
+            {u"TimeOut", offsetof(T, TimeOut), TypeInfoInt64(), {}},
+            {u"Confirmes", offsetof(T, Confirmes), TypeInfoBoolean(), {}},
+        });
+    return &t;
+}
+
+PTypeInfo TypeInfo_TypeProfilMessagerie() {
+    using T = TypeProfilMessagerie;
+    static const TTypeInfo t = DescriptionEnregistrement<T>(
+        u"TypeProfilMessagerie",
+        {
+            {u"Identifiant", offsetof(T, Identifiant), TypeInfoString(), {}},
+            {u"Nom", offsetof(T, Nom), TypeInfoString(), {}},
+            {u"ConfigSmtp", offsetof(T, ConfigSmtp), TypeInfoDe<TypeConfigSmtp>(), {}},
+        });
+    return &t;
+}
 
 }  // namespace vx

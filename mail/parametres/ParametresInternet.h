@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/types/TypeInfo.h"
 #include "foundation/values/Type_NomEtAdresseEMail.h"
 #include "transport/chiffrement/Type_LoginChiffre.h"
 #include "transport/chiffrement/Type_MotDePasseChiffre.h"
@@ -22,8 +23,9 @@ namespace vx {
 VX_RESOURCESTRING(ParametresInternet_RS_ParametresSmtpIncomplets,
                   u"Les paramètres d'envoi des e-mails sont incomplets.");
 
-enum TypeGenreAuthentificationSmtp { gasIdentifiantMotDePasse, gasOAuth };
-enum TypeScenarioOAuth { soaCodeGrant, soaDeviceGrant };
+// One byte each, as a server's records carry them.
+enum TypeGenreAuthentificationSmtp : std::uint8_t { gasIdentifiantMotDePasse, gasOAuth };
+enum TypeScenarioOAuth : std::uint8_t { soaCodeGrant, soaDeviceGrant };
 
 // The stored texts of the enumerations; reading compares exactly and gives
 // nothing for an unknown text (the caller keeps its value).
@@ -144,6 +146,35 @@ struct TypeProfilMessagerie {
     TypeConfigSmtp ConfigSmtp;
 };
 using TArrayProfilMessagerie = std::vector<TypeProfilMessagerie>;
+
+// The descriptions of the records a server's messaging profiles carry
+// (every field, in declaration order, the enciphered values in their own
+// form).
+PTypeInfo TypeInfo_TypeGenreAuthentificationSmtp();
+PTypeInfo TypeInfo_TypeScenarioOAuth();
+PTypeInfo TypeInfo_TypeConfigOAuthSmtp();
+PTypeInfo TypeInfo_TypeConfigSmtp();
+PTypeInfo TypeInfo_TypeProfilMessagerie();
+template <>
+struct DescriptionType<TypeGenreAuthentificationSmtp> {
+    static PTypeInfo Get() { return TypeInfo_TypeGenreAuthentificationSmtp(); }
+};
+template <>
+struct DescriptionType<TypeScenarioOAuth> {
+    static PTypeInfo Get() { return TypeInfo_TypeScenarioOAuth(); }
+};
+template <>
+struct DescriptionType<TypeConfigOAuthSmtp> {
+    static PTypeInfo Get() { return TypeInfo_TypeConfigOAuthSmtp(); }
+};
+template <>
+struct DescriptionType<TypeConfigSmtp> {
+    static PTypeInfo Get() { return TypeInfo_TypeConfigSmtp(); }
+};
+template <>
+struct DescriptionType<TypeProfilMessagerie> {
+    static PTypeInfo Get() { return TypeInfo_TypeProfilMessagerie(); }
+};
 
 // The default records, once each.
 extern const TypeInfoExpediteurSmtp kInfoExpediteurSmtpParDefaut;

@@ -41,6 +41,7 @@
 #include "testing/serveur_essai/miseajour/ServiceErreursSvcMajEssai.h"
 #include "testing/serveur_essai/ordres/EcouteOrdresEssai.h"
 #include "testing/serveur_essai/ordres/ServicesOrdresEssai.h"
+#include "testing/serveur_essai/profils/ServiceProfilsMessagerieEssai.h"
 #include "testing/serveur_essai/serveur/ProxiesServeurEssai.h"
 #include "testing/serveur_essai/serveur/ServicesServeurEssai.h"
 #include "testing/serveur_essai/serveurhttp/ProfilServeurHttpEssai.h"
@@ -122,6 +123,8 @@ struct TPointServi {
     RefPtr<TConnecteurServiceCommunication> Connecteur;
     RefPtr<TInterlocuteurServiceCommunication> Peer;
     RefPtr<TServiceErreursSvcMajEssai> ErreursSvcMaj{Creer<TServiceErreursSvcMajEssai>()};
+    RefPtr<TServiceProfilsMessagerieEssai> ProfilsMessagerie{
+        Creer<TServiceProfilsMessagerieEssai>()};
 
     TPointServi(const RefPtr<IPointDAttacheCanauxCommunication>& APoint,
                 const RefPtr<IAttente>& AAttente, const std::optional<Octets>& ACle,
@@ -160,6 +163,7 @@ struct TPointServi {
         if (AServeurHttp) AServeurHttp->Servir(*Peer);
         ErreursSvcMaj->Servir(Peer->GetListeProxies());
         ACourriel.Servir(Peer->GetListeProxies());
+        ProfilsMessagerie->Servir(Peer->GetListeProxies());
         // Last: the refusal of the next call covers the services served
         // before it.
         AServeur.Servir(*Peer, *Connecteur);

@@ -17,7 +17,7 @@ Grammar (comments: // to the end of the line, or (* ... *)):
   ensemble     = "set" "of" ( NOM | plage ) ;
   plage        = ENTIER ".." ENTIER ;
   tableau      = "array" [ "[" ( NOM | plage ) "]" ] "of" type ;
-  enregistrement = "record" { [ attributs ] NOM { "," NOM } ":" type ";" } "end" ;
+  enregistrement = "record" ( { [ attributs ] NOM { "," NOM } ":" type ";" } "end" | "externe" ) ;
   interface    = "interface" "(" NOM ")" "[" CHAINE "]" ( { methode } "end" | "externe" ) ;
   methode      = ( "procedure" NOM [ parametres ] | "function" NOM [ parametres ] ":" type ) ";" ;
   parametres   = "(" [ parametre { ";" parametre } ] ")" ;
@@ -36,7 +36,9 @@ makes the types of dir/X.vxd (found from the project's root) known here:
 fields, sets and parameters may use them; they are not declared again.
 An interface declared "externe" is a C++ interface (its header included
 with "inclure"): it is named by its GUID so that fields, arrays and
-parameters may hold it; its class is not written here.
+parameters may hold it; its class is not written here. A record declared "externe" is a C++ record
+(its header included) with its own description (DescriptionType<T>), so
+that fields, arrays and parameters may hold it; it is not written here.
 Values of interface types are RefPtr<I> in C++.
 
 A copy ("copie A -> B: ...") names fields that two records hold as the
@@ -190,7 +192,7 @@ class Declaration:
         self.parent = None      # interface
         self.guid = None
         self.methodes = []      # (nom, [(nom, mode, ouvert, Type)], Type or None)
-        self.externe = False    # interface declared in C++
+        self.externe = False    # interface or record declared in C++
 
 
 class Copie:
@@ -332,6 +334,9 @@ def lire_definition(l, d):
         d.element = lire_index(l)
     elif l.si("record"):
         d.genre = "enregistrement"
+        if l.si("externe"):
+            d.externe = True
+            return
         while not l.si("end"):
             attributs = lire_attributs(l)
             noms = [l.nom()]
@@ -470,6 +475,8 @@ class Generateur:
             return None
         if d.genre != "enregistrement":
             self.erreur(c, f"{nom} n'est pas un enregistrement")
+        if d.externe:
+            return None
         return {n: t for n, t, _ in d.champs}
 
     def verifier_copies(self):
@@ -599,7 +606,10 @@ class Generateur:
         if t.genre == "nom":
             if t.nom.lower() in BASES:
                 return BASES[t.nom.lower()][1]
-            return f"TypeInfo_{self.declaration(t.nom, d).nom}()"
+            cible = self.declaration(t.nom, d)
+            if cible.genre == "enregistrement" and cible.externe:
+                return f"TypeInfoDe<{cible.nom}>()"
+            return f"TypeInfo_{cible.nom}()"
         return self.anonyme(t, d)
 
     def description_plage(self, p):
@@ -677,6 +687,8 @@ class Generateur:
 
     def entete_declaration(self, d):
         s = []
+        if d.genre == "enregistrement" and d.externe:
+            return [f"// {d.nom}: declared in C++."]
         if d.genre == "enumeration":
             n = len(d.valeurs)
             sous = "std::uint8_t" if n <= 256 else "std::uint16_t" if n <= 65536 else "std::uint32_t"
@@ -736,6 +748,8 @@ class Generateur:
         return "\n".join(sortie)
 
     def source_declaration(self, d):
+        if d.genre == "enregistrement" and d.externe:
+            return []
         s = [f"PTypeInfo TypeInfo_{d.nom}() {{", "    static const TTypeInfo t = [] {", "        TTypeInfo r;",
              f'        r.Nom = u"{d.nom}";']
         if d.genre == "enumeration":

@@ -47,6 +47,36 @@ class SortiesAttendues(unittest.TestCase):
                     self.assertEqual(obtenu, f.read(), attendu)
 
 
+class EnregistrementExterne(unittest.TestCase):
+    def test_decrit_par_sa_description_cpp(self):
+        with tempfile.TemporaryDirectory() as d:
+            r, h, cpp = generer(
+                "inclure 'a/Enr.h'; type TypeC = record externe; "
+                "TTab = array of TypeC; TypeR = record X: TypeC; end; "
+                "I = interface(IInterface) ['{11111111-2222-3333-4444-555555555555}'] "
+                "procedure P(const A: TypeC); function F: TTab; end;", d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(h, encoding="utf-8") as f:
+                entete = f.read()
+            with open(cpp, encoding="utf-8") as f:
+                source = f.read()
+            self.assertNotIn("struct TypeC", entete)
+            self.assertNotIn("TypeInfo_TypeC()", entete + source)
+            self.assertIn("virtual void P(const TypeC& A) = 0;", entete)
+            self.assertIn("virtual TTab F() = 0;", entete)
+            self.assertIn("using TTab = std::vector<TypeC>;", entete)
+            self.assertIn("offsetof(TypeR, X), TypeInfoDe<TypeC>()", source)
+            self.assertIn("r.TypeElement = TypeInfoDe<TypeC>();", source)
+
+    def test_copie_verifiee_par_le_compilateur(self):
+        with tempfile.TemporaryDirectory() as d:
+            r, h, _ = generer("type TypeC = record externe; TypeR = record X: Integer; end; "
+                              "copie TypeR -> TypeC: X;", d)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(h, encoding="utf-8") as f:
+                self.assertIn("void CopierChamps(const TypeR& ASource, TypeC& ACible);", f.read())
+
+
 class Dependances(unittest.TestCase):
     def test_fichiers_inclus(self):
         with tempfile.TemporaryDirectory() as d:
