@@ -19,6 +19,7 @@
 #include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/SessionsConsoleEssai.h"
+#include "console/users/affectations/FicheAffectations.h"
 #include "console/users/profils/FicheProfilsUtilisateurs.h"
 #include "database/resultats/ResultatsBase.h"
 #include "foundation/text/ConversionsTexte.h"
@@ -447,8 +448,11 @@ TEST_P(FicheOVUtilisateursImage, ChaquePageOuverte) {
     ASSERT_TRUE(InscrirePolicesSubstitution());
     ASSERT_TRUE(ChargerPoliceOrnafont());
     Famille(u"Alpha");
+    // The console's own pages, the assignments one included.
+    InscrireOngletUtilisateursControleur();
     OuvrirCadre(kPagesUtilisateursControleur, GetParam());
-    EXPECT_EQ(Cadre->Affectations(), nullptr);
+    InscrireOngletUtilisateursControleur(false);
+    EXPECT_NE(dynamic_cast<TFicheListesAffectationUtilisateurs*>(Cadre->Affectations()), nullptr);
     EXPECT_TRUE(Cadre->TabSheetAffectations->TabVisible());
     QApplication::setActiveWindow(Fiche->Widget());
     QDir().mkpath(QString(VX_DOSSIER_SORTIES));
