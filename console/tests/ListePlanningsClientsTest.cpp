@@ -435,7 +435,9 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
         frame->MajBouton({c.Ligne});
         EXPECT_EQ(frame->ItemsMenu({c.Ligne}), c.Attendus);
         EXPECT_EQ(frame->BtnInstaller->Visible(), c.Bouton);
-        if (c.Caption) EXPECT_EQ(frame->BtnInstaller->Caption(), c.Caption);
+        if (c.Caption) {
+            EXPECT_EQ(frame->BtnInstaller->Caption(), c.Caption);
+        }
     }
     // A planning and a publication together: no service item, nothing created.
     const Items mixte = frame->ItemsMenu(

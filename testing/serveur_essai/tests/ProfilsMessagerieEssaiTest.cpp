@@ -268,7 +268,9 @@ TEST_F(GestionProfilsEssai, ChaqueSuppressionEstTenteeEtChaqueEchecCompte) {
     std::vector<String> restants;
     for (const TypeProfilMessagerie& p : Profils->RecupererListe()) {
         restants.push_back(p.Nom);
-        if (p.Nom == u"Nouveau") EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.nouveau.fr");
+        if (p.Nom == u"Nouveau") {
+            EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.nouveau.fr");
+        }
     }
     EXPECT_EQ(restants, (std::vector<String>{u"Bêta", u"alpha", u"Nouveau"}));
 }
