@@ -124,6 +124,8 @@ protected:
     virtual bool AutoriserAdministrationWindows() { return true; }
 
     const RefPtr<IDossierSpecial>& DossierSpecial() const { return FDossierSpecial; }
+    const RefPtr<IInterface>& SessionsHttp() const { return FSessionsHttp; }
+    const RefPtr<IAttente>& Attente() const { return FAttente; }
 
 private:
     RefPtr<TAction> NouvelleAction(const ChaineRessource& ACaption);
