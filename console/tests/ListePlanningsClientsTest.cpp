@@ -16,6 +16,7 @@
 #include "console/entites/AbonnesEntiteAdministrable.vxd.h"
 #include "console/menus/BoutonBouclier.h"
 #include "console/tests/BarreServeursEssai.h"
+#include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/tests/ListePlanningsClientsEssai.h"
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
@@ -445,6 +446,73 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     for (std::size_t i = 0; i + 1 < mixte.size(); ++i)
         EXPECT_FALSE(mixte[i].Visible) << Utf16VersUtf8(mixte[i].Caption);
     EXPECT_TRUE(frame->ItemsMenu({}).empty());
+    delete frame;
+}
+
+// The list has no check column: the user's choice is the grid's selection,
+// made here by real clicks, and it drives the button and the menu.
+TEST_F(TestListePlanningsClients, UnClicSurUneLigneChoisitLeBoutonEtLeMenu) {
+    Service()->ModifierNomMachineLocaleDonnees(Numeros.Lancee, u"ailleurs");
+    Attendre([&] {
+        return Article(Numeros.Lancee).ParametresPublication.NomMachineLocal == u"ailleurs";
+    });
+    Forme.SetBounds(0, 0, 640, 420);
+    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), Collaborateurs());
+    frame->SetParent(&Forme);
+    frame->EstAdministrateur = [] { return true; };
+    frame->UtilisateurListe = [&] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    Forme.Show();
+    frame->Actualiser();
+    Pomper();
+    TContenuListePlanningsClients& contenu = *frame->Contenu();
+    const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
+        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
+            TypeContenuLigne l;
+            if (contenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero)
+                return i;
+        }
+        return -1;
+    };
+    struct Cas {
+        const char* Nom;
+        std::int32_t Ligne;
+        bool Bouton;
+        const char16_t* Caption;
+        const char16_t* ItemVisible;  // an item of the menu built for the choice
+    };
+    const Cas cas[] = {
+        {"stopped publication", ligne(kLignePublication, Numeros.Arretee), true, u"Installer",
+         u"Installer en tant que service windows"},
+        {"planning", ligne(kLignePlanning, Numeros.P), true, u"Créer une nouvelle publication",
+         u"Créer une nouvelle publication"},
+        {"launched elsewhere", ligne(kLignePublication, Numeros.Lancee), false, nullptr,
+         u"Supprimer la publication sélectionnée"},
+        {"stopped publication again", ligne(kLignePublication, Numeros.Arretee), true, u"Installer",
+         u"Installer en tant que service windows"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Nom);
+        ASSERT_GE(k.Ligne, 0);
+        essai::CliquerCellule(frame->Liste, k.Ligne);
+        EXPECT_EQ(frame->Liste->GetLignesSelectionGrille(), TLignesSelec{k.Ligne});
+        EXPECT_EQ(frame->Liste->GetLignesSelectionnees(), TLignesSelec{k.Ligne});
+        EXPECT_EQ(frame->BtnInstaller->Visible(), k.Bouton);
+        if (k.Caption) {
+            EXPECT_EQ(frame->BtnInstaller->Caption(), k.Caption);
+        }
+        // The menu the grid opens is filled for the clicked row.
+        TVXPopupMenu* menu = frame->Liste->ListeChoix->GetPopupMenu();
+        menu->Items().Clear();
+        frame->Liste->AppelerPopupMenuProc();
+        bool trouve = false;
+        for (int i = 0; i < menu->Items().Count(); ++i) {
+            const TMenuItem* item = menu->Items().Items(i);
+            if (item->Caption == k.ItemVisible) trouve = item->Visible;
+        }
+        EXPECT_TRUE(trouve) << Utf16VersUtf8(k.ItemVisible);
+    }
     delete frame;
 }
 
