@@ -160,7 +160,9 @@ TEST_F(FicheProfilsMessagerie, DesReglagesChangesPuisRemisNeSontPasEnvoyes) {
     // "Valider" read the frame of the row shown.
     EXPECT_EQ(Appels(), (std::vector<String>{u"ModifierProfil g"}));
     for (const TypeProfilMessagerie& p : Profils->RecupererListe())
-        if (p.Identifiant == u"g") EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.gamma2.fr");
+        if (p.Identifiant == u"g") {
+            EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.gamma2.fr");
+        }
 }
 
 TEST_F(FicheProfilsMessagerie, SansDroitDeModificationLeCadreEstDesactive) {
@@ -195,7 +197,9 @@ TEST_F(FicheProfilsMessagerie, DeuxSuppressionsEnEchecSontDitesEtLeResteEstEnvoy
                                              u"AjouterProfil Delta", u"ModifierProfil g"}));
     EXPECT_EQ(Noms(), (std::vector<String>{u"Bêta", u"alpha", u"Gamma 2", u"Delta"}));
     for (const TypeProfilMessagerie& p : Profils->RecupererListe())
-        if (p.Nom == u"Delta") EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.delta.fr");
+        if (p.Nom == u"Delta") {
+            EXPECT_EQ(p.ConfigSmtp.NomServeur, u"smtp.delta.fr");
+        }
 }
 
 // The name typed in the entry that the list opens over a cell, then Enter.
