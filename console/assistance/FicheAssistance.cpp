@@ -285,7 +285,12 @@ void TFicheAssistance::Disposer() {
     // The height alone: the width is the form's, scaled with it. The
     // padding keeps the frame's room.
     SetHeight(Height() - ClientHeight() + hauteur + Padding().Top + Padding().Bottom);
-    BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
+    // At the screen's resolution, inside the header (narrower than the
+    // form by the frame's padding and its margins), so that the scaling does
+    // not push it past the edge.
+    const int coteFermer = MulDiv(24, DpiCourant(), 96), ecart = MulDiv(4, DpiCourant(), 96);
+    BtnFermer->SetBounds(PanelEntete->ClientWidth() - coteFermer - ecart, ecart, coteFermer,
+                         coteFermer);
     // The picture is drawn at the screen's resolution already: placed, not
     // scaled, left of the close button and centred on the header.
     if (FBoutonImageEntete) {

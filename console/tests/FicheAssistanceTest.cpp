@@ -21,6 +21,7 @@
 #include "testing/PompeQt.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Messages.h"
@@ -242,6 +243,9 @@ class FicheAssistanceCapture : public FicheAssistance, public ::testing::WithPar
 TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
     TServeurAdministreEssaiSur<TServeurConnecte> seul;
     seul.Serveur->SetInformationApplication(InformationConsoleEssai());
+    // The program loads its icon font at start; without it the project's
+    // own glyphs (the close button's) would fall back to another face.
+    ASSERT_TRUE(ChargerPoliceOrnafont());
     const int dpi = GetParam();
     DefinirDpi(dpi);
     TFicheAssistance fiche(
@@ -282,6 +286,7 @@ TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
                 blancs += c == clWhite;
                 fond += c == fiche.PanelEntete->Color();
             }
+        EXPECT_LE(r.Right, entete.Largeur()) << "whole inside the header";
         EXPECT_GT(blancs, 0) << "the glyph";
         EXPECT_GT(fond, r.Largeur() * r.Hauteur() / 3) << "the header's colour round it";
     }
