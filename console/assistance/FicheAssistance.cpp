@@ -88,6 +88,9 @@ TVXSkinPanel* TFicheAssistance::Section(const ChaineRessource& ATitre, TypeCodeC
     auto* glyphe = new TVXFlatBoutonImage(this);
     glyphe->SetParent(section);
     glyphe->SetDrawButtonFace(false);
+    // A faceless button fills its rectangle with its face colour, a light
+    // grey by default: the section's own keeps the glyph on its background.
+    glyphe->SetFaceColor(AFond);
     glyphe->SetCaractereOrnafont(AGlyphe, kCouleurTitreAssistance);
     glyphe->SetBounds(kMargeBoutonAssistance, 6, 2 * ATailleGlyphe, 2 * ATailleGlyphe);
     auto* titre = PlacerAligne<TVXLabel>(this, section, u"", alNone);
@@ -153,6 +156,9 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
     BtnFermer->SetName(u"BtnFermer");
     BtnFermer->SetParent(PanelEntete);
     BtnFermer->SetDrawButtonFace(false);
+    // The white glyph on the header's colour: on the default light face it
+    // would be a white square.
+    BtnFermer->SetFaceColor(PanelEntete->Color());
     BtnFermer->SetCaractereOrnafont(kGlypheFermer, clWhite);
     BtnFermer->SetBounds(kLargeurFiche - 28, 4, 24, 24);
     BtnFermer->OnClick = [this](TControl*) { Close(); };
@@ -170,6 +176,9 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
         image->SetName(u"ImageEntete");
         image->SetParent(PanelEntete);
         image->SetDrawButtonFace(false);
+        // Without a face colour the picture's clear pixels would show the
+        // unpainted buffer.
+        image->SetFaceColor(PanelEntete->Color());
         PoserImage(image, png);
         image->SetBounds(0, 0, png->Width(), png->Height());
         FBoutonImageEntete = image;
@@ -203,11 +212,12 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
     logo->SetName(u"ImageLogo");
     logo->SetParent(PanelFooter);
     logo->SetDrawButtonFace(false);
-    logo->SetImageRessource(u"AssistanceLogoVelmont");
-    logo->SetAutosize(true);
-    logo->SetLeft(kMargeBoutonAssistance);
-    logo->SetTop(kMargeBasBoutonAssistance);
-    PanelFooter->SetHeight(std::max(logo->Height(), 24) + 2 * kMargeBasBoutonAssistance);
+    logo->SetFaceColor(PanelFooter->Color());
+    // The cache's picture, drawn for the screen's resolution; the button's
+    // own resource loading would take it for a strip of state images.
+    FImageLogo = GetImageRessource(u"AssistanceLogoVelmont");
+    PoserImage(logo, FImageLogo);
+    FBoutonLogo = logo;
     // The image buttons first, then the links, each kind right-aligned.
     for (const TActionFooter::TypeCtrlFooter genre : {TActionFooter::cfFlat, TActionFooter::cfLien})
         for (const auto& a : footers) {
@@ -219,6 +229,7 @@ TFicheAssistance::TFicheAssistance(TComponent* AOwner, const TJeuxCouleurs& AJeu
                 auto* b = new TFlatBoutonAssistance(this, a.get());
                 b->SetParent(PanelFooter);
                 b->SetDrawButtonFace(false);
+                b->SetFaceColor(PanelFooter->Color());
                 PoserImage(b, a->Image());
                 b->Hint = a->Caption();
                 b->ShowHint = true;
@@ -257,6 +268,14 @@ void TFicheAssistance::Disposer() {
     mesure.Canvas().Font.SetSize(10);
     mesure.Canvas().Font.SetStyle(TFontStyles{fsBold});
     PlacerBoutons(PanelServices, FServices, 3, 3 * mesure.Canvas().TextHeight(u"0"), titre);
+    // The footer fits the logo, placed at its drawn size like the header's
+    // picture.
+    const int marge = MulDiv(kMargeBasBoutonAssistance, DpiCourant(), 96);
+    const int coteLogo = FImageLogo ? FImageLogo->Height() : 0;
+    if (FBoutonLogo && FImageLogo)
+        FBoutonLogo->SetBounds(MulDiv(kMargeBoutonAssistance, DpiCourant(), 96), marge,
+                               FImageLogo->Width(), coteLogo);
+    PanelFooter->SetHeight(std::max(coteLogo, MulDiv(24, DpiCourant(), 96)) + 2 * marge);
     int hauteur = 0;
     for (TVXSkinPanel* p : {PanelEntete, PanelQuestions, PanelReponses, PanelServices, PanelFooter})
         if (p) {
@@ -266,7 +285,12 @@ void TFicheAssistance::Disposer() {
     // The height alone: the width is the form's, scaled with it. The
     // padding keeps the frame's room.
     SetHeight(Height() - ClientHeight() + hauteur + Padding().Top + Padding().Bottom);
-    BtnFermer->SetLeft(ClientWidth() - BtnFermer->Width() - 4);
+    // At the screen's resolution, inside the header (narrower than the
+    // form by the frame's padding and its margins), so that the scaling does
+    // not push it past the edge.
+    const int coteFermer = MulDiv(24, DpiCourant(), 96), ecart = MulDiv(4, DpiCourant(), 96);
+    BtnFermer->SetBounds(PanelEntete->ClientWidth() - coteFermer - ecart, ecart, coteFermer,
+                         coteFermer);
     // The picture is drawn at the screen's resolution already: placed, not
     // scaled, left of the close button and centred on the header.
     if (FBoutonImageEntete) {

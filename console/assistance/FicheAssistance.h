@@ -116,6 +116,8 @@ private:
     TJeuxCouleurs FJeuxCouleurs;
     const TGraphic* FImageEntete = nullptr;
     TVXFlatBoutonImage* FBoutonImageEntete = nullptr;
+    const TGraphic* FImageLogo = nullptr;
+    TVXFlatBoutonImage* FBoutonLogo = nullptr;
     ActionsAssistance FActions;
     std::vector<TFlatBoutonAssistance*> FQuestions, FReponses, FServices;
     std::vector<TControl*> FFooter;

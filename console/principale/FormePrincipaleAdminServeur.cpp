@@ -33,6 +33,9 @@
 #include "foundation/traces/SortieDebogueur.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
+#include "serialisation/options/jeux/OptionsCommunProduits.h"
+#include "serialisation/options/jeux/OptionsLibrairies.h"
+#include "support/options/VXFicParametrageVelmont.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/communs/ScrollBox.h"
 #include "ui/controls/conteneurs/Cadre.h"
@@ -509,6 +512,9 @@ void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {
     FMainMenu->Add(FMenuVelmont1);
 
     std::vector<RefPtr<TActionMenuVelmont>> actions;
+    FCmdOptionsdebug = Creer<TActionMenuVelmont>(u"Options debug AdminServeur");
+    FCmdOptionsdebug->OnExecute = [this](TObject*) { OuvrirOptionsDebug(); };
+    actions.push_back(FCmdOptionsdebug);
     FCmdOptionsDebugServeur = Creer<TActionMenuVelmont>(u"Options debug Serveur");
     FCmdOptionsDebugServeur->OnExecute = [this](TObject*) { EditerOptionsDynamiquesServeur(); };
     actions.push_back(FCmdOptionsDebugServeur);
@@ -578,6 +584,18 @@ TAction* TFormePrincipaleAdminServeur::ActionExceptionServeur() const {
 
 TAction* TFormePrincipaleAdminServeur::ActionOptionsDebugServeur() const {
     return FCmdOptionsDebugServeur.get();
+}
+
+TAction* TFormePrincipaleAdminServeur::ActionOptionsDebug() const {
+    return FCmdOptionsdebug.get();
+}
+
+TVXFicheParametrageVelmont* TFormePrincipaleAdminServeur::OuvrirOptionsDebug() {
+    std::vector<std::unique_ptr<TOptionsWrapper>> registres;
+    registres.push_back(std::make_unique<TOptionsWrapperAdminServeur>());
+    registres.push_back(std::make_unique<TOptionsWrapperCommunProduits>());
+    registres.push_back(std::make_unique<TOptionsWrapperLibrairies>());
+    return OuvrirOptionsDynamiques(std::move(registres), u"Options dynamiques", true);
 }
 
 void TFormePrincipaleAdminServeur::EditerOptionsDynamiquesServeur() {

@@ -48,6 +48,7 @@ class TMenusDeclares;
 class TObjetAffichage;
 class TPopupMenu;
 class TTrayIcon;
+class TVXFicheParametrageVelmont;
 class TActionMenuVelmont;
 class TAction;
 class TToolBar;
@@ -149,6 +150,9 @@ public:
     // Edits the displayed server's dynamic options when it can be reached
     // and its login is checked; the edit's failures are not caught.
     void EditerOptionsDynamiquesServeur();
+    // Opens that window (which frees itself and its registries when closed)
+    // and answers it.
+    TVXFicheParametrageVelmont* OuvrirOptionsDebug();
 
     // What the window shows, for its users and tests.
     TEntiteAdministrable* EntiteAffichee() const { return FEntiteAffichee; }
@@ -175,6 +179,9 @@ public:
     // "Options debug Serveur": the displayed server's dynamic options;
     // offered outside remote administration only.
     TAction* ActionOptionsDebugServeur() const;
+    // "Options debug AdminServeur": the console's own options, the products'
+    // common ones and the libraries', edited live in a modeless window.
+    TAction* ActionOptionsDebug() const;
     const TSizeConstraints& TailleMinimale() const { return FTailleMinimale; }
     // The service that refreshes the window every 10 s.
     TServiceVelmontActualisation* ServiceActualisation() const {
@@ -253,6 +260,7 @@ private:
     RefPtr<TMenuItem> FCmdConfiguration;
     RefPtr<TMenuItem> FMenuVelmont1;
     RefPtr<TActionMenuVelmont> FCmdDeclenchementExceptionServeur;
+    RefPtr<TActionMenuVelmont> FCmdOptionsdebug;
     RefPtr<TActionMenuVelmont> FCmdOptionsDebugServeur;
     int FRangImageBouclier = -1;
     std::unique_ptr<TTrayIcon> FTrayIcon;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,11 +15,13 @@
 #include "console/assistance/FicheAssistance.h"
 #include "console/tests/DialoguesEssai.h"
 #include "console/tests/ServeurAdministreEssai.h"
+#include "foundation/streams/RegistreRessources.h"
 #include "foundation/text/Utf.h"
 #include "testing/EvenementsQt.h"
 #include "testing/PompeQt.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
+#include "ui/icones/PoliceOrnafont.h"
 #include "ui/window/Couleurs.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Messages.h"
@@ -240,6 +243,9 @@ class FicheAssistanceCapture : public FicheAssistance, public ::testing::WithPar
 TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
     TServeurAdministreEssaiSur<TServeurConnecte> seul;
     seul.Serveur->SetInformationApplication(InformationConsoleEssai());
+    // The program loads its icon font at start; without it the project's
+    // own glyphs (the close button's) would fall back to another face.
+    ASSERT_TRUE(ChargerPoliceOrnafont());
     const int dpi = GetParam();
     DefinirDpi(dpi);
     TFicheAssistance fiche(
@@ -268,6 +274,22 @@ TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
          {QPoint(0, h / 2), QPoint(w - 1, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
         EXPECT_EQ(CouleurDepuisQRgb(image.pixel(p)), fiche.CouleurCadre()) << p.x() << "," << p.y();
     EXPECT_NE(CouleurDepuisQRgb(image.pixel(1, h / 2)), fiche.CouleurCadre()) << "one pixel only";
+    // The close button's white glyph stands on the header's colour: both
+    // show inside its rectangle, not a white square.
+    {
+        const TRect r = fiche.BtnFermer->BoundsRect();
+        const TRect entete = fiche.PanelEntete->BoundsRect();
+        int blancs = 0, fond = 0;
+        for (int y = r.Top; y < std::min(r.Bottom, h - entete.Top); ++y)
+            for (int x = r.Left; x < std::min(r.Right, w - entete.Left); ++x) {
+                const TColor c = CouleurDepuisQRgb(image.pixel(x + entete.Left, y + entete.Top));
+                blancs += c == clWhite;
+                fond += c == fiche.PanelEntete->Color();
+            }
+        EXPECT_LE(r.Right, entete.Largeur()) << "whole inside the header";
+        EXPECT_GT(blancs, 0) << "the glyph";
+        EXPECT_GT(fond, r.Largeur() * r.Hauteur() / 3) << "the header's colour round it";
+    }
     // The footer whole above the frame.
     const TRect pied = fiche.PanelFooter->BoundsRect();
     EXPECT_LE(pied.Bottom + fiche.PanelFooter->Margins().Bottom, fiche.ClientHeight() - 1);
@@ -278,6 +300,38 @@ TEST_P(FicheAssistanceCapture, LaFenetreDuServeurWebSeDessineEntiere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, FicheAssistanceCapture, ::testing::Values(96, 192));
+
+// The pictures the support window's actions and footer name are in the
+// program, each with its master at twice the size for high resolutions.
+TEST(ImagesAssistance, ChaqueImageNommeeEstTrouveeASaTailleEtEnDouble) {
+    struct Cas {
+        const char16_t* Nom;
+        int Cote;
+    };
+    for (const Cas c :
+         {Cas{u"AssistanceForum", 32}, Cas{u"AssistanceAide", 32}, Cas{u"AssistanceFAQ", 32},
+          Cas{u"AssistanceTuto", 32}, Cas{u"AssistanceDocumentation", 32},
+          Cas{u"AssistanceRGPD", 32}, Cas{u"AssistanceEmail", 24}, Cas{u"AssistanceTel", 24},
+          Cas{u"AssistanceTelechargement", 24}, Cas{u"AssistanceLogoVelmont", 28}}) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+        for (const int echelle : {1, 2}) {
+            TDonneesRessource d;
+            const String nom = String(c.Nom) + (echelle == 2 ? u"@2x" : u"");
+            ASSERT_TRUE(RegistreRessources::Trouver(RT_RCDATA, nom, d)) << echelle;
+            const QImage i = QImage::fromData(reinterpret_cast<const uchar*>(d.Vue.data()),
+                                              static_cast<int>(d.Vue.size()));
+            ASSERT_FALSE(i.isNull()) << echelle;
+            EXPECT_EQ(i.width(), c.Cote * echelle);
+            EXPECT_EQ(i.height(), c.Cote * echelle);
+            // Drawn on a clear background, something opaque in the middle.
+            EXPECT_EQ(qAlpha(i.pixel(0, 0)), 0);
+            int opaques = 0;
+            for (int y = 0; y < i.height(); ++y)
+                for (int x = 0; x < i.width(); ++x) opaques += qAlpha(i.pixel(x, y)) == 255;
+            EXPECT_GT(opaques, i.width() * i.height() / 10);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vx::tests

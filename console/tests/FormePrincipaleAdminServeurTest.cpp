@@ -35,6 +35,8 @@
 #include "platform/processus/Processus.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
+#include "support/options/TableAffOptions.h"
+#include "support/options/VXFicParametrageVelmont.h"
 #include "testing/DossierTemporaire.h"
 #include "transport/messages/ReceptionMessagesInterProcessus.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -503,6 +505,37 @@ TEST_F(FormePrincipale, LesOptionsDebugDuServeurAttendentUnServeurAccessibleEtSo
         Fenetre.reset();
         Registre->Vider();
     }
+}
+
+// "Options debug AdminServeur" edits live, in a window left open, the
+// console's options, the products' common ones and the libraries'.
+TEST_F(FormePrincipale, LesOptionsDebugDeLaConsoleSOuvrentSurSesTroisRegistres) {
+    CreerFenetre();
+    TAction* action = Fenetre->ActionOptionsDebug();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(action->GetCaption()), "Options debug AdminServeur");
+    TVXFicheParametrageVelmont* fiche = Fenetre->OuvrirOptionsDebug();
+    ASSERT_NE(fiche, nullptr);
+    Pomper();
+    EXPECT_TRUE(fiche->Visible());
+    EXPECT_EQ(Utf16VersUtf8(fiche->Caption()), "Options dynamiques");
+    EXPECT_TRUE(fiche->Immediat()) << "changes apply at once";
+    EXPECT_FALSE(fiche->ModeServeur());
+    EXPECT_FALSE(fiche->BtnAnnuler->Visible());
+    EXPECT_EQ(Utf16VersUtf8(fiche->BtnFermer->Caption()), "Fermer");
+    // An option of each registry is listed.
+    TTableAffOptions& t = fiche->TableAff();
+    std::vector<String> proprietes;
+    for (std::uint32_t n = 1; n <= static_cast<std::uint32_t>(t.NombreArticles()); ++n)
+        if (t.EstOption(n)) proprietes.push_back(t.Article(n)->FInfos[colProp]);
+    const auto listee = [&](StringView ANom) {
+        return std::any_of(proprietes.begin(), proprietes.end(),
+                           [&](const String& p) { return p.find(ANom) != String::npos; });
+    };
+    EXPECT_TRUE(listee(u"EspionStructureVelmont")) << "the libraries'";
+    EXPECT_TRUE(listee(u"ClientCASTest")) << "the products' common ones";
+    fiche->BtnFermer->Click();
+    Pomper();
 }
 
 // The contrast ratio of two colours as screens show them (1 to 21); text
