@@ -1,6 +1,8 @@
 #include "console/principale/FormePrincipaleAdminServeur.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "application/actualisation/ServiceVelmontActualisation.h"
 #include "application/administration/ServiceAdministrationApplicatifServeur.vxd.h"
@@ -28,9 +30,12 @@
 #include "console/serveurs/GestionServeurAdministre.h"
 #include "console/serveurs/GestionServeurAdministreSignale.h"
 #include "foundation/core/Exception.h"
+#include "foundation/registre/CalculDossierSpecial.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
+#include "foundation/text/Utf.h"
 #include "foundation/traces/SortieDebogueur.h"
+#include "platform/shell/OuvertureBureau.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "serialisation/options/jeux/OptionsAdminServeur.h"
 #include "serialisation/options/jeux/OptionsCommunProduits.h"
@@ -518,6 +523,9 @@ void TFormePrincipaleAdminServeur::CreerMenus(bool AAdministrateur) {
     FCmdOptionsDebugServeur = Creer<TActionMenuVelmont>(u"Options debug Serveur");
     FCmdOptionsDebugServeur->OnExecute = [this](TObject*) { EditerOptionsDynamiquesServeur(); };
     actions.push_back(FCmdOptionsDebugServeur);
+    FExplorerOptionsdebugServeur = Creer<TActionMenuVelmont>(u"Explorer Options debug Serveur");
+    FExplorerOptionsdebugServeur->OnExecute = [this](TObject*) { ExplorerOptionsDebugServeur(); };
+    actions.push_back(FExplorerOptionsdebugServeur);
     auto exception = Creer<TActionMenuVelmont>(u"Déclencher une exception");
     exception->OnExecute = [](TObject*) {
         throw Exception(FormePrincipaleAdminServeur_RS_ExceptionTest);
@@ -586,6 +594,10 @@ TAction* TFormePrincipaleAdminServeur::ActionOptionsDebugServeur() const {
     return FCmdOptionsDebugServeur.get();
 }
 
+TAction* TFormePrincipaleAdminServeur::ActionExplorerOptionsDebugServeur() const {
+    return FExplorerOptionsdebugServeur.get();
+}
+
 TAction* TFormePrincipaleAdminServeur::ActionOptionsDebug() const {
     return FCmdOptionsdebug.get();
 }
@@ -604,6 +616,19 @@ void TFormePrincipaleAdminServeur::EditerOptionsDynamiquesServeur() {
     if (std::shared_ptr<TGestionOptionsDynamiques> gestion =
             serveur->CreerGestionOptionsDynamiques())
         gestion->ChargerOptionsServeur();
+}
+
+bool TFormePrincipaleAdminServeur::ExplorerOptionsDebugServeur() {
+    const String executable = FServices.GestionServeurs->GetCheminExecutableServeur();
+    if (executable.empty()) return false;
+    const std::string dossier =
+        Utf16VersUtf8(CalculDossierSpecial::DossierInterneApplication(executable));
+    // The opener refuses a missing path; an empty folder is what the server
+    // would start from anyway.
+    std::error_code erreur;
+    std::filesystem::create_directories(dossier, erreur);
+    if (erreur) return false;
+    return plateforme::OuvrirAvecBureau(dossier);
 }
 
 void TFormePrincipaleAdminServeur::DeclencherExceptionServeur() {
@@ -679,6 +704,7 @@ void TFormePrincipaleAdminServeur::Initialiser(
         FEntiteAbonnee = instanciateur;
     }
     FCmdOptionsDebugServeur->SetVisible(!FADistance);
+    FExplorerOptionsdebugServeur->SetVisible(!FADistance);
     FOptionsConfigAdminWindows = TypeAffichagesConfigAdminWindows{};
     if (!FADistance) {
         FOptionsConfigAdminWindows = AAffichage.OptionsAdminConfigSuppl;

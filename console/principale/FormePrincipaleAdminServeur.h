@@ -150,6 +150,11 @@ public:
     // Edits the displayed server's dynamic options when it can be reached
     // and its login is checked; the edit's failures are not caught.
     void EditerOptionsDynamiquesServeur();
+    // Opens, in the desktop's file manager, the internal folder of the
+    // server program this machine administers, created when missing (the
+    // server makes it only once it has run). False when no server program
+    // is known or the folder cannot be opened.
+    bool ExplorerOptionsDebugServeur();
     // Opens that window (which frees itself and its registries when closed)
     // and answers it.
     TVXFicheParametrageVelmont* OuvrirOptionsDebug();
@@ -179,6 +184,7 @@ public:
     // "Options debug Serveur": the displayed server's dynamic options;
     // offered outside remote administration only.
     TAction* ActionOptionsDebugServeur() const;
+    TAction* ActionExplorerOptionsDebugServeur() const;
     // "Options debug AdminServeur": the console's own options, the products'
     // common ones and the libraries', edited live in a modeless window.
     TAction* ActionOptionsDebug() const;
@@ -262,6 +268,7 @@ private:
     RefPtr<TActionMenuVelmont> FCmdDeclenchementExceptionServeur;
     RefPtr<TActionMenuVelmont> FCmdOptionsdebug;
     RefPtr<TActionMenuVelmont> FCmdOptionsDebugServeur;
+    RefPtr<TActionMenuVelmont> FExplorerOptionsdebugServeur;
     int FRangImageBouclier = -1;
     std::unique_ptr<TTrayIcon> FTrayIcon;
     RefPtr<TPopupMenu> FPopupMenuTrayIcon;

@@ -83,7 +83,8 @@ public:
     bool PeutAjouterServeur() override { return false; }
     void AjouterServeurLocal(const String&) override {}
     String GetTitreMenuAjoutServeur() override { return {}; }
-    String GetCheminExecutableServeur() override { return {}; }
+    String GetCheminExecutableServeur() override { return CheminExecutableServeur; }
+    String CheminExecutableServeur;  // none unless a test gives one
     std::uint8_t GetEtatServeur(const String& AIdentifiant) override {
         TGestionServeurAdministreSignale* s = GetServeur(AIdentifiant);
         return s ? s->GetEtat() : 0;

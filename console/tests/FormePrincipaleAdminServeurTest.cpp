@@ -30,6 +30,8 @@
 #include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/tests/BarreServeursEssai.h"
 #include "console/verrouillage/VerrouillageAdminAS.h"
+#include "foundation/paths/DossiersConnus.h"
+#include "foundation/registre/CalculDossierSpecial.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/text/Format.h"
 #include "platform/processus/Processus.h"
@@ -38,6 +40,8 @@
 #include "support/options/TableAffOptions.h"
 #include "support/options/VXFicParametrageVelmont.h"
 #include "testing/DossierTemporaire.h"
+#include "testing/OuvreurEnregistreur.h"
+#include "testing/ReglagesRestaures.h"
 #include "transport/messages/ReceptionMessagesInterProcessus.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -536,6 +540,36 @@ TEST_F(FormePrincipale, LesOptionsDebugDeLaConsoleSOuvrentSurSesTroisRegistres) 
     EXPECT_TRUE(listee(u"ClientCASTest")) << "the products' common ones";
     fiche->BtnFermer->Click();
     Pomper();
+}
+
+// "Explorer Options debug Serveur" opens the internal folder of the server
+// program, not the console's, making it when the server never ran.
+TEST_F(FormePrincipale, LExplorationDesOptionsDebugServeurOuvreLeDossierInterneDuServeur) {
+    TDossierTemporaire donnees;
+    const auto reglage =
+        ReglageTemporaireVers<String>(&DossiersConnus::DefinirDossierDonneesMachine, u"",
+                                      Utf8VersUtf16(donnees.Chemin().string()));
+    TOuvreurEnregistreur ouvreur;
+    CreerFenetre();
+    TAction* action = Fenetre->ActionExplorerOptionsDebugServeur();
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(Utf16VersUtf8(action->GetCaption()), "Explorer Options debug Serveur");
+    EXPECT_TRUE(action->GetVisible()) << "offered on this machine";
+    EXPECT_FALSE(Fenetre->ExplorerOptionsDebugServeur()) << "no server program known";
+    EXPECT_EQ(ouvreur.Ouverts(), "");
+
+    Registre->CheminExecutableServeur = u"/opt/velmont/bin/Serveur.exe";
+    const std::string attendu = Utf16VersUtf8(CalculDossierSpecial::DossierDonneesCommunes()) +
+                                "Velmont/_Interne/Applications/opt#velmont#bin#Serveur/";
+    ASSERT_EQ(attendu.rfind(donnees.Chemin().string(), 0), 0u) << "kept inside the test's folder";
+    ASSERT_FALSE(std::filesystem::exists(attendu));
+    action->Execute();
+    EXPECT_TRUE(std::filesystem::is_directory(attendu)) << "made for the opener";
+    EXPECT_EQ(ouvreur.Ouverts(), attendu + "\n");
+    // Run again on the folder now there: opened again, as it is.
+    EXPECT_TRUE(Fenetre->ExplorerOptionsDebugServeur());
+    EXPECT_EQ(ouvreur.Ouverts(), attendu + "\n" + attendu + "\n");
+    Registre->CheminExecutableServeur.clear();
 }
 
 // The contrast ratio of two colours as screens show them (1 to 21); text
