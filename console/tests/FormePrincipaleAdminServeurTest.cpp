@@ -671,9 +671,10 @@ TEST_F(FormePrincipale, LeBoutonAssistanceSuitLeFournisseurDuBandeauAffiche) {
         const int fin = bouton->Left() + bouton->Width();
         if (c.Offert) {
             EXPECT_LE(fin, Fenetre->BoutonVerrou()->Parent()->Width()) << quoi;
-            if (Fenetre->BoutonVerrou()->Visible())
+            if (Fenetre->BoutonVerrou()->Visible()) {
                 EXPECT_GE(bouton->Left(),
                           Fenetre->BoutonVerrou()->Left() + Fenetre->BoutonVerrou()->Width());
+            }
         }
     }
     EXPECT_EQ(Utf16VersUtf8(bandeaux->Logo), "AssistanceLogoOV")
