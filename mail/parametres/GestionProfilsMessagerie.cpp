@@ -40,7 +40,7 @@ TAffichageProfilMessagerie::TAffichageProfilMessagerie() {
 }
 
 TGestionProfilsMessagerie::TGestionProfilsMessagerie(RefPtr<IServiceProfilsMessagerie> AService)
-    : FService(std::move(AService)), FTable(vx::Creer<TAffichageProfilMessagerie>()) {
+    : FService(std::move(AService)), FTable(CreerPossede<TAffichageProfilMessagerie>()) {
     if (!FService) return;
     for (TypeProfilMessagerie& p : FService->RecupererListe()) {
         TypeAffProfilMessagerie ligne;

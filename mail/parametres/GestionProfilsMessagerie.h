@@ -13,6 +13,7 @@
 
 #include "database/tables/Xi.h"
 #include "foundation/core/ChaineRessource.h"
+#include "foundation/objects/Possede.h"
 #include "mail/parametres/ServiceProfilsMessagerie.h"
 
 namespace vx {
@@ -89,7 +90,8 @@ private:
     void Ecrire(std::uint32_t ANumero, const TypeAffProfilMessagerie& ALigne);
 
     RefPtr<IServiceProfilsMessagerie> FService;
-    RefPtr<TAffichageProfilMessagerie> FTable;
+    // Tables do not free themselves on their last release: owned here.
+    Possede<TAffichageProfilMessagerie> FTable;
     std::vector<String> FASupprimer;
 };
 
