@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "BaseUtilisateursGroupesBench.h"
 #include "UtilisateursBench.h"
 #include "bench/ExecutionQt.h"
 #include "console/listeutilisateurs/FicheListeUtilisateurs.h"
@@ -32,39 +33,8 @@ constexpr int kRubriques = 50;
 constexpr double kRapportVise = 3.0;
 constexpr double kPartChangementVisee = 0.1;
 
-struct TBaseBench {
-    RefPtr<TGestionBaseUtilisateurs> Gestion = bench::NouveauGestionnaire({});
-    std::uint32_t Famille = 0;
-    std::vector<std::uint32_t> Utilisateurs;
-
-    TBaseBench() {
-        TBaseXiUTI& base = *Gestion->GetBaseUTI();
-        base.SetBaseChargee(true);
-        TypeFamilleBU f;
-        f.GUID = NouveauGuid();
-        f.Nom = u"Niveaux";
-        f.GenresFamilles = {GFBU_Utilisateur};
-        Famille = base.FamilleBU->CreerArticleCS(f);
-        std::vector<std::uint32_t> rubriques;
-        for (int i = 0; i < kRubriques; ++i) {
-            TypeSousFamilleBU s;
-            s.GUID = NouveauGuid();
-            s.Nom = u"Rubrique " + UIntToStr(static_cast<std::uint64_t>(i));
-            s.NumeroFamille = Famille;
-            rubriques.push_back(base.SousFamilleBU->CreerArticleCS(s));
-        }
-        std::vector<TypeUtilisateur> u = bench::CreerUtilisateurs(kUtilisateurs);
-        for (int i = 0; i < kUtilisateurs; ++i) {
-            const std::uint32_t numero = base.Utilisateur->CreerArticleCS(u[i]);
-            Utilisateurs.push_back(numero);
-            TypeRelationFamilleBU r;
-            r.GenreElement = GFBU_Utilisateur;
-            r.NumeroElement = numero;
-            r.NumeroFamille = Famille;
-            r.NumeroSousFamille = rubriques[(i * 7) % kRubriques];
-            base.RelationFamilleBU->CreerArticleCS(r);
-        }
-    }
+struct TBaseBench : bench::TBaseUtilisateursGroupes {
+    TBaseBench() : TBaseUtilisateursGroupes(kUtilisateurs, kRubriques, 1, true) {}
 };
 
 TBaseBench& Base() {
@@ -163,27 +133,9 @@ void VecteurTrie(benchmark::State& AEtat) {
     auto comparaison =
         std::make_unique<TTableAffUtilisateur>(RefPtr<IGestionBaseUtilisateurs>(base.Gestion),
                                                nullptr, ColUtilisateurIdentifiantConnexion);
-    TBaseXiUTI& b = *base.Gestion->GetBaseUTI();
     for (auto _ : AEtat) {
-        std::vector<TypeAffUtilisateur> lignes;
-        lignes.reserve(kUtilisateurs);
-        for (std::uint32_t numero : base.Utilisateurs)
-            for (std::uint32_t rubrique : b.RelationFamilleBU->GetSousFamillesDElement(
-                     base.Famille, numero, GFBU_Utilisateur)) {
-                TypeAffUtilisateur ligne{};
-                ligne.FNiveauAff = NA_Utilisateur;
-                ligne.NumeroUtilisateur = numero;
-                ligne.NumeroRubrique = rubrique;
-                comparaison->MAJUtilisateur(ligne);
-                lignes.push_back(std::move(ligne));
-            }
-        std::stable_sort(lignes.begin(), lignes.end(),
-                         [&](const TypeAffUtilisateur& A, const TypeAffUtilisateur& B) {
-                             int r = comparaison->ComparerArticles(
-                                 A, B, ColUtilisateurIdentifiantConnexion);
-                             if (r == 0) r = comparaison->ComparerArticles(A, B, -1);
-                             return r < 0;
-                         });
+        std::vector<TypeAffUtilisateur> lignes =
+            bench::LignesTrieesCommeLaTable(base, *comparaison, kUtilisateurs);
         benchmark::DoNotOptimize(lignes.data());
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "BaseUtilisateursGroupesBench.h"
 #include "RapportBench.h"
 #include "UtilisateursBench.h"
 #include "console/listeutilisateurs/TableAffOV_Utilisateurs.h"
@@ -27,40 +28,8 @@ constexpr int kUtilisateurs = 20000;
 constexpr int kRubriques = 50;
 constexpr double kRapportVise = 3.0;
 
-struct TBaseBench {
-    RefPtr<TGestionBaseUtilisateurs> Gestion = bench::NouveauGestionnaire({});
-    std::uint32_t Famille = 0;
-    std::vector<std::uint32_t> Utilisateurs;
-
-    TBaseBench() {
-        TBaseXiUTI& base = *Gestion->GetBaseUTI();
-        TypeFamilleBU f;
-        f.GUID = NouveauGuid();
-        f.Nom = u"Niveaux";
-        f.GenresFamilles = {GFBU_Utilisateur};
-        Famille = base.FamilleBU->CreerArticleCS(f);
-        std::vector<std::uint32_t> rubriques;
-        for (int i = 0; i < kRubriques; ++i) {
-            TypeSousFamilleBU s;
-            s.GUID = NouveauGuid();
-            s.Nom = u"Rubrique " + UIntToStr(static_cast<std::uint64_t>(i));
-            s.NumeroFamille = Famille;
-            rubriques.push_back(base.SousFamilleBU->CreerArticleCS(s));
-        }
-        std::vector<TypeUtilisateur> u = bench::CreerUtilisateurs(kUtilisateurs);
-        for (int i = 0; i < kUtilisateurs; ++i) {
-            const std::uint32_t numero = base.Utilisateur->CreerArticleCS(u[i]);
-            Utilisateurs.push_back(numero);
-            for (int k = 0; k < 2; ++k) {
-                TypeRelationFamilleBU r;
-                r.GenreElement = GFBU_Utilisateur;
-                r.NumeroElement = numero;
-                r.NumeroFamille = Famille;
-                r.NumeroSousFamille = rubriques[(i * 7 + k * 13) % kRubriques];
-                base.RelationFamilleBU->CreerArticleCS(r);
-            }
-        }
-    }
+struct TBaseBench : bench::TBaseUtilisateursGroupes {
+    TBaseBench() : TBaseUtilisateursGroupes(kUtilisateurs, kRubriques, 2, false) {}
 };
 
 TBaseBench& Base() {
@@ -108,27 +77,9 @@ void ReconfigurerApresUnChangement(benchmark::State& AEtat) {
 void VecteurTrie(benchmark::State& AEtat) {
     TBaseBench& base = Base();
     auto comparaison = NouvelleTable();
-    TBaseXiUTI& b = *base.Gestion->GetBaseUTI();
     for (auto _ : AEtat) {
-        std::vector<TypeAffUtilisateur> lignes;
-        lignes.reserve(2 * kUtilisateurs);
-        for (std::uint32_t numero : base.Utilisateurs)
-            for (std::uint32_t rubrique : b.RelationFamilleBU->GetSousFamillesDElement(
-                     base.Famille, numero, GFBU_Utilisateur)) {
-                TypeAffUtilisateur ligne{};
-                ligne.FNiveauAff = NA_Utilisateur;
-                ligne.NumeroUtilisateur = numero;
-                ligne.NumeroRubrique = rubrique;
-                comparaison->MAJUtilisateur(ligne);
-                lignes.push_back(std::move(ligne));
-            }
-        std::stable_sort(lignes.begin(), lignes.end(),
-                         [&](const TypeAffUtilisateur& A, const TypeAffUtilisateur& B) {
-                             int r = comparaison->ComparerArticles(
-                                 A, B, ColUtilisateurIdentifiantConnexion);
-                             if (r == 0) r = comparaison->ComparerArticles(A, B, -1);
-                             return r < 0;
-                         });
+        std::vector<TypeAffUtilisateur> lignes =
+            bench::LignesTrieesCommeLaTable(base, *comparaison, 2 * kUtilisateurs);
         benchmark::DoNotOptimize(lignes.data());
     }
 }
