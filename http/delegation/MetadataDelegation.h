@@ -9,6 +9,7 @@
 // one give it (with the special folders) to DefinirServicesMetadataDelegation
 // before settings are made; without it nothing is declared or downloaded.
 
+#include <functional>
 #include <vector>
 
 #include "application/dossiers/I_DossierSpecial.h"
@@ -16,6 +17,7 @@
 #include "foundation/core/Exception.h"
 #include "transport/certificats/Certificat.h"
 #include "users/delegation/DecorationsParametresDelegation.h"
+#include "users/delegation/TypesDelegation.h"
 
 namespace vx {
 
@@ -113,6 +115,81 @@ public:
 
 private:
     P* FParametres;
+};
+
+// The local copy of one configuration's provider metadata, as the SAML and
+// WS-Federation settings keep it: the file declared to the update service,
+// the subscription for the settings' lifetime, the downloads asked for, and
+// what the last reading left (state, reason, signing certificates).
+//
+// The settings read the copy with their protocol's interpreter, in the
+// function given here, and hand the result to Retenir. AId is the settings'
+// identifier, read at each step (it changes when settings are copied).
+class TCopieMetadataDelegation {
+public:
+    // AModeleNomFichier: the copy's name, "%s" standing for the identifier.
+    TCopieMetadataDelegation(const TGUID& AId, IGestionnaireMiseAjourFichiers* AGestionnaire,
+                             IDossierSpecial* ADossierSpecial, StringView AModeleNomFichier,
+                             std::function<void()> AInterpreter);
+    ~TCopieMetadataDelegation();
+    TCopieMetadataDelegation(const TCopieMetadataDelegation&) = delete;
+    TCopieMetadataDelegation& operator=(const TCopieMetadataDelegation&) = delete;
+
+    bool AvecService() const { return FGestionnaire != nullptr; }
+    const String& GetFichier() const { return FFichier; }
+    TypeStatutContactServeur GetStatut() const { return FStatut; }
+    const String& GetErreur() const { return FErreur; }
+    const std::vector<RefPtr<ICertificat>>& GetCertificatsSignature() const {
+        return FCertificatsSignature;
+    }
+
+    // Declares the copy's file (in the application folder); nothing without
+    // the service, the special folders or an identifier.
+    void Declarer();
+    // The metadata URL goes from AAncienne to ANouvelle: a new URL starts a
+    // download (scs_EnCours), an empty one stops them.
+    void ChangerUrl(const String& AAncienne, const String& ANouvelle);
+    // After a copy from other settings: downloads AUrl at once and reads
+    // what the service already holds (nothing for an empty URL).
+    void Recharger(const String& AUrl);
+    // After reading stored settings: hands AUrl to the service and reads
+    // the copy it already holds, if any.
+    void Reprendre(const String& AUrl);
+    // The URL was emptied: no copy any more, and a reading of nothing.
+    void Oublier();
+    // Stops the copy's upkeep and deletes it (a failure is not reported).
+    void Supprimer();
+    // From the subscriber: the update service answered for AIdentifiant.
+    void SurReponseMiseAJour(const TGUID& AIdentifiant, bool AAMettreAJour);
+
+    // Takes a reading of the copy made for AUrl: its state and reason, and
+    // its certificates unless it failed for the URL of the last good
+    // reading. True when the settings take the rest of ALecture too.
+    template <class R>
+    bool Retenir(R& ALecture, const String& AUrl) {
+        FStatut = ALecture.ServeurWsFedContacte;
+        FErreur = ALecture.Erreur;
+        if (FStatut == scs_Erreur && !FUrlLue.empty() && FUrlLue == AUrl) return false;
+        FCertificatsSignature = std::move(ALecture.CertificatsSignature);
+        FUrlLue = FStatut == scs_Contacte ? AUrl : String();
+        return true;
+    }
+
+private:
+    void Telecharger(const String& AUrl);
+
+    const TGUID& FId;
+    RefPtr<IGestionnaireMiseAjourFichiers> FGestionnaire;
+    RefPtr<IDossierSpecial> FDossierSpecial;
+    String FModeleNomFichier;
+    std::function<void()> FInterpreter;
+    RefPtr<TAbonneNotificationsMiseAJour<TCopieMetadataDelegation>> FAbonne;
+    String FFichier;
+    TypeStatutContactServeur FStatut = scs_Inconnu;
+    std::vector<RefPtr<ICertificat>> FCertificatsSignature;
+    // The metadata URL of the last good reading, and its reason otherwise.
+    String FUrlLue;
+    String FErreur;
 };
 
 }  // namespace vx

@@ -1,8 +1,6 @@
 #include "http/delegation/ParametresDelegationSaml.h"
 
-#include "foundation/core/Guid.h"
 #include "foundation/text/ConversionsTexte.h"
-#include "foundation/text/Format.h"
 #include "http/delegation/InterpreteurMetadata.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/xml/XMLUtils.h"
@@ -48,31 +46,17 @@ TParametresDelegationSaml::TParametresDelegationSaml(
     IGestionnaireMiseAjourFichiers* AGestionnaire,
     IFournisseurUrlSecondaires* AFournisseurUrlSecondaires)
     : Implements(AGenreEspaceAdaptateur),
-      FGestionnaireMiseAJour(AGestionnaire),
-      FDossierSpecial(ADossierSpecial),
-      FFournisseurUrlSecondaires(AFournisseurUrlSecondaires) {
+      FFournisseurUrlSecondaires(AFournisseurUrlSecondaires),
+      FCopie(FId, AGestionnaire, ADossierSpecial, u"saml_%s.xml",
+             [this] { InterpreterMetadata(); }) {
     FId = AId;
     FNom = ANom;
     FIdSourceIdentifiant = AIdSourceIdentifiant;
     FProtocole = daSAML;
-    FAbonne = Creer<TAbonneNotificationsMiseAJour<TParametresDelegationSaml>>(this);
-    if (FGestionnaireMiseAJour) FGestionnaireMiseAJour->Abonner(FAbonne.get());
-    DeclarerFichier();
+    FCopie.Declarer();
 }
 
-TParametresDelegationSaml::~TParametresDelegationSaml() {
-    if (FAbonne) {
-        FAbonne->Detacher();
-        if (FGestionnaireMiseAJour) FGestionnaireMiseAJour->Desabonner(FAbonne.get());
-    }
-}
-
-void TParametresDelegationSaml::DeclarerFichier() {
-    if (!FDossierSpecial || !FGestionnaireMiseAJour || FId.EstNul()) return;
-    const String dossier = FDossierSpecial->GetDossierApplication();
-    FGestionnaireMiseAJour->Declarer(FId, Format(u"saml_%s.xml", {GuidEnTexte(FId)}), dossier, 0, 0,
-                                     false, true);
-}
+TParametresDelegationSaml::~TParametresDelegationSaml() = default;
 
 void TParametresDelegationSaml::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
     RefPtr<TInstanciateurParametresDelegationSaml> instanciateur =
@@ -81,65 +65,32 @@ void TParametresDelegationSaml::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInf
 }
 
 void TParametresDelegationSaml::InterpreterMetadata() {
-    auto resultat = TInterpreteurMetadataSaml::Interpreter(FFichierMetadata, FUrlMetadataServeur);
-    FServeurSamlContacte = resultat.ServeurWsFedContacte;
-    FErreurMetadata = resultat.Erreur;
-    if (resultat.ServeurWsFedContacte == scs_Erreur && !FUrlMetadataLue.empty() &&
-        FUrlMetadataLue == FUrlMetadataServeur)
-        return;
+    auto resultat =
+        TInterpreteurMetadataSaml::Interpreter(FCopie.GetFichier(), FUrlMetadataServeur);
+    if (!FCopie.Retenir(resultat, FUrlMetadataServeur)) return;
     FUrlLogin = std::move(resultat.UrlLogin);
     FClaims = std::move(resultat.Claims);
-    FCertificatsSignature = std::move(resultat.CertificatsSignature);
-    FUrlMetadataLue =
-        resultat.ServeurWsFedContacte == scs_Contacte ? FUrlMetadataServeur : String();
 }
 
 void TParametresDelegationSaml::SetUrlMetadataServeur(const String& AUrl) {
     if (AUrl == FUrlMetadataServeur) return;
-    if (FGestionnaireMiseAJour) {
-        if (!AUrl.empty()) {
-            FServeurSamlContacte = scs_EnCours;
-            FGestionnaireMiseAJour->AffecterUrls(FId, {AUrl});
-            FGestionnaireMiseAJour->Lancer(FId);
-        } else {
-            FGestionnaireMiseAJour->AffecterUrls(FId, {});
-        }
-    }
+    FCopie.ChangerUrl(FUrlMetadataServeur, AUrl);
     FUrlMetadataServeur = AUrl;
-    if (AUrl.empty()) {
-        FFichierMetadata.clear();
-        InterpreterMetadata();
-    }
-}
-
-void TParametresDelegationSaml::SurReponseMiseAJour(const TGUID& AIdentifiant, bool AAMettreAJour) {
-    if (AIdentifiant != FId || !FGestionnaireMiseAJour) return;
-    const String avant = FFichierMetadata;
-    FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-    if (avant.empty() || AAMettreAJour)
-        InterpreterMetadata();
-    else
-        FServeurSamlContacte = scs_Contacte;
+    if (AUrl.empty()) FCopie.Oublier();
 }
 
 void TParametresDelegationSaml::AffecterDepuis(IParametresDelegationAuthentification* ASource) {
     TParametresDelegationAuthentification::AffecterDepuis(ASource);
     auto saml = Supports<IParametresDelegationAuthentificationSaml>(ASource);
     if (!saml) throw EIntfCastError(MetadataDelegation_RS_InterfaceNonSupportee);
-    DeclarerFichier();
+    FCopie.Declarer();
     FUrlMetadataServeur = saml->GetUrlMetadataServeur();
     FIdentifiantUnique = saml->GetIdentifiantUnique();
     FLoginDirect = saml->GetLoginDirect();
     FDirectToutLeTemps = saml->GetDirectToutLeTemps();
     FDirectPasDeReponse = saml->GetDirectPasDeReponse();
     FAccesInvite = saml->GetAccesInvite();
-    FFichierMetadata.clear();
-    if (!FUrlMetadataServeur.empty() && FGestionnaireMiseAJour) {
-        FGestionnaireMiseAJour->AffecterUrls(FId, {FUrlMetadataServeur});
-        FGestionnaireMiseAJour->Lancer(FId);
-        FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-    }
-    InterpreterMetadata();
+    FCopie.Recharger(FUrlMetadataServeur);
 }
 
 void TParametresDelegationSaml::SerialiserDansXml(IDOMNode* ANoeud, bool AComplet) {
@@ -162,11 +113,7 @@ bool TParametresDelegationSaml::DeserialiserDepuisXml(IDOMNode* ANoeud, std::int
     FDirectPasDeReponse = TXMLUtils::ValeurBool(ANoeud, String(kPasDeReponse), false);
     FIdentifiantUnique = TXMLUtils::ValeurTexte(ANoeud, String(kIdentifiantUnique), String());
     FAccesInvite = TXMLUtils::ValeurBool(ANoeud, String(kAccesInvite), false);
-    if (!FUrlMetadataServeur.empty() && FGestionnaireMiseAJour) {
-        FGestionnaireMiseAJour->AffecterUrl(FId, FUrlMetadataServeur);
-        FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-        if (!FFichierMetadata.empty()) InterpreterMetadata();
-    }
+    FCopie.Reprendre(FUrlMetadataServeur);
     return resultat;
 }
 

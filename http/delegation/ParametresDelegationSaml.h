@@ -87,9 +87,9 @@ public:
                               IFournisseurUrlSecondaires* AFournisseurUrlSecondaires = nullptr);
 
     std::vector<RefPtr<ICertificat>> GetCertificatsSignature() override {
-        return FCertificatsSignature;
+        return FCopie.GetCertificatsSignature();
     }
-    TypeStatutContactServeur GetServeurSamlContacte() override { return FServeurSamlContacte; }
+    TypeStatutContactServeur GetServeurSamlContacte() override { return FCopie.GetStatut(); }
     String GetUrlLogin() override { return FUrlLogin; }
     std::vector<TypeClaim> GetClaims() override { return FClaims; }
     bool GetLoginDirect() override { return FLoginDirect; }
@@ -103,8 +103,8 @@ public:
     String GetUrlMetadataServeur() override { return FUrlMetadataServeur; }
     void SetUrlMetadataServeur(const String& AUrl) override;
     // Why the last reading failed; empty after a good one.
-    const String& GetErreurMetadata() const { return FErreurMetadata; }
-    const String& GetFichierMetadata() const { return FFichierMetadata; }
+    const String& GetErreurMetadata() const { return FCopie.GetErreur(); }
+    const String& GetFichierMetadata() const { return FCopie.GetFichier(); }
 
     void AlimenterMetadata(IDOMNode* ANoeudPere, ICertificat* ACertificat) override;
 
@@ -132,35 +132,23 @@ public:
     }
     void SupprimerFichiers() override {}
 
-    // From the subscriber: the update service answered for AIdentifiant.
-    void SurReponseMiseAJour(const TGUID& AIdentifiant, bool AAMettreAJour);
-
 protected:
     ~TParametresDelegationSaml() override;
     void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) override;
 
 private:
-    void DeclarerFichier();
     void InterpreterMetadata();
 
     String FUrlLogin;
-    String FFichierMetadata;
     String FIdentifiantUnique;
     String FUrlMetadataServeur;
-    TypeStatutContactServeur FServeurSamlContacte = scs_Inconnu;
     std::vector<TypeClaim> FClaims;
-    std::vector<RefPtr<ICertificat>> FCertificatsSignature;
     bool FLoginDirect = false;
     bool FDirectToutLeTemps = false;
     bool FDirectPasDeReponse = false;
     bool FAccesInvite = false;
-    RefPtr<IGestionnaireMiseAjourFichiers> FGestionnaireMiseAJour;
-    RefPtr<IDossierSpecial> FDossierSpecial;
-    RefPtr<TAbonneNotificationsMiseAJour<TParametresDelegationSaml>> FAbonne;
     RefPtr<IFournisseurUrlSecondaires> FFournisseurUrlSecondaires;
-    // The metadata URL of the last good reading, and its reason otherwise.
-    String FUrlMetadataLue;
-    String FErreurMetadata;
+    TCopieMetadataDelegation FCopie;
 };
 
 }  // namespace vx

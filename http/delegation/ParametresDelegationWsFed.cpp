@@ -1,10 +1,7 @@
 #include "http/delegation/ParametresDelegationWsFed.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "foundation/core/Guid.h"
-#include "foundation/text/Format.h"
 #include "http/delegation/InterpreteurMetadata.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/xml/XMLUtils.h"
@@ -58,30 +55,17 @@ TParametresDelegationWsFed::TParametresDelegationWsFed(
     IGestionnaireMiseAjourFichiers* AGestionnaire,
     IFournisseurUrlSecondaires* AFournisseurUrlSecondaires)
     : Implements(AGenreEspaceAdaptateur),
-      FGestionnaireMiseAJour(AGestionnaire),
-      FDossierSpecial(ADossierSpecial),
-      FFournisseurUrlSecondaires(AFournisseurUrlSecondaires) {
+      FFournisseurUrlSecondaires(AFournisseurUrlSecondaires),
+      FCopie(FId, AGestionnaire, ADossierSpecial, u"federationmetadata_%s.xml",
+             [this] { InterpreterMetadata(); }) {
     FId = AId;
     FNom = ANom;
     FIdSourceIdentifiant = AIdSourceIdentifiant;
     FProtocole = daWsFed;
-    FAbonne = Creer<TAbonneNotificationsMiseAJour<TParametresDelegationWsFed>>(this);
-    if (FGestionnaireMiseAJour) FGestionnaireMiseAJour->Abonner(FAbonne.get());
-    DeclarerFichier();
+    FCopie.Declarer();
 }
 
-TParametresDelegationWsFed::~TParametresDelegationWsFed() {
-    if (FAbonne) {
-        FAbonne->Detacher();
-        if (FGestionnaireMiseAJour) FGestionnaireMiseAJour->Desabonner(FAbonne.get());
-    }
-}
-
-void TParametresDelegationWsFed::DeclarerFichier() {
-    if (!FDossierSpecial || !FGestionnaireMiseAJour || FId.EstNul()) return;
-    FGestionnaireMiseAJour->Declarer(FId, Format(u"federationmetadata_%s.xml", {GuidEnTexte(FId)}),
-                                     FDossierSpecial->GetDossierApplication(), 0, 0, false, true);
-}
+TParametresDelegationWsFed::~TParametresDelegationWsFed() = default;
 
 void TParametresDelegationWsFed::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
     RefPtr<TInstanciateurParametresDelegationWsFed> instanciateur =
@@ -91,49 +75,16 @@ void TParametresDelegationWsFed::DeclarerInstanciateurs(IMetaInfoClasse* AMetaIn
 
 void TParametresDelegationWsFed::InterpreterMetadata() {
     const String& url = FParamAuthWsFed.URLMetadataServeur;
-    auto resultat = TInterpreteurMetadataWsFed::Interpreter(FFichierMetadata, url);
-    FServeurWsFedContacte = resultat.ServeurWsFedContacte;
-    FErreurMetadata = resultat.Erreur;
-    if (resultat.ServeurWsFedContacte == scs_Erreur && !FUrlMetadataLue.empty() &&
-        FUrlMetadataLue == url)
-        return;
+    auto resultat = TInterpreteurMetadataWsFed::Interpreter(FCopie.GetFichier(), url);
+    if (!FCopie.Retenir(resultat, url)) return;
     FParamAuthWsFed.UrlLogin = std::move(resultat.ParamAuthWsFed.UrlLogin);
     FParamAuthWsFed.Claims = std::move(resultat.ParamAuthWsFed.Claims);
-    FCertificatsSignature = std::move(resultat.CertificatsSignature);
-    FUrlMetadataLue = resultat.ServeurWsFedContacte == scs_Contacte ? url : String();
-}
-
-void TParametresDelegationWsFed::DemanderTelechargement(const String& AUrl) {
-    FGestionnaireMiseAJour->AffecterUrls(FId, {AUrl});
-    FGestionnaireMiseAJour->Lancer(FId);
 }
 
 void TParametresDelegationWsFed::SetParamAuthWsFed(const TypeParamAuthWsFed& AValeur) {
-    const String& url = AValeur.URLMetadataServeur;
-    if (url != FParamAuthWsFed.URLMetadataServeur && FGestionnaireMiseAJour) {
-        if (!url.empty()) {
-            FServeurWsFedContacte = scs_EnCours;
-            DemanderTelechargement(url);
-        } else {
-            FGestionnaireMiseAJour->AffecterUrls(FId, {});
-        }
-    }
+    FCopie.ChangerUrl(FParamAuthWsFed.URLMetadataServeur, AValeur.URLMetadataServeur);
     FParamAuthWsFed = AValeur;
-    if (FParamAuthWsFed.URLMetadataServeur.empty()) {
-        FFichierMetadata.clear();
-        InterpreterMetadata();
-    }
-}
-
-void TParametresDelegationWsFed::SurReponseMiseAJour(const TGUID& AIdentifiant,
-                                                     bool AAMettreAJour) {
-    if (AIdentifiant != FId || !FGestionnaireMiseAJour) return;
-    const String avant = FFichierMetadata;
-    FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-    if (avant.empty() || AAMettreAJour)
-        InterpreterMetadata();
-    else
-        FServeurWsFedContacte = scs_Contacte;
+    if (FParamAuthWsFed.URLMetadataServeur.empty()) FCopie.Oublier();
 }
 
 bool TParametresDelegationWsFed::EstMemeSource(IParametresDelegationAuthentification* AAutre) {
@@ -166,21 +117,13 @@ void TParametresDelegationWsFed::AffecterDepuis(IParametresDelegationAuthentific
     TParametresDelegationAuthentification::AffecterDepuis(ASource);
     auto wsFed = Supports<IParametresDelegationAuthentificationWsFed>(ASource);
     if (!wsFed) throw EIntfCastError(MetadataDelegation_RS_InterfaceNonSupportee);
-    DeclarerFichier();
+    FCopie.Declarer();
     FParamAuthWsFed = wsFed->GetParamAuthWsFed();
-    FFichierMetadata.clear();
-    if (!FParamAuthWsFed.URLMetadataServeur.empty() && FGestionnaireMiseAJour) {
-        DemanderTelechargement(FParamAuthWsFed.URLMetadataServeur);
-        FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-    }
-    InterpreterMetadata();
+    FCopie.Recharger(FParamAuthWsFed.URLMetadataServeur);
 }
 
 void TParametresDelegationWsFed::SupprimerFichiers() {
-    if (FGestionnaireMiseAJour) FGestionnaireMiseAJour->Supprimer(FId);
-    if (FFichierMetadata.empty()) return;
-    std::error_code erreur;
-    std::filesystem::remove(std::filesystem::path(FFichierMetadata), erreur);
+    FCopie.Supprimer();
 }
 
 void TParametresDelegationWsFed::SerialiserDansXml(IDOMNode* ANoeud, bool AComplet) {
@@ -198,12 +141,7 @@ bool TParametresDelegationWsFed::DeserialiserDepuisXml(IDOMNode* ANoeud, std::in
             Creer<TDecorationParametresAvecEntityId>(FParamAuthWsFed.FEntityId);
         AjouterDecoration(IDecorationParametresAvecEntityId::IID, decoration->CommeInterface());
     }
-    const String& url = FParamAuthWsFed.URLMetadataServeur;
-    if (!url.empty() && FGestionnaireMiseAJour) {
-        FGestionnaireMiseAJour->AffecterUrl(FId, url);
-        FFichierMetadata = FGestionnaireMiseAJour->GetFichier(FId);
-        if (!FFichierMetadata.empty()) InterpreterMetadata();
-    }
+    FCopie.Reprendre(FParamAuthWsFed.URLMetadataServeur);
     return resultat;
 }
 

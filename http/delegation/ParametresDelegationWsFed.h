@@ -76,12 +76,12 @@ public:
     TypeParamAuthWsFed GetParamAuthWsFed() override { return FParamAuthWsFed; }
     void SetParamAuthWsFed(const TypeParamAuthWsFed& AValeur) override;
     std::vector<RefPtr<ICertificat>> GetCertificatsSignature() override {
-        return FCertificatsSignature;
+        return FCopie.GetCertificatsSignature();
     }
-    TypeStatutContactServeur GetServeurWsFedContacte() override { return FServeurWsFedContacte; }
+    TypeStatutContactServeur GetServeurWsFedContacte() override { return FCopie.GetStatut(); }
     void SansEffet() override {}
-    const String& GetErreurMetadata() const { return FErreurMetadata; }
-    const String& GetFichierMetadata() const { return FFichierMetadata; }
+    const String& GetErreurMetadata() const { return FCopie.GetErreur(); }
+    const String& GetFichierMetadata() const { return FCopie.GetFichier(); }
 
     void AlimenterMetadata(IDOMNode* ANoeudPere, ICertificat* ACertificat) override;
 
@@ -108,27 +108,16 @@ public:
         TParametresDelegationAuthentification::Initialiser(AId, ANom, ASource);
     }
 
-    void SurReponseMiseAJour(const TGUID& AIdentifiant, bool AAMettreAJour);
-
 protected:
     ~TParametresDelegationWsFed() override;
     void DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) override;
 
 private:
-    void DeclarerFichier();
     void InterpreterMetadata();
-    void DemanderTelechargement(const String& AUrl);
 
     TypeParamAuthWsFed FParamAuthWsFed;
-    std::vector<RefPtr<ICertificat>> FCertificatsSignature;
-    String FFichierMetadata;
-    RefPtr<IGestionnaireMiseAjourFichiers> FGestionnaireMiseAJour;
-    RefPtr<IDossierSpecial> FDossierSpecial;
-    RefPtr<TAbonneNotificationsMiseAJour<TParametresDelegationWsFed>> FAbonne;
-    TypeStatutContactServeur FServeurWsFedContacte = scs_Inconnu;
     RefPtr<IFournisseurUrlSecondaires> FFournisseurUrlSecondaires;
-    String FUrlMetadataLue;
-    String FErreurMetadata;
+    TCopieMetadataDelegation FCopie;
 };
 
 }  // namespace vx
