@@ -199,14 +199,4 @@ void TParametresASDelegationCAS::Deserialiser(IFormatter* AFormateur,
     FParamAuthCas = LireTexteBinaire(AFormateur, FParamAuthCas);
 }
 
-void TDelegationCASAS::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteString(FUrlDeService);
-}
-
-void TDelegationCASAS::Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Deserialiser(AFormateur, AFormat);
-    FUrlDeService = AFormateur->ReadString();
-}
-
 }  // namespace vx

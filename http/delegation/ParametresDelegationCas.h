@@ -137,18 +137,12 @@ public:
     String FUrlDeService;
 };
 
-class TDelegationCASAS : public Implements<TDelegationAuthentificationAS, IDelegationCASAS> {
+class TDelegationCASAS : public TDelegationASAvecUrlDeService<IDelegationCASAS> {
     VX_CLASSE(TDelegationCASAS, TDelegationAuthentificationAS)
 
 public:
-    using Implements::Implements;
+    using TDelegationASAvecUrlDeService::TDelegationASAvecUrlDeService;
     VX_OPERATIONS_COMMUNES_DELEGATION_AS
-    String GetUrlDeService() override { return FUrlDeService; }
-
-    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-    String FUrlDeService;
 };
 
 // Registers the CAS classes by name; done once at start-up by this unit.

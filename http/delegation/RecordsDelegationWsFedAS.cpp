@@ -17,17 +17,6 @@ void DeclarerRecordsDelegationWsFedAS() {
     TObjetSerialisable::DeclarerMetaInfoClasse<TParametresASDelegationWsFed>();
 }
 
-void TDelegationWsFedAS::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteString(FUrlDeService);
-}
-
-void TDelegationWsFedAS::Deserialiser(IFormatter* AFormateur,
-                                      TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Deserialiser(AFormateur, AFormat);
-    FUrlDeService = AFormateur->ReadString();
-}
-
 TParametresASDelegationWsFed* TParametresASDelegationWsFed::CreerPourUrl(
     const String& AUrlDeService) {
     auto* p = Creer<TParametresASDelegationWsFed>();

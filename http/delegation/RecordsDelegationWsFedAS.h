@@ -32,18 +32,12 @@ public:
     virtual bool GetAccesInvite() = 0;
 };
 
-class TDelegationWsFedAS : public Implements<TDelegationAuthentificationAS, IDelegationWsFedAS> {
+class TDelegationWsFedAS : public TDelegationASAvecUrlDeService<IDelegationWsFedAS> {
     VX_CLASSE(TDelegationWsFedAS, TDelegationAuthentificationAS)
 
 public:
-    using Implements::Implements;
+    using TDelegationASAvecUrlDeService::TDelegationASAvecUrlDeService;
     VX_OPERATIONS_COMMUNES_DELEGATION_AS
-    String GetUrlDeService() override { return FUrlDeService; }
-
-    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-    String FUrlDeService;
 };
 
 class TParametresASDelegationWsFed

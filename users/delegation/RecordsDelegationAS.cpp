@@ -54,17 +54,6 @@ void TDelegationAuthentificationAS::Deserialiser(IFormatter* AFormateur,
     FParametres = std::move(lus);
 }
 
-void TDelegationSamlAS::Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Serialiser(AFormateur, AFormat);
-    AFormateur->WriteString(FUrlDeService);
-}
-
-void TDelegationSamlAS::Deserialiser(IFormatter* AFormateur,
-                                     TypeClasseFormatSerialisation AFormat) {
-    TDelegationAuthentificationAS::Deserialiser(AFormateur, AFormat);
-    FUrlDeService = AFormateur->ReadString();
-}
-
 void TParametresASDelegationAuthentification::Serialiser(IFormatter* AFormateur,
                                                          TypeClasseFormatSerialisation) {
     AFormateur->WriteGUID(FId);

@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include "serialisation/formats/IFormatter.h"
 #include "serialisation/metainfo/ObjetSerialisable.h"
 #include "users/delegation/TypesDelegation.h"
 
@@ -144,17 +145,33 @@ public:
     std::vector<PParametresASDelegation> FParametres;
 };
 
-class TDelegationSamlAS : public Implements<TDelegationAuthentificationAS, IDelegationSamlAS> {
+// A protocol's record that adds the service URL a new configuration starts
+// with (after the common items); I is the protocol's record interface.
+template <class I>
+class TDelegationASAvecUrlDeService : public Implements<TDelegationAuthentificationAS, I> {
+    using Base = Implements<TDelegationAuthentificationAS, I>;
+
+public:
+    using Base::Base;
+    String GetUrlDeService() override { return FUrlDeService; }
+    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TDelegationAuthentificationAS::Serialiser(AFormateur, AFormat);
+        AFormateur->WriteString(FUrlDeService);
+    }
+    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override {
+        TDelegationAuthentificationAS::Deserialiser(AFormateur, AFormat);
+        FUrlDeService = AFormateur->ReadString();
+    }
+
+    String FUrlDeService;
+};
+
+class TDelegationSamlAS : public TDelegationASAvecUrlDeService<IDelegationSamlAS> {
     VX_CLASSE(TDelegationSamlAS, TDelegationAuthentificationAS)
 
 public:
-    using Implements::Implements;
+    using TDelegationASAvecUrlDeService::TDelegationASAvecUrlDeService;
     VX_OPERATIONS_COMMUNES_DELEGATION_AS
-    String GetUrlDeService() override { return FUrlDeService; }
-    void Serialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-    void Deserialiser(IFormatter* AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-    String FUrlDeService;
 };
 
 class TParametresASDelegationAuthentification
