@@ -101,18 +101,11 @@ TObject* TInstanciateurParametresDelegationCas::Instancier() {
     return Creer<TParametresDelegationCas>(NouveauGuid(), String(), NouveauGuid(), nullptr);
 }
 
-RefPtr<IInterface> TInstanciateurParametresDelegationCas::InstancierInterface() {
-    return static_cast<TParametresDelegationCas*>(Instancier())->CommeInterface();
-}
-
 PParametresDelegationAuthentification TInstanciateurParametresDelegationCas::Instancier(
     const TGUID& AIdParametres, const String& ANom, const TGUID& AIdSourceIdentifiant) {
-    const String nom =
-        ANom.empty() ? ChargerChaineRessource(ParametresDelegationCas_RS_NomParDefaut) : ANom;
-    return Supports<IParametresDelegationAuthentification>(
-        Creer<TParametresDelegationCas>(AIdParametres, nom, AIdSourceIdentifiant,
-                                        FGenreEspaceAdaptateur.get())
-            ->CommeInterface());
+    return CommeParametres(Creer<TParametresDelegationCas>(
+        AIdParametres, NomOuDefaut(ANom, ParametresDelegationCas_RS_NomParDefaut),
+        AIdSourceIdentifiant, GetGenreEspaceAdaptateur()));
 }
 
 TParametresDelegationCas::TParametresDelegationCas(const TGUID& AId, const String& ANom,

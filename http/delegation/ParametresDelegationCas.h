@@ -6,7 +6,7 @@
 // The CAS settings travel in the binary forms as the text of an XML
 // document whose root is "Cas" (TypeParamAuthCas's XML form under it).
 
-#include "foundation/objects/Instanciateur.h"
+#include "http/delegation/InstanciateurParametresDelegation.h"
 #include "http/delegation/Type_ParamAuthCas.h"
 #include "users/delegation/InterfacesFabriqueDelegation.h"
 #include "users/delegation/ParametresDelegationAuthentification.h"
@@ -40,21 +40,14 @@ public:
 class TParametresDelegationCas;
 
 class TInstanciateurParametresDelegationCas
-    : public Implements<TObjetInterfacable, IInstanciateur,
-                        IInstanciateurParametresDelegationAuthentification> {
+    : public TInstanciateurParametresDelegation<TParametresDelegationCas> {
 public:
-    explicit TInstanciateurParametresDelegationCas(
-        IGenreEspaceAdaptateur* AGenreEspaceAdaptateur = nullptr)
-        : Implements(true), FGenreEspaceAdaptateur(AGenreEspaceAdaptateur) {}
+    using TInstanciateurParametresDelegation::TInstanciateurParametresDelegation;
     // New settings with fresh random identifiers, no name, no adaptor.
     TObject* Instancier() override;
-    RefPtr<IInterface> InstancierInterface() override;
     // An empty name gives "CAS"; the adaptor is handed on.
     PParametresDelegationAuthentification Instancier(const TGUID& AIdParametres, const String& ANom,
                                                      const TGUID& AIdSourceIdentifiant) override;
-
-private:
-    RefPtr<IGenreEspaceAdaptateur> FGenreEspaceAdaptateur;
 };
 
 class TParametresDelegationCas : public Implements<TParametresDelegationAuthentification,

@@ -35,16 +35,10 @@ TObject* TInstanciateurParametresDelegationEduConnect::Instancier() {
     return Creer<TParametresDelegationEduConnect>(NouveauGuid(), String(), NouveauGuid(), nullptr);
 }
 
-RefPtr<IInterface> TInstanciateurParametresDelegationEduConnect::InstancierInterface() {
-    return static_cast<TParametresDelegationEduConnect*>(Instancier())->CommeInterface();
-}
-
 PParametresDelegationAuthentification TInstanciateurParametresDelegationEduConnect::Instancier(
     const TGUID& AIdParametres, const String& ANom, const TGUID& AIdSourceIdentifiant) {
-    return Supports<IParametresDelegationAuthentification>(
-        Creer<TParametresDelegationEduConnect>(AIdParametres, ANom, AIdSourceIdentifiant,
-                                               FGenreEspaceAdaptateur.get())
-            ->CommeInterface());
+    return CommeParametres(Creer<TParametresDelegationEduConnect>(
+        AIdParametres, ANom, AIdSourceIdentifiant, GetGenreEspaceAdaptateur()));
 }
 
 TParametresDelegationEduConnect::TParametresDelegationEduConnect(

@@ -41,21 +41,17 @@ public:
     virtual void SetUrlsServiceDeclarees(const std::vector<String>& AUrls) = 0;
 };
 
+class TParametresDelegationEduConnect;
+
 class TInstanciateurParametresDelegationEduConnect
-    : public Implements<TObjetInterfacable, IInstanciateur,
-                        IInstanciateurParametresDelegationAuthentification> {
+    : public TInstanciateurParametresDelegation<TParametresDelegationEduConnect> {
 public:
-    explicit TInstanciateurParametresDelegationEduConnect(
-        IGenreEspaceAdaptateur* AGenreEspaceAdaptateur = nullptr)
-        : Implements(true), FGenreEspaceAdaptateur(AGenreEspaceAdaptateur) {}
+    using TInstanciateurParametresDelegation::TInstanciateurParametresDelegation;
+    // New settings with fresh random identifiers, no name, no adaptor.
     TObject* Instancier() override;
-    RefPtr<IInterface> InstancierInterface() override;
     // An empty name stays empty.
     PParametresDelegationAuthentification Instancier(const TGUID& AIdParametres, const String& ANom,
                                                      const TGUID& AIdSourceIdentifiant) override;
-
-private:
-    RefPtr<IGenreEspaceAdaptateur> FGenreEspaceAdaptateur;
 };
 
 class TParametresDelegationEduConnect

@@ -23,23 +23,6 @@ constexpr StringView kAccesInvite = u"AccesInvite";
 
 }  // namespace
 
-TObject* TInstanciateurParametresDelegationSaml::Instancier() {
-    return Creer<TParametresDelegationSaml>();
-}
-
-RefPtr<IInterface> TInstanciateurParametresDelegationSaml::InstancierInterface() {
-    return static_cast<TParametresDelegationSaml*>(Instancier())->CommeInterface();
-}
-
-PParametresDelegationAuthentification TInstanciateurParametresDelegationSaml::Instancier(
-    const TGUID& AIdParametres, const String& ANom, const TGUID& AIdSourceIdentifiant) {
-    RefPtr<IFournisseurUrlSecondaires> fournisseur = GetFournisseurUrlSecondaires();
-    auto* p = Creer<TParametresDelegationSaml>(
-        AIdParametres, ANom, AIdSourceIdentifiant, FGenreEspaceAdaptateur.get(),
-        DossierSpecialMetadata().get(), GestionnaireMiseAJourMetadata().get(), fournisseur.get());
-    return Supports<IParametresDelegationAuthentification>(p->CommeInterface());
-}
-
 TParametresDelegationSaml::TParametresDelegationSaml(
     const TGUID& AId, const String& ANom, const TGUID& AIdSourceIdentifiant,
     IGenreEspaceAdaptateur* AGenreEspaceAdaptateur, IDossierSpecial* ADossierSpecial,

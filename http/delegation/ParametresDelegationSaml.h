@@ -21,7 +21,7 @@
 // IdentifiantUnique, then LoginDirect, DirectToutLeTemps, DirectPasDeReponse,
 // AccesInvite.
 
-#include "foundation/objects/Instanciateur.h"
+#include "http/delegation/InstanciateurParametresDelegation.h"
 #include "http/delegation/MetadataDelegation.h"
 #include "users/delegation/InterfacesFabriqueDelegation.h"
 #include "users/delegation/ParametresDelegationAuthentification.h"
@@ -51,26 +51,13 @@ public:
     virtual void SetUrlMetadataServeur(const String& AUrl) = 0;
 };
 
+class TParametresDelegationSaml;
+
+// An empty name stays empty.
 class TInstanciateurParametresDelegationSaml
-    : public Implements<TObjetInterfacable, IInstanciateur,
-                        IInstanciateurParametresDelegationAuthentification> {
+    : public TInstanciateurParametresDelegationMetadata<TParametresDelegationSaml> {
 public:
-    explicit TInstanciateurParametresDelegationSaml(
-        IGenreEspaceAdaptateur* AGenreEspaceAdaptateur = nullptr)
-        : Implements(true), FGenreEspaceAdaptateur(AGenreEspaceAdaptateur) {}
-    // Settings with empty identifiers, no name and no services.
-    TObject* Instancier() override;
-    RefPtr<IInterface> InstancierInterface() override;
-    // With the adaptor, the module's update service and special folders,
-    // and GetFournisseurUrlSecondaires.
-    PParametresDelegationAuthentification Instancier(const TGUID& AIdParametres, const String& ANom,
-                                                     const TGUID& AIdSourceIdentifiant) override;
-
-protected:
-    virtual RefPtr<IFournisseurUrlSecondaires> GetFournisseurUrlSecondaires() { return nullptr; }
-
-private:
-    RefPtr<IGenreEspaceAdaptateur> FGenreEspaceAdaptateur;
+    using TInstanciateurParametresDelegationMetadata::TInstanciateurParametresDelegationMetadata;
 };
 
 class TParametresDelegationSaml

@@ -30,25 +30,6 @@ String TexteSansMetadata(const TypeParamAuthWsFed& AParamAuthWsFed) {
 
 }  // namespace
 
-TObject* TInstanciateurParametresDelegationWsFed::Instancier() {
-    return Creer<TParametresDelegationWsFed>();
-}
-
-RefPtr<IInterface> TInstanciateurParametresDelegationWsFed::InstancierInterface() {
-    return static_cast<TParametresDelegationWsFed*>(Instancier())->CommeInterface();
-}
-
-PParametresDelegationAuthentification TInstanciateurParametresDelegationWsFed::Instancier(
-    const TGUID& AIdParametres, const String& ANom, const TGUID& AIdSourceIdentifiant) {
-    const String nom =
-        ANom.empty() ? ChargerChaineRessource(ParametresDelegationWsFed_RS_NomParDefaut) : ANom;
-    RefPtr<IFournisseurUrlSecondaires> fournisseur = GetFournisseurUrlSecondaires();
-    auto* p = Creer<TParametresDelegationWsFed>(
-        AIdParametres, nom, AIdSourceIdentifiant, FGenreEspaceAdaptateur.get(),
-        DossierSpecialMetadata().get(), GestionnaireMiseAJourMetadata().get(), fournisseur.get());
-    return Supports<IParametresDelegationAuthentification>(p->CommeInterface());
-}
-
 TParametresDelegationWsFed::TParametresDelegationWsFed(
     const TGUID& AId, const String& ANom, const TGUID& AIdSourceIdentifiant,
     IGenreEspaceAdaptateur* AGenreEspaceAdaptateur, IDossierSpecial* ADossierSpecial,

@@ -17,7 +17,7 @@
 // holding the record without login URL and claims; a text that cannot be
 // read raises EConvertError and leaves the record as it was.
 
-#include "foundation/objects/Instanciateur.h"
+#include "http/delegation/InstanciateurParametresDelegation.h"
 #include "http/delegation/MetadataDelegation.h"
 #include "http/delegation/Type_ParamAuthWsFed.h"
 #include "users/delegation/InterfacesFabriqueDelegation.h"
@@ -40,24 +40,18 @@ public:
     virtual void SansEffet() = 0;
 };
 
+class TParametresDelegationWsFed;
+
 class TInstanciateurParametresDelegationWsFed
-    : public Implements<TObjetInterfacable, IInstanciateur,
-                        IInstanciateurParametresDelegationAuthentification> {
+    : public TInstanciateurParametresDelegationMetadata<TParametresDelegationWsFed> {
 public:
-    explicit TInstanciateurParametresDelegationWsFed(
-        IGenreEspaceAdaptateur* AGenreEspaceAdaptateur = nullptr)
-        : Implements(true), FGenreEspaceAdaptateur(AGenreEspaceAdaptateur) {}
-    TObject* Instancier() override;
-    RefPtr<IInterface> InstancierInterface() override;
-    // An empty name gives "ADFS".
-    PParametresDelegationAuthentification Instancier(const TGUID& AIdParametres, const String& ANom,
-                                                     const TGUID& AIdSourceIdentifiant) override;
+    using TInstanciateurParametresDelegationMetadata::TInstanciateurParametresDelegationMetadata;
 
 protected:
-    virtual RefPtr<IFournisseurUrlSecondaires> GetFournisseurUrlSecondaires() { return nullptr; }
-
-private:
-    RefPtr<IGenreEspaceAdaptateur> FGenreEspaceAdaptateur;
+    // "ADFS".
+    String NomParDefaut(const String& ANom) override {
+        return NomOuDefaut(ANom, ParametresDelegationWsFed_RS_NomParDefaut);
+    }
 };
 
 class TParametresDelegationWsFed
