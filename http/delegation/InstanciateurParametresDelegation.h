@@ -7,6 +7,7 @@
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/objects/Instanciateur.h"
 #include "http/delegation/MetadataDelegation.h"
+#include "serialisation/metainfo/InterfacesMetaInfo.h"
 #include "users/delegation/InterfacesFabriqueDelegation.h"
 #include "users/delegation/ParametresDelegationAuthentification.h"
 
@@ -74,5 +75,13 @@ protected:
     // The name of settings made without one; it stays empty by default.
     virtual String NomParDefaut(const String& ANom) { return ANom; }
 };
+
+// What a settings class's DeclarerInstanciateurs does: a new I becomes
+// the IInstanciateur of the class's meta-information.
+template <class I>
+void AttacherInstanciateurParametres(IMetaInfoClasse* AMetaInfoClasse) {
+    RefPtr<I> instanciateur = Creer<I>();
+    AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());
+}
 
 }  // namespace vx

@@ -120,9 +120,7 @@ TParametresDelegationCas::TParametresDelegationCas(const TGUID& AId, const Strin
 }
 
 void TParametresDelegationCas::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
-    RefPtr<TInstanciateurParametresDelegationCas> instanciateur =
-        Creer<TInstanciateurParametresDelegationCas>();
-    AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());
+    AttacherInstanciateurParametres<TInstanciateurParametresDelegationCas>(AMetaInfoClasse);
 }
 
 void TParametresDelegationCas::SerialiserDansXml(IDOMNode* ANoeud, bool AComplet) {

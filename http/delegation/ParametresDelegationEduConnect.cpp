@@ -60,9 +60,7 @@ TParametresDelegationEduConnect::TParametresDelegationEduConnect(
 }
 
 void TParametresDelegationEduConnect::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
-    RefPtr<TInstanciateurParametresDelegationEduConnect> instanciateur =
-        Creer<TInstanciateurParametresDelegationEduConnect>();
-    AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());
+    AttacherInstanciateurParametres<TInstanciateurParametresDelegationEduConnect>(AMetaInfoClasse);
 }
 
 void TParametresDelegationEduConnect::Deserialiser(IFormatter* AFormateur,

@@ -42,9 +42,7 @@ TParametresDelegationSaml::TParametresDelegationSaml(
 TParametresDelegationSaml::~TParametresDelegationSaml() = default;
 
 void TParametresDelegationSaml::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
-    RefPtr<TInstanciateurParametresDelegationSaml> instanciateur =
-        Creer<TInstanciateurParametresDelegationSaml>();
-    AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());
+    AttacherInstanciateurParametres<TInstanciateurParametresDelegationSaml>(AMetaInfoClasse);
 }
 
 void TParametresDelegationSaml::InterpreterMetadata() {

@@ -49,9 +49,7 @@ TParametresDelegationWsFed::TParametresDelegationWsFed(
 TParametresDelegationWsFed::~TParametresDelegationWsFed() = default;
 
 void TParametresDelegationWsFed::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfoClasse) {
-    RefPtr<TInstanciateurParametresDelegationWsFed> instanciateur =
-        Creer<TInstanciateurParametresDelegationWsFed>();
-    AMetaInfoClasse->AttacherExtension(IInstanciateur::IID, instanciateur.get());
+    AttacherInstanciateurParametres<TInstanciateurParametresDelegationWsFed>(AMetaInfoClasse);
 }
 
 void TParametresDelegationWsFed::InterpreterMetadata() {

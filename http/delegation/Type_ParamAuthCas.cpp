@@ -25,16 +25,6 @@ constexpr std::array<const ChaineRessource*, kNombreAttributsCas> kAttributsParD
     &Type_ParamAuthCas_RS_ValeurDefautAttrDateNaissance,
     &Type_ParamAuthCas_RS_ValeurDefautAttrCodePostal,
     &Type_ParamAuthCas_RS_ValeurDefautAttrIDCarnelis};
-// The last one's spelling is the files'.
-constexpr std::array<StringView, kNombreProfilsCas> kNoeudsFiltres = {
-    u"FiltresInconnu",
-    u"FiltresProfesseurs",
-    u"FiltresEleves",
-    u"FiltresParents",
-    u"FiltresMaitresDeStage",
-    u"FiltresInspecteurs",
-    u"FiltresPersonnelsAdministratifs",
-    u"FiltresPersonnelsTechinques"};
 constexpr std::array<StringView, kNombreProfilsCas> kFiltresParDefaut = {
     u"",
     u"National_3",
@@ -234,7 +224,7 @@ void TypeParamAuthCas::SerialiserDansXml(IDOMNode* ANoeud) const {
     TXMLUtils::AjouterNoeudTexte(ANoeud, u"IdentifiantIntegrateur",
                                  String(kTextesDestExport.at(IdentifiantIntegrateur)));
     for (std::size_t p = 0; p < kNombreProfilsCas; ++p) {
-        auto filtre = TXMLUtils::AjouterNoeudFils(ANoeud, String(kNoeudsFiltres[p]));
+        auto filtre = TXMLUtils::AjouterNoeudFils(ANoeud, String(kNoeudsFiltresProfils[p]));
         for (const String& v : FiltresCategories[p].Valeurs)
             TXMLUtils::AjouterNoeudTexte(filtre.get(), u"Valeur", v);
     }
@@ -268,7 +258,7 @@ void TypeParamAuthCas::DeserialiserDepuisXml(IDOMNode* ANoeud, ICustomJournal* A
     IdentifiantIntegrateur = static_cast<TypeDestExportCasIdProduit>(IndiceDeTexte(
         kTextesDestExport, TXMLUtils::ValeurTexte(ANoeud, u"IdentifiantIntegrateur", String())));
     for (std::size_t p = 0; p < kNombreProfilsCas; ++p) {
-        auto valeurs = Textes(ANoeud, String(kNoeudsFiltres[p]) + u"/Valeur/text ()");
+        auto valeurs = Textes(ANoeud, String(kNoeudsFiltresProfils[p]) + u"/Valeur/text ()");
         if (valeurs.empty() && p == pucPersonnelsAdministratifs)
             valeurs =
                 Textes(ANoeud, String(kAncienNoeudPersonnelsAdministratifs) + u"/Valeur/text ()");

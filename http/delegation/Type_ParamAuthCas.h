@@ -37,6 +37,19 @@ VX_RESOURCESTRING(Type_ParamAuthCas_RS_ErreurValeurErreurCAS,
 inline constexpr std::size_t kNombreAttributsCas = aucIdProduit + 1;
 inline constexpr std::size_t kNombreProfilsCas = pucPersonnelsTechniques + 1;
 
+// The elements of the profiles' value filters in the XML form, in profile
+// order; the WS-Federation settings name theirs alike. The last one's
+// spelling is the files'.
+inline constexpr std::array<StringView, kNombreProfilsCas> kNoeudsFiltresProfils = {
+    u"FiltresInconnu",
+    u"FiltresProfesseurs",
+    u"FiltresEleves",
+    u"FiltresParents",
+    u"FiltresMaitresDeStage",
+    u"FiltresInspecteurs",
+    u"FiltresPersonnelsAdministratifs",
+    u"FiltresPersonnelsTechinques"};
+
 // Ordinals 11 to 17 and 24 to 29: the users not found and the ambiguous ones.
 TypeListeErreursCAS ErreursAEnvoyerParDefaut();
 

@@ -1,51 +1,24 @@
 #include "http/delegation/Type_ParamAuthWsFed.h"
 
-#include <set>
-
 #include "foundation/core/Exception.h"
-#include "foundation/text/ChainesBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Format.h"
+#include "http/delegation/Type_ParamAuthCas.h"
 #include "http/url/CodageUrl.h"
 #include "serialisation/xml/XMLUtils.h"
 
 namespace vx {
 
-namespace {
+// The filters' elements are the CAS settings' ones.
+static_assert(kNombreProfilsWsFed == kNombreProfilsCas);
 
-// The last one's spelling is the files'.
-constexpr std::array<StringView, kNombreProfilsWsFed> kNoeudsFiltres = {
-    u"FiltresInconnu",
-    u"FiltresProfesseurs",
-    u"FiltresEleves",
-    u"FiltresParents",
-    u"FiltresMaitresDeStage",
-    u"FiltresInspecteurs",
-    u"FiltresPersonnelsAdministratifs",
-    u"FiltresPersonnelsTechinques"};
-
-}  // namespace
-
+// The values' text is the one of the CAS filters.
 String TypeFiltreValeursAttributWsFed::EnChaine() const {
-    String texte;
-    for (std::size_t i = 0; i < Valeurs.size(); ++i) {
-        if (i) texte += u';';
-        texte += Valeurs[i];
-    }
-    return texte;
+    return ValeursAttributEnTexte(Valeurs);
 }
 
 void TypeFiltreValeursAttributWsFed::DepuisChaine(StringView ATexte) {
-    std::set<String> valeurs;
-    std::size_t debut = 0;
-    while (debut <= ATexte.size()) {
-        std::size_t fin = ATexte.find(u';', debut);
-        if (fin == StringView::npos) fin = ATexte.size();
-        String valeur = Trim(ATexte.substr(debut, fin - debut));
-        if (!valeur.empty()) valeurs.insert(std::move(valeur));
-        debut = fin + 1;
-    }
-    Valeurs.assign(valeurs.begin(), valeurs.end());
+    Valeurs = TexteEnValeursAttribut(ATexte);
 }
 
 void TypeParamAuthWsFed::SerialiserDansXml(IDOMNode* ANoeud,
@@ -66,7 +39,7 @@ void TypeParamAuthWsFed::SerialiserDansXml(IDOMNode* ANoeud,
     }
     for (std::size_t p = 0; p < kNombreProfilsWsFed; ++p) {
         if (FiltresGroupes[p].Valeurs.empty()) continue;
-        auto filtre = TXMLUtils::AjouterNoeudFils(ANoeud, String(kNoeudsFiltres[p]));
+        auto filtre = TXMLUtils::AjouterNoeudFils(ANoeud, String(kNoeudsFiltresProfils[p]));
         for (const String& v : FiltresGroupes[p].Valeurs)
             TXMLUtils::AjouterNoeudTexte(filtre.get(), u"Valeur", v);
     }
@@ -101,8 +74,8 @@ void TypeParamAuthWsFed::DeserialiserDepuisXml(IDOMNode* ANoeud, ICustomJournal*
 
     for (std::size_t p = 0; p < kNombreProfilsWsFed; ++p) {
         std::vector<String> valeurs;
-        for (const auto& n :
-             XMLUtils::SelectionnerNoeuds(ANoeud, String(kNoeudsFiltres[p]) + u"/Valeur/text ()"))
+        for (const auto& n : XMLUtils::SelectionnerNoeuds(
+                 ANoeud, String(kNoeudsFiltresProfils[p]) + u"/Valeur/text ()"))
             valeurs.push_back(n->GetNodeValue());
         FiltresGroupes[p].Valeurs = std::move(valeurs);
     }
