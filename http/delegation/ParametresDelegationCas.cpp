@@ -5,6 +5,7 @@
 #include "foundation/core/Exception.h"
 #include "foundation/core/Guid.h"
 #include "foundation/text/Format.h"
+#include "http/delegation/TexteParametresDelegation.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/xml/XMLUtils.h"
 
@@ -27,18 +28,9 @@ void JournaliserCause(ICustomJournal* AJournal, const String& ALigne) {
     if (AJournal) AJournal->AjouterLigne(ALigne);
 }
 
-// The settings text of a binary form; a text that cannot be read is an
-// error of the exchange, not a reason to keep defaults silently.
+// The settings text of a binary form.
 TypeParamAuthCas LireTexteBinaire(IFormatter* AFormateur, const TypeParamAuthCas& AAvant) {
-    struct TJournalCause : Implements<TObjetInterfacable, ICustomJournal> {
-        void AjouterLigne(StringView ALigne) override { Cause = ALigne; }
-        String Cause;
-    };
-    RefPtr<TJournalCause> cause = Creer<TJournalCause>();
-    TypeParamAuthCas lu = AAvant;
-    if (!ParamAuthCasDepuisTexte(AFormateur->ReadString(), lu, cause.get()))
-        throw EConvertError(cause->Cause);
-    return lu;
+    return LireTexteParametres(AFormateur->ReadString(), AAvant, &ParamAuthCasDepuisTexte);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "http/delegation/InterpreteurMetadata.h"
+#include "http/delegation/TexteParametresDelegation.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/xml/XMLUtils.h"
 
@@ -133,15 +134,8 @@ void TParametresDelegationWsFed::Serialiser(IFormatter* AFormateur,
 void TParametresDelegationWsFed::Deserialiser(IFormatter* AFormateur,
                                               TypeClasseFormatSerialisation AFormat) {
     TParametresDelegationAuthentification::Deserialiser(AFormateur, AFormat);
-    struct TJournalCause : Implements<TObjetInterfacable, ICustomJournal> {
-        void AjouterLigne(StringView ALigne) override { Cause = ALigne; }
-        String Cause;
-    };
-    RefPtr<TJournalCause> cause = Creer<TJournalCause>();
-    TypeParamAuthWsFed lu = FParamAuthWsFed;
-    if (!ParamAuthWsFedDepuisTexte(AFormateur->ReadString(), lu, cause.get()))
-        throw EConvertError(cause->Cause);
-    FParamAuthWsFed = std::move(lu);
+    FParamAuthWsFed =
+        LireTexteParametres(AFormateur->ReadString(), FParamAuthWsFed, &ParamAuthWsFedDepuisTexte);
 }
 
 void TParametresDelegationWsFed::AlimenterMetadata(IDOMNode* ANoeudPere, ICertificat* ACertificat) {

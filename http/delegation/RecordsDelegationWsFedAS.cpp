@@ -1,6 +1,6 @@
 #include "http/delegation/RecordsDelegationWsFedAS.h"
 
-#include "foundation/core/Exception.h"
+#include "http/delegation/TexteParametresDelegation.h"
 #include "serialisation/formats/IFormatter.h"
 #include "serialisation/xml/XMLUtils.h"
 
@@ -42,15 +42,8 @@ void TParametresASDelegationWsFed::Deserialiser(IFormatter* AFormateur,
     AFormateur->GetMethodesParametrees()->ReadValeur(&FServeurWsFedContacte, 0,
                                                      TypeInfoDe<TypeStatutContactServeur>());
     // A fresh record: the thumbprint and entity id never travel.
-    struct TJournalCause : Implements<TObjetInterfacable, ICustomJournal> {
-        void AjouterLigne(StringView ALigne) override { Cause = ALigne; }
-        String Cause;
-    };
-    RefPtr<TJournalCause> cause = Creer<TJournalCause>();
-    TypeParamAuthWsFed lu;
-    if (!ParamAuthWsFedDepuisTexte(AFormateur->ReadString(), lu, cause.get()))
-        throw EConvertError(cause->Cause);
-    FParamAuthWsFed = std::move(lu);
+    FParamAuthWsFed = LireTexteParametres(AFormateur->ReadString(), TypeParamAuthWsFed{},
+                                          &ParamAuthWsFedDepuisTexte);
 }
 
 }  // namespace vx
