@@ -15,19 +15,16 @@
 #include "application/dossiers/I_DossierSpecial.h"
 #include "foundation/core/DateTime.h"
 #include "foundation/core/Exception.h"
+#include "serialisation/metainfo/EIntfCastError.h"
 #include "transport/certificats/Certificat.h"
 #include "users/delegation/DecorationsParametresDelegation.h"
 #include "users/delegation/TypesDelegation.h"
 
 namespace vx {
 
+// EIntfCastError with this text: settings of one protocol given where
+// another's were expected.
 VX_RESOURCESTRING(MetadataDelegation_RS_InterfaceNonSupportee, u"Interface non supportée");
-
-// Settings of one protocol given where another's were expected.
-class EIntfCastError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class INotifMiseAJourFichier : public IInterface {
 public:
