@@ -57,6 +57,14 @@ protected:
         Synchroniser();
     }
     bool Existe(std::uint32_t ANumero) { return B().PaysBU->Contenu(ANumero) != nullptr; }
+    // The countries' chooser run with the steps queued, closed after them,
+    // and the copy caught up (what it chose is not looked at).
+    void ExecuterPuisFermer() {
+        Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+        std::uint32_t numero = 0;
+        Executer([&] { return SaisirPays(B(), numero); });
+        Synchroniser();
+    }
     // The cell in column AColonne of the row that shows ANom entered, ATexte
     // typed over it, then Enter.
     void Modifier(const String& ANom, std::int32_t AColonne, const QString& ATexte) {
@@ -182,10 +190,7 @@ TEST_F(SelecLieuxBU, UnRenommageEnDoublonEstRefuseSansAppel) {
     Modifier(u"Italie", 1, "FRANCE");
     Modifier(u"France", 1, "  France  ");
     Modifier(u"Espagne", 2, "Française");
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_EQ(Copie->FluxRecus(), flux);
     EXPECT_EQ(B().PaysBU->Contenu(Italie)->Nom, u"Italie");
     EXPECT_EQ(B().PaysBU->Contenu(Espagne)->Nationalite, u"Espagnole");
@@ -250,10 +255,7 @@ TEST_F(SelecLieuxBU, DeuxPaysDontUnUtiliseLeServeurGardeLUtilise) {
         Cliquer(d, Ligne(d, u"Italie"), true);
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_TRUE(Existe(France));
     EXPECT_FALSE(Existe(Italie));
     using V = std::vector<std::pair<std::string, std::string>>;
@@ -274,10 +276,7 @@ TEST_F(SelecLieuxBU, LaLigneAucunNEstPasSupprimee) {
         Cliquer(d, 0);
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_FALSE(Existe(Espagne));
     EXPECT_TRUE(Existe(France));
     const auto vues = Vues();
@@ -299,10 +298,7 @@ TEST_F(SelecLieuxBU, UnPaysUtiliseSeulEstSignaleEtUnNonNeSupprimeRien) {
         Cliquer(d, Ligne(d, u"Espagne"));
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_TRUE(Existe(Italie));
     EXPECT_TRUE(Existe(Espagne));
     using V = std::vector<std::pair<std::string, std::string>>;
