@@ -8,6 +8,7 @@
 #include "app/demo/ServeurSignaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/barre/BarreServeursAdministrables.h"
+#include "console/tests/RegistreServeursEssai.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/forms/fiches/VXSkinForm.h"
 
@@ -32,62 +33,10 @@ RefPtr<TServeurSignaleVitrine> ServeurBarre(const String& ANom, std::uint8_t AEt
     return serveur;
 }
 
-// The list of remote servers, as the tile of the instanciator shows it.
-class TListeServeursVitrine : public TEntiteAdministrable {
-public:
-    TListeServeursVitrine() : TEntiteAdministrable(nullptr, nullptr, u"ServeursDistants", u"") {
-        SetNom(u"Serveurs à distance");
-    }
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    void SetAuthentificationNecessaire(bool) override {}
-    std::uint8_t GetGenreEntite() override { return kGenreServeurDistant; }
-    bool EstAccessible() override { return true; }
-    String GetMessageErreurConnexion() override { return {}; }
-    bool VerifierAuthentification() override { return true; }
-};
-
-// The registry the bars read: its servers, its instanciator, its
-// subscribers; nothing is added or removed in the showcase.
-class TRegistreVitrine : public Implements<TObjetInterfacable, IGestionServeursAdministres> {
-public:
-    RefPtr<TAbonnesGestionServeursAdministres> GetAbonnes() override { return FAbonnes; }
-    std::vector<TGestionServeurAdministreSignale*> GetServeurs() override {
-        std::vector<TGestionServeurAdministreSignale*> r;
-        for (const auto& s : Serveurs) r.push_back(s.get());
-        return r;
-    }
-    bool ServeurExiste(const String& AIdentifiant) override {
-        return GetServeur(AIdentifiant) != nullptr;
-    }
-    TGestionServeurAdministreSignale* GetServeur(const String& AIdentifiant) override {
-        for (const auto& s : Serveurs)
-            if (s->Identifiant() == AIdentifiant) return s.get();
-        return nullptr;
-    }
-    void Initialiser(RefPtr<TEntiteAdministrable> AEntite) override {
-        Instanciateur = std::move(AEntite);
-    }
-    void Vider() override {}
-    void SupprimerServeur(TGestionServeurAdministreSignale*, bool) override {}
-    bool PeutAjouterServeur() override { return false; }
-    void AjouterServeurLocal(const String&) override {}
-    String GetTitreMenuAjoutServeur() override { return {}; }
-    String GetCheminExecutableServeur() override { return {}; }
-    std::uint8_t GetEtatServeur(const String& AIdentifiant) override {
-        TGestionServeurAdministreSignale* s = GetServeur(AIdentifiant);
-        return s ? s->GetEtat() : 0;
-    }
-    TEntiteAdministrable* GetEntiteInstanciateur() override { return Instanciateur.get(); }
-
-    std::vector<RefPtr<TGestionServeurAdministreSignale>> Serveurs;
-    RefPtr<TEntiteAdministrable> Instanciateur;
-
-private:
-    RefPtr<TAbonnesGestionServeursAdministres> FAbonnes =
-        Creer<TAbonnesGestionServeursAdministres>();
-};
+// The registry the bars read: its servers, the list of remote servers as
+// the tile of the instanciator; nothing is added or removed in the
+// showcase.
+using TRegistreVitrine = tests::TRegistreServeursEssai<TGestionServeurAdministreSignale>;
 
 // Keeps the registry and its servers as long as the window: owned by the
 // form and made before the bar, it goes after the bar (a child, freed
@@ -111,7 +60,12 @@ TBarreServeursAdministrables* CreerBarre(TCustomForm* AFiche, int AHauteur,
     AssurerCacheImagesVitrine();
     auto* detenteur = new TDetenteurRegistreVitrine(AFiche);
     TRegistreVitrine& registre = *detenteur->Registre;
-    if (AAvecInstanciateur) registre.Initialiser(Creer<TListeServeursVitrine>());
+    if (AAvecInstanciateur) {
+        RefPtr<tests::TEntiteInstanciateurEssai> liste =
+            Creer<tests::TEntiteInstanciateurEssai>(u"ServeursDistants");
+        liste->SetNom(u"Serveurs à distance");
+        registre.Initialiser(liste);
+    }
     for (const TServeurVitrine& s : AServeurs)
         registre.Serveurs.push_back(ServeurBarre(s.Nom, s.Etat, s.Local));
     AFiche->SetClientSize(kLargeurBarre, AHauteur);

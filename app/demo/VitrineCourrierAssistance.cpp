@@ -7,6 +7,7 @@
 #include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "support/dialogue/FicheCourrierAssistance.h"
+#include "support/tests/PieceAccesInerteEssai.h"
 #include "ui/controls/saisies/EditionSkin.h"
 
 namespace vx {
@@ -34,26 +35,6 @@ private:
     String FLibelle;
     bool FDisponible;
     bool FSelectionnee;
-};
-
-// A temporary access of the showcase: it grants nothing.
-class TPieceAccesVitrine : public Implements<TObjetInterfacable, IPieceJointeInfosAccesBaseClient> {
-public:
-    bool EstSelectionnee() override { return true; }
-    void SetSelectionnee(bool) override {}
-    bool EstDisponible() override { return true; }
-    bool EstPieceJointeSimple() override { return false; }
-    String GetLibelle() override { return u"accès temporaire"; }
-    String GetNomFichier() override { return u"AccesTemporaire.xml"; }
-    bool EcrireDansFlux(TStream&) override { return false; }
-    void SetNomDemandeur(const String&) override {}
-    void SetDescription(const String&) override {}
-    void SetNbJours(std::int32_t) override {}
-    void AutoriserAccesEnTantQueMoiMeme() override {}
-    void RefuserAccesEnTantQueMoiMeme() override {}
-    void AutoriserAccesAutresPersonnes() override {}
-    void RefuserAccesAutresPersonnes() override {}
-    bool AvecAutresPersonnes() override { return false; }
 };
 
 }  // namespace
@@ -104,8 +85,8 @@ TVitrineCourrierAssistance::TVitrineCourrierAssistance(TComponent* AOwner) : TFo
                   information, nullptr, nullptr, nullptr, SME_ForcerEnvoiHttp);
               FCourrierBase->Init();
               FCourrierBase->SetDescription(u"Les emplois du temps ne s'affichent plus.");
-              FCourrierBase->SetPiecesJointes(
-                  {RefPtr<IPieceJointeCourrierAssistance>(Creer<TPieceAccesVitrine>())});
+              FCourrierBase->SetPiecesJointes({RefPtr<IPieceJointeCourrierAssistance>(
+                  Creer<tests::TPieceAccesInerte<>>(u"accès temporaire", u"AccesTemporaire.xml"))});
               FFicheBase = CreerVXForm<TFicheEnvoiCourrierAssistance>(nullptr);
               FFicheBase->Preparer(FCourrierBase.get(), objBaseJointeEnMemoire);
               FFicheBase->AfficherCourrier();

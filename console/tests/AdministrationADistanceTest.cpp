@@ -18,7 +18,7 @@
 #include "console/admindistance/GestionASAdministrationADistance.h"
 #include "console/adressesip/FicheAjoutePlageIP.h"
 #include "console/tests/AdressesIpEssai.h"
-#include "console/tests/ServeurAdministreEssai.h"
+#include "console/tests/ServeurAdministreDistantEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
@@ -48,28 +48,22 @@ TypePlagesIp Plages(std::vector<TypePlageIpv4> AIpv4, std::vector<TypePlageIpv6>
     return p;
 }
 
-class AdministrationADistance : public SaisieEnPlaceEssai, protected essai::TConnexionServeurEssai {
+class AdministrationADistance : public TestServeurAdministreDistantDe<SaisieEnPlaceEssai> {
 protected:
     void SetUp() override {
-        Connecter(Attente, essai::TransportEssai::Tube, {"--controle", CheminControle()});
+        ConnecterServeurAdministre({"--controle", CheminControle()});
         if (HasFatalFailure()) return;
         Administration = Service<IServiceASAdministrationDistance>();
         ASSERT_TRUE(Administration) << "the test server does not serve the remote administration";
-        Serveur = Creer<TServeurAdministreEssai>(
-            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-            RefPtr<IGestionTraitementDiffere>(Traitements), Attente, Horloge);
-        Serveur->Distant = Distant;
         Forme->SetBounds(0, 0, 640, 520);
     }
     void TearDown() override {
         delete Frame;
         Frame = nullptr;
-        Serveur = nullptr;
         Administration = nullptr;
-        Deconnecter();
+        TestServeurAdministreDistantDe::TearDown();
     }
 
-    std::string CheminControle() const { return (Dossier / "controle").string(); }
     // The server's next call raises AMessage.
     void FaireEchouerProchainAppel(StringView AMessage) {
         ASSERT_TRUE(
@@ -131,13 +125,6 @@ protected:
     }
     std::string TextePort() const { return Utf16VersUtf8(Frame->VXPanelEditPort->Caption()); }
 
-    TDossierTemporaire Dossier;
-    RefPtr<IAttente> Attente =
-        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
-    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
-    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
-    std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur;
     RefPtr<IServiceASAdministrationDistance> Administration;
     TFrameAdministrationADistance* Frame = nullptr;
     bool DialogueVu = false;

@@ -45,14 +45,9 @@ protected:
                               "--utilisateurs-des-comptes", "1", "--guid",
                               Utf16VersUtf8(kGuidServeurHttpEssai)});
         if (HasFatalFailure()) return;
-        InscrireGestionASBaseUTI();
-        CreerEntite(PointDAttache(TransportSignale::Tube));
-        Extension = Http->GetExtension<TGestionASBaseUTI>();
+        Extension = CreerEntiteBaseUTI();
         ASSERT_NE(Extension, nullptr);
-        AttendreQue(
-            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
-        Http->SetAuthentificationNecessaire(true);
-        ASSERT_TRUE(Http->TGestionServeurAdministreSignale::VerifierAuthentification());
+        ASSERT_TRUE(Loguer());
         ASSERT_NE(Extension->GetBaseUTI(), nullptr);
         // The web server's own article, the only secondary server the
         // profile's base starts with.

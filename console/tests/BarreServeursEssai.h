@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the bar of servers share: servers that are never
-// connected (no end point) whose state the test sets, an instanciator
-// entity, a registry of the test's own that tells its subscribers as the
-// real one does, a subscriber that notes the active-server changes, and the
+// connected (no end point) whose state the test sets, a registry of the
+// test's own over them (RegistreServeursEssai.h, with the instanciator
+// entity), a subscriber that notes the active-server changes, and the
 // fixture that holds a bar in a form with the image cache registered.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/barre/BarreServeursAdministrables.h"
+#include "console/tests/RegistreServeursEssai.h"
 #include "console/tests/ServeurSignaleEssai.h"
 #include "ui/drawing/images/InscriptionCacheImages.h"
 #include "ui/window/controles/Fiche.h"
@@ -37,60 +38,8 @@ public:
     std::optional<std::uint8_t> EtatEssai;
 };
 
-// The entity that makes new servers (the list of remote servers, say).
-class TEntiteInstanciateurEssai : public TEntiteAdministrable {
+class TRegistreEssai : public TRegistreServeursEssai<TServeurBarreEssai> {
 public:
-    explicit TEntiteInstanciateurEssai(String AIcone)
-        : TEntiteAdministrable(nullptr, nullptr, std::move(AIcone), u"") {}
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    void SetAuthentificationNecessaire(bool) override {}
-    std::uint8_t GetGenreEntite() override { return kGenreServeurDistant; }
-    bool EstAccessible() override { return true; }
-    String GetMessageErreurConnexion() override { return {}; }
-    bool VerifierAuthentification() override { return true; }
-};
-
-class TRegistreEssai : public Implements<TObjetInterfacable, IGestionServeursAdministres> {
-public:
-    RefPtr<TAbonnesGestionServeursAdministres> GetAbonnes() override { return Abonnes; }
-    std::vector<TGestionServeurAdministreSignale*> GetServeurs() override {
-        std::vector<TGestionServeurAdministreSignale*> r;
-        for (const auto& s : Serveurs) r.push_back(s.get());
-        return r;
-    }
-    bool ServeurExiste(const String& AIdentifiant) override {
-        return GetServeur(AIdentifiant) != nullptr;
-    }
-    TGestionServeurAdministreSignale* GetServeur(const String& AIdentifiant) override {
-        for (const auto& s : Serveurs)
-            if (s->Identifiant() == AIdentifiant) return s.get();
-        return nullptr;
-    }
-    void Initialiser(RefPtr<TEntiteAdministrable> AEntite) override {
-        Instanciateur = std::move(AEntite);
-    }
-    void Vider() override {
-        Serveurs.clear();
-        Instanciateur = nullptr;
-    }
-    // Noted, then the server dropped and its removal told.
-    void SupprimerServeur(TGestionServeurAdministreSignale* AGestion, bool AConfirmer) override {
-        Suppressions.emplace_back(AGestion, AConfirmer);
-        Enlever(AGestion);
-    }
-    bool PeutAjouterServeur() override { return false; }
-    void AjouterServeurLocal(const String&) override {}
-    String GetTitreMenuAjoutServeur() override { return {}; }
-    String GetCheminExecutableServeur() override { return CheminExecutableServeur; }
-    String CheminExecutableServeur;  // none unless a test gives one
-    std::uint8_t GetEtatServeur(const String& AIdentifiant) override {
-        TGestionServeurAdministreSignale* s = GetServeur(AIdentifiant);
-        return s ? s->GetEtat() : 0;
-    }
-    TEntiteAdministrable* GetEntiteInstanciateur() override { return Instanciateur.get(); }
-
     // A server named ANom, identified by its name, kept until removed.
     TServeurBarreEssai* Creer(const String& ANom, std::int64_t& AHorloge) {
         RefPtr<TServeurBarreEssai> s = vx::Creer<TServeurBarreEssai>(AHorloge);
@@ -105,22 +54,6 @@ public:
         Abonnes->SurAjoutServeur(s);
         return s;
     }
-    // Its removal told, then the server freed (after the subscribers, as
-    // the registry does).
-    void Enlever(TGestionServeurAdministreSignale* AGestion) {
-        const auto it = std::find_if(Serveurs.begin(), Serveurs.end(),
-                                     [&](const auto& s) { return s.get() == AGestion; });
-        if (it == Serveurs.end()) return;
-        RefPtr<TServeurBarreEssai> garde = *it;
-        Serveurs.erase(it);
-        Abonnes->SurSuppressionServeur(garde.get());
-    }
-
-    RefPtr<TAbonnesGestionServeursAdministres> Abonnes =
-        vx::Creer<TAbonnesGestionServeursAdministres>();
-    std::vector<RefPtr<TServeurBarreEssai>> Serveurs;
-    RefPtr<TEntiteAdministrable> Instanciateur;
-    std::vector<std::pair<TGestionServeurAdministreSignale*, bool>> Suppressions;
 };
 
 // The active-server changes the registry's subscribers hear.

@@ -24,8 +24,7 @@
 #include <vector>
 
 #include "console/listeutilisateurs/ContenuAffUtilisateur.h"
-#include "console/tests/DialogueServeurUtilisateursEssai.h"
-#include "console/tests/SessionsConsoleEssai.h"
+#include "console/tests/ConsoleBaseUtilisateursEssai.h"
 #include "database/ouverture/RepriseOuverture.h"
 #include "database/resultats/ResultatOperationTableau.h"
 #include "database/resultats/ResultatsBase.h"
@@ -36,6 +35,7 @@
 #include "testing/EvenementsQt.h"
 #include "testing/PairsBruts.h"
 #include "testing/PompeQt.h"
+#include "testing/serveur_essai/clients/AffectationsEssai.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
@@ -139,20 +139,15 @@ public:
     void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
 };
 
-class ListeUtilisateurs : public TestServeurEssaiBaseUtilisateursAvecSessions {
+class ListeUtilisateurs
+    : public AvecConsoleEssai<
+          AvecAffectationsEssai<AvecBoitesEssai<TestServeurEssaiBaseUtilisateursAvecSessions>>> {
 protected:
-    ListeUtilisateurs() {
-        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
-    }
+    ListeUtilisateurs() : AvecConsoleEssai(kIdSession) {}
     void SetUp() override {
         DeclarerResultatsBase();
-        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        AvecConsoleEssai::SetUp();
         if (HasFatalFailure()) return;
-        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
-        B().SetBaseChargee(true);
-        Gestion->Remplacer(&B());
         Superviseur = Utilisateur(u"Superviseur", kLoginSuperviseur, {FU_SuperAdministrateur});
         Durand = Utilisateur(u"Durand", u"durand", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
         Martin = Utilisateur(u"Martin", u"martin", {FU_AdminBasePotentiel});
@@ -161,27 +156,13 @@ protected:
     }
     void TearDown() override {
         Fermer();
-        Courante->SetSessionCourante(nullptr);
-        Console.Sessions.clear();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-        TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
+        AvecConsoleEssai::TearDown();
     }
 
-    std::uint32_t Utilisateur(const String& ANom, const String& ALogin,
-                              const TypeFonctionsUtilisateur& AFonctions) {
-        std::uint32_t n = 0;
-        S<IServiceUtilisateur>()->Creer(
-            u"M.", ANom, u"Jean", LoginEnEchange(TypeLoginChiffre::Create(ALogin)), AFonctions, n);
-        return n;
-    }
     // The console as AUtilisateur, the server's calls as AServeur's (the
     // same user unless said); the list shown.
     void Ouvrir(std::uint32_t AUtilisateur, std::uint32_t AServeur = 0) {
-        Synchroniser();
-        EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
-        TypeUtilisateur u;
-        B().Utilisateur->LireExistant(AUtilisateur, u);
-        Courante->SetSessionCourante(Console.Ouvrir(u).get());
+        OuvrirSessions(AUtilisateur, AServeur);
         auto* table = new TTableAffUtilisateur(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
                                                nullptr, ColUtilisateurIdentifiantConnexion);
         Contenu = Creer<TContenuEssai>(table, RefPtr<IGestionBaseUtilisateurs>(Gestion.get()),
@@ -272,25 +253,11 @@ protected:
         Liste->BoutonPoubelleClick(nullptr);
         Relire();
     }
-    V Vues() {
-        V v;
-        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
-        Boites->Boites.clear();
-        return v;
-    }
-
-    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    tests::TSessionsConsoleEssai Console{kIdSession};
-    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
-    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
     RefPtr<TZone> Zone = Creer<TZone>();
     RefPtr<TContenuEssai> Contenu;
     std::unique_ptr<TForm> Fiche;
     TListeSelec* Liste = nullptr;
     std::uint32_t Superviseur = 0, Durand = 0, Martin = 0, Petit = 0;
-
-private:
-    RefPtr<TPileGestionMessageSimple> FPile;
 };
 
 // --- Titles and cells ----------------------------------------------------------------------

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "console/tests/DialogueServeurUtilisateursEssai.h"
-#include "console/tests/SessionsConsoleEssai.h"
+#include "console/tests/ConsoleBaseUtilisateursEssai.h"
 #include "console/users/affectations/ContenuSelecModeleUtilisateur.h"
 #include "console/users/affectations/ContenuSelecServeurDonnees.h"
 #include "console/users/affectations/ContenuSelecUtilisateurs.h"
@@ -27,16 +26,13 @@ namespace {
 const TGUID kIdSession = Guid("{5E0C7B1A-9D2F-4E3B-A6C8-1F4D2B7E9A30}");
 using V = std::vector<std::pair<std::string, std::string>>;
 
-class ContenusAffectations : public AvecAffectationsEssai<TestDialogueServeurUtilisateurs> {
+class ContenusAffectations
+    : public AvecConsoleEssai<AvecAffectationsEssai<TestDialogueServeurUtilisateurs>> {
 protected:
-    ContenusAffectations() {
-        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
-    }
+    ContenusAffectations() : AvecConsoleEssai(kIdSession) {}
     void SetUp() override {
-        AvecAffectationsEssai::SetUp();
+        AvecConsoleEssai::SetUp();
         if (HasFatalFailure()) return;
-        B().SetBaseChargee(true);
-        Gestion->Remplacer(&B());
         Lycee = Planning(u"Lycée");
         College = Planning(u"Collège");
         Admin = Profil(u"Administration", GA_Admin);
@@ -54,18 +50,6 @@ protected:
         Synchroniser();
         // The base's initial user, as the server's base would say.
         B().Utilisateur->DefinirUtilisateurInitial(Initial);
-    }
-    void TearDown() override {
-        Courante->SetSessionCourante(nullptr);
-        Console.Sessions.clear();
-        AvecAffectationsEssai::TearDown();
-    }
-
-    // The console's session as that user.
-    void ConnecterConsole(std::uint32_t AUtilisateur) {
-        TypeUtilisateur u;
-        B().Utilisateur->LireExistant(AUtilisateur, u);
-        Courante->SetSessionCourante(Console.Ouvrir(u).get());
     }
     std::uint32_t Modele(const String& ANom, std::uint32_t APlanning) {
         std::uint32_t n = 0;
@@ -97,9 +81,6 @@ protected:
         tests::Pomper();
     }
 
-    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    tests::TSessionsConsoleEssai Console{kIdSession};
-    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
     std::uint32_t Lycee = 0, College = 0, Admin = 0, Profs = 0, Vie = 0;
     std::uint32_t Initial = 0, Super = 0, Chef = 0, Martin = 0, Durand = 0, Petit = 0;
 };

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "console/tests/SessionsConsoleEssai.h"
+#include "console/tests/ConsoleBaseUtilisateursEssai.h"
 #include "console/users/EcranMotDePasse.h"
 #include "console/users/ViewerContraintesMDP.h"
 #include "testing/EvenementsQt.h"
@@ -37,14 +37,12 @@ const TGUID kIdSession = Guid("{2F61A0C4-7B3E-4E15-9D82-5A4C0B9E7D13}");
 const String kActuel = u"Depart-2024";
 const String kNouveau = u"Nouveau-2025";
 
-class EcranMotDePasse : public TestServeurEssaiBaseUtilisateursAvecSessions {
+class EcranMotDePasse : public AvecConsoleEssai<TestServeurEssaiBaseUtilisateursAvecSessions> {
 protected:
-    EcranMotDePasse() { SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get()); }
+    EcranMotDePasse() : AvecConsoleEssai(kIdSession) {}
     void SetUp() override {
-        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        AvecConsoleEssai::SetUp();
         if (HasFatalFailure()) return;
-        B().SetBaseChargee(true);
-        Gestion->Remplacer(&B());
         Durand = CreerUtilisateur(u"Durand", u"durand");
         Bernard = CreerUtilisateur(u"Bernard", u"bernard");
         SansLogin = CreerUtilisateur(u"Petit", u"");
@@ -56,9 +54,7 @@ protected:
     void TearDown() override {
         if (Ecran) Ecran->Hide();
         Ecran.reset();
-        Courante->SetSessionCourante(nullptr);
-        Console.Sessions.clear();
-        TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
+        AvecConsoleEssai::TearDown();
     }
 
     std::uint32_t CreerUtilisateur(const String& ANom, const String& ALogin) {
@@ -78,10 +74,7 @@ protected:
     // screen shown over the copy.
     void Ouvrir(std::uint32_t AUtilisateur, std::uint32_t AServeur = 0) {
         EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
-        TypeUtilisateur u;
-        B().Utilisateur->LireExistant(AUtilisateur, u);
-        RefPtr<TSessionUtilisateur> s = Console.Ouvrir(u);
-        Courante->SetSessionCourante(s.get());
+        ConnecterConsole(AUtilisateur);
         Ecran.reset(CreerVXForm<TEcranMotDePasse>(nullptr, 1));
         Ecran->SetGestionBase(RefPtr<IGestionBaseUtilisateurs>(Gestion.get()));
         Ecran->Show();
@@ -105,9 +98,6 @@ protected:
         Ecran->PConfirmation->SetText(AConfirmation);
     }
 
-    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    tests::TSessionsConsoleEssai Console{kIdSession};
-    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
     tests::TMessagesNotesInscrits Messages;
     std::unique_ptr<TEcranMotDePasse> Ecran;
     std::uint32_t Durand = 0, Bernard = 0, SansLogin = 0;

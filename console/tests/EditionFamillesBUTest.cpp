@@ -17,6 +17,7 @@
 #include "console/users/FicheEditionFamillesBU.h"
 #include "console/users/SelecRubriquesFamilles.h"
 #include "foundation/core/Exception.h"
+#include "testing/serveur_essai/clients/RubriquesEssai.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
 #include "ui/icones/PoliceOrnafont.h"
 #include "ui/selection/dialogue/VXSelec.h"
@@ -42,7 +43,8 @@ std::vector<String> TextesListe(TListeSelec* AListe) {
     return t;
 }
 
-class EditionFamillesBU : public TestDialogueServeurUtilisateursDe<TFicheEditionFamillesBU> {
+class EditionFamillesBU
+    : public AvecRubriquesEssai<TestDialogueServeurUtilisateursDe<TFicheEditionFamillesBU>> {
 protected:
     void SetUp() override {
         TestDialogueServeurUtilisateursDe::SetUp();
@@ -66,20 +68,6 @@ protected:
         TestDialogueServeurUtilisateursDe::TearDown();
     }
 
-    std::uint32_t Famille(const String& ANom) {
-        std::uint32_t n = 0;
-        S<IServiceFamilleBU>()->Creer(ANom, {GFBU_Utilisateur}, n);
-        return n;
-    }
-    std::uint32_t Rubrique(const String& ANom, std::uint32_t AFamille) {
-        std::uint32_t n = 0;
-        S<IServiceSousFamilleBU>()->Creer(ANom, AFamille, n);
-        return n;
-    }
-    void Relier(std::uint32_t AUtilisateur, std::uint32_t ARubrique) {
-        std::uint32_t n = 0;
-        S<IServiceRelationFamilleBU>()->Creer(GFBU_Utilisateur, AUtilisateur, ARubrique, n);
-    }
     std::uint32_t FamilleDeNom(const String& ANom) {
         for (const std::uint32_t f : B().FamilleBU->GetNumerosArticles())
             if (B().FamilleBU->Contenu(f)->Nom == ANom) return f;

@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/tests/DialogueServeurUtilisateursEssai.h"
-#include "console/tests/SessionsConsoleEssai.h"
+#include "console/tests/ConsoleBaseUtilisateursEssai.h"
 #include "console/users/affectations/ContenuAffectationsUtilisateurs.h"
 #include "console/users/affectations/ContenuSelecServeurDonnees.h"
 #include "console/users/affectations/FicheAffectations.h"
@@ -56,20 +55,14 @@ const std::string kSeulAdminPotentiel =
     "appartenir au profil d'utilisation \"Administration\"";
 
 class FicheAffectations
-    : public AvecAffectationsEssai<TestServeurEssaiBaseUtilisateursAvecSessions> {
+    : public AvecConsoleEssai<
+          AvecAffectationsEssai<AvecBoitesEssai<TestServeurEssaiBaseUtilisateursAvecSessions>>> {
 protected:
-    FicheAffectations() {
-        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
-    }
+    FicheAffectations() : AvecConsoleEssai(kIdSession) {}
     void SetUp() override {
         DeclarerResultatsBase();
-        AvecAffectationsEssai::SetUp();
+        AvecConsoleEssai::SetUp();
         if (HasFatalFailure()) return;
-        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
-        B().SetBaseChargee(true);
-        Gestion->Remplacer(&B());
         Lycee = Planning(u"Lycée");
         College = Planning(u"Collège");
         Admin = Profil(u"Administration", GA_Admin);
@@ -92,21 +85,14 @@ protected:
     }
     void TearDown() override {
         Fermer();
-        Courante->SetSessionCourante(nullptr);
-        Console.Sessions.clear();
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-        AvecAffectationsEssai::TearDown();
+        AvecConsoleEssai::TearDown();
     }
 
     // The console as AUtilisateur, the server's calls as AServeur's (the
     // same user unless said); the page shown.
     void Ouvrir(std::uint32_t AUtilisateur, std::uint32_t AServeur = 0, std::uint32_t APreset = 0,
                 int ADpi = 96) {
-        Synchroniser();
-        EnSessionDe(IdentDe(AServeur ? AServeur : AUtilisateur));
-        TypeUtilisateur u;
-        B().Utilisateur->LireExistant(AUtilisateur, u);
-        Courante->SetSessionCourante(Console.Ouvrir(u).get());
+        OuvrirSessions(AUtilisateur, AServeur);
         Forme = tests::OuvrirFormeEssai(ADpi, {0, 0, 820, 420});
         Forme->HandleNeeded();
         Fiche = new TFicheListesAffectationUtilisateurs(
@@ -162,25 +148,11 @@ protected:
                                      Cellule(LigneDe(L(), ACible, 0)));
         return drag.AcceptDrag();
     }
-    V Vues() {
-        V v;
-        for (const auto& b : Boites->Boites) v.emplace_back(b.Titre, b.Texte);
-        Boites->Boites.clear();
-        return v;
-    }
-
-    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    tests::TSessionsConsoleEssai Console{kIdSession};
-    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
-    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
     TInscriptionCacheImages Cache;
     std::unique_ptr<TForm> Forme;
     TFicheListesAffectationUtilisateurs* Fiche = nullptr;
     std::uint32_t Lycee = 0, College = 0, Admin = 0, Direction = 0, Profs = 0;
     std::uint32_t Initial = 0, Super = 0, Chef = 0, Martin = 0, Durand = 0, Adjoint = 0;
-
-private:
-    RefPtr<TPileGestionMessageSimple> FPile;
 };
 
 // --- The page ----------------------------------------------------------------------------------

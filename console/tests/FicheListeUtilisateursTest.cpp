@@ -17,13 +17,13 @@
 
 #include "console/listeutilisateurs/FicheListeUtilisateurs.h"
 #include "console/ongletutilisateurs/FicheOVUtilisateurs.h"
-#include "console/tests/DialogueServeurUtilisateursEssai.h"
-#include "console/tests/SessionsConsoleEssai.h"
+#include "console/tests/ConsoleBaseUtilisateursEssai.h"
 #include "console/users/affectations/FicheAffectations.h"
 #include "console/users/profils/FicheProfilsUtilisateurs.h"
 #include "database/resultats/ResultatsBase.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "testing/PompeQt.h"
+#include "testing/serveur_essai/clients/AffectationsEssai.h"
 #include "testing/serveur_essai/clients/SessionsBaseUtilisateursEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -84,44 +84,24 @@ public:
     int Actualisations = 0;
 };
 
-class FicheListeUtilisateurs : public TestServeurEssaiBaseUtilisateursAvecSessions {
+class FicheListeUtilisateurs
+    : public AvecConsoleEssai<
+          AvecAffectationsEssai<AvecBoitesEssai<TestServeurEssaiBaseUtilisateursAvecSessions>>> {
 protected:
-    FicheListeUtilisateurs() {
-        SessionConsole = RefPtr<IAccesseurLectureSessionCourante>(Courante.get());
-    }
+    FicheListeUtilisateurs() : AvecConsoleEssai(kIdSession) {}
     void SetUp() override {
         DeclarerResultatsBase();
-        TestServeurEssaiBaseUtilisateursAvecSessions::SetUp();
+        AvecConsoleEssai::SetUp();
         if (HasFatalFailure()) return;
-        FPile = Creer<TPileGestionMessageSimple>(Boites.get());
-        TSingletonDictionnaireExtensions::AjouterExtensions(
-            {IPileGestionMessageSimple::IID}, static_cast<IPileGestionMessageSimple*>(FPile.get()));
-        B().SetBaseChargee(true);
-        Gestion->Remplacer(&B());
         Durand = Utilisateur(u"Durand", u"durand", {FU_SuperAdministrateur, FU_AdminBasePotentiel});
         Martin = Utilisateur(u"Martin", u"martin", {FU_AdminBasePotentiel});
         Petit = Utilisateur(u"Petit", u"petit", {FU_UtilisateurBase});
-        Synchroniser();
-        EnSessionDe(IdentDe(Durand));
-        TypeUtilisateur u;
-        B().Utilisateur->LireExistant(Durand, u);
-        Courante->SetSessionCourante(Console.Ouvrir(u).get());
+        OuvrirSessions(Durand);
     }
     void TearDown() override {
         Fermer();
-        Courante->SetSessionCourante(nullptr);
-        Console.Sessions.clear();
         InscrirePageAffectationsUtilisateurs(nullptr);
-        TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
-        TestServeurEssaiBaseUtilisateursAvecSessions::TearDown();
-    }
-
-    std::uint32_t Utilisateur(const String& ANom, const String& ALogin,
-                              const TypeFonctionsUtilisateur& AFonctions) {
-        std::uint32_t n = 0;
-        S<IServiceUtilisateur>()->Creer(
-            u"M.", ANom, u"Jean", LoginEnEchange(TypeLoginChiffre::Create(ALogin)), AFonctions, n);
-        return n;
+        AvecConsoleEssai::TearDown();
     }
     std::uint32_t Famille(const String& ANom) {
         std::uint32_t n = 0;
@@ -175,10 +155,6 @@ protected:
             if (AMenu.Items(i)->Caption == ACaption) return AMenu.Items(i);
         return nullptr;
     }
-    RefPtr<TGestionSessionCourante> Courante = Creer<TGestionSessionCourante>();
-    tests::TSessionsConsoleEssai Console{kIdSession};
-    RefPtr<tests::TGestionBaseEssai>& Gestion = Console.Gestion;
-    RefPtr<TBoitesRepondues> Boites = Creer<TBoitesRepondues>();
     RefPtr<TImplPersistanceColonnes> Colonnes = Creer<TImplPersistanceColonnes>();
     std::unique_ptr<TForm> Fiche;
     TFicheListeUtilisateurs* Ecran = nullptr;
@@ -186,7 +162,6 @@ protected:
     std::uint32_t Durand = 0, Martin = 0, Petit = 0;
 
 private:
-    RefPtr<TPileGestionMessageSimple> FPile;
     RefPtr<TVXPopupMenu> FMenu = Creer<TVXPopupMenu>();
 };
 

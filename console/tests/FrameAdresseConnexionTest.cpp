@@ -16,7 +16,7 @@
 
 #include "console/serveurhttp/adressesconnexion/FrameAS_ParametresAdresseConnexion.h"
 #include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
-#include "console/tests/ExtensionsServeurHttpEssai.h"
+#include "console/tests/PageServeurHttpEssai.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -33,48 +33,20 @@ namespace {
 
 using Frame = TFrameAS_ParametresAdresseConnexion;
 
-class FrameAdresseConnexion : public TestExtensionsServeurHttp {
+class FrameAdresseConnexion : public TestPageServeurHttpDe<Frame> {
 protected:
     void SetUp() override {
-        TestExtensionsServeurHttp::SetUp();
+        TestPageServeurHttpDe::SetUp();
         if (!Serveur) return;
-        Espaces = Creer<TGestionASPublicationEspacesOV>(*Serveur);
         Page.SetBounds(0, 0, 840, 520);
     }
-    void TearDown() override { Cadre.reset(); }
 
     IServiceASPublicationServeurHttp& ServicePublication() {
         return *Serveur->GetService<IServiceASPublicationServeurHttp>();
     }
-    // The server's publication settings changed, then both extensions read
-    // and the page made over them.
-    void Ouvrir(std::function<void(IServiceASPublicationServeurHttp&)> AReglages = {}) {
-        if (AReglages) AReglages(ServicePublication());
-        Lire();
-        Cadre.reset(CreerCadre<Frame>(&Page, Serveur.get()));
-        Cadre->SetParent(&Page);
-        Cadre->SetAlign(alClient);
-        Page.Show();
-        QApplication::setActiveWindow(Page.Widget());
-    }
-    void Lire() {
-        Publication->Actualiser();
-        Espaces->Actualiser();
-    }
     Frame::ControlesRangee& R(Frame::Rangee A) { return Cadre->Rangees[A]; }
     static std::string Texte(const TControl* AControle) {
         return Utf16VersUtf8(AControle->Caption());
-    }
-    // A press and release of the left button in the middle of AControle.
-    static void Cliquer(TWinControl* AControle) {
-        IFenetreInscrite* fenetre = TrouverFenetre(AControle->Handle());
-        ASSERT_NE(fenetre, nullptr);
-        QWidget* w = fenetre->WidgetFenetre();
-        const QPoint centre(w->width() / 2, w->height() / 2);
-        static std::uint64_t instant = 100000;
-        Souris(w, QEvent::MouseButtonPress, centre, instant);
-        Souris(w, QEvent::MouseButtonRelease, centre, instant + 10);
-        instant += 2000;
     }
     // Once the next in-place entry is open: the key AAvant (none: 0), the
     // text typed, then Enter.
@@ -96,10 +68,6 @@ protected:
         tests::TaperTexte(champ, FTexte);
         tests::Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
     }
-
-    TGestionASPublicationEspacesOV* Espaces = nullptr;  // the entity's
-    TForm Page{nullptr};
-    std::unique_ptr<Frame> Cadre;
 
 private:
     QString FTexte;
@@ -135,7 +103,7 @@ TEST_F(FrameAdresseConnexion, LesAdressesParDefautDesEspacesEtDeLeurVersionMobil
 TEST_F(FrameAdresseConnexion, LeSchemaLePortLaRacineEtLAdressePubliqueFontLaBase) {
     struct Cas {
         const char* Nom;
-        std::function<void(IServiceASPublicationServeurHttp&)> Reglages;
+        ReglagesPublicationEssai Reglages;
         const char* Enseignants;
     };
     const std::vector<Cas> cas = {

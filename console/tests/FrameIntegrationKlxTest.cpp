@@ -12,7 +12,7 @@
 
 #include "console/serveurhttp/espaces/GestionASPublicationEspacesOV.h"
 #include "console/serveurhttp/integration/FrameASParametresHttpIntegration.h"
-#include "console/tests/ExtensionsServeurHttpEssai.h"
+#include "console/tests/PageServeurHttpEssai.h"
 #include "testing/EvenementsQt.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/saisies/EditionSkin.h"
@@ -22,46 +22,16 @@
 namespace vx::tests {
 namespace {
 
-class FrameIntegrationKlx : public TestExtensionsServeurHttp {
+class FrameIntegrationKlx : public TestPageServeurHttpDe<TFrameASParametresHttpIntegration> {
 protected:
     void SetUp() override {
-        TestExtensionsServeurHttp::SetUp();
+        TestPageServeurHttpDe::SetUp();
         if (!Serveur) return;
-        Espaces = Creer<TGestionASPublicationEspacesOV>(*Serveur);
         Page.SetBounds(0, 0, 800, 260);
     }
-    void TearDown() override { Frame.reset(); }
-
-    // The server's publication settings changed, then both extensions read
-    // and the page made over them.
-    void Ouvrir(std::function<void(IServiceASPublicationServeurHttp&)> AReglages = {}) {
-        if (AReglages) AReglages(*Serveur->GetService<IServiceASPublicationServeurHttp>());
-        Publication->Actualiser();
-        Espaces->Actualiser();
-        Frame.reset(CreerCadre<TFrameASParametresHttpIntegration>(&Page, Serveur.get()));
-        Frame->SetParent(&Page);
-        Frame->SetAlign(alClient);
-        Page.Show();
-        QApplication::setActiveWindow(Page.Widget());
-    }
     std::string Adresse(int ARangee) const {
-        return Utf16VersUtf8(Frame->EditAdresseKlx[ARangee - 1]->Text());
+        return Utf16VersUtf8(Cadre->EditAdresseKlx[ARangee - 1]->Text());
     }
-    // A press and release of the left button in the middle of the box.
-    static void Cliquer(TWinControl* AControle) {
-        IFenetreInscrite* fenetre = TrouverFenetre(AControle->Handle());
-        ASSERT_NE(fenetre, nullptr);
-        QWidget* w = fenetre->WidgetFenetre();
-        const QPoint centre(w->width() / 2, w->height() / 2);
-        static std::uint64_t instant = 100000;
-        Souris(w, QEvent::MouseButtonPress, centre, instant);
-        Souris(w, QEvent::MouseButtonRelease, centre, instant + 10);
-        instant += 2000;
-    }
-
-    TGestionASPublicationEspacesOV* Espaces = nullptr;  // the entity's
-    TForm Page{nullptr};
-    std::unique_ptr<TFrameASParametresHttpIntegration> Frame;
 };
 
 TEST_F(FrameIntegrationKlx, EnHttpsSansAdressePubliqueLesQuatreAdressesEnLectureSeule) {
@@ -79,22 +49,22 @@ TEST_F(FrameIntegrationKlx, EnHttpsSansAdressePubliqueLesQuatreAdressesEnLecture
     for (int i = 1; i <= 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Adresse(i), attendu[i - 1]);
-        EXPECT_TRUE(Frame->EditAdresseKlx[i - 1]->ReadOnly());
-        EXPECT_TRUE(Frame->EditAdresseKlx[i - 1]->Visible());
+        EXPECT_TRUE(Cadre->EditAdresseKlx[i - 1]->ReadOnly());
+        EXPECT_TRUE(Cadre->EditAdresseKlx[i - 1]->Visible());
         // Nothing embedded on a fresh server: no box checked, no field usable.
-        EXPECT_FALSE(Frame->CheckBoxPourLes[i - 1]->Checked());
-        EXPECT_FALSE(Frame->EditAdresseKlx[i - 1]->Enabled());
-        EXPECT_EQ(Utf16VersUtf8(Frame->CheckBoxPourLes[i - 1]->Caption()), libelles[i - 1]);
-        EXPECT_EQ(Frame->CheckBoxPourLes[i - 1]->Tag, i);
+        EXPECT_FALSE(Cadre->CheckBoxPourLes[i - 1]->Checked());
+        EXPECT_FALSE(Cadre->EditAdresseKlx[i - 1]->Enabled());
+        EXPECT_EQ(Utf16VersUtf8(Cadre->CheckBoxPourLes[i - 1]->Caption()), libelles[i - 1]);
+        EXPECT_EQ(Cadre->CheckBoxPourLes[i - 1]->Tag, i);
     }
-    EXPECT_EQ(Utf16VersUtf8(Frame->PanelTitre->Caption()),
+    EXPECT_EQ(Utf16VersUtf8(Cadre->PanelTitre->Caption()),
               "Intégration des KLX dans un autre site");
 }
 
 TEST_F(FrameIntegrationKlx, LePortEtLAdressePubliqueFontLaBase) {
     struct Cas {
         const char* Nom;
-        std::function<void(IServiceASPublicationServeurHttp&)> Reglages;
+        ReglagesPublicationEssai Reglages;
         const char* Rangee1;
     };
     const std::vector<Cas> cas = {
@@ -120,25 +90,25 @@ TEST_F(FrameIntegrationKlx, LePortEtLAdressePubliqueFontLaBase) {
 
 TEST_F(FrameIntegrationKlx, SansEspaceEtudiantsLesRangeesSuivantesRemontent) {
     Ouvrir();
-    EXPECT_EQ(Frame->CheckBoxPourLes[2]->Top(), 102);
-    EXPECT_EQ(Frame->EditAdresseKlx[2]->Top(), 100);
+    EXPECT_EQ(Cadre->CheckBoxPourLes[2]->Top(), 102);
+    EXPECT_EQ(Cadre->EditAdresseKlx[2]->Top(), 100);
     ASSERT_TRUE(Commande({essai::kCommandeEspacesOV, "0", "1", "1"}));
     Espaces->Actualiser();
-    Frame->Actualiser();
-    EXPECT_FALSE(Frame->CheckBoxPourLes[1]->Visible());
-    EXPECT_FALSE(Frame->EditAdresseKlx[1]->Visible());
-    EXPECT_EQ(Frame->CheckBoxPourLes[2]->Top(), 72);
-    EXPECT_EQ(Frame->EditAdresseKlx[2]->Top(), 70);
-    EXPECT_EQ(Frame->CheckBoxPourLes[3]->Top(), 102);
-    EXPECT_EQ(Frame->EditAdresseKlx[3]->Top(), 100);
-    EXPECT_EQ(Frame->CheckBoxPourLes[0]->Top(), 42);
+    Cadre->Actualiser();
+    EXPECT_FALSE(Cadre->CheckBoxPourLes[1]->Visible());
+    EXPECT_FALSE(Cadre->EditAdresseKlx[1]->Visible());
+    EXPECT_EQ(Cadre->CheckBoxPourLes[2]->Top(), 72);
+    EXPECT_EQ(Cadre->EditAdresseKlx[2]->Top(), 70);
+    EXPECT_EQ(Cadre->CheckBoxPourLes[3]->Top(), 102);
+    EXPECT_EQ(Cadre->EditAdresseKlx[3]->Top(), 100);
+    EXPECT_EQ(Cadre->CheckBoxPourLes[0]->Top(), 42);
 }
 
 TEST_F(FrameIntegrationKlx, UnClicEnvoieLEtatDeSaRangee) {
     Ouvrir();
-    Cliquer(Frame->CheckBoxPourLes[2]);
-    EXPECT_TRUE(Frame->CheckBoxPourLes[2]->Checked());
-    EXPECT_TRUE(Frame->EditAdresseKlx[2]->Enabled());
+    Cliquer(Cadre->CheckBoxPourLes[2]);
+    EXPECT_TRUE(Cadre->CheckBoxPourLes[2]->Checked());
+    EXPECT_TRUE(Cadre->EditAdresseKlx[2]->Enabled());
     // Only the promotions' flag reached the server.
     Espaces->Actualiser();
     const TypeInfosIntegrerKlx& k = Espaces->InfosIntegrerKlx();
@@ -147,8 +117,8 @@ TEST_F(FrameIntegrationKlx, UnClicEnvoieLEtatDeSaRangee) {
     EXPECT_TRUE(k.IntegrerLesKLXPourLesDiplomes);
     EXPECT_FALSE(k.IntegrerLesKLXPourLesSalles);
     // And back.
-    Cliquer(Frame->CheckBoxPourLes[2]);
-    EXPECT_FALSE(Frame->EditAdresseKlx[2]->Enabled());
+    Cliquer(Cadre->CheckBoxPourLes[2]);
+    EXPECT_FALSE(Cadre->EditAdresseKlx[2]->Enabled());
     Espaces->Actualiser();
     EXPECT_FALSE(Espaces->InfosIntegrerKlx().IntegrerLesKLXPourLesDiplomes);
     EXPECT_TRUE(Vus.Vus().empty());
@@ -157,13 +127,13 @@ TEST_F(FrameIntegrationKlx, UnClicEnvoieLEtatDeSaRangee) {
 TEST_F(FrameIntegrationKlx, UnRefusSeMontreEtLaCaseRevientAuRafraichissement) {
     Ouvrir();
     ASSERT_TRUE(Refuser("SetIntegrerLesKLXPourLesSalles", "Option non disponible."));
-    Cliquer(Frame->CheckBoxPourLes[3]);
+    Cliquer(Cadre->CheckBoxPourLes[3]);
     EXPECT_EQ(Vus.Vus(), (std::vector<MessageVu>{{"Option non disponible.", "", tmsErreur}}));
-    EXPECT_TRUE(Frame->CheckBoxPourLes[3]->Checked()) << "left as clicked";
+    EXPECT_TRUE(Cadre->CheckBoxPourLes[3]->Checked()) << "left as clicked";
     Espaces->Actualiser();
-    Frame->Actualiser();
-    EXPECT_FALSE(Frame->CheckBoxPourLes[3]->Checked());
-    EXPECT_FALSE(Frame->EditAdresseKlx[3]->Enabled());
+    Cadre->Actualiser();
+    EXPECT_FALSE(Cadre->CheckBoxPourLes[3]->Checked());
+    EXPECT_FALSE(Cadre->EditAdresseKlx[3]->Enabled());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "console/connexion/FrameParametresConnexionServeurSecondaireOV.h"
 #include "console/connexion/GestionASConnexionServeur.h"
 #include "console/decouverte/FrameConnexionServeurAvecDecouverte.h"
-#include "console/tests/ServeurAdministreEssai.h"
+#include "console/tests/ServeurAdministreDistantEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/DossierTemporaire.h"
@@ -44,29 +44,23 @@ public:
     bool EstPublie() override { return false; }
 };
 
-class CadreParametresConnexionServeurSecondaire : public SaisieEnPlaceEssai,
-                                                  protected essai::TConnexionServeurEssai {
+class CadreParametresConnexionServeurSecondaire
+    : public TestServeurAdministreDistantDe<SaisieEnPlaceEssai> {
 protected:
     void SetUp() override {
-        Connecter(Attente, essai::TransportEssai::Tube, {"--controle", CheminControle()});
+        ConnecterServeurAdministre({"--controle", CheminControle()});
         if (HasFatalFailure()) return;
         Connexion = Service<IServiceASConnexionServeurSecondaireOV>();
         ASSERT_TRUE(Connexion) << "the test server does not serve the secondary connection";
-        Serveur = Creer<TServeurAdministreEssai>(
-            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-            RefPtr<IGestionTraitementDiffere>(Traitements), Attente, Horloge);
-        Serveur->Distant = Distant;
         Forme->SetBounds(0, 0, 600, 300);
     }
     void TearDown() override {
         delete Cadre;
         Cadre = nullptr;
-        Serveur = nullptr;
         Connexion = nullptr;
-        Deconnecter();
+        TestServeurAdministreDistantDe::TearDown();
     }
 
-    std::string CheminControle() const { return (Dossier / "controle").string(); }
     essai::TControleServeurEssai Controle() const {
         return essai::TControleServeurEssai(CheminControle());
     }
@@ -130,13 +124,6 @@ protected:
     }
     std::string Port() const { return Utf16VersUtf8(Cadre->CadreServeur->EditPortTCP->Caption()); }
 
-    TDossierTemporaire Dossier;
-    RefPtr<IAttente> Attente =
-        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
-    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
-    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
-    std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur;
     RefPtr<IServiceASConnexionServeurSecondaireOV> Connexion;
     RefPtr<TConsultationPublicationEssai> Publication = Creer<TConsultationPublicationEssai>();
     TFrameParametresConnexionServeurSecondaireOV* Cadre = nullptr;

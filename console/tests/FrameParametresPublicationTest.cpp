@@ -11,6 +11,7 @@
 #include "console/serveurhttp/adminwindows/LanceurConfigAdminWindows.h"
 #include "console/serveurhttp/parametrespublication/FrameParametresPublication.h"
 #include "console/tests/AdressesPublicationEssai.h"
+#include "console/tests/PageServeurHttpEssai.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "platform/httpsys/ConfigurationHttpSys.h"
 #include "testing/OuvreurEnregistreur.h"
@@ -66,18 +67,7 @@ protected:
         AttendreQue([&] { return ATest(Stocke()); });
         ASSERT_TRUE(ATest(Stocke()));
     }
-    // A press and release of the left button in the middle of AControle.
-    static void Cliquer(TWinControl* AControle) {
-        IFenetreInscrite* fenetre = TrouverFenetre(AControle->Handle());
-        ASSERT_NE(fenetre, nullptr);
-        QWidget* w = fenetre->WidgetFenetre();
-        const QPoint centre(w->width() / 2, w->height() / 2);
-        // Far apart from the last one: never a double click.
-        static std::uint64_t instant = 100000;
-        Souris(w, QEvent::MouseButtonPress, centre, instant);
-        Souris(w, QEvent::MouseButtonRelease, centre, instant + 10);
-        instant += 2000;
-    }
+    static void Cliquer(TWinControl* AControle) { CliquerAuMilieu(AControle); }
     static MessageVu Refus(const char* ATexte) {
         return {ATexte, "Modification impossible !", tmsInformation};
     }

@@ -276,18 +276,9 @@ protected:
         options.insert(options.end(), AOptions.begin(), AOptions.end());
         DemarrerServeurEssai(options);
         if (HasFatalFailure()) return;
-        InscrireGestionASBaseUTI();
-        CreerEntite(PointDAttache(TransportSignale::Tube));
-        Extension = Http->GetExtension<TGestionASBaseUTI>();
+        Extension = CreerEntiteBaseUTI();
         ASSERT_NE(Extension, nullptr);
-        AttendreQue(
-            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
         ASSERT_TRUE(Http->EstConnecte()) << Utf16VersUtf8(Http->DerniereErreur());
-    }
-    // The entity's own login check.
-    bool Loguer() {
-        Http->SetAuthentificationNecessaire(true);
-        return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
     }
     std::string CheminControle() const { return (Dossier.Chemin() / "controle").string(); }
     bool Controler(const std::vector<std::string>& AMots) const {

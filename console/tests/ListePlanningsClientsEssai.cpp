@@ -102,14 +102,9 @@ void TestListePlanningsClients::SetUp() {
                           "--base-utilisateurs", fichier, "--utilisateurs-des-comptes", "1",
                           "--guid", Utf16VersUtf8(kGuidServeurHttpEssai)});
     if (HasFatalFailure()) return;
-    InscrireGestionASBaseUTI();
-    CreerEntite(PointDAttache(TransportSignale::Tube));
-    Extension = Http->GetExtension<TGestionASBaseUTI>();
+    Extension = CreerEntiteBaseUTI();
     ASSERT_NE(Extension, nullptr);
-    AttendreQue(
-        [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
-    Http->SetAuthentificationNecessaire(true);
-    ASSERT_TRUE(Http->TGestionServeurAdministreSignale::VerifierAuthentification());
+    ASSERT_TRUE(Loguer());
     ASSERT_NE(Extension->GetBaseUTI(), nullptr);
     ASSERT_TRUE(Base()->ServeurSecondaire->Contenu(Numeros.Arretee));
     ASSERT_EQ(Base()->ServeurDonnees->Contenu(Numeros.P)->NomSysteme, u"P");
@@ -176,12 +171,35 @@ std::vector<std::pair<TypeGenreLigne, std::string>> TestListePlanningsClients::L
     return lignes;
 }
 
-std::int32_t TestListePlanningsClients::LigneDe(TypeGenreLigne AGenre, std::uint32_t ANumero) {
-    for (std::int32_t i = 0; i < Liste->GetNbLignes(); ++i) {
+namespace {
+
+std::int32_t LigneDeListe(TListeSelec& AListe, TContenuListePlanningsClients& AContenu,
+                          TypeGenreLigne AGenre, std::uint32_t ANumero) {
+    for (std::int32_t i = 0; i < AListe.GetNbLignes(); ++i) {
         TypeContenuLigne l;
-        if (Contenu->LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero) return i;
+        if (AContenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero) return i;
     }
     return -1;
+}
+
+}  // namespace
+
+std::int32_t TestListePlanningsClients::LigneDe(TypeGenreLigne AGenre, std::uint32_t ANumero) {
+    return LigneDeListe(*Liste, *Contenu, AGenre, ANumero);
+}
+
+std::int32_t TestListePlanningsClients::LigneDe(TFrameAS_ListePlanningsClients& ACadre,
+                                                TypeGenreLigne AGenre, std::uint32_t ANumero) {
+    return LigneDeListe(*ACadre.Liste, *ACadre.Contenu(), AGenre, ANumero);
+}
+
+TFrameAS_ListePlanningsClients* TestListePlanningsClients::CadreDAlice() {
+    auto* cadre = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), Collaborateurs());
+    cadre->SetParent(&Forme);
+    cadre->UtilisateurListe = [this] {
+        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
+    };
+    return cadre;
 }
 
 }  // namespace vx::tests

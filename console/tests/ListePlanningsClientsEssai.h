@@ -14,6 +14,7 @@
 
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/controleur/plannings/ContenuListePlanningsClients.h"
+#include "console/controleur/plannings/FrameAS_ListePlanningsClients.h"
 #include "console/tests/ExtensionsServeurHttpEssai.h"
 #include "console/tests/ServeurHttpEntiteEssai.h"
 #include "testing/DossierTemporaire.h"
@@ -107,6 +108,13 @@ protected:
     // The rows as (kind, text of column 1).
     std::vector<std::pair<TypeGenreLigne, std::string>> Lignes();
     std::int32_t LigneDe(TypeGenreLigne AGenre, std::uint32_t ANumero);
+    // The plannings tab in the form, over the entity and the copy, listing
+    // Alice's (she stands for the session of the base's users); not yet
+    // refreshed.
+    TFrameAS_ListePlanningsClients* CadreDAlice();
+    // The frame's row of that kind and number, -1 for none.
+    static std::int32_t LigneDe(TFrameAS_ListePlanningsClients& ACadre, TypeGenreLigne AGenre,
+                                std::uint32_t ANumero);
 
     bool Refuser(const std::string& AMethode, const std::string& AMessage) const {
         const auto reponse = essai::TControleServeurEssai(CheminControle())

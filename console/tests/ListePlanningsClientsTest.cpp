@@ -382,25 +382,13 @@ TEST_F(TestListePlanningsClients, LeBoutonEtLeMenuSuiventLaSelection) {
     Attendre([&] {
         return Article(Numeros.Lancee).ParametresPublication.NomMachineLocal == u"ailleurs";
     });
-    TypeCollaborateursPublication c = Collaborateurs();
-    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
-    frame->SetParent(&Forme);
+    auto* frame = CadreDAlice();
     // Run as an administrator: no shield in the items below.
     frame->EstAdministrateur = [] { return true; };
-    // Without a session of the base's users: Alice stands for it.
-    frame->UtilisateurListe = [&] {
-        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
-    };
     frame->Actualiser();
     EXPECT_EQ(frame->PanelTitreListe->Caption(), u"Plannings de Alice M.");
-    TContenuListePlanningsClients& contenu = *frame->Contenu();
     const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
-        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
-            TypeContenuLigne l;
-            if (contenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero)
-                return i;
-        }
-        return -1;
+        return LigneDe(*frame, AGenre, ANumero);
     };
     using Items = std::vector<TypeItemMenuPlannings>;
     const auto items = [](bool ACreer, bool ARenommer, bool ARenommerActif, bool AInstaller) {
@@ -457,23 +445,13 @@ TEST_F(TestListePlanningsClients, UnClicSurUneLigneChoisitLeBoutonEtLeMenu) {
         return Article(Numeros.Lancee).ParametresPublication.NomMachineLocal == u"ailleurs";
     });
     Forme.SetBounds(0, 0, 640, 420);
-    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), Collaborateurs());
-    frame->SetParent(&Forme);
+    auto* frame = CadreDAlice();
     frame->EstAdministrateur = [] { return true; };
-    frame->UtilisateurListe = [&] {
-        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
-    };
     Forme.Show();
     frame->Actualiser();
     Pomper();
-    TContenuListePlanningsClients& contenu = *frame->Contenu();
     const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
-        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
-            TypeContenuLigne l;
-            if (contenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero)
-                return i;
-        }
-        return -1;
+        return LigneDe(*frame, AGenre, ANumero);
     };
     struct Cas {
         const char* Nom;
@@ -517,24 +495,10 @@ TEST_F(TestListePlanningsClients, UnClicSurUneLigneChoisitLeBoutonEtLeMenu) {
 }
 
 TEST_F(TestListePlanningsClients, LeBouclierMarqueLesCommandesDuServiceSansLesDroits) {
-    TypeCollaborateursPublication c = Collaborateurs();
-    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
-    frame->SetParent(&Forme);
-    frame->UtilisateurListe = [&] {
-        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
-    };
+    auto* frame = CadreDAlice();
     frame->Actualiser();
-    TContenuListePlanningsClients& contenu = *frame->Contenu();
-    const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
-        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
-            TypeContenuLigne l;
-            if (contenu.LireLigne(i, l) && l.GenreLigne == AGenre && l.NumeroRef == ANumero)
-                return i;
-        }
-        return -1;
-    };
-    const std::int32_t planning = ligne(kLignePlanning, Numeros.P);
-    const std::int32_t arretee = ligne(kLignePublication, Numeros.Arretee);
+    const std::int32_t planning = LigneDe(*frame, kLignePlanning, Numeros.P);
+    const std::int32_t arretee = LigneDe(*frame, kLignePublication, Numeros.Arretee);
     ASSERT_GE(planning, 0);
     ASSERT_GE(arretee, 0);
     struct Cas {
@@ -581,21 +545,10 @@ TEST_F(TestListePlanningsClients, LeBouclierMarqueLesCommandesDuServiceSansLesDr
 }
 
 TEST_F(TestListePlanningsClients, VoirLeGUIDMontreCeluiDeLaLigne) {
-    TypeCollaborateursPublication c = Collaborateurs();
-    auto* frame = CreerCadre<TFrameAS_ListePlanningsClients>(&Forme, Http.get(), c);
-    frame->SetParent(&Forme);
-    frame->UtilisateurListe = [&] {
-        return TFrameAS_ListePlanningsClients::TypeUtilisateurListe{Numeros.Alice, u"Alice M."};
-    };
+    auto* frame = CadreDAlice();
     frame->Actualiser();
     const auto ligne = [&](TypeGenreLigne AGenre, std::uint32_t ANumero) {
-        for (std::int32_t i = 0; i < frame->Liste->GetNbLignes(); ++i) {
-            TypeContenuLigne l;
-            if (frame->Contenu()->LireLigne(i, l) && l.GenreLigne == AGenre &&
-                l.NumeroRef == ANumero)
-                return i;
-        }
-        return -1;
+        return LigneDe(*frame, AGenre, ANumero);
     };
     // Without the debug option the window shows the bare GUID.
     const bool debug = OptionsCommunProduits().debug;

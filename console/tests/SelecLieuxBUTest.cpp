@@ -57,6 +57,23 @@ protected:
         Synchroniser();
     }
     bool Existe(std::uint32_t ANumero) { return B().PaysBU->Contenu(ANumero) != nullptr; }
+    // The countries' chooser run with the steps queued, closed after them,
+    // and the copy caught up (what it chose is not looked at).
+    void ExecuterPuisFermer() {
+        Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
+        std::uint32_t numero = 0;
+        Executer([&] { return SaisirPays(B(), numero); });
+        Synchroniser();
+    }
+    // The cell in column AColonne of the row that shows ANom entered, ATexte
+    // typed over it, then Enter.
+    void Modifier(const String& ANom, std::int32_t AColonne, const QString& ATexte) {
+        PuisOuvrant([ANom, AColonne](TVXSelec& d) {
+            std::int32_t ligne = Ligne(d, ANom);
+            d.FListe->ModifierCellule(ligne, AColonne, true);
+        });
+        Saisir(ATexte);
+    }
 
     std::uint32_t France = 0, Italie = 0, Espagne = 0;
 };
@@ -153,16 +170,8 @@ TEST_F(SelecLieuxBU, UnPaysCreeSurLaLigneNouveauVaAuServeur) {
 }
 
 TEST_F(SelecLieuxBU, LeCodeTientEnTroisCaracteresEtUnNomBlancEstRefuse) {
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"France");
-        d.FListe->ModifierCellule(ligne, 0, true);
-    });
-    Saisir("FRAN");
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"France");
-        d.FListe->ModifierCellule(ligne, 1, true);
-    });
-    Saisir("   ");
+    Modifier(u"France", 0, "FRAN");
+    Modifier(u"France", 1, "   ");
     Puis([](TVXSelec& d) {
         if (Champ()) tests::Taper(Champ(), Qt::Key_Escape, QStringLiteral("\x1b"));
         d.BoutonFermer->Click();
@@ -178,25 +187,10 @@ TEST_F(SelecLieuxBU, UnRenommageEnDoublonEstRefuseSansAppel) {
     const std::uint32_t flux = Copie->FluxRecus();
     // Italy renamed France (another letter case: the names are compared
     // without it), then France renamed to itself within blanks.
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"Italie");
-        d.FListe->ModifierCellule(ligne, 1, true);
-    });
-    Saisir("FRANCE");
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"France");
-        d.FListe->ModifierCellule(ligne, 1, true);
-    });
-    Saisir("  France  ");
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"Espagne");
-        d.FListe->ModifierCellule(ligne, 2, true);
-    });
-    Saisir("Française");
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    Modifier(u"Italie", 1, "FRANCE");
+    Modifier(u"France", 1, "  France  ");
+    Modifier(u"Espagne", 2, "Française");
+    ExecuterPuisFermer();
     EXPECT_EQ(Copie->FluxRecus(), flux);
     EXPECT_EQ(B().PaysBU->Contenu(Italie)->Nom, u"Italie");
     EXPECT_EQ(B().PaysBU->Contenu(Espagne)->Nationalite, u"Espagnole");
@@ -207,11 +201,7 @@ TEST_F(SelecLieuxBU, UnRenommageEnDoublonEstRefuseSansAppel) {
 
 TEST_F(SelecLieuxBU, UnRenommageLibreVaAuServeurEtSeVoit) {
     std::vector<String> noms;
-    PuisOuvrant([&](TVXSelec& d) {
-        std::int32_t ligne = Ligne(d, u"Italie");
-        d.FListe->ModifierCellule(ligne, 1, true);
-    });
-    Saisir("Irlande");
+    Modifier(u"Italie", 1, "Irlande");
     Puis([&](TVXSelec& d) {
         noms = Textes(d, 1);
         d.BoutonFermer->Click();
@@ -265,10 +255,7 @@ TEST_F(SelecLieuxBU, DeuxPaysDontUnUtiliseLeServeurGardeLUtilise) {
         Cliquer(d, Ligne(d, u"Italie"), true);
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_TRUE(Existe(France));
     EXPECT_FALSE(Existe(Italie));
     using V = std::vector<std::pair<std::string, std::string>>;
@@ -289,10 +276,7 @@ TEST_F(SelecLieuxBU, LaLigneAucunNEstPasSupprimee) {
         Cliquer(d, 0);
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_FALSE(Existe(Espagne));
     EXPECT_TRUE(Existe(France));
     const auto vues = Vues();
@@ -314,10 +298,7 @@ TEST_F(SelecLieuxBU, UnPaysUtiliseSeulEstSignaleEtUnNonNeSupprimeRien) {
         Cliquer(d, Ligne(d, u"Espagne"));
         d.FListe->BoutonPoubelleClick(nullptr);
     });
-    Puis([](TVXSelec& d) { d.BoutonFermer->Click(); });
-    std::uint32_t numero = 0;
-    Executer([&] { return SaisirPays(B(), numero); });
-    Synchroniser();
+    ExecuterPuisFermer();
     EXPECT_TRUE(Existe(Italie));
     EXPECT_TRUE(Existe(Espagne));
     using V = std::vector<std::pair<std::string, std::string>>;

@@ -9,6 +9,7 @@
 
 #include "console/tests/DialogueServeurUtilisateursEssai.h"
 #include "console/users/SelecRubriquesFamilles.h"
+#include "testing/serveur_essai/clients/RubriquesEssai.h"
 #include "users/services/ServiceFamilleBU.vxd.h"
 #include "users/services/ServiceRelationFamilleBU.vxd.h"
 #include "users/services/ServiceSousFamilleBU.vxd.h"
@@ -17,7 +18,7 @@
 namespace vx::essai {
 namespace {
 
-class SelecRubriquesFamilles : public TestDialogueServeurUtilisateurs {
+class SelecRubriquesFamilles : public AvecRubriquesEssai<TestDialogueServeurUtilisateurs> {
 protected:
     void SetUp() override {
         TestDialogueServeurUtilisateurs::SetUp();
@@ -37,20 +38,6 @@ protected:
         Gestion->Remplacer(&B());
     }
 
-    std::uint32_t Famille(const String& ANom) {
-        std::uint32_t n = 0;
-        S<IServiceFamilleBU>()->Creer(ANom, {GFBU_Utilisateur}, n);
-        return n;
-    }
-    std::uint32_t Rubrique(const String& ANom, std::uint32_t AFamille) {
-        std::uint32_t n = 0;
-        S<IServiceSousFamilleBU>()->Creer(ANom, AFamille, n);
-        return n;
-    }
-    void Relier(std::uint32_t AUtilisateur, std::uint32_t ARubrique) {
-        std::uint32_t n = 0;
-        S<IServiceRelationFamilleBU>()->Creer(GFBU_Utilisateur, AUtilisateur, ARubrique, n);
-    }
     // The relation of the user under the heading in the copy, 0 for none.
     std::uint32_t Relation(std::uint32_t AUtilisateur, std::uint32_t AFamille,
                            std::uint32_t ARubrique) {

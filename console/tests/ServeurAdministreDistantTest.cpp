@@ -14,7 +14,7 @@
 #include "application/traitements/GestionTraitementDiffere.h"
 #include "console/dialogues/FicheSaisieLibellesServeurAdministre.h"
 #include "console/tests/DialoguesEssai.h"
-#include "console/tests/ServeurAdministreEssai.h"
+#include "console/tests/ServeurAdministreDistantEssai.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "invocation/tests/ConnexionServeurEssai.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
@@ -60,25 +60,20 @@ private:
     std::function<bool()> FEnService;
 };
 
-class ServeurAdministreDistant : public TestDialogues, protected essai::TConnexionServeurEssai {
+class ServeurAdministreDistant : public TestServeurAdministreDistantDe<TestDialogues> {
 protected:
     void SetUp() override {
-        Connecter(Attente, essai::TransportEssai::Tube,
-                  {"--nom", Utf16VersUtf8(kNom), "--description", Utf16VersUtf8(kDescription)});
+        ConnecterServeurAdministre(
+            {"--nom", Utf16VersUtf8(kNom), "--description", Utf16VersUtf8(kDescription)});
         if (HasFatalFailure()) return;
         Script = Service<IServiceScriptAdministrationApplicatifEssai>();
         ASSERT_TRUE(Script);
-        Serveur = Creer<TServeurAdministreEssai>(
-            RefPtr<IVerrouillageAdministrationAuthentification>(Verrou.get()),
-            RefPtr<IGestionTraitementDiffere>(Traitements), Attente, Horloge);
-        Serveur->Distant = Distant;
         Serveur->SetNom(kNom);
         Serveur->SetDescription(kDescription);
     }
     void TearDown() override {
-        Serveur = nullptr;
         Script = nullptr;
-        Deconnecter();
+        TestServeurAdministreDistantDe::TearDown();
     }
 
     // The labels the test server holds.
@@ -109,12 +104,6 @@ protected:
         *enCours = false;
     }
 
-    RefPtr<IAttente> Attente =
-        Creer<TAttenteBouclePrincipale>(RefPtr<IBouclePrincipale>(Boucle.get()));
-    RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
-    RefPtr<TVerrouillageNote> Verrou = Creer<TVerrouillageNote>();
-    std::int64_t Horloge = 80000;
-    RefPtr<TServeurAdministreEssai> Serveur;
     RefPtr<IServiceScriptAdministrationApplicatifEssai> Script;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/onglets/OngletAS.h"
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
@@ -47,6 +48,23 @@ protected:
             RefPtr<IGestionTraitementDiffere>(Traitements), InformationConsoleEssai(),
             RefPtr<IClientSvcMajSecondaire>(ClientMaj.get()), false, Attente,
             TypeServicesServeurHttp{}, [this] { return Horloge; });
+    }
+    // The entity on the test server's pipe, the extension of the users base
+    // registered first, once connected with its proxies active: its
+    // extension (nil when it has none).
+    TGestionASBaseUTI* CreerEntiteBaseUTI() {
+        InscrireGestionASBaseUTI();
+        CreerEntite(PointDAttache(TransportSignale::Tube));
+        TGestionASBaseUTI* extension = Http->GetExtension<TGestionASBaseUTI>();
+        if (!extension) return nullptr;
+        AttendreQue(
+            [&] { return Http->EstConnecte() && Http->InterlocuteurDistant()->ProxiesActifs(); });
+        return extension;
+    }
+    // The entity's own login check.
+    bool Loguer() {
+        Http->SetAuthentificationNecessaire(true);
+        return Http->TGestionServeurAdministreSignale::VerifierAuthentification();
     }
     // A local server whose pipe nobody serves.
     void CreerEntiteLocaleSansServeur() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/tests/DialoguesEssai.h"
@@ -155,6 +156,16 @@ TEST_F(ViewerContraintesMDP, MinusculesSeulesUneCroixSurLeMelange) {
                               u"</table>");
 }
 
+// The lines expected from their marks, one a line in the order of
+// TLigneAAfficher (size, digit, letter, special, letter case, login, new
+// password): '+' met, '-' not, '.' not shown.
+TLignesAAfficher Lignes(std::string_view AMarques) {
+    TLignesAAfficher lignes;
+    for (std::size_t i = 0; i < AMarques.size(); ++i)
+        if (AMarques[i] != '.') lignes[static_cast<L>(i)] = AMarques[i] == '+';
+    return lignes;
+}
+
 TEST_F(ViewerContraintesMDP, ChaqueRegleMarqueeSelonLeControle) {
     struct Cas {
         const char16_t* MotDePasse;
@@ -163,60 +174,13 @@ TEST_F(ViewerContraintesMDP, ChaqueRegleMarqueeSelonLeControle) {
         bool Resultat;
         TLignesAAfficher Attendu;
     } const cas[] = {
-        {u"Ab1!efgh",
-         {u"martin"},
-         false,
-         true,
-         {{L::Taille, true},
-          {L::Chiffre, true},
-          {L::Lettre, true},
-          {L::Special, true},
-          {L::MajMin, true},
-          {L::Login, true},
-          {L::NouveauMDP, true}}},
-        {u"abc",
-         {u"martin"},
-         false,
-         false,
-         {{L::Taille, false},
-          {L::Chiffre, false},
-          {L::Lettre, true},
-          {L::Special, false},
-          {L::MajMin, false},
-          {L::Login, true},
-          {L::NouveauMDP, true}}},
-        {u"12345678!",
-         {},
-         false,
-         false,
-         {{L::Taille, true},
-          {L::Chiffre, true},
-          {L::Lettre, false},
-          {L::Special, true},
-          {L::MajMin, false},
-          {L::NouveauMDP, true}}},
+        {u"Ab1!efgh", {u"martin"}, false, true, Lignes("+++++++")},
+        {u"abc", {u"martin"}, false, false, Lignes("--+--++")},
+        // Without forbidden strings, no login line.
+        {u"12345678!", {}, false, false, Lignes("++-+-.+")},
         // The forbidden string compares without regard to case.
-        {u"MARTIN1!aa",
-         {u"martin1!aa"},
-         false,
-         false,
-         {{L::Taille, true},
-          {L::Chiffre, true},
-          {L::Lettre, true},
-          {L::Special, true},
-          {L::MajMin, true},
-          {L::Login, false},
-          {L::NouveauMDP, true}}},
-        {u"Ab1!efgh",
-         {},
-         true,
-         false,
-         {{L::Taille, true},
-          {L::Chiffre, true},
-          {L::Lettre, true},
-          {L::Special, true},
-          {L::MajMin, true},
-          {L::NouveauMDP, false}}},
+        {u"MARTIN1!aa", {u"martin1!aa"}, false, false, Lignes("+++++-+")},
+        {u"Ab1!efgh", {}, true, false, Lignes("+++++.-")},
     };
     for (const Cas& c : cas) {
         TLignesAAfficher lignes;

@@ -16,6 +16,7 @@
 #include "support/dialogue/FicheCourrierAssistance.h"
 #include "support/dialogue/FicheCourrierParamAvances.h"
 #include "support/tests/CourrierAssistanceEssai.h"
+#include "support/tests/PieceAccesInerteEssai.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/cases/VXRadioCheck.h"
 #include "ui/controls/conteneurs/PanneauSkin.h"
@@ -642,25 +643,9 @@ TEST_F(FicheCourrierAssistance, A192PppLesPanneauxDeLaBaseSansChevauchement) {
 }
 
 // An access attachment that lets the user choose the persons.
-class TPieceAccesSelecteurEssai
-    : public Implements<TObjetInterfacable, IPieceJointeInfosAccesBaseClient,
-                        ISelecteurUtilisateur> {
+class TPieceAccesSelecteurEssai : public TPieceAccesInerte<ISelecteurUtilisateur> {
 public:
-    bool EstSelectionnee() override { return true; }
-    void SetSelectionnee(bool) override {}
-    bool EstDisponible() override { return true; }
-    bool EstPieceJointeSimple() override { return false; }
-    String GetLibelle() override { return u"accès"; }
-    String GetNomFichier() override { return u"Acces.xml"; }
-    bool EcrireDansFlux(TStream&) override { return false; }
-    void SetNomDemandeur(const String&) override {}
-    void SetDescription(const String&) override {}
-    void SetNbJours(std::int32_t) override {}
-    void AutoriserAccesEnTantQueMoiMeme() override {}
-    void RefuserAccesEnTantQueMoiMeme() override {}
-    void AutoriserAccesAutresPersonnes() override {}
-    void RefuserAccesAutresPersonnes() override {}
-    bool AvecAutresPersonnes() override { return false; }
+    TPieceAccesSelecteurEssai() : TPieceAccesInerte(u"accès", u"Acces.xml") {}
     void InitialiserSelection(TVXPopupMenu* AMenu, TVXFlowPanel* APersonnes,
                               TVXCheckBox* AMoiMeme) override {
         Menu = AMenu;
