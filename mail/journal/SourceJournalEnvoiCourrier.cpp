@@ -1,7 +1,6 @@
 #include "mail/journal/SourceJournalEnvoiCourrier.h"
 
 #include "invocation/gestionnaire/RechercheInterlocuteursPublics.h"
-#include "mail/resultats/ServiceApp_EnvoiMailServeur.h"
 #include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
@@ -18,7 +17,7 @@ RefPtr<IServiceEnvoiMailServeur> TSourceJournalEvenementEnvoiCourrier::TrouverSe
 
 RefPtr<IDOMDocument> TSourceJournalEvenementEnvoiCourrier::GetDocumentJournal(
     const TypeCategoriesJournal& ACategories, std::int32_t AIndiceJournal) {
-    const RefPtr<IServiceEnvoiMailServeur> service = TrouverService();
+    const RefPtr<IServiceEnvoiMailServeur> service = FService ? FService : TrouverService();
     if (!service) return nullptr;
     const String texte = service->GetJournal(ACategories, AIndiceJournal);
     if (texte.empty()) return nullptr;
