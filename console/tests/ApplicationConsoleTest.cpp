@@ -219,6 +219,19 @@ protected:
         return std::make_unique<TConsoleObservee>(
             IdentiteEssai(), RefPtr<IBouclePrincipale>(Boucle.get()), FDossier.Dossier("donnees"));
     }
+    // The console administering the server of 127.0.0.1:APort from a distance.
+    std::unique_ptr<TConsoleObservee> ConsoleDistante(std::uint16_t APort) {
+        return Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
+                        Utf8VersUtf16(std::to_string(APort))});
+    }
+    // Turns the loop until AServeur is connected and offers AService, or
+    // until AFin.
+    void AttendreService(TGestionServeurAdministreSignale& AServeur, const TGUID& AService,
+                         std::chrono::steady_clock::time_point AFin) {
+        while (!(AServeur.EstConnecte() && AServeur.ServiceRecense(AService)) &&
+               std::chrono::steady_clock::now() < AFin)
+            Boucle->TraiterUnTour(nullptr, 50);
+    }
 
     RefPtr<TBoucleQt> Boucle;
     TDossierTemporaire FDossier;
@@ -495,8 +508,7 @@ TEST_F(ApplicationConsole,
     ASSERT_TRUE(serveur.Demarre());
     const auto pret = serveur.AttendrePret(10s, true);
     ASSERT_TRUE(pret && pret->Port);
-    auto console = Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
-                            Utf8VersUtf16(std::to_string(*pret->Port))});
+    auto console = ConsoleDistante(*pret->Port);
     bool connecte = false, services = false, verrouille = false, affiche = false;
     bool deverrouille = false, exceptionRecue = false, rapportLu = false;
     std::vector<String> loginsProposes;
@@ -507,12 +519,10 @@ TEST_F(ApplicationConsole,
         auto verrou = AConsole.Get<IVerrouillageAdministrationAuthentification>();
         TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
         ASSERT_NE(tcp, nullptr);
-        const auto fin = std::chrono::steady_clock::now() + 15s;
         // Connected, then the server's services fetched: the login needs
         // its authentication service.
-        while (!(tcp->EstConnecte() && tcp->ServiceRecense(IServiceASAuthentification::IID)) &&
-               std::chrono::steady_clock::now() < fin)
-            Boucle->TraiterUnTour(nullptr, 50);
+        AttendreService(*tcp, IServiceASAuthentification::IID,
+                        std::chrono::steady_clock::now() + 15s);
         connecte = tcp->EstConnecte();
         services = tcp->ServiceRecense(IServiceASAuthentification::IID);
         erreur = tcp->DerniereErreur();
@@ -577,8 +587,7 @@ TEST_F(ApplicationConsole, LesParametresEMailDuPosteOuvrentLeJournalDuServeurAff
             std::optional<std::string>("OK"));
     InscrireStockageParametresInternetConsole();
     InscrireJournalEnvoiMailConsole();
-    auto console = Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
-                            Utf8VersUtf16(std::to_string(*pret->Port))});
+    auto console = ConsoleDistante(*pret->Port);
     bool affiche = false, editeurOuvert = false, boutonVisible = false, boutonActif = false;
     String titre;
     std::optional<std::size_t> lignes;
@@ -587,16 +596,12 @@ TEST_F(ApplicationConsole, LesParametresEMailDuPosteOuvrentLeJournalDuServeurAff
         TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
         ASSERT_NE(tcp, nullptr);
         const auto fin = std::chrono::steady_clock::now() + 15s;
-        while (!(tcp->EstConnecte() && tcp->ServiceRecense(IServiceASAuthentification::IID)) &&
-               std::chrono::steady_clock::now() < fin)
-            Boucle->TraiterUnTour(nullptr, 50);
+        AttendreService(*tcp, IServiceASAuthentification::IID, fin);
         // The server's other services come with the login's session.
         TReponsesDialogues reponses;
         reponses.Logins = {Identifiants{u"essai", u"Essai-mot-de-passe"}};
         AConsole.FormePrincipale()->BoutonVerrou()->Click();
-        while (!tcp->ServiceRecense(IServiceEnvoiMailServeur::IID) &&
-               std::chrono::steady_clock::now() < fin)
-            Boucle->TraiterUnTour(nullptr, 50);
+        AttendreService(*tcp, IServiceEnvoiMailServeur::IID, fin);
         affiche = AConsole.FormePrincipale()->EntiteAffichee() == tcp &&
                   tcp->ServiceRecense(IServiceEnvoiMailServeur::IID);
         if (!affiche) return;
