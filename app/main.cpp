@@ -21,7 +21,6 @@
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/dialogues/FicheMentionsLegales.h"
 #include "console/journal/FrameJournalDesEvenements.h"
-#include "console/journal/JournalEnvoiCourrier.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/modes/ModeConfigAdminWindows.h"
 #include "console/modes/ModeMiseAJour.h"
@@ -119,8 +118,6 @@ int main(int argc, char** argv) {
 
         // The e-mail settings store, its editor the workstation's settings form.
         vx::InscrireStockageParametresInternetConsole();
-        // That form's journal button opens the server's e-mail journal.
-        vx::InscrireJournalEnvoiMailConsole();
 
         std::unique_ptr<vx::TApplicationVelmont> application = vx::CreerApplication(boucle);
         if (!application) return 0;

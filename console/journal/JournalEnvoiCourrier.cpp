@@ -3,9 +3,7 @@
 #include "console/journal/FrameJournalDesEvenements.h"
 #include "database/netbase/EtatClavier.h"
 #include "foundation/text/Format.h"
-#include "mail/ecrans/FicheParametresInternet.h"
 #include "mail/journal/SourceJournalEnvoiCourrier.h"
-#include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 
 namespace vx {
 
@@ -22,28 +20,13 @@ TypeOuvertureJournalEnvoiCourrier OuvertureJournalEnvoiCourrier(
 
 void AfficherJournalEnvoiCourrier(RefPtr<IInformationApplication> AInformation,
                                   RefPtr<ISessionsClientsHttp> ASessionsHttp,
-                                  RefPtr<IAttente> AAttente,
-                                  RefPtr<IServiceEnvoiMailServeur> AService) {
+                                  RefPtr<IAttente> AAttente) {
     TypeOuvertureJournalEnvoiCourrier ouverture = OuvertureJournalEnvoiCourrier(AInformation.get());
-    AfficherJournalEvenements(ouverture.Titre,
-                              RefPtr<ISourceJournalEvenements>(
-                                  Creer<TSourceJournalEvenementEnvoiCourrier>(std::move(AService))),
-                              std::move(ouverture.Categories), std::move(AInformation),
-                              std::move(ASessionsHttp), std::move(AAttente));
-}
-
-void InscrireJournalEnvoiMailConsole() {
-    DefinirOuvreurJournalEnvoiMail([](const RefPtr<IServiceEnvoiMailServeur>& AService) {
-        const auto& extensions = TSingletonDictionnaireExtensions::GetDictionnaireExtensions();
-        RefPtr<IInformationApplication> information;
-        RefPtr<ISessionsClientsHttp> sessions;
-        RefPtr<IAttente> attente;
-        extensions.TryGet(information);
-        extensions.TryGet(sessions);
-        extensions.TryGet(attente);
-        AfficherJournalEnvoiCourrier(std::move(information), std::move(sessions),
-                                     std::move(attente), AService);
-    });
+    AfficherJournalEvenements(
+        ouverture.Titre,
+        RefPtr<ISourceJournalEvenements>(Creer<TSourceJournalEvenementEnvoiCourrier>()),
+        std::move(ouverture.Categories), std::move(AInformation), std::move(ASessionsHttp),
+        std::move(AAttente));
 }
 
 }  // namespace vx

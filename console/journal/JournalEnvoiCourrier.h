@@ -1,18 +1,16 @@
 #pragma once
-// The e-mail sending journal of a server in the journal viewer (the
-// journal button of the workstation's e-mail settings): its entries of
-// "HIST" and "SECURITE", or every entry when Shift and Ctrl are both held
-// down as it opens.
+// The e-mail sending journal of the connected server in the journal viewer
+// (the journal button of the workstation's e-mail settings): its entries
+// of "HIST" and "SECURITE", or every entry when Shift and Ctrl are both
+// held down as it opens.
 //
-//   AfficherJournalEnvoiCourrier(information, sessions, attente);           // connected server
-//   AfficherJournalEnvoiCourrier(information, sessions, attente, service);  // that server
+//   AfficherJournalEnvoiCourrier(information, sessions, attente);
 // UI thread only.
 
 #include "application/identite/I_InformationApplication.h"
 #include "foundation/core/ChaineRessource.h"
 #include "foundation/services/I_Attente.h"
 #include "http/sessions/SessionsClientsHttp.h"
-#include "mail/resultats/ServiceApp_EnvoiMailServeur.h"
 #include "updates/journal/I_SourceJournalEvenements.h"
 
 namespace vx {
@@ -30,17 +28,9 @@ struct TypeOuvertureJournalEnvoiCourrier {
 TypeOuvertureJournalEnvoiCourrier OuvertureJournalEnvoiCourrier(
     IInformationApplication* AInformation);
 
-// The journal dialog on a new e-mail journal source over AService (nil:
-// the connected server's), modal.
+// The journal dialog on a new e-mail journal source, modal.
 void AfficherJournalEnvoiCourrier(RefPtr<IInformationApplication> AInformation,
                                   RefPtr<ISessionsClientsHttp> ASessionsHttp,
-                                  RefPtr<IAttente> AAttente,
-                                  RefPtr<IServiceEnvoiMailServeur> AService = nullptr);
-
-// Makes the journal button of the workstation's e-mail settings open this
-// dialog over the form's server e-mail service, with the application
-// information, HTTP sessions and waiter of the process-wide extensions
-// (DefinirOuvreurJournalEnvoiMail).
-void InscrireJournalEnvoiMailConsole();
+                                  RefPtr<IAttente> AAttente);
 
 }  // namespace vx

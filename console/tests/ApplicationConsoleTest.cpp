@@ -28,23 +28,16 @@
 #include "console/application/ApplicationAdminServeurHttpOV.h"
 #include "console/application/ChoixApplication.h"
 #include "console/application/RecensementApplicationConsole.h"
-#include "console/application/StockageParametresInternetConsole.h"
 #include "console/barre/BarreServeursAdministrables.h"
-#include "console/journal/FrameJournalDesEvenements.h"
-#include "console/journal/JournalEnvoiCourrier.h"
 #include "console/miseajour/FabriqueClientSvcMajConsole.h"
 #include "console/principale/FormePrincipaleAdminServeur.h"
 #include "console/registre/GestionServeursAdministres.h"
 #include "console/tests/ClientSvcMajNeutreEssai.h"
 #include "console/tests/ReponsesDialoguesEssai.h"
-#include "console/tests/VeilleBoiteEssai.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/Utf.h"
 #include "http/sessions/SessionsClientsHttp.h"
 #include "invocation/tests/ProcessusServeurEssai.h"
-#include "mail/ecrans/DemandeParametresInternet.h"
-#include "mail/ecrans/ImplAncienEditeurParametresEmails.h"
-#include "mail/stockage/I_StockageParametresInternet.h"
 #include "platform/registre/Registre.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
@@ -52,12 +45,7 @@
 #include "testing/ParametresEssai.h"
 #include "testing/ReglagesRestaures.h"
 #include "testing/serveur_essai/administration/ServiceAdministrationApplicatifEssai.vxd.h"
-#include "testing/serveur_essai/clients/ControleServeurEssai.h"
-#include "testing/serveur_essai/courriel/ServiceEnvoiMailServeurEssai.h"
-#include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
-#include "ui/controls/cases/VXRadioCheck.h"
-#include "ui/controls/libelles/VXLabel.h"
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/drawing/images/CacheImages.h"
@@ -218,19 +206,6 @@ protected:
         Parametres(std::move(AMots));
         return std::make_unique<TConsoleObservee>(
             IdentiteEssai(), RefPtr<IBouclePrincipale>(Boucle.get()), FDossier.Dossier("donnees"));
-    }
-    // The console administering the server of 127.0.0.1:APort from a distance.
-    std::unique_ptr<TConsoleObservee> ConsoleDistante(std::uint16_t APort) {
-        return Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
-                        Utf8VersUtf16(std::to_string(APort))});
-    }
-    // Turns the loop until AServeur is connected and offers AService, or
-    // until AFin.
-    void AttendreService(TGestionServeurAdministreSignale& AServeur, const TGUID& AService,
-                         std::chrono::steady_clock::time_point AFin) {
-        while (!(AServeur.EstConnecte() && AServeur.ServiceRecense(AService)) &&
-               std::chrono::steady_clock::now() < AFin)
-            Boucle->TraiterUnTour(nullptr, 50);
     }
 
     RefPtr<TBoucleQt> Boucle;
@@ -508,7 +483,8 @@ TEST_F(ApplicationConsole,
     ASSERT_TRUE(serveur.Demarre());
     const auto pret = serveur.AttendrePret(10s, true);
     ASSERT_TRUE(pret && pret->Port);
-    auto console = ConsoleDistante(*pret->Port);
+    auto console = Console({u"-AdminDistance", u"-AdresseServeur", u"127.0.0.1", u"-PortServeur",
+                            Utf8VersUtf16(std::to_string(*pret->Port))});
     bool connecte = false, services = false, verrouille = false, affiche = false;
     bool deverrouille = false, exceptionRecue = false, rapportLu = false;
     std::vector<String> loginsProposes;
@@ -519,10 +495,12 @@ TEST_F(ApplicationConsole,
         auto verrou = AConsole.Get<IVerrouillageAdministrationAuthentification>();
         TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
         ASSERT_NE(tcp, nullptr);
+        const auto fin = std::chrono::steady_clock::now() + 15s;
         // Connected, then the server's services fetched: the login needs
         // its authentication service.
-        AttendreService(*tcp, IServiceASAuthentification::IID,
-                        std::chrono::steady_clock::now() + 15s);
+        while (!(tcp->EstConnecte() && tcp->ServiceRecense(IServiceASAuthentification::IID)) &&
+               std::chrono::steady_clock::now() < fin)
+            Boucle->TraiterUnTour(nullptr, 50);
         connecte = tcp->EstConnecte();
         services = tcp->ServiceRecense(IServiceASAuthentification::IID);
         erreur = tcp->DerniereErreur();
@@ -565,80 +543,6 @@ TEST_F(ApplicationConsole,
     EXPECT_TRUE(exceptionRecue) << "the server's test exception did not come back";
     EXPECT_TRUE(rapportLu) << "the test exception never reached the server";
     EXPECT_EQ(imprevus, 0) << "no second login was asked";
-}
-
-// The workstation's e-mail settings as the console opens them over the
-// server it shows: the server's sending choices and journal button are
-// offered, and the journal shown is that server's.
-TEST_F(ApplicationConsole, LesParametresEMailDuPosteOuvrentLeJournalDuServeurAffiche) {
-    using namespace std::chrono_literals;
-    TDossierTemporaire controle;
-    const std::string cheminControle = (controle.Chemin() / "controle").string();
-    essai::TProcessusServeurEssai serveur(
-        {"--port", "0", "--profil", "serveur-http", "--controle", cheminControle}, false);
-    ASSERT_TRUE(serveur.Demarre());
-    const auto pret = serveur.AttendrePret(10s, true);
-    ASSERT_TRUE(pret && pret->Port);
-    // Three entries of the server's own journal, one of them not asked for.
-    for (const char* categorie : {"HIST", "SECURITE", "AUTRE"})
-        ASSERT_EQ(
-            essai::TControleServeurEssai(cheminControle)
-                .Envoyer({essai::kCommandeJournalCourriel, "1", "0", categorie, "1", "0"}, 30s),
-            std::optional<std::string>("OK"));
-    InscrireStockageParametresInternetConsole();
-    InscrireJournalEnvoiMailConsole();
-    auto console = ConsoleDistante(*pret->Port);
-    bool affiche = false, editeurOuvert = false, boutonVisible = false, boutonActif = false;
-    String titre;
-    std::optional<std::size_t> lignes;
-    console->PendantExecution = [&](TConsoleObservee& AConsole) {
-        auto registre = AConsole.Get<IGestionServeursAdministres>();
-        TGestionServeurAdministreSignale* tcp = registre->GetServeur(kIdentifiantServeurTcp);
-        ASSERT_NE(tcp, nullptr);
-        const auto fin = std::chrono::steady_clock::now() + 15s;
-        AttendreService(*tcp, IServiceASAuthentification::IID, fin);
-        // The server's other services come with the login's session.
-        TReponsesDialogues reponses;
-        reponses.Logins = {Identifiants{u"essai", u"Essai-mot-de-passe"}};
-        AConsole.FormePrincipale()->BoutonVerrou()->Click();
-        AttendreService(*tcp, IServiceEnvoiMailServeur::IID, fin);
-        affiche = AConsole.FormePrincipale()->EntiteAffichee() == tcp &&
-                  tcp->ServiceRecense(IServiceEnvoiMailServeur::IID);
-        if (!affiche) return;
-
-        const RefPtr<IStockageParametresInternet> stockage =
-            AConsole.Get<IStockageParametresInternet>();
-        auto* editeur = dynamic_cast<TAncienEditeurParametresEmails*>(
-            stockage->GetEditeurParametresEMails().get());
-        ASSERT_NE(editeur, nullptr);
-        editeur->AvantAffichage = [&](TFicheParametresInternet& AFiche) {
-            editeurOuvert = true;
-            boutonVisible = AFiche.btnJournalEvt->Visible();
-            AFiche.rbParamServeur->SetChecked(true);
-            boutonActif = AFiche.btnJournalEvt->Enabled();
-            if (boutonActif) {
-                TVeilleBoiteEssai veille([&](TVXCustomBoiteDeDialogue& ABoite) {
-                    titre = ABoite.Caption();
-                    if (auto* cadre = dynamic_cast<TFrameJournalDesEvenements*>(ABoite.Controle()))
-                        lignes = cadre->Pages().Nombre();
-                });
-                AFiche.btnJournalEvt->Click();
-            }
-            // Closed, once it shows, without keeping anything.
-            QTimer::singleShot(0, [&AFiche] { AFiche.BtnAnnuler->Click(); });
-        };
-        EXPECT_FALSE(TDemandeParametresInternet::EditerParametres(stockage.get(), false, nullptr));
-        editeur->AvantAffichage = nullptr;
-    };
-    console->Execute();
-    DefinirOuvreurJournalEnvoiMail(nullptr);
-    EXPECT_TRUE(console->ErreursPhase1.empty()) << Utf16VersUtf8(console->ErreursPhase1.at(0));
-    ASSERT_TRUE(affiche) << "the console did not show the test server with its e-mail service";
-    EXPECT_TRUE(editeurOuvert);
-    EXPECT_TRUE(boutonVisible) << "no journal button for the shown server";
-    EXPECT_TRUE(boutonActif);
-    EXPECT_EQ(Utf16VersUtf8(titre), "Journal d'envoi d'emails par le serveur ORVANNE");
-    EXPECT_EQ(lignes, std::optional<std::size_t>(2)) << "the server's HIST and SECURITE entries";
 }
 
 // Every picture the console names while it starts and shows its first

@@ -1,6 +1,7 @@
 #include "mail/journal/SourceJournalEnvoiCourrier.h"
 
 #include "invocation/gestionnaire/RechercheInterlocuteursPublics.h"
+#include "mail/resultats/ServiceApp_EnvoiMailServeur.h"
 #include "updates/client/ClientSvcMaj.h"
 
 namespace vx {
@@ -17,7 +18,7 @@ RefPtr<IServiceEnvoiMailServeur> TSourceJournalEvenementEnvoiCourrier::TrouverSe
 
 RefPtr<IDOMDocument> TSourceJournalEvenementEnvoiCourrier::GetDocumentJournal(
     const TypeCategoriesJournal& ACategories, std::int32_t AIndiceJournal) {
-    const RefPtr<IServiceEnvoiMailServeur> service = FService ? FService : TrouverService();
+    const RefPtr<IServiceEnvoiMailServeur> service = TrouverService();
     if (!service) return nullptr;
     const String texte = service->GetJournal(ACategories, AIndiceJournal);
     if (texte.empty()) return nullptr;

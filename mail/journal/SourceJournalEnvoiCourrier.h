@@ -1,22 +1,21 @@
 #pragma once
-// TSourceJournalEvenementEnvoiCourrier: the e-mail sending journal of a
-// server, read through its e-mail service (IServiceEnvoiMailServeur) for
-// the journal viewer: the service it was made with, else the connected
-// server's. The connected server's peer is the published one offering the
-// servers' function, or the first peer behind the published relay that
+// TSourceJournalEvenementEnvoiCourrier: the e-mail sending journal of the
+// connected server, read through its e-mail service (IServiceEnvoiMailServeur)
+// for the journal viewer. The server's peer is the published one offering
+// the servers' function, or the first peer behind the published relay that
 // offers it.
 //
 //   RefPtr<ISourceJournalEvenements> source(Creer<TSourceJournalEvenementEnvoiCourrier>());
-//   ... Creer<TSourceJournalEvenementEnvoiCourrier>(service);  // that server's
 //   RefPtr<IDOMDocument> page = source->GetDocumentJournal({u"HIST"}, 0);  // nil: nothing
 
 #include <cstdint>
 
 #include "foundation/objects/ObjetInterfacable.h"
-#include "mail/resultats/ServiceApp_EnvoiMailServeur.h"
 #include "updates/journal/I_SourceJournalEvenements.h"
 
 namespace vx {
+
+class IServiceEnvoiMailServeur;
 
 // The functions of the server's peer, and of the relay it may sit behind.
 inline constexpr std::int32_t kFonctionsServeurJournalEnvoiCourrier = 2;
@@ -25,15 +24,10 @@ inline constexpr std::int32_t kFonctionsRelaisJournalEnvoiCourrier = 1;
 class TSourceJournalEvenementEnvoiCourrier
     : public Implements<TObjetInterfacable, ISourceJournalEvenements> {
 public:
-    TSourceJournalEvenementEnvoiCourrier() = default;
-    // Reads AService's journal (nil: the connected server's).
-    explicit TSourceJournalEvenementEnvoiCourrier(RefPtr<IServiceEnvoiMailServeur> AService)
-        : FService(std::move(AService)) {}
-
-    // The server's page loaded in a new document; nil when no service was
-    // given and no server is connected or its peer offers no e-mail
-    // service, or when the answer is empty. The server's failures and an answer that does not read
-    // reach the caller.
+    // The server's page loaded in a new document; nil when no server is
+    // connected, its peer offers no e-mail service, or its answer is
+    // empty. The server's failures and an answer that does not read reach
+    // the caller.
     RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
                                             std::int32_t AIndiceJournal) override;
     // Raises: the server offers no extraction of this journal.
@@ -41,9 +35,6 @@ public:
 
     // The connected server's e-mail service; nil when there is none.
     static RefPtr<IServiceEnvoiMailServeur> TrouverService();
-
-private:
-    RefPtr<IServiceEnvoiMailServeur> FService;
 };
 
 }  // namespace vx
