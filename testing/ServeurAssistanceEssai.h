@@ -37,11 +37,7 @@ namespace vx::tests {
 
 class TServeurAssistanceEssai {
 public:
-    struct Reponse {
-        int Statut = 200;
-        std::string Type = "application/json";
-        std::string Corps;
-    };
+    using Reponse = TReponseHttplibEssai;
     struct Requete {
         std::string Methode;
         std::string Chemin;
@@ -164,14 +160,12 @@ private:
                                             R"({"Statut":0,"UploadStatus":0,"NomFichier":")" + nom +
                                                 R"(","IdentifiantFichier":"id-)" + nom + R"("})"};
                 }
-                r.status = reponse.Statut;
-                r.set_content(reponse.Corps, reponse.Type.c_str());
+                reponse.Appliquer(r);
             });
         FServeur.Http().Post(api + "Mail", [this](const httplib::Request& q, httplib::Response& r) {
             std::lock_guard verrou(FVerrou);
             Noter(q);
-            r.status = ReponseMail.Statut;
-            r.set_content(ReponseMail.Corps, ReponseMail.Type.c_str());
+            ReponseMail.Appliquer(r);
         });
         const auto site = [this](const httplib::Request& q, httplib::Response& r) {
             std::lock_guard verrou(FVerrou);
@@ -181,8 +175,7 @@ private:
                 r.set_content("jeton refusé", "text/plain");
                 return;
             }
-            r.status = ReponseSite.Statut;
-            r.set_content(ReponseSite.Corps, ReponseSite.Type.c_str());
+            ReponseSite.Appliquer(r);
         };
         FServeur.Http().Post("/site/demanderappeltelephonique-connect.php", site);
         FServeur.Http().Post("/forum/token/", site);

@@ -27,6 +27,18 @@
 
 namespace vx::tests {
 
+// What a test peer answers to a request: its status, content type and body.
+struct TReponseHttplibEssai {
+    int Statut = 200;
+    std::string Type = "application/json";
+    std::string Corps;
+
+    void Appliquer(httplib::Response& AReponse) const {
+        AReponse.status = Statut;
+        AReponse.set_content(Corps, Type.c_str());
+    }
+};
+
 class TServeurHttplibEssai {
 public:
     explicit TServeurHttplibEssai(const std::shared_ptr<plateforme::CertificatX509>& ACertificat,

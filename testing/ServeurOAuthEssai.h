@@ -41,11 +41,7 @@ namespace vx::tests {
 
 class TServeurOAuthEssai {
 public:
-    struct Reponse {
-        int Statut = 200;
-        std::string Type = "application/json";
-        std::string Corps;
-    };
+    using Reponse = TReponseHttplibEssai;
     struct Requete {
         std::string Chemin;
         std::string Corps;
@@ -122,8 +118,7 @@ private:
                 else
                     reponse = Repondre(q.path, q);
             }
-            r.status = reponse.Statut;
-            r.set_content(reponse.Corps, reponse.Type.c_str());
+            reponse.Appliquer(r);
         });
     }
 

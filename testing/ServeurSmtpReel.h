@@ -29,11 +29,11 @@ class TServeurSmtpReel {
 public:
     struct Options {
         std::string Mode = "clair";  // "clair", "starttls", "implicite"
-        std::shared_ptr<plateforme::CertificatX509> Certificat;
+        std::shared_ptr<plateforme::CertificatX509> Certificat{};
         std::string Login = "login", MotDePasse = "pwd", Jeton = "jeton";
-        std::vector<std::string> Refuses;
-        std::vector<std::string> MethodesExclues;  // AUTH mechanisms not offered
-        double DelaiEhlo = 0;                      // seconds before the EHLO answer
+        std::vector<std::string> Refuses{};
+        std::vector<std::string> MethodesExclues{};  // AUTH mechanisms not offered
+        double DelaiEhlo = 0;                        // seconds before the EHLO answer
     };
 
     TServeurSmtpReel(const std::string& AScript, const Options& AOptions) {

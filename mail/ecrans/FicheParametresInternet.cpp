@@ -1,9 +1,11 @@
 #include "mail/ecrans/FicheParametresInternet.h"
 
 #include <mutex>
+#include <optional>
 
 #include "database/netbase/EtatClavier.h"
 #include "foundation/core/Exception.h"
+#include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/shell/OuvertureShell.h"
 #include "foundation/text/ChainesBase.h"
 #include "foundation/text/Format.h"
@@ -204,9 +206,19 @@ TFicheParametresInternet::TFicheParametresInternet(
     // Who sends: asked of the server's service, when there is one.
     CBConserverUneCopie->SetVisible(!FMasquerCopie);
     EditAdresseDesCopies->SetVisible(!FMasquerCopie);
+    // A server that cannot answer leaves the settings this workstation's:
+    // the form still opens.
+    std::optional<bool> permetEnvoi;
     if (FServiceEnvoi && FInformation && FInformation->GetGenre() != GAI_Indefini) {
+        try {
+            permetEnvoi = FServiceEnvoi->PermetEnvoi();
+        } catch (const std::exception&) {
+            AbandonnerErreur(u"TFicheParametresInternet.PermetEnvoi");
+        }
+    }
+    if (permetEnvoi) {
         String texte;
-        if (FServiceEnvoi->PermetEnvoi()) {
+        if (*permetEnvoi) {
             texte = ChargerChaineRessource(FicheParametresInternet_RS_ServeurPrendEnCharge);
             FChoixServeur = true;
         } else {

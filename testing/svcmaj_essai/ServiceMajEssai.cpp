@@ -9,6 +9,7 @@
 #include "invocation/abonnes/AbonneInterlocuteurVide.h"
 #include "invocation/attente/TimeoutInterlocuteur.h"
 #include "invocation/automatique/SerialisationAuto.h"
+#include "invocation/communication/FermetureLiaison.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
 #include "invocation/trames/Autorisations.h"
@@ -145,17 +146,8 @@ void TServiceMajEssai::Arreter() {
             static_cast<IAbonneInterlocuteur*>(FAbonne.get()));
         FAbonne = nullptr;
     }
-    try {
-        if (FConnecteur) FConnecteur->Activer(false);
-        if (FPeer) FPeer->SetConnecte(false);
-    } catch (...) {
-        AbandonnerErreur(u"TServiceMajEssai.Arreter");
-    }
-    if (FPeer) {
-        // The proxies hold this object: let go of them.
-        FPeer->GetListeProxies().Vider();
-        FPeer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
-    }
+    // The proxies hold this object: the link lets go of them.
+    FermerLiaison(FConnecteur.get(), FPeer.get(), u"TServiceMajEssai.Arreter");
     FPeer = nullptr;
     FConnecteur = nullptr;
     FPoint = nullptr;

@@ -13,15 +13,13 @@ here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import distance_segment, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "ui/drawing/images/bouclier"
 NOM = "BouclierUAC"
 
+# The 96-DPI picture's size; its master is twice as large.
 TAILLE = 16
-# (size, file name suffix): the 96-DPI picture and its double master.
-TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
-SUR_ECHANTILLONS = 4
 
 COULEUR_GAUCHE = (0x1E, 0x4F, 0x9C)
 COULEUR_DROITE = (0x4A, 0x86, 0xD6)
@@ -73,35 +71,8 @@ def echantillon(px, py):
     return COULEUR_GAUCHE if px < 0.5 else COULEUR_DROITE
 
 
-def dessiner(taille):
-    lignes = []
-    n = SUR_ECHANTILLONS * SUR_ECHANTILLONS
-    for y in range(taille):
-        ligne = bytearray()
-        for x in range(taille):
-            somme = [0, 0, 0]
-            couverts = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    c = echantillon((x + (sx + 0.5) / SUR_ECHANTILLONS) / taille,
-                                    (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille)
-                    if c is not None:
-                        couverts += 1
-                        for i in range(3):
-                            somme[i] += c[i]
-            if couverts:
-                couleur = tuple(round(s / couverts) for s in somme)
-                ligne += bytes(couleur + (round(255 * couverts / n),))
-            else:
-                ligne += bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
-    for taille, suffixe in TAILLES:
-        (DOSSIER / f"{NOM}{suffixe}.png").write_bytes(png(dessiner(taille), taille))
+    ecrire_avec_maitre(DOSSIER, NOM, TAILLE, lambda pixels: echantillonner(pixels, echantillon))
 
 
 if __name__ == "__main__":

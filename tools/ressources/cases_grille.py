@@ -9,7 +9,7 @@ colour or a shape here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import SUR_ECHANTILLONS, distance_segment, png, points_pixel
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "ui/grid/moteur/images"
 
@@ -26,7 +26,6 @@ CASES = [
     ("cocheInactiveAvecCadre", "CocheInactiveAvecCadrePetit", None, False),
 ]
 TAILLE_NORMALE, TAILLE_PETITE = 16, 12
-SUR_ECHANTILLONS = 4
 
 
 def dessiner(taille, coche, actif):
@@ -46,16 +45,10 @@ def dessiner(taille, coche, actif):
             if x == marge or y == marge or x == taille - marge - 1 or y == taille - marge - 1:
                 ligne += bytes(cadre + (255,))
                 continue
-            couverture = 0
-            if coche:
-                for sy in range(SUR_ECHANTILLONS):
-                    for sx in range(SUR_ECHANTILLONS):
-                        px = (x + (sx + 0.5) / SUR_ECHANTILLONS) / taille
-                        py = (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille
-                        d = min(distance_segment(px, py, *trait[i], *trait[i + 1])
-                                for i in range(len(trait) - 1))
-                        if d * taille <= epaisseur / 2:
-                            couverture += 1
+            points = list(points_pixel(x, y, taille, taille)) if coche else []
+            couverture = sum(1 for px, py in points
+                             if min(distance_segment(px, py, *trait[i], *trait[i + 1])
+                                    for i in range(len(trait) - 1)) * taille <= epaisseur / 2)
             a = couverture / (SUR_ECHANTILLONS * SUR_ECHANTILLONS)
             pixel = tuple(round(f * (1 - a) + c * a) for f, c in zip(fond, coche or fond))
             ligne += bytes(pixel + (255,))

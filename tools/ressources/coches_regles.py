@@ -14,14 +14,12 @@ a colour or a shape here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import d_une_couleur, distance_segment, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 
+# The 96-DPI pictures' size; their masters are twice as large.
 TAILLE = 16
-# (size, file name suffix): the 96-DPI picture and its double master.
-TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
-SUR_ECHANTILLONS = 4
 
 # (resource name, colour, strokes); a stroke is a polyline in fractions of
 # the picture's size. The names are those the view's mark-up asks for.
@@ -40,32 +38,21 @@ MARQUES = [
 EPAISSEUR = 2.4
 
 
-def dessiner(taille, couleur, traits):
+def trace(traits):
+    """Whether a point lies on the strokes."""
     segments = [(t[i], t[i + 1]) for t in traits for i in range(len(t) - 1)]
-    lignes = []
-    for y in range(taille):
-        ligne = bytearray()
-        for x in range(taille):
-            couverture = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    px = (x + (sx + 0.5) / SUR_ECHANTILLONS) / taille
-                    py = (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille
-                    d = min(distance_segment(px, py, *a, *b) for a, b in segments)
-                    if d * TAILLE <= EPAISSEUR / 2:
-                        couverture += 1
-            alpha = round(255 * couverture / (SUR_ECHANTILLONS * SUR_ECHANTILLONS))
-            ligne += bytes(couleur + (alpha,)) if alpha else bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
+
+    def couvert(px, py):
+        d = min(distance_segment(px, py, *a, *b) for a, b in segments)
+        return d * TAILLE <= EPAISSEUR / 2
+    return couvert
 
 
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
     for nom, couleur, traits in MARQUES:
-        for taille, suffixe in TAILLES:
-            (DOSSIER / f"{nom}{suffixe}.png").write_bytes(
-                png(dessiner(taille, couleur, traits), taille))
+        couleur_en = d_une_couleur(couleur, trace(traits))
+        ecrire_avec_maitre(DOSSIER, nom, TAILLE,
+                           lambda pixels, c=couleur_en: echantillonner(pixels, c))
 
 
 if __name__ == "__main__":

@@ -14,8 +14,7 @@ committed.
 
 from pathlib import Path
 
-from dessin_png import png
-from images_barre_serveurs import echantillonner
+from dessin_png import echantillonner_rgba, png
 
 DOSSIER = (Path(__file__).resolve().parent.parent.parent
            / "console/serveurhttp/bandeau/images")
@@ -40,7 +39,7 @@ def diode(echelle, couleur):
         reflet = ((x - 0.38) ** 2 + (y - 0.36) ** 2) ** 0.5 < 0.12
         return (clair if reflet else couleur) + (255,)
 
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def main():

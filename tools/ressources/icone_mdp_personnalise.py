@@ -11,15 +11,13 @@ colour or the shape here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import d_une_couleur, distance_segment, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 NOM = "IconeMdpPersonnalise"
 
+# The 96-DPI picture's size; its master is twice as large.
 TAILLE = 16
-# (size, file name suffix): the 96-DPI picture and its double master.
-TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
-SUR_ECHANTILLONS = 4
 
 COULEUR = (0xC8, 0x8A, 0x00)
 # The ring, in fractions of the picture's size, and the shaft with its two
@@ -45,26 +43,9 @@ def couvert(px, py):
     return min(distance_segment(px, py, *a, *b) for a, b in TRAITS) * TAILLE <= EPAISSEUR_TRAIT / 2
 
 
-def dessiner(taille):
-    lignes = []
-    for y in range(taille):
-        ligne = bytearray()
-        for x in range(taille):
-            n = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    n += couvert((x + (sx + 0.5) / SUR_ECHANTILLONS) / taille,
-                                 (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille)
-            alpha = round(255 * n / (SUR_ECHANTILLONS * SUR_ECHANTILLONS))
-            ligne += bytes(COULEUR + (alpha,)) if alpha else bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
-    for taille, suffixe in TAILLES:
-        (DOSSIER / f"{NOM}{suffixe}.png").write_bytes(png(dessiner(taille), taille))
+    ecrire_avec_maitre(DOSSIER, NOM, TAILLE,
+                       lambda pixels: echantillonner(pixels, d_une_couleur(COULEUR, couvert)))
 
 
 if __name__ == "__main__":

@@ -11,15 +11,13 @@ here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import png
+from dessin_png import d_une_couleur, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 NOM = "+AjoutItem"
 
+# The 96-DPI picture's size; its master is twice as large.
 TAILLE = 16
-# (size, file name suffix): the 96-DPI picture and its double master.
-TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
-SUR_ECHANTILLONS = 4
 
 COULEUR = (0x2E, 0x8B, 0x2E)
 # The two bars, in fractions of the picture's size: half their thickness
@@ -34,26 +32,9 @@ def couvert(px, py):
         dy <= DEMI_EPAISSEUR and dx <= DEMI_LONGUEUR)
 
 
-def dessiner(taille):
-    lignes = []
-    for y in range(taille):
-        ligne = bytearray()
-        for x in range(taille):
-            n = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    n += couvert((x + (sx + 0.5) / SUR_ECHANTILLONS) / taille,
-                                 (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille)
-            alpha = round(255 * n / (SUR_ECHANTILLONS * SUR_ECHANTILLONS))
-            ligne += bytes(COULEUR + (alpha,)) if alpha else bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
-    for taille, suffixe in TAILLES:
-        (DOSSIER / f"{NOM}{suffixe}.png").write_bytes(png(dessiner(taille), taille))
+    ecrire_avec_maitre(DOSSIER, NOM, TAILLE,
+                       lambda pixels: echantillonner(pixels, d_une_couleur(COULEUR, couvert)))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ committed.
     python3 tools/ressources/image_planning_serveur.py
 """
 
-from images_barre_serveurs import echantillonner
+from dessin_png import echantillonner_rgba
 from images_console import (ARDOISE, BLEU, BLEU_CLAIR, DOSSIER, FEUILLE, ORANGE, TRAIT, VERT,
                             arrondi, png)
 
@@ -54,7 +54,7 @@ def socle(x, y):
 
 
 def image(cote):
-    return png(echantillonner(cote, cote, lambda x, y: feuille(x, y) or socle(x, y)), cote)
+    return png(echantillonner_rgba(cote, cote, lambda x, y: feuille(x, y) or socle(x, y)), cote)
 
 
 def main():

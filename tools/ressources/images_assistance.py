@@ -25,8 +25,7 @@ committed.
 import math
 from pathlib import Path
 
-from dessin_png import distance_segment, png
-from images_barre_serveurs import echantillonner
+from dessin_png import distance_segment, echantillonner_rgba, png
 from images_console import arrondi
 
 RACINE = Path(__file__).resolve().parent.parent.parent
@@ -196,10 +195,10 @@ def main():
     for echelle, suffixe in ((1, ""), (2, "@2x")):
         for nom, (forme, cote) in ACTIONS.items():
             c = cote * echelle
-            (DOSSIER_ACTIONS / f"{nom}{suffixe}.png").write_bytes(png(echantillonner(c, c, forme), c))
+            (DOSSIER_ACTIONS / f"{nom}{suffixe}.png").write_bytes(png(echantillonner_rgba(c, c, forme), c))
         c = 28 * echelle
         (DOSSIER_CONSOLE / f"AssistanceLogoVelmont{suffixe}.png").write_bytes(
-            png(echantillonner(c, c, logo_velmont), c))
+            png(echantillonner_rgba(c, c, logo_velmont), c))
 
 
 if __name__ == "__main__":

@@ -20,10 +20,9 @@ committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import distance_segment, echantillonner_rgba, png
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/barre/images"
-SUR_ECHANTILLONS = 4
 
 # The arrows: one state is LARGEUR_FLECHE x HAUTEUR_FLECHE at 96 DPI.
 LARGEUR_FLECHE = 28
@@ -45,33 +44,6 @@ DIODES = [("DiodeVerte", (0x2E, 0xB8, 0x5C)), ("DiodeRouge", (0xE0, 0x3A, 0x3A))
 COTE_SERVEUR = 48
 
 
-def echantillonner(largeur, hauteur, couleur_en):
-    """Rows of RGBA bytes: couleur_en(x, y) gives an (r, g, b, a) or None
-    at a point in fractions of the picture; pixels are averaged over
-    SUR_ECHANTILLONS x SUR_ECHANTILLONS points."""
-    lignes = []
-    n = SUR_ECHANTILLONS * SUR_ECHANTILLONS
-    for y in range(hauteur):
-        ligne = bytearray()
-        for x in range(largeur):
-            somme = [0, 0, 0, 0]
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    c = couleur_en((x + (sx + 0.5) / SUR_ECHANTILLONS) / largeur,
-                                   (y + (sy + 0.5) / SUR_ECHANTILLONS) / hauteur)
-                    if c:
-                        for i in range(3):
-                            somme[i] += c[i] * c[3]
-                        somme[3] += c[3]
-            if somme[3]:
-                ligne += bytes([round(somme[i] / somme[3]) for i in range(3)] +
-                               [round(somme[3] / n)])
-            else:
-                ligne += bytes(4)
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def fleche(echelle, vers_le_haut):
     largeur, hauteur = LARGEUR_FLECHE * echelle, HAUTEUR_FLECHE * echelle
     haut, bas = (0.28, 0.72) if vers_le_haut else (0.72, 0.28)
@@ -84,7 +56,7 @@ def fleche(echelle, vers_le_haut):
 
     bandes = []
     for couleur in COULEURS_FLECHE:
-        bandes.append(echantillonner(largeur, hauteur,
+        bandes.append(echantillonner_rgba(largeur, hauteur,
                                      lambda x, y, c=couleur: c + (255,) if forme(x, y) else None))
     lignes = [b"".join(bande[y] for bande in bandes) for y in range(hauteur)]
     return png(lignes, largeur * len(COULEURS_FLECHE), hauteur)
@@ -105,7 +77,7 @@ def diode(echelle, couleur):
         reflet = ((x - 0.38) ** 2 + (y - 0.36) ** 2) ** 0.5 < 0.13
         return (clair if reflet else couleur) + (255,)
 
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def dans(x, y, g, h, d, b):
@@ -132,7 +104,7 @@ def armoire(x, y, g, h, d, b):
 
 def serveur(echelle):
     cote = COTE_SERVEUR * echelle
-    return png(echantillonner(cote, cote, lambda x, y: armoire(x, y, 0.27, 0.06, 0.73, 0.94)),
+    return png(echantillonner_rgba(cote, cote, lambda x, y: armoire(x, y, 0.27, 0.06, 0.73, 0.94)),
                cote)
 
 
@@ -148,7 +120,7 @@ def serveurs_distants(echelle):
             return (0xF2, 0xB1, 0x34, 255)  # the link
         return None
 
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def main():

@@ -21,8 +21,7 @@ committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
-from images_barre_serveurs import echantillonner
+from dessin_png import distance_segment, echantillonner_rgba, png
 
 DOSSIER = (Path(__file__).resolve().parent.parent.parent
            / "ui/selection/colonnes/images")
@@ -66,7 +65,7 @@ def sigma(echelle, couleur):
             return couleur + (255,)
         return None
 
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def tuile(x, y, couleur):
@@ -98,7 +97,7 @@ def niveau(echelle, chiffre):
             if c and any(distance_segment(x, y, *a, *b) <= demi for a, b in traits):
                 return trace + (255,)
             return c
-        bandes.append(echantillonner(cote, cote, en))
+        bandes.append(echantillonner_rgba(cote, cote, en))
     lignes = [b"".join(bande[y] for bande in bandes) for y in range(cote)]
     return png(lignes, cote * len(ETATS_NIVEAU), cote)
 
@@ -114,7 +113,7 @@ def palette(echelle):
             return (0x50, 0x55, 0x5C, 255)  # the frame and the gaps
         return couleurs[(x >= 0.5) + 2 * (y >= 0.5)] + (255,)
 
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def main():

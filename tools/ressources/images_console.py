@@ -23,8 +23,8 @@ committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
-from images_barre_serveurs import armoire, dans, echantillonner
+from dessin_png import distance_segment, echantillonner_rgba, png
+from images_barre_serveurs import armoire, dans
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/principale/images"
 
@@ -81,7 +81,7 @@ def anneaux(x, y, g, h, d, b, clair=False):
 def icone_planning(cote):
     def en(x, y):
         return anneaux(x, y, 0.10, 0.14, 0.90, 0.90) or planning(x, y, 0.10, 0.14, 0.90, 0.90)
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def globe(x, y, cx, cy, r):
@@ -106,7 +106,7 @@ def globe(x, y, cx, cy, r):
 
 
 def icone_net(cote):
-    return png(echantillonner(cote, cote, lambda x, y: globe(x, y, 0.5, 0.5, 0.42)), cote)
+    return png(echantillonner_rgba(cote, cote, lambda x, y: globe(x, y, 0.5, 0.5, 0.42)), cote)
 
 
 def plus(x, y, cx, cy, r):
@@ -124,7 +124,7 @@ def plus(x, y, cx, cy, r):
 def icone_ajouter_serveur(cote):
     def en(x, y):
         return plus(x, y, 0.70, 0.72, 0.25) or armoire(x, y, 0.14, 0.06, 0.60, 0.94)
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def logo(echelle):
@@ -154,7 +154,7 @@ def logo(echelle):
                     return couleur
         return None
 
-    return png(echantillonner(largeur, hauteur, en), largeur, hauteur)
+    return png(echantillonner_rgba(largeur, hauteur, en), largeur, hauteur)
 
 
 def logo_assistance(echelle):
@@ -163,7 +163,7 @@ def logo_assistance(echelle):
     def en(x, y):
         return (anneaux(x, y, 0.10, 0.14, 0.90, 0.90, True)
                 or planning(x, y, 0.10, 0.14, 0.90, 0.90, True))
-    return png(echantillonner(cote, cote, en), cote)
+    return png(echantillonner_rgba(cote, cote, en), cote)
 
 
 def cadenas(x, y, cx, cy, l):
@@ -194,7 +194,7 @@ def accueil(echelle):
         return (anneaux(ux, y, 0.22, 0.16, 1.02, 0.88)
                 or planning(ux, y, 0.22, 0.16, 1.02, 0.88))
 
-    return png(echantillonner(largeur, hauteur, en), largeur, hauteur)
+    return png(echantillonner_rgba(largeur, hauteur, en), largeur, hauteur)
 
 
 def main():

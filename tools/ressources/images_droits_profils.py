@@ -12,13 +12,12 @@ or a shape here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import distance_segment, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/users/images"
 
+# The 96-DPI pictures' size; their masters are twice as large.
 TAILLE = 16
-TAILLES = [(TAILLE, ""), (2 * TAILLE, "@2x")]
-SUR_ECHANTILLONS = 4
 BLEU = (0x1E, 0x6F, 0xC8)
 AMBRE = (0xF0, 0xA2, 0x00)
 BLANC = (0xFF, 0xFF, 0xFF)
@@ -52,35 +51,10 @@ def couleur_attention(px, py):
 MARQUES = [("infos", couleur_infos), ("AttentionPetit", couleur_attention)]
 
 
-def dessiner(taille, couleur):
-    lignes = []
-    n = SUR_ECHANTILLONS * SUR_ECHANTILLONS
-    for y in range(taille):
-        ligne = bytearray()
-        for x in range(taille):
-            somme = [0, 0, 0]
-            couverture = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    c = couleur((x + (sx + 0.5) / SUR_ECHANTILLONS) / taille,
-                                (y + (sy + 0.5) / SUR_ECHANTILLONS) / taille)
-                    if c:
-                        couverture += 1
-                        somme = [s + v for s, v in zip(somme, c)]
-            if couverture:
-                rgb = tuple(round(s / couverture) for s in somme)
-                ligne += bytes(rgb + (round(255 * couverture / n),))
-            else:
-                ligne += bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
     for nom, couleur in MARQUES:
-        for taille, suffixe in TAILLES:
-            (DOSSIER / f"{nom}{suffixe}.png").write_bytes(png(dessiner(taille, couleur), taille))
+        ecrire_avec_maitre(DOSSIER, nom, TAILLE,
+                           lambda pixels, couleur=couleur: echantillonner(pixels, couleur))
 
 
 if __name__ == "__main__":

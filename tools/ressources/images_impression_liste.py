@@ -10,10 +10,9 @@ here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import distance_segment, echantillonner, png
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "ui/listviews/impression/images"
-SUR = 4
 
 ENCRE = (0x40, 0x40, 0x40)
 PAPIER = (0xFF, 0xFF, 0xFF)
@@ -25,27 +24,13 @@ def dessiner(largeur, hauteur, formes):
     """Each shape is (kind, colour, ...): "rect" x0 y0 x1 y1 filled, "trait"
     x0 y0 x1 y1 thickness, "poly" [(x, y), ...] filled; later shapes cover
     earlier ones. Coordinates in pixels, coverage by supersampling."""
-    lignes = []
-    for y in range(hauteur):
-        ligne = bytearray()
-        for x in range(largeur):
-            r = g = b = a = 0.0
-            for sy in range(SUR):
-                for sx in range(SUR):
-                    px, py = x + (sx + 0.5) / SUR, y + (sy + 0.5) / SUR
-                    couleur = None
-                    for forme in formes:
-                        if dedans(forme, px, py):
-                            couleur = forme[1]
-                    if couleur:
-                        r, g, b, a = r + couleur[0], g + couleur[1], b + couleur[2], a + 1
-            n = SUR * SUR
-            if a == 0:
-                ligne += bytes((0, 0, 0, 0))
-            else:
-                ligne += bytes((round(r / a), round(g / a), round(b / a), round(255 * a / n)))
-        lignes.append(bytes(ligne))
-    return lignes
+    def couleur_en(px, py):
+        couleur = None
+        for forme in formes:
+            if dedans(forme, px, py):
+                couleur = forme[1]
+        return couleur
+    return echantillonner(largeur, couleur_en, hauteur, en_pixels=True)
 
 
 def dedans(forme, px, py):

@@ -17,10 +17,9 @@ again after changing a colour or a shape here; the pictures are committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import distance_segment, echantillonner, ecrire_avec_maitre
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/journal/images"
-SUR_ECHANTILLONS = 4
 
 BLEU = (0x1E, 0x6F, 0xC8)
 AMBRE = (0xF0, 0xA8, 0x00)
@@ -102,39 +101,12 @@ def couleur_au_point(formes, x, y, t):
     return retenue
 
 
-def dessiner(formes, pixels, base):
-    t = Taille(pixels, base)
-    n2 = SUR_ECHANTILLONS * SUR_ECHANTILLONS
-    lignes = []
-    for py in range(pixels):
-        ligne = bytearray()
-        for px in range(pixels):
-            somme = [0, 0, 0]
-            couverts = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    c = couleur_au_point(formes, (px + (sx + 0.5) / SUR_ECHANTILLONS) / pixels,
-                                         (py + (sy + 0.5) / SUR_ECHANTILLONS) / pixels, t)
-                    if c is not None:
-                        couverts += 1
-                        for i in range(3):
-                            somme[i] += c[i]
-            if couverts:
-                ligne += bytes(round(s / couverts) for s in somme)
-                ligne.append(round(255 * couverts / n2))
-            else:
-                ligne += bytes((0, 0, 0, 0))
-        lignes.append(bytes(ligne))
-    return lignes
-
-
 def main():
-    DOSSIER.mkdir(parents=True, exist_ok=True)
     for nom, (taille, formes) in IMAGES.items():
-        for facteur, suffixe in ((1, ""), (2, "@2x")):
-            pixels = taille * facteur
-            (DOSSIER / f"{nom}{suffixe}.png").write_bytes(png(dessiner(formes, pixels, taille),
-                                                              pixels))
+        def dessiner(pixels, formes=formes, taille=taille):
+            t = Taille(pixels, taille)
+            return echantillonner(pixels, lambda x, y: couleur_au_point(formes, x, y, t))
+        ecrire_avec_maitre(DOSSIER, nom, taille, dessiner)
 
 
 if __name__ == "__main__":

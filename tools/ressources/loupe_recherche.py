@@ -12,13 +12,12 @@ shape here; the picture is committed.
 
 from pathlib import Path
 
-from dessin_png import distance_segment, png
+from dessin_png import d_une_couleur, distance_segment, echantillonner, png
 
 DOSSIER = Path(__file__).resolve().parent.parent.parent / "console/decouverte/images"
 NOM = "SystemeRechercher"
 
 TAILLE = 20
-SUR_ECHANTILLONS = 4
 
 # The glass: a ring around (CENTRE, CENTRE) of radius RAYON, and a handle
 # from the ring to the bottom-right corner, in fractions of the size.
@@ -46,31 +45,9 @@ def couvert(px, py):
     return anneau <= EPAISSEUR_VERRE / 2 or manche <= EPAISSEUR_MANCHE / 2
 
 
-def couvertures():
-    """The share of each pixel the glass covers, 0 to 255, row by row."""
-    lignes = []
-    for y in range(TAILLE):
-        ligne = []
-        for x in range(TAILLE):
-            n = 0
-            for sy in range(SUR_ECHANTILLONS):
-                for sx in range(SUR_ECHANTILLONS):
-                    n += couvert((x + (sx + 0.5) / SUR_ECHANTILLONS) / TAILLE,
-                                 (y + (sy + 0.5) / SUR_ECHANTILLONS) / TAILLE)
-            ligne.append(round(255 * n / (SUR_ECHANTILLONS * SUR_ECHANTILLONS)))
-        lignes.append(ligne)
-    return lignes
-
-
 def main():
-    alphas = couvertures()
-    lignes = []
-    for ligne in alphas:
-        octets = bytearray()
-        for couleur in COULEURS:
-            for alpha in ligne:
-                octets += bytes(couleur + (alpha,)) if alpha else bytes((0, 0, 0, 0))
-        lignes.append(bytes(octets))
+    etats = [echantillonner(TAILLE, d_une_couleur(couleur, couvert)) for couleur in COULEURS]
+    lignes = [b"".join(rangees) for rangees in zip(*etats)]
     DOSSIER.mkdir(parents=True, exist_ok=True)
     (DOSSIER / f"{NOM}.png").write_bytes(png(lignes, TAILLE * len(COULEURS), TAILLE))
 

@@ -6,6 +6,7 @@
 #include "invocation/abonnes/AbonneInterlocuteurVide.h"
 #include "invocation/automatique/SerialisationAuto.h"
 #include "invocation/communication/ConnecteurServiceCommunication.h"
+#include "invocation/communication/FermetureLiaison.h"
 #include "invocation/communication/InterlocuteurServiceCommunication.h"
 #include "invocation/invocateurs/FabriqueInvocateursInterlocuteurs.h"
 #include "invocation/proxies/ProxyGeneriqueServiceInvocable.h"
@@ -224,16 +225,7 @@ void TLiaisonSvcMaj::Arreter() {
                 static_cast<IAbonneInterlocuteur*>(FAbonne.get()));
         FAbonne = nullptr;
     }
-    try {
-        if (FConnecteur) FConnecteur->Activer(false);
-        if (FPeer) FPeer->SetConnecte(false);
-    } catch (...) {
-        AbandonnerErreur(u"TLiaisonSvcMaj.Arreter");
-    }
-    if (FPeer) {
-        FPeer->GetListeProxies().Vider();
-        FPeer->GetGestionnaireInvocateursMultiples().ViderListeProxies();
-    }
+    FermerLiaison(FConnecteur.get(), FPeer.get(), u"TLiaisonSvcMaj.Arreter");
     FPeer = nullptr;
     FConnecteur = nullptr;
     FPoint = nullptr;

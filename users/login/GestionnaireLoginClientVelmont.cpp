@@ -18,12 +18,12 @@ namespace vx {
 struct TGestionnaireLoginClientVelmont::Tentative {
     IInfosLoginVelmont& Infos;
     bool Relogin = false;
-    Octets Opaques;
-    TypeReponseAuthentificationUtilisateur Reponse;
+    Octets Opaques{};
+    TypeReponseAuthentificationUtilisateur Reponse{};
     TypeStatutConnexion StatutObtenu = NonAutorise;
     bool Retrograde = false;
     TypeJetonLogin Jeton{};
-    TypeInfosIHMSecurisationCompte Securisation;
+    TypeInfosIHMSecurisationCompte Securisation{};
 };
 
 namespace {

@@ -269,7 +269,9 @@ void TFrameAS_ListePlanningsClients::RemplirMenuContextuel(TVXPopupMenu* AMenu,
         // Separators before the service items and before the GUID.
         if (i == 4 || (i == 8 && items[i].Visible)) {
             RefPtr<TMenuItem> separateur(Creer<TMenuItem>());
-            separateur->Caption = u"-";
+            // A String moved in: GCC 12 sees a false overlap (-Wrestrict)
+            // in assigning the literal in place.
+            separateur->Caption = String(u"-");
             AMenu->Items().Add(separateur);
         }
         RefPtr<TMenuItem> item(Creer<TMenuItem>());

@@ -13,6 +13,7 @@
 
 #include "application/identite/InformationApplication.h"
 #include "database/netbase/EtatClavier.h"
+#include "foundation/core/Exception.h"
 #include "foundation/paths/DossierBin.h"
 #include "foundation/services/AttenteBouclePrincipale.h"
 #include "foundation/time/VXTickCount.h"
@@ -50,9 +51,13 @@ public:
 class TServiceEnvoiEssai : public Implements<TObjetInterfacable, IServiceEnvoiMailServeur> {
 public:
     TypeInfosEnvoiMailServeur GetInfosEnvoiMailServeur() override { return {}; }
-    bool PermetEnvoi() override { return Permet; }
+    bool PermetEnvoi() override {
+        if (Injoignable) throw Exception(u"serveur injoignable");
+        return Permet;
+    }
     String GetJournal(const std::vector<String>&, std::int32_t) override { return {}; }
     bool Permet = true;
+    bool Injoignable = false;
 };
 
 TypeParametresSmtp Parametres(std::uint16_t APort = 25) {
@@ -321,6 +326,16 @@ TEST_F(FicheParametresInternetEssai, LesChoixDuServeurSelonSonServiceDEnvoi) {
     EXPECT_FALSE(client->pnlChoixEnvoi->Visible());
     EXPECT_TRUE(client->pnlSmtp->Visible());
     EXPECT_FALSE(client->Lire().GetInfoExpediteur().EnvoyerSurLeServeur);
+
+    // A server that cannot answer: the form opens on this workstation's
+    // settings.
+    service->Injoignable = true;
+    auto injoignable = Fiche(p, service);
+    EXPECT_EQ(injoignable->PuceParametresServeurSMTP->Caption(), u"Paramètres d'envoi");
+    EXPECT_FALSE(injoignable->pnlChoixEnvoi->Visible());
+    EXPECT_FALSE(injoignable->btnJournalEvt->Visible());
+    EXPECT_TRUE(injoignable->pnlSmtp->Visible());
+    EXPECT_FALSE(injoignable->Lire().GetInfoExpediteur().EnvoyerSurLeServeur);
 }
 
 TEST_F(FicheParametresInternetEssai, LEditeurRendCeQuiAEteValide) {

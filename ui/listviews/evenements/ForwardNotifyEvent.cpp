@@ -16,7 +16,7 @@ void TForwardNotifyEvent::Declencher(TControl* ASender) {
 TNotifyEvent TForwardNotifyEvent::CreerNotifyEvent(TComponent* AOwner, TProcNotify AProc) {
     // Without an owner nobody would free a component: the event keeps the
     // function itself.
-    if (!AOwner) return std::move(AProc);
+    if (!AOwner) return AProc;
     auto* composant = new TForwardNotifyEvent(AOwner, std::move(AProc));
     return [proc = std::weak_ptr<TProcNotify>(composant->FProc)](TControl* ASender) {
         if (const std::shared_ptr<TProcNotify> p = proc.lock())

@@ -390,6 +390,8 @@ void TVXSkinListeParametrable::PeindreRetourRedimensionnement(TCanvas& ACanvas, 
 void TVXSkinListeParametrable::SuivreSouris(int X, int Y) {
     TVelmontListe& g = *FListe->Grille();
     const TListCoord cellule = FListe->CalcCoordFromPoint(X, Y);
+    // The cursor's number draws the arrow until its picture is loaded.
+    ChargerCurseurDoubleClic();
     g.Cursor = cellule.Y >= g.FixedRows() ? crCurseurDoubleClic : crDefault;
 }
 

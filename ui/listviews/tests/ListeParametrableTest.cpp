@@ -19,6 +19,7 @@
 #include "ui/listviews/impression/VXSkinListeParametrable.h"
 #include "ui/window/Bitmap.h"
 #include "ui/window/controles/Fiche.h"
+#include "ui/window/curseurs/Curseurs.h"
 
 namespace vx {
 namespace {
@@ -195,6 +196,8 @@ TEST_F(ListeParametrable, LeCurseurDoubleClicSurLaLigneDeDonnees) {
     const TRect donnee = g.CellRect(0, 1);
     g.OnMouseMove(&g, {}, donnee.Left + 3, donnee.Top + 3);
     EXPECT_EQ(g.Cursor, crCurseurDoubleClic);
+    // Its picture, not the arrow an empty entry draws.
+    EXPECT_EQ(CurseurQt(crCurseurDoubleClic).shape(), Qt::BitmapCursor);
     g.OnMouseMove(&g, {}, titre.Left + 3, titre.Top + 3);
     EXPECT_EQ(g.Cursor, crDefault);
 }
