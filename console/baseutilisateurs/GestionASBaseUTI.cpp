@@ -1,6 +1,7 @@
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "console/serveurhttp/entite/GestionServeurAdministreServeurHttpOV.h"
 #include "console/serveurhttp/entite/RecensementServeurHttp.h"
@@ -9,6 +10,7 @@
 #include "database/session/NotifieurCSCommandesModifications.vxd.h"
 #include "foundation/objects/ErreurAbandonnee.h"
 #include "foundation/objects/GardeSortie.h"
+#include "foundation/services/BouclePrincipale.h"
 #include "foundation/streams/BytesStream.h"
 #include "foundation/text/Format.h"
 #include "invocation/recherche/FournisseurInterlocuteur.h"
@@ -52,6 +54,30 @@ public:
 
 private:
     TGestionASBaseUTI* FGestion;
+};
+
+// A released base's data (20,000 users take 15 to 25 ms to free), freed
+// in the next turn of the main loop, which the wait for the server's next
+// stream runs while the server writes it; at the latest by Liberer or when
+// the holder goes. Without a main loop, freed at once.
+class TLiberationDifferee {
+public:
+    explicit TLiberationDifferee(std::unique_ptr<TBaseXiUTI> ABase)
+        : FBase(std::make_shared<std::unique_ptr<TBaseXiUTI>>(std::move(ABase))) {
+        if (!*FBase) return;
+        if (RefPtr<IBouclePrincipale> boucle = BouclePrincipale())
+            boucle->Poster([base = FBase] { base->reset(); });
+        else
+            Liberer();
+    }
+    TLiberationDifferee(const TLiberationDifferee&) = delete;
+    TLiberationDifferee& operator=(const TLiberationDifferee&) = delete;
+    ~TLiberationDifferee() { Liberer(); }
+    void Liberer() { FBase->reset(); }
+
+private:
+    // Shared with the posted task, which may run after the holder went.
+    std::shared_ptr<std::unique_ptr<TBaseXiUTI>> FBase;
 };
 
 TInvocateurMultiple<INotifieurCSCommandesModifications> InvocateurCommandes(IInterlocuteur& APeer) {
@@ -127,6 +153,10 @@ IGestionNetBaseUtilisateurs& TGestionASBaseUTI::BaseUtilisateurs() const {
 }
 
 void TGestionASBaseUTI::LibererBase() {
+    DetacherBase();
+}
+
+std::unique_ptr<TBaseXiUTI> TGestionASBaseUTI::DetacherBase() {
     // The server's peer is the base's way to its services, not the base's
     // to dispose of: let go here, so that the release does not deactivate
     // the entity's proxies with it.
@@ -138,7 +168,7 @@ void TGestionASBaseUTI::LibererBase() {
     } catch (...) {
         AbandonnerErreur(u"TGestionASBaseUTI.LibererBase.Publier");
     }
-    FBaseUtilisateurs->LibererBase();
+    return FBaseUtilisateurs->DetacherBase();
 }
 
 void TGestionASBaseUTI::Abonner(IAbonneGestionASBaseUTI* AAbonne) {
@@ -206,7 +236,10 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
         FEntite.ForcerActualisation(true, 0, 0);
         return;
     }
-    if (FBaseUtilisateurs->GetBaseUTI()) LibererBase();
+    // The previous base is released before the next one is made (two
+    // cannot be published at once); its data are freed while the server
+    // writes the next one's stream.
+    TLiberationDifferee precedente(FBaseUtilisateurs->GetBaseUTI() ? DetacherBase() : nullptr);
     FBaseUtilisateurs->CreerBase();
     FEtapesProposees = false;
     try {
@@ -214,6 +247,7 @@ void TGestionASBaseUTI::SurReussiteLogin(const TypeLoginChiffreV2&, const TGUID&
         // it must already see, as the target of its commands.
         FInstanciateur->Publier(FBaseUtilisateurs->GetNetBaseUTI(), true);
         Charger(*peer);
+        precedente.Liberer();
         OuvrirSession(AIdSession, AIdentUtilisateur);
     } catch (...) {
         // A base created but not filled would pass for the server's: every

@@ -19,6 +19,7 @@
 // UI thread only.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "application/traitements/TraitementDiffere.h"
@@ -118,6 +119,8 @@ public:
     IGestionNetBaseUtilisateurs& BaseUtilisateurs() const;
     // Releases the loaded base, its peer unpublished first.
     void LibererBase();
+    // As LibererBase, but the base's data handed to the caller to free.
+    std::unique_ptr<TBaseXiUTI> DetacherBase();
     IGestionDroitsFonctionnelsAdmin* DroitsFonctionnels() const {
         return FDroitsFonctionnels.get();
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "console/baseutilisateurs/GestionASBaseUTI.h"
 #include "console/tests/ServeurHttpEntiteEssai.h"
 #include "console/tests/ServeurHttpEssai.h"
@@ -354,6 +357,56 @@ TEST_F(GestionASBaseUTILogin, LeLoginChargeLaBaseDuServeur) {
                                 513);
     ASSERT_NE(Extension->GetBaseUTI(), nullptr);
     EXPECT_EQ(NomSystemeCharge(*Extension), String(u"Autre"));
+}
+
+// Kept by a base, it tells when the base frees it: whether a wait of the
+// main loop was running then.
+class TTemoinLiberation : public TObject {
+    VX_CLASSE(TTemoinLiberation, TObject)
+
+public:
+    TTemoinLiberation(RefPtr<IAttente> AAttente,
+                      std::shared_ptr<std::optional<bool>> APendantAttente)
+        : FAttente(std::move(AAttente)), FPendantAttente(std::move(APendantAttente)) {}
+    ~TTemoinLiberation() override { *FPendantAttente = FAttente->AttenteEnCours(); }
+
+private:
+    RefPtr<IAttente> FAttente;
+    std::shared_ptr<std::optional<bool>> FPendantAttente;
+};
+
+// Registers a witness in ABase; what it tells.
+std::shared_ptr<std::optional<bool>> Temoin(TBaseXiUTI& ABase, RefPtr<IAttente> AAttente) {
+    auto pendantAttente = std::make_shared<std::optional<bool>>();
+    ABase.EnregistrerObjet(&TTemoinLiberation::ClasseStatique(),
+                           ObjetTenu(new TTemoinLiberation(std::move(AAttente), pendantAttente)));
+    return pendantAttente;
+}
+
+// A second login releases the first base before the next one is made, but
+// frees its data while it waits for the server's stream, and not later
+// than its own return.
+TEST_F(GestionASBaseUTILogin, LaBasePrecedenteSeLibereEnAttendantLeFluxSuivant) {
+    Demarrer();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Loguer()) << Utf16VersUtf8(Http->DerniereErreur());
+    ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+    std::shared_ptr<std::optional<bool>> premiere = Temoin(*Extension->GetBaseUTI(), Attente);
+    ASSERT_TRUE(Controler({essai::kCommandeNomSysteme, "Autre"}));
+    Extension->SurReussiteLogin(TypeLoginChiffreV2{}, Http->MemorisationJetonLogin().GetJeton(),
+                                513);
+    ASSERT_TRUE(premiere->has_value()) << "the first base was not freed";
+    EXPECT_TRUE(**premiere);
+    EXPECT_EQ(NomSystemeCharge(*Extension), String(u"Autre"));
+
+    // A download that fails frees it as well, before the failure goes up.
+    ASSERT_NE(Extension->GetBaseUTI(), nullptr);
+    std::shared_ptr<std::optional<bool>> seconde = Temoin(*Extension->GetBaseUTI(), Attente);
+    ASSERT_TRUE(Controler({essai::kCommandeEchec, "disque plein"}));
+    EXPECT_ANY_THROW(Extension->SurReussiteLogin(TypeLoginChiffreV2{},
+                                                 Http->MemorisationJetonLogin().GetJeton(), 513));
+    EXPECT_TRUE(seconde->has_value());
+    EXPECT_EQ(Extension->GetBaseUTI(), nullptr);
 }
 
 // The server's changes follow the loaded copy: when a change's call

@@ -71,6 +71,10 @@ public:
     virtual TGestionnaireInvocateursMultiples* GetGestionEvenements() = 0;
     virtual void CreerBase() = 0;
     virtual void LibererBase() = 0;
+    // As LibererBase, the release announced and the engine freed, but the
+    // base handed to the caller, who frees it when it likes (a base of many
+    // users takes a while to free); nil when there is none.
+    virtual std::unique_ptr<TBaseXiUTI> DetacherBase() = 0;
     virtual void CreerBaseSecondaire(TPaireBaseUTI& APaire) = 0;
     virtual std::uint8_t Ouvrir(bool AVerifierEnregistrement, bool ACommeExemple,
                                 bool AOptionLecture) = 0;

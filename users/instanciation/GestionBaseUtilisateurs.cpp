@@ -131,10 +131,16 @@ void TGestionBaseUtilisateurs::CreerBase() {
 }
 
 void TGestionBaseUtilisateurs::LibererBase() {
+    DetacherBase();
+}
+
+std::unique_ptr<TBaseXiUTI> TGestionBaseUtilisateurs::DetacherBase() {
     if (FGestionEvenements)
         AnnoncerLiberationBaseUtilisateurs(*FGestionEvenements, FPaire.Base.get(),
                                            FPaire.NetBase.get());
-    FPaire.Liberer();
+    // The engine first, as the pair frees them.
+    FPaire.NetBase = nullptr;
+    return std::move(FPaire.Base);
 }
 
 void TGestionBaseUtilisateurs::CreerBaseSecondaire(TPaireBaseUTI& APaire) {

@@ -116,6 +116,7 @@ public:
     // Announces the release (with nil values when there is no pair), then
     // frees the engine and the base.
     void LibererBase() override;
+    std::unique_ptr<TBaseXiUTI> DetacherBase() override;
     // A pair of base number 1 for the caller; the manager's own is untouched.
     void CreerBaseSecondaire(TPaireBaseUTI& APaire) override;
     // TypeResultatOuvertureBaseUtilisateurs.

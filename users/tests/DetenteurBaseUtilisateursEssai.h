@@ -27,9 +27,11 @@ public:
             RefPtr<TNetBaseUTI>(vx::Creer<TNetBaseUTI>(0, FPaire.Base.get(), nullptr, nullptr));
         AnnoncerCreationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
     }
-    void LibererBase() override {
+    void LibererBase() override { DetacherBase(); }
+    std::unique_ptr<TBaseXiUTI> DetacherBase() override {
         AnnoncerLiberationBaseUtilisateurs(Evenements, FPaire.Base.get(), FPaire.NetBase.get());
-        FPaire.Liberer();
+        FPaire.NetBase = nullptr;
+        return std::move(FPaire.Base);
     }
     void CreerBaseSecondaire(TPaireBaseUTI&) override {}
     std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }

@@ -32,6 +32,7 @@ public:
     TGestionnaireInvocateursMultiples* GetGestionEvenements() override { return nullptr; }
     void CreerBase() override {}
     void LibererBase() override {}
+    std::unique_ptr<TBaseXiUTI> DetacherBase() override { return nullptr; }
     void CreerBaseSecondaire(TPaireBaseUTI&) override {}
     std::uint8_t Ouvrir(bool, bool, bool) override { return 0; }
     void EcrireDansFlux(TStream& AFlux) override { EcrireBaseUtilisateursDansFlux(FMoteur, AFlux); }
