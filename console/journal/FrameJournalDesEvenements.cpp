@@ -8,6 +8,7 @@
 #include "console/journal/PieceJointeJournalEvenement.h"
 #include "console/miseajour/FrameConfigMaj.h"
 #include "foundation/text/Utf.h"
+#include "foundation/time/VXTickCount.h"
 #include "support/dialogue/FicheCourrierAssistance.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
@@ -219,13 +220,24 @@ void TFrameJournalDesEvenements::Show(RefPtr<ISourceJournalEvenements> ASource,
 template <class F>
 void TFrameJournalDesEvenements::LireSousAttente(F&& AAction) {
     if (FSource) {
-        // The window goes when the reading is over, whatever it met.
-        RefPtr<IProgression> attente =
-            CreerAttente({VXPOInfinie}, ChargerChaineRessource(FrameJournal_RS_Lecture));
-        attente->Afficher();
-        ++FAttentes;
+        // Making and showing a window costs more than reading a page of
+        // the local journal: only a reading that lasts gets one, from the
+        // next journal asked for. The window goes when the reading is over,
+        // whatever it met.
+        const std::int64_t debut = VXTickCount::TickCount64();
+        RefPtr<IProgression> attente;
+        FPages.DefinirSurLecture([this, debut, &attente] {
+            if (attente || VXTickCount::TickCount64() - debut < kDelaiAttenteLectureJournal) return;
+            attente = CreerAttente({VXPOInfinie}, ChargerChaineRessource(FrameJournal_RS_Lecture));
+            attente->Afficher();
+            ++FAttentes;
+        });
+        struct TFinLecture {
+            TPaginationJournal& Pages;
+            ~TFinLecture() { Pages.DefinirSurLecture(nullptr); }
+        } fin{FPages};
         AAction();
-        attente->Masquer();
+        if (attente) attente->Masquer();
     } else {
         AAction();
     }

@@ -10,9 +10,11 @@
 //   cadre->Show(source, {u"HIST"}, info, sessions, attente);
 //
 // AfficherJournalEvenements shows it in a resizable dialog,
-// TFicheModaleJournalEvenements in a modal form of its own. Each reading
-// of a page shows a wait window; a page with no entry shows the list's
-// message "Aucun événement".
+// TFicheModaleJournalEvenements in a modal form of its own. A reading of
+// a page that lasts shows a wait window (made only once the reading has
+// taken kDelaiAttenteLectureJournal, checked before each journal is
+// asked for: a quick reading makes none); a page with no entry shows the
+// list's message "Aucun événement".
 // UI thread only.
 
 #include <map>
@@ -53,6 +55,8 @@ inline constexpr const char16_t* kColonneJournalNiveau = u"Niveau";
 inline constexpr const char16_t* kColonneJournalCategorie = u"Categorie";
 inline constexpr const char16_t* kColonneJournalMessage = u"Message";
 
+// Milliseconds (VXTickCount) a reading lasts before its wait window shows.
+inline constexpr std::int64_t kDelaiAttenteLectureJournal = 300;
 // The width given to an HTML message's hint.
 inline constexpr int kLargeurHintHtmlJournal = 700;
 // The pictures of the levels (EntreeJournal::ImageNiveau) and of the
@@ -96,7 +100,8 @@ public:
     // (at least its own), the others keep theirs, widened to their widest
     // cell of the page.
     void DisposerColonnes();
-    // How many wait windows the readings showed so far.
+    // How many wait windows the readings showed so far (only the readings
+    // that lasted show one).
     int NombreAttentes() const { return FAttentes; }
 
     TVXSkinListe* ListeEvenements = nullptr;
@@ -115,7 +120,8 @@ private:
     void Remplir();
     // The widest cell of each column but "Message", on the page shown.
     void MesurerColonnes();
-    // AAction (a reading of the pages) under a wait window, then Remplir.
+    // AAction (a reading of the pages), under a wait window once it lasts,
+    // then Remplir.
     template <class F>
     void LireSousAttente(F&& AAction);
 

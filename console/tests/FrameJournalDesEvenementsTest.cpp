@@ -1,7 +1,7 @@
 // The journal viewer over a journal source of the test (a live journal and
 // its archives): the rows of each page newest first, the page buttons and
 // number, the category column, the cells and hints of an entry, a failing
-// source and its message; the wait window of every reading; the widths of
+// source and its message; the wait window of a reading that lasts; the widths of
 // the columns; the modal form; the journal attachment of a support
 // request; the update settings frame's journal button once the viewer is
 // registered.
@@ -21,6 +21,7 @@
 #include "foundation/streams/MemoryStream.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/dom/InterfacesDOM.h"
+#include "testing/TickCountManuel.h"
 #include "ui/controls/boutons/VXButton.h"
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
 #include "ui/controls/libelles/VXLabel.h"
@@ -57,9 +58,10 @@ public:
     RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
                                             std::int32_t AIndice) override {
         Demandes.push_back({ACategories, AIndice});
-        // Every reading happens while a wait window is in front.
-        if (!AttenteVisible()) ++LecturesSansAttente;
-        if (Echec) throw Exception(u"journal illisible");
+        ++(AttenteVisible() ? LecturesSousAttente : LecturesSansAttente);
+        // The reading lasts (on a test's clock).
+        if (Horloge) Horloge->Avancer(DureeLecture);
+        if (Echec || (EchecDes >= 0 && AIndice >= EchecDes)) throw Exception(u"journal illisible");
         RefPtr<IDOMDocument> d = CreerDocumentDOM();
         if (AIndice < 0 || AIndice >= static_cast<std::int32_t>(Journaux.size())) return d;
         std::string xml = "<ROOT><JOURNALPRECEDENT>";
@@ -94,7 +96,12 @@ public:
     std::string TexteEntrees;
     std::vector<std::pair<TypeCategoriesJournal, std::int32_t>> Demandes;
     int LecturesSansAttente = 0;
+    int LecturesSousAttente = 0;
+    tests::TTickCountManuel* Horloge = nullptr;
+    std::int64_t DureeLecture = 0;
     bool Echec = false;
+    // Journals from this one on fail (-1: none).
+    std::int32_t EchecDes = -1;
 };
 
 std::string U8(const String& A) {
@@ -120,6 +127,8 @@ protected:
 };
 
 TEST_F(FrameJournalDesEvenementsTest, LesPagesSeParcourentAvecLeursBoutonsLaPlusRecenteDAbord) {
+    // Readings that take no time on the test's clock.
+    tests::TTickCountManuel horloge;
     RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}, {500}});
     Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {});
     EXPECT_EQ(Lignes(), 700u);
@@ -150,11 +159,46 @@ TEST_F(FrameJournalDesEvenementsTest, LesPagesSeParcourentAvecLeursBoutonsLaPlus
     EXPECT_FALSE(Cadre->BtnPrecedent->Enabled());
 
     ASSERT_FALSE(source->Demandes.empty());
-    EXPECT_EQ(source->LecturesSansAttente, 0) << "a journal was read with no wait window";
-    EXPECT_EQ(Cadre->NombreAttentes(), 5) << "one wait window per reading of a page";
-    EXPECT_FALSE(AttenteVisible()) << "the wait window is gone once the page is read";
+    EXPECT_EQ(Cadre->NombreAttentes(), 0) << "a quick reading makes no wait window";
+    EXPECT_EQ(source->LecturesSousAttente, 0);
+    EXPECT_FALSE(AttenteVisible());
     EXPECT_FALSE(Cadre->ListeEvenements->GetZoneLibre()->Occupee())
         << "a page with entries shows no message";
+}
+
+TEST_F(FrameJournalDesEvenementsTest, UneLectureQuiDureMontreSaFenetreDAttente) {
+    tests::TTickCountManuel horloge;
+    RefPtr<TSourceEssai> source = Creer<TSourceEssai>(std::vector<Journal>{{700}, {500}, {500}});
+    source->Horloge = &horloge;
+    source->DureeLecture = kDelaiAttenteLectureJournal;
+    // The live journal is read at once; it took the delay, so archive 1
+    // (asked for to know where the page ends) is read under the window.
+    Cadre->Show(RefPtr<ISourceJournalEvenements>(source.get()), {});
+    EXPECT_EQ(Lignes(), 700u);
+    EXPECT_EQ(source->LecturesSansAttente, 1);
+    EXPECT_EQ(source->LecturesSousAttente, 1);
+    EXPECT_EQ(Cadre->NombreAttentes(), 1);
+    EXPECT_FALSE(AttenteVisible()) << "the wait window is gone once the page is read";
+
+    // Page 2 needs archive 2 alone (archive 1 was read just before): one
+    // reading, however long, is over before any window would show.
+    Cadre->BtnSuivantClick();
+    EXPECT_EQ(Lignes(), 500u);
+    EXPECT_EQ(Cadre->NombreAttentes(), 1);
+
+    // A lasting reading that fails: its window goes with it.
+    source->EchecDes = 1;
+    Cadre->BtnRafraichirClick();
+    EXPECT_EQ(Lignes(), 0u);
+    EXPECT_EQ(Cadre->NombreAttentes(), 2);
+    EXPECT_FALSE(AttenteVisible()) << "a failed reading takes its wait window away too";
+
+    // Quick again: no window.
+    source->EchecDes = -1;
+    source->DureeLecture = 0;
+    Cadre->BtnRafraichirClick();
+    EXPECT_EQ(Lignes(), 700u);
+    EXPECT_EQ(Cadre->NombreAttentes(), 2);
 }
 
 TEST_F(FrameJournalDesEvenementsTest, LesBoutonsMontrentLeursImagesEtLeursGlyphes) {

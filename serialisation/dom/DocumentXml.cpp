@@ -11,6 +11,7 @@
 #include "foundation/streams/FileStream.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/text/Utf.h"
+#include "serialisation/dom/OutilsDOM.h"
 #include "serialisation/dom/VerificationTexteXml.h"
 
 namespace vx::DOM {
@@ -189,9 +190,13 @@ void TDocumentXml::Charger(const char* AOctets, std::size_t ATaille, const char*
         throw EDOMError(DOM_RS_XmlMalForme_S, {message});
     }
     if (!FPreserverBlancs) RetirerBlancs(reinterpret_cast<xmlNodePtr>(d));
+    Adopter(d);
+}
+
+void TDocumentXml::Adopter(xmlDocPtr ADoc) {
     // Wrappers of the former tree stay valid until the document goes.
     FAnciens.push_back(FDoc);
-    FDoc = d;
+    FDoc = ADoc;
 }
 
 void TDocumentXml::LoadXML(const String& ATexte) {
@@ -259,6 +264,17 @@ namespace vx {
 
 RefPtr<IDOMDocument> CreerDocumentDOM() {
     return RefPtr<IDOMDocument>(Creer<DOM::TDocumentXml>());
+}
+
+RefPtr<IDOMDocument> CopierDocumentDOM(IDOMDocument* ASource) {
+    if (!ASource) throw EDOMError(DOM_RS_OperationImpossible);
+    RefPtr<DOM::TDocumentXml> copie = Creer<DOM::TDocumentXml>();
+    // The library copies the tree node by node, far cheaper than writing
+    // the document out and parsing it again.
+    xmlDocPtr d = xmlCopyDoc(static_cast<xmlDocPtr>(ASource->NoeudNatif()), 1);
+    if (!d) throw std::bad_alloc();
+    copie->Adopter(d);
+    return RefPtr<IDOMDocument>(copie.get());
 }
 
 }  // namespace vx

@@ -33,6 +33,9 @@ public:
     String GetProperty(const String& ANom) override;
 
     xmlDocPtr Doc() const { return FDoc; }
+    // Takes ADoc as its tree (the former one kept for its wrappers, as a
+    // load does).
+    void Adopter(xmlDocPtr ADoc);
     // A node unlinked from its tree, freed with the document unless it is
     // attached again by then.
     void NoterDetache(xmlNodePtr ANoeud);

@@ -4,8 +4,11 @@
 #include <libxml/xpathInternals.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "serialisation/dom/DocumentXml.h"
+#include "serialisation/dom/OutilsDOM.h"
 #include "serialisation/dom/VerificationTexteXml.h"
 
 namespace vx::DOM {
@@ -304,3 +307,52 @@ void TElementXml::SetAttributeNS(const String& ANamespace, const String& ANomQua
 }
 
 }  // namespace vx::DOM
+
+namespace vx {
+
+namespace {
+
+// Whether the element's qualified name (prefix:local) is ANom.
+bool ANomQualifie(xmlNodePtr AElement, std::string_view ANom) {
+    const auto* local = reinterpret_cast<const char*>(AElement->name);
+    if (AElement->ns && AElement->ns->prefix && *AElement->ns->prefix) {
+        const std::string_view prefixe(reinterpret_cast<const char*>(AElement->ns->prefix));
+        return ANom.size() > prefixe.size() && ANom.substr(0, prefixe.size()) == prefixe &&
+               ANom[prefixe.size()] == ':' && ANom.substr(prefixe.size() + 1) == local;
+    }
+    return ANom == local;
+}
+
+}  // namespace
+
+String TexteElementEnfant(IDOMNode* APere, StringView ANom, bool ADernier) {
+    if (!APere) return {};
+    auto* pere = static_cast<xmlNodePtr>(APere->NoeudNatif());
+    if (!pere || pere->type == XML_ATTRIBUTE_NODE) return {};
+    const std::string nom = DOM::EnUtf8(ANom);
+    xmlNodePtr trouve = nullptr;
+    for (xmlNodePtr c = pere->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE || !ANomQualifie(c, nom)) continue;
+        trouve = c;
+        if (!ADernier) break;
+    }
+    if (!trouve) return {};
+    // What GetNodeValue gives of each child: the content of a text, CDATA,
+    // comment or instruction, nothing for an element.
+    String r;
+    for (xmlNodePtr c = trouve->children; c; c = c->next) {
+        switch (c->type) {
+            case XML_TEXT_NODE:
+            case XML_CDATA_SECTION_NODE:
+            case XML_PI_NODE:
+            case XML_COMMENT_NODE:
+                r += DOM::DepuisUtf8(c->content);
+                break;
+            default:
+                break;
+        }
+    }
+    return r;
+}
+
+}  // namespace vx

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "foundation/text/Utf.h"
 #include "serialisation/dom/InterfacesDOM.h"
+#include "serialisation/dom/OutilsDOM.h"
+#include "serialisation/dom/ParcoursXml.h"
 #include "testing/DossierTemporaire.h"
 
 namespace vx {
@@ -215,6 +221,134 @@ TEST(DOM, SavesAndLoadsFiles) {
     relu->LoadFile(chemin);
     EXPECT_EQ(relu->GetXml(), u"<a>é</a>\n");
     EXPECT_ANY_THROW(relu->LoadFile(chemin + u".absent"));
+}
+
+TEST(DOM, ACopyIsADocumentOfItsOwn) {
+    auto d = Charge(u"<a x=\"1\"><p:b xmlns:p=\"urn:p\">t<![CDATA[<c>]]></p:b><!--n--></a>");
+    auto copie = CopierDocumentDOM(d.get());
+    EXPECT_EQ(copie->GetXml(), d->GetXml());
+    EXPECT_FALSE(copie->GetDocumentElement()->EstMemeNoeud(d->GetDocumentElement().get()));
+    // Each evolves apart, and the copy outlives its source.
+    copie->GetDocumentElement()->SetAttribute(u"x", u"2");
+    d->GetDocumentElement()->AppendChild(d->CreateElement(u"e").get());
+    EXPECT_EQ(d->GetDocumentElement()->GetAttribute(u"x"), u"1");
+    const String avant = copie->GetXml();
+    d = nullptr;
+    EXPECT_EQ(avant, u"<a x=\"2\"><p:b xmlns:p=\"urn:p\">t<![CDATA[<c>]]></p:b><!--n--></a>\n");
+    EXPECT_EQ(copie->SelectNodes(u"/a/*").size(), 1u);
+    EXPECT_ANY_THROW(CopierDocumentDOM(nullptr));
+}
+
+TEST(DOM, TheTextOfAChildElementIsReadAsItsChildrenGiveIt) {
+    auto d = Charge(
+        u"<e xmlns:p=\"urn:p\"><C>un</C><M>a<![CDATA[b]]><x>no</x><!--c--></M><C>deux</C>"
+        u"<p:C>p</p:C><V/></e>");
+    auto e = d->GetDocumentElement();
+    const struct {
+        const char16_t* Nom;
+        bool Dernier;
+        const char16_t* Attendu;
+    } cas[] = {
+        {u"C", false, u"un"}, {u"C", true, u"deux"}, {u"M", false, u"abc"},
+        {u"p:C", true, u"p"}, {u"V", false, u""},    {u"Absent", true, u""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(Utf16VersUtf8(c.Nom));
+        EXPECT_EQ(TexteElementEnfant(e.get(), c.Nom, c.Dernier), c.Attendu);
+        // What the wrappers give, child by child.
+        String parWrappers;
+        RefPtr<IDOMNode> trouve;
+        for (const auto& n : e->GetChildNodes())
+            if (n->GetNodeType() == TypeNoeudDOM::Element && n->GetNodeName() == c.Nom) {
+                trouve = n;
+                if (!c.Dernier) break;
+            }
+        if (trouve)
+            for (const auto& t : trouve->GetChildNodes()) parWrappers += t->GetNodeValue();
+        EXPECT_EQ(TexteElementEnfant(e.get(), c.Nom, c.Dernier), parWrappers);
+    }
+    EXPECT_EQ(TexteElementEnfant(nullptr, u"C"), u"");
+    EXPECT_EQ(TexteElementEnfant(d.get(), u"e"), u"") << "the root holds no text of its own";
+}
+
+class ParcoursXml : public ::testing::Test {
+protected:
+    String Fichier(const std::string& AContenu) {
+        const auto chemin = Dossier / ("f" + std::to_string(++FNumero) + ".xml");
+        std::ofstream(chemin, std::ios::binary) << AContenu;
+        return Utf8VersUtf16(chemin.string());
+    }
+    // The texts each element gave, joined by "|", one string per element.
+    std::vector<std::string> Parcourir(const String& AFichier, std::size_t AArret, bool& ALu) {
+        std::vector<std::string> r;
+        ALu = ParcourirElementsXml(AFichier, {u"R", u"L", u"E"}, u"C",
+                                   [&](const std::vector<String>& ATextes) {
+                                       std::string t;
+                                       for (std::size_t i = 0; i < ATextes.size(); ++i)
+                                           t += (i ? "|" : "") + Utf16VersUtf8(ATextes[i]);
+                                       r.push_back(t);
+                                       return r.size() < AArret;
+                                   });
+        return r;
+    }
+    tests::TDossierTemporaire Dossier;
+    int FNumero = 0;
+};
+
+TEST_F(ParcoursXml, GivesTheElementsOnThePathWithTheTextsALoadKeeps) {
+    const String f = Fichier(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<R>\n  <L>\n"
+        "    <E><C>a</C><D>no</D><C>b<![CDATA[c]]><x>d</x><!--z--></C></E>\n"
+        "    <E><C>  </C><C>e<x/> </C><C xml:space=\"preserve\">f<x/> </C></E>\n"
+        "    <E/>\n"
+        "    <X><E><C>hors chemin</C></E></X>\n"
+        "    <p:E xmlns:p=\"urn:p\"><C>espace</C></p:E>\n"
+        "    <E><C>\xe9</C></E>\n"
+        "  </L>\n  <L><E><C>g</C></E></L>\n  <M><E><C>non</C></E></M>\n</R>\n");
+    bool lu = false;
+    EXPECT_EQ(Parcourir(f, 100, lu),
+              (std::vector<std::string>{"a|bcd", "  |e|f ", "", "\xc3\xa9", "g"}));
+    EXPECT_TRUE(lu);
+    // The same texts as the string values of the loaded document.
+    auto d = CreerDocumentDOM();
+    d->LoadFile(f);
+    std::vector<std::string> charges;
+    for (const auto& e : d->SelectNodes(u"/R/L/E")) {
+        std::string t;
+        bool premier = true;
+        for (const auto& c : e->SelectNodes(u"C")) {
+            String valeur;
+            for (const auto& x : c->SelectNodes(u".//text()")) valeur += x->GetNodeValue();
+            t += (premier ? "" : "|") + Utf16VersUtf8(valeur);
+            premier = false;
+        }
+        charges.push_back(t);
+    }
+    EXPECT_EQ(Parcourir(f, 100, lu), charges);
+}
+
+TEST_F(ParcoursXml, StopsWhereAskedAndRefusesWhatALoadRefuses) {
+    bool lu = false;
+    const String f = Fichier("<R><L><E><C>1</C></E><E><C>2</C></E><E><C>3</C></E></L></R>");
+    EXPECT_EQ(Parcourir(f, 2, lu), (std::vector<std::string>{"1", "2"}));
+    EXPECT_TRUE(lu);
+    // Cut short after the stop: what was read stands; before it: nothing.
+    const String coupe = Fichier("<R><L><E><C>1</C></E><E><C>2</C></E><E><C>3");
+    EXPECT_EQ(Parcourir(coupe, 1, lu), std::vector<std::string>{"1"});
+    EXPECT_TRUE(lu);
+    Parcourir(coupe, 100, lu);
+    EXPECT_FALSE(lu);
+    Parcourir(Fichier("<?xml version=\"1.0\"?><!DOCTYPE R [<!ENTITY e \"x\">]><R><L><E><C>&e;</C>"
+                      "</E></L></R>"),
+              100, lu);
+    EXPECT_FALSE(lu) << "a document type is refused as a load refuses it";
+    Parcourir(Fichier(""), 100, lu);
+    EXPECT_FALSE(lu);
+    Parcourir(Utf8VersUtf16((Dossier / "absent.xml").string()), 100, lu);
+    EXPECT_FALSE(lu);
+    // Another root: nothing on the path, and the file is read whole.
+    EXPECT_TRUE(Parcourir(Fichier("<S><L><E><C>1</C></E></L></S>"), 100, lu).empty());
+    EXPECT_TRUE(lu);
 }
 
 }  // namespace

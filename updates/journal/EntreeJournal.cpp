@@ -5,6 +5,7 @@
 #include "foundation/time/Calendrier.h"
 #include "foundation/time/FormatDateHeure.h"
 #include "foundation/time/FuseauHoraire.h"
+#include "serialisation/dom/OutilsDOM.h"
 #include "serialisation/xml/SerialisationXml.h"
 #include "updates/evenements/I_EvenementJournal.h"
 
@@ -15,18 +16,6 @@ namespace {
 constexpr std::int64_t kMsParJour = 86400000;
 // Days from 1899-12-30 (TDateTime's day 0) to 1970-01-01.
 constexpr double kJoursAvantUnix = 25569.0;
-
-String TexteEnfant(IDOMNode* AEntree, StringView ANom, bool ADernier) {
-    if (!AEntree) return {};
-    String trouve;
-    for (const RefPtr<IDOMNode>& n : AEntree->GetChildNodes()) {
-        if (n->GetNodeType() != TypeNoeudDOM::Element || n->GetNodeName() != ANom) continue;
-        trouve.clear();
-        for (const RefPtr<IDOMNode>& t : n->GetChildNodes()) trouve += t->GetNodeValue();
-        if (!ADernier) break;
-    }
-    return trouve;
-}
 
 // ACount digits at APos into AValeur.
 bool Chiffres(StringView A, std::size_t APos, std::size_t ACount, int& AValeur) {
@@ -53,7 +42,7 @@ String Message(IDOMNode* AEntree) {
     } catch (const Exception&) {
         // An unknown or damaged class: the text the journal kept.
     }
-    return TexteEnfant(AEntree, u"MESSAGE", false);
+    return TexteElementEnfant(AEntree, u"MESSAGE", false);
 }
 
 String MessageSurUneLigne(const String& AMessage) {
@@ -71,7 +60,7 @@ String MessageSurUneLigne(const String& AMessage) {
 }
 
 String Categorie(IDOMNode* AEntree) {
-    return TexteEnfant(AEntree, u"CATEGORIE", true);
+    return TexteElementEnfant(AEntree, u"CATEGORIE", true);
 }
 
 bool LireDateHeureXml(StringView A, std::int64_t& AUtcMs) {
@@ -114,7 +103,7 @@ bool LireDateHeureXml(StringView A, std::int64_t& AUtcMs) {
 }
 
 String Date(IDOMNode* AEntree) {
-    const String texte = TexteEnfant(AEntree, u"DATE", false);
+    const String texte = TexteElementEnfant(AEntree, u"DATE", false);
     if (texte.empty()) return {};
     std::int64_t utc = 0;
     if (!LireDateHeureXml(texte, utc)) return kDateJournalIllisible;
@@ -124,7 +113,7 @@ String Date(IDOMNode* AEntree) {
 }
 
 int Niveau(IDOMNode* AEntree) {
-    const String s = TexteEnfant(AEntree, u"STATUT", false);
+    const String s = TexteElementEnfant(AEntree, u"STATUT", false);
     if (s == u"0") return 0;
     if (s == u"1") return 1;
     if (s == u"2") return 2;

@@ -1,5 +1,6 @@
 #include "updates/journal/JournalOperations.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,8 @@
 #include "foundation/time/FuseauHoraire.h"
 #include "platform/fichiers/EcritureAtomique.h"
 #include "platform/systemefichiers/SystemeFichiers.h"
+#include "serialisation/dom/OutilsDOM.h"
+#include "serialisation/dom/ParcoursXml.h"
 #include "serialisation/xml/SerialisationXml.h"
 #include "updates/evenements/I_EvenementJournal.h"
 
@@ -92,10 +95,13 @@ bool NumeroArchive(const String& ANom, std::int32_t& ANumero) {
     return TryStrToInt(StringView(base).substr(tiret + 1), ANumero);
 }
 
-RefPtr<IDOMDocument> CopieDe(IDOMDocument* ADocument) {
-    RefPtr<IDOMDocument> copie = CreerDocumentDOM();
-    copie->Load(ADocument->Save());
-    return copie;
+// A category as the query compares it: the characters that could end the
+// XPath expression's literal or step out of it are left out.
+String CategorieDeRequete(const String& ACategorie) {
+    String propre;
+    for (char16_t ch : ACategorie)
+        if (ch != u'/' && ch != u'.' && ch != u'"') propre += ch;
+    return propre;
 }
 
 std::int64_t MaintenantUtcMs() {
@@ -329,7 +335,7 @@ void TAdminServeurJournalEvenement::Tourner() {
             if (!Existe(FDossier + nom) || plateforme::SupprimerFichier(chemin)) break;
         }
 
-        RefPtr<IDOMDocument> archive = CopieDe(FDocument.get());
+        RefPtr<IDOMDocument> archive = CopierDocumentDOM(FDocument.get());
         RefPtr<IDOMElement> racineArchive = archive->GetDocumentElement();
         RefPtr<IDOMElement> evenementsArchive = Enfant(racineArchive.get(), kEvents);
         std::vector<RefPtr<IDOMElement>> copies = Enfants(evenementsArchive.get(), kEvent);
@@ -371,7 +377,7 @@ RefPtr<IDOMDocument> TAdminServeurJournalEvenement::Interroger(
         RefPtr<IDOMDocument> lu;
         bool plusRecent = false, plusAncien = false;
         if (AIndiceJournal == 0) {
-            lu = CopieDe(FDocument.get());
+            lu = CopierDocumentDOM(FDocument.get());
             plusAncien = !FichierArchive(1).empty();
         } else {
             const String fichier = FichierArchive(AIndiceJournal);
@@ -383,11 +389,8 @@ RefPtr<IDOMDocument> TAdminServeurJournalEvenement::Interroger(
         }
         String filtre;
         for (const String& c : ACategories) {
-            String propre;
-            for (char16_t ch : c)
-                if (ch != u'/' && ch != u'.' && ch != u'"') propre += ch;
             if (!filtre.empty()) filtre += u" or ";
-            filtre += u".=\"" + propre + u"\"";
+            filtre += u".=\"" + CategorieDeRequete(c) + u"\"";
         }
         if (!filtre.empty()) filtre = Format(u"/%s[%s]/..", {String(kCategorie), filtre});
         const String chemin =
@@ -428,6 +431,37 @@ RefPtr<IDOMDocument> TAdminServeurJournalEvenement::GetDocumentJournal(
     const TypeCategoriesJournal& ACategories, std::int32_t AIndiceJournal) {
     RefPtr<IDOMDocument> page = Interroger(ACategories, AIndiceJournal);
     return page ? page : CreerDocumentDOM();
+}
+
+std::int64_t TAdminServeurJournalEvenement::CompterEntreesJournal(
+    const TypeCategoriesJournal& ACategories, std::int32_t AIndiceJournal, std::int64_t ALimite) {
+    try {
+        if (!FDocument) Charger();
+        if (AIndiceJournal < 1 || !Enfant(FDocument->GetDocumentElement().get(), kPrecedents))
+            return -1;
+        const String fichier = FichierArchive(AIndiceJournal);
+        if (fichier.empty()) return -1;
+        std::vector<String> categories;
+        for (const String& c : ACategories) categories.push_back(CategorieDeRequete(c));
+        std::int64_t n = 0;
+        // The query's selection, entry by entry: every entry when no
+        // category is asked, else an entry with one of them.
+        const bool lu = ParcourirElementsXml(
+            fichier, {kRoot, kEvents, kEvent}, kCategorie, [&](const std::vector<String>& ATextes) {
+                const bool retenue =
+                    categories.empty() ||
+                    std::any_of(ATextes.begin(), ATextes.end(), [&](const String& t) {
+                        return std::find(categories.begin(), categories.end(), t) !=
+                               categories.end();
+                    });
+                if (retenue) ++n;
+                return n <= ALimite;
+            });
+        return lu ? n : -1;
+    } catch (const std::exception&) {
+        AbandonnerErreur(u"TAdminServeurJournalEvenement.CompterEntreesJournal");
+        return -1;
+    }
 }
 
 String TAdminServeurJournalEvenement::GetExtractionJournal(const String& ADescripteur) {

@@ -35,6 +35,7 @@
 #include <functional>
 
 #include "foundation/objects/ObjetInterfacable.h"
+#include "updates/journal/I_CompteurJournalEvenements.h"
 #include "updates/journal/I_SourceJournalEvenements.h"
 
 namespace vx {
@@ -49,7 +50,8 @@ struct TLimitesJournalOperations {
 using THorlogeJournal = std::function<std::int64_t()>;
 
 class TAdminServeurJournalEvenement
-    : public Implements<TObjetInterfacable, IAdminJournalEvenement, ISourceJournalEvenements> {
+    : public Implements<TObjetInterfacable, IAdminJournalEvenement, ISourceJournalEvenements,
+                        ICompteurJournalEvenements> {
 public:
     // The journal of the data folder's "Journaux".
     explicit TAdminServeurJournalEvenement(IDossierSpecial* ADossierSpecial);
@@ -77,6 +79,11 @@ public:
     RefPtr<IDOMDocument> GetDocumentJournal(const TypeCategoriesJournal& ACategories,
                                             std::int32_t AIndiceJournal) override;
     RefPtr<IDOMDocument> GetDocumentExtraction(const String& ADescripteur) override;
+    // An archive's entries counted as its file is read, stopping at the
+    // limit; -1 for the live journal (read from memory anyway) and for an
+    // archive that is missing or cannot be read.
+    std::int64_t CompterEntreesJournal(const TypeCategoriesJournal& ACategories,
+                                       std::int32_t AIndiceJournal, std::int64_t ALimite) override;
 
     // The folder of the files, ending with "/".
     const String& Dossier() const { return FDossier; }

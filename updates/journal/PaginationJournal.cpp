@@ -4,24 +4,47 @@
 #include <utility>
 
 #include "foundation/core/Exception.h"
+#include "foundation/core/Types.h"
+#include "serialisation/dom/OutilsDOM.h"
+#include "updates/journal/I_CompteurJournalEvenements.h"
 
 namespace vx {
 
 namespace {
 
+// The children of APere that are elements named ANom.
+std::vector<RefPtr<IDOMNode>> ElementsEnfants(IDOMNode* APere, StringView ANom) {
+    std::vector<RefPtr<IDOMNode>> r;
+    if (!APere) return r;
+    for (RefPtr<IDOMNode>& n : APere->GetChildNodes())
+        if (n->GetNodeType() == TypeNoeudDOM::Element && n->GetNodeName() == ANom)
+            r.push_back(std::move(n));
+    return r;
+}
+
+// /ROOT/EVENTS/EVENT, walked rather than evaluated: an XPath evaluation
+// costs more than the walk on a page of a few hundred entries.
 std::vector<RefPtr<IDOMNode>> EntreesDe(IDOMDocument* ADocument) {
-    if (!ADocument || !ADocument->GetDocumentElement()) return {};
-    return ADocument->SelectNodes(u"/ROOT/EVENTS/EVENT");
+    if (!ADocument) return {};
+    RefPtr<IDOMElement> racine = ADocument->GetDocumentElement();
+    if (!racine || racine->GetNodeName() != u"ROOT") return {};
+    std::vector<RefPtr<IDOMNode>> entrees;
+    for (const RefPtr<IDOMNode>& evenements : ElementsEnfants(racine.get(), u"EVENTS")) {
+        std::vector<RefPtr<IDOMNode>> e = ElementsEnfants(evenements.get(), u"EVENT");
+        if (entrees.empty())
+            entrees = std::move(e);
+        else
+            entrees.insert(entrees.end(), e.begin(), e.end());
+    }
+    return entrees;
 }
 
 // Whether the journal says an older journal exists.
 bool JournalPlusAncien(IDOMDocument* ADocument) {
-    if (!ADocument || !ADocument->GetDocumentElement()) return false;
-    const RefPtr<IDOMNode> n = ADocument->SelectSingleNode(u"/ROOT/JOURNALSUIVANT");
-    if (!n) return false;
-    String texte;
-    for (const RefPtr<IDOMNode>& e : n->GetChildNodes()) texte += e->GetNodeValue();
-    return texte == u"true";
+    if (!ADocument) return false;
+    RefPtr<IDOMElement> racine = ADocument->GetDocumentElement();
+    if (!racine || racine->GetNodeName() != u"ROOT") return false;
+    return TexteElementEnfant(racine.get(), u"JOURNALSUIVANT") == u"true";
 }
 
 }  // namespace
@@ -57,6 +80,7 @@ void TPaginationJournal::Actualiser() {
     std::vector<std::vector<RefPtr<IDOMNode>>> parJournal;
     try {
         std::int32_t k = FDebuts[FPage];
+        if (!dejaLu) AvantLecture();
         RefPtr<IDOMDocument> document = FAvecDescripteur
                                             ? FSource->GetDocumentExtraction(FDescripteur)
                                         : dejaLu ? dejaLu
@@ -67,9 +91,34 @@ void TPaginationJournal::Actualiser() {
         std::size_t total = parJournal.back().size();
         const bool dernierePageConnue = FPage + 1 == FDebuts.size();
         RefPtr<IDOMDocument> dernierLu = document;
-        while (!FAvecDescripteur && JournalPlusAncien(dernierLu.get())) {
+        // A source that can count a journal's entries without reading it
+        // spares the reading of the journals the page skips or ends at.
+        RefPtr<ICompteurJournalEvenements> compteur =
+            FAvecDescripteur ? nullptr : Supports<ICompteurJournalEvenements>(FSource);
+        // The last journal was only counted (it held nothing asked): the
+        // next one is asked for, the source telling if there is none.
+        bool compteSansLire = false;
+        while (!FAvecDescripteur && (compteSansLire || JournalPlusAncien(dernierLu.get()))) {
             ++k;
             if (!dernierePageConnue && k >= FDebuts[FPage + 1]) break;
+            compteSansLire = false;
+            if (compteur) {
+                const std::int64_t place = total < kEntreesParPage
+                                               ? static_cast<std::int64_t>(kEntreesParPage - total)
+                                               : 0;
+                AvantLecture();
+                const std::int64_t n = compteur->CompterEntreesJournal(FCategories, k, place);
+                if (n == 0) {
+                    compteSansLire = true;
+                    continue;
+                }
+                if (n > place && dernierePageConnue) {
+                    // It starts the next page, which reads it.
+                    FDebuts.push_back(k);
+                    break;
+                }
+            }
+            AvantLecture();
             RefPtr<IDOMDocument> suivant = FSource->GetDocumentJournal(FCategories, k);
             if (!suivant || !suivant->GetDocumentElement()) break;
             std::vector<RefPtr<IDOMNode>> ajoutees = EntreesDe(suivant.get());

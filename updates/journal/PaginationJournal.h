@@ -19,6 +19,7 @@
 // (Disponible False).
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "serialisation/dom/InterfacesDOM.h"
@@ -59,7 +60,17 @@ public:
     IDOMNode* Entree(std::size_t ALigne) const;
     const TypeCategoriesJournal& Categories() const { return FCategories; }
 
+    // Called before each call to the source while a page is read (a
+    // viewer shows its wait window there once the reading lasts); nil:
+    // nothing.
+    void DefinirSurLecture(std::function<void()> ASurLecture) {
+        FSurLecture = std::move(ASurLecture);
+    }
+
 private:
+    void AvantLecture() const {
+        if (FSurLecture) FSurLecture();
+    }
     void Vider();
 
     RefPtr<ISourceJournalEvenements> FSource;
@@ -77,6 +88,7 @@ private:
     // right after.
     RefPtr<IDOMDocument> FSuivantLu;
     std::int32_t FDebutSuivantLu = 0;
+    std::function<void()> FSurLecture;
 };
 
 }  // namespace vx

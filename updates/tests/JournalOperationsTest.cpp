@@ -19,10 +19,12 @@
 #include "foundation/time/FuseauHoraire.h"
 #include "platform/fichiers/InjectionPannes.h"
 #include "serialisation/dom/InterfacesDOM.h"
+#include "serialisation/dom/OutilsDOM.h"
 #include "testing/DossierTemporaire.h"
 #include "testing/TubesBruts.h"
 #include "updates/evenements/EvenementsSvcMaj.h"
 #include "updates/journal/JournalOperations.h"
+#include "updates/journal/PaginationJournal.h"
 
 namespace vx::essai {
 namespace {
@@ -383,6 +385,125 @@ TEST_F(JournalOperationsTest, LesJournauxSeParcourentParNumero) {
     EXPECT_FALSE(journal->GetJournal({}, 2));
     EXPECT_EQ(Textes(journal->GetJournal({}, 1).get(), u"JOURNALSUIVANT"),
               std::vector<std::string>{"false"});
+}
+
+// An archive's entries: ANombre of category ACategorie, messages
+// "<prefixe><i>".
+std::string Entrees(const std::string& APrefixe, int ANombre, const std::string& ACategorie) {
+    std::string x;
+    for (int i = 0; i < ANombre; ++i)
+        x += "<EVENT><CATEGORIE>" + ACategorie + "</CATEGORIE><STATUT>0</STATUT><MESSAGE>" +
+             APrefixe + std::to_string(i) + "</MESSAGE></EVENT>";
+    return x;
+}
+
+std::string FichierArchive(const std::string& AEntrees) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><EVENTS>" + AEntrees +
+           "</EVENTS></ROOT>\n";
+}
+
+TEST_F(JournalOperationsTest, LeCompteDUneArchiveEstCeQueSaRequeteChoisit) {
+    // Entries the query takes or leaves for subtle reasons: the count
+    // read from the file must agree with the loaded query every time.
+    const std::string archive = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ROOT>
+  <EVENTS>
+    <EVENT><CATEGORIE>TRACE</CATEGORIE><MESSAGE>a</MESSAGE></EVENT>
+    <EVENT><CATEGORIE>xy</CATEGORIE><CATEGORIE>HIST</CATEGORIE></EVENT>
+    <EVENT><CATEGORIE><![CDATA[HIST]]></CATEGORIE></EVENT>
+    <EVENT><CATEGORIE> HIST</CATEGORIE></EVENT>
+    <EVENT><CATEGORIE>HIST<b/> </CATEGORIE></EVENT>
+    <EVENT><CATEGORIE>HI<b>S</b>T<!-- c --></CATEGORIE></EVENT>
+    <EVENT><CATEGORIE>A.B</CATEGORIE></EVENT>
+    <EVENT><CATEGORIE>AB</CATEGORIE></EVENT>
+    <p:EVENT xmlns:p="urn:essai"><CATEGORIE>HIST</CATEGORIE></p:EVENT>
+    <EVENT xmlns="urn:essai"><CATEGORIE>HIST</CATEGORIE></EVENT>
+    <EVENT><AUTRE><CATEGORIE>HIST</CATEGORIE></AUTRE></EVENT>
+  </EVENTS>
+  <AUTRE><EVENT><CATEGORIE>HIST</CATEGORIE></EVENT></AUTRE>
+  <EVENTS><EVENT><CATEGORIE>HIST</CATEGORIE></EVENT></EVENTS>
+</ROOT>
+)";
+    EcrireVivant(FichierJournal(0, 1, {Archive(1)}, "1"));
+    std::ofstream(Dossier() / Archive(1), std::ios::binary) << archive;
+    auto journal = Ouvrir();
+    const struct {
+        TypeCategoriesJournal Categories;
+        std::int64_t Attendu;
+    } cas[] = {
+        {{u"HIST"}, 5}, {{}, 10}, {{u"A.B"}, 1}, {{u"TRACE", u"xy"}, 2}, {{u"AUCUNE"}, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Attendu);
+        const std::int64_t n = journal->CompterEntreesJournal(c.Categories, 1, 1000);
+        EXPECT_EQ(n, c.Attendu);
+        EXPECT_EQ(static_cast<std::size_t>(n),
+                  Textes(journal->GetJournal(c.Categories, 1).get(), u"EVENTS/EVENT").size())
+            << "the count and the query disagree";
+    }
+}
+
+TEST_F(JournalOperationsTest, LeCompteSArreteALaLimiteEtNeDevineRien) {
+    // The asked category only as the archive's last entry.
+    const std::string fin = Entrees("t", 499, "TRACE") + Entrees("h", 1, "HIST");
+    EcrireVivant(FichierJournal(0, 3, {Archive(3), Archive(2), Archive(1)}, "3"));
+    std::ofstream(Dossier() / Archive(3), std::ios::binary) << FichierArchive(fin);
+    std::ofstream(Dossier() / Archive(2), std::ios::binary)
+        << FichierArchive(Entrees("h", 40, "HIST")).substr(0, 700);
+    std::ofstream(Dossier() / Archive(1), std::ios::binary)
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE ROOT [<!ENTITY e \"HIST\">]>\n"
+           "<ROOT><EVENTS><EVENT><CATEGORIE>&e;</CATEGORIE></EVENT></EVENTS></ROOT>\n";
+    auto journal = Ouvrir();
+    EXPECT_EQ(journal->CompterEntreesJournal({u"HIST"}, 1, 0), 1) << "found at the very end";
+    EXPECT_EQ(journal->CompterEntreesJournal({u"TRACE"}, 1, 1000), 499);
+    EXPECT_EQ(journal->CompterEntreesJournal({}, 1, 3), 4) << "the count stops past the limit";
+    EXPECT_EQ(journal->CompterEntreesJournal({u"BASE"}, 1, 0), 0);
+    // What only a reading can tell: the live journal, an archive that does
+    // not exist, one cut short, one declaring a document type.
+    EXPECT_EQ(journal->CompterEntreesJournal({}, 0, 1000), -1);
+    EXPECT_EQ(journal->CompterEntreesJournal({}, 4, 1000), -1);
+    EXPECT_EQ(journal->CompterEntreesJournal({}, 2, 1000), -1);
+    EXPECT_EQ(journal->CompterEntreesJournal({u"HIST"}, 3, 1000), -1);
+}
+
+TEST_F(JournalOperationsTest, LesPagesDuVisualiseurSurLesFichiers) {
+    // Archive 1 holds HIST only as its last entry, archive 2 none at all.
+    EcrireVivant(FichierJournal(0, 700, {Archive(3), Archive(2), Archive(1)}, "3"));
+    std::ofstream(Dossier() / Archive(3), std::ios::binary)
+        << FichierArchive(Entrees("t", 499, "TRACE") + Entrees("h", 1, "HIST"));
+    std::ofstream(Dossier() / Archive(2), std::ios::binary)
+        << FichierArchive(Entrees("u", 300, "TRACE"));
+    std::ofstream(Dossier() / Archive(1), std::ios::binary)
+        << FichierArchive(Entrees("v", 10, "HIST"));
+    auto journal = Ouvrir();
+    const auto premier = [](const TPaginationJournal& APages) {
+        return Utf16VersUtf8(TexteElementEnfant(APages.Entree(1), u"MESSAGE"));
+    };
+    const struct {
+        TypeCategoriesJournal Categories;
+        std::vector<std::size_t> Lignes;
+        std::vector<std::string> Premiers;
+    } cas[] = {
+        // The archive with one HIST at its end still ends the live page;
+        // the one without any is skipped and the oldest still comes.
+        {{u"HIST"}, {700, 11}, {"m699", "h0"}},
+        {{}, {700, 500, 310}, {"m699", "h0", "u299"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Lignes.size());
+        TPaginationJournal pages;
+        pages.Definir(RefPtr<ISourceJournalEvenements>(journal.get()), c.Categories);
+        pages.Actualiser();
+        std::vector<std::size_t> lignes;
+        std::vector<std::string> premiers;
+        while (true) {
+            lignes.push_back(pages.Nombre());
+            premiers.push_back(premier(pages));
+            if (!pages.Suivant()) break;
+        }
+        EXPECT_EQ(lignes, c.Lignes);
+        EXPECT_EQ(premiers, c.Premiers);
+    }
 }
 
 TEST_F(JournalOperationsTest, UnAjoutQuiNePeutEcrireNeLevePasEtGardeLeFichier) {

@@ -12,6 +12,7 @@
 #include "foundation/objects/ObjetInterfacable.h"
 #include "foundation/text/Utf.h"
 #include "serialisation/dom/InterfacesDOM.h"
+#include "updates/journal/I_CompteurJournalEvenements.h"
 #include "updates/journal/PaginationJournal.h"
 
 namespace vx {
@@ -65,6 +66,26 @@ public:
     std::vector<std::int32_t> Lus;
     std::vector<String> Extractions;
     bool Echec = false;
+};
+
+// The same source, which can also count a journal's entries without
+// reading it, as the operations journal counts its archives.
+class TSourceComptee : public Implements<TSourceEssai, ICompteurJournalEvenements> {
+public:
+    using Implements::Implements;
+
+    std::int64_t CompterEntreesJournal(const TypeCategoriesJournal& ACategories,
+                                       std::int32_t AIndice, std::int64_t ALimite) override {
+        Comptes.push_back(AIndice);
+        if (AIndice < 1 || AIndice >= static_cast<std::int32_t>(Journaux.size())) return -1;
+        const Journal& j = Journaux[AIndice];
+        const bool retenu =
+            ACategories.empty() || std::find(ACategories.begin(), ACategories.end(),
+                                             String(j.Categorie)) != ACategories.end();
+        return retenu ? std::min<std::int64_t>(j.Entrees, ALimite + 1) : 0;
+    }
+
+    std::vector<std::int32_t> Comptes;
 };
 
 std::string MessageDe(IDOMNode* AEntree) {
@@ -121,35 +142,40 @@ TEST(PaginationJournal, LesPagesRassemblentLesJournauxJusquACinqCentsEntrees) {
          {{0, 2, 4}}},
         {"every category, nothing skipped", {{200}, {90, u"TRACE"}, {300}}, {}, {{0, 1}, {2}}},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.Nom);
-        RefPtr<TSourceEssai> source = Creer<TSourceEssai>(c.Journaux);
-        TPaginationJournal pages;
-        pages.Definir(RefPtr<ISourceJournalEvenements>(source.get()), c.Categories);
-        pages.Actualiser();
-        for (std::size_t p = 0; p < c.Pages.size(); ++p) {
-            SCOPED_TRACE("page " + std::to_string(p + 1));
-            ASSERT_TRUE(pages.Disponible());
-            EXPECT_EQ(pages.Page(), p);
-            EXPECT_EQ(pages.PrecedentPossible(), p > 0);
-            EXPECT_EQ(Lignes(pages), LignesAttendues(c.Journaux, c.Pages[p]));
-            EXPECT_EQ(pages.SuivantPossible(), p + 1 < c.Pages.size());
-            if (p + 1 < c.Pages.size()) {
-                ASSERT_TRUE(pages.Suivant());
-                EXPECT_EQ(pages.DebutsPages()[p + 1], c.Pages[p + 1].front());
-            }
-        }
-        EXPECT_FALSE(pages.Suivant());
-        // Going back shows the same pages again, without reading past them.
-        for (std::size_t p = c.Pages.size(); p-- > 1;) {
-            ASSERT_TRUE(pages.Precedent());
-            source->Lus.clear();
+    // The pages are the same whether the source counts journals or not.
+    for (const bool comptee : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.Nom);
+            SCOPED_TRACE(comptee ? "counting source" : "reading source");
+            RefPtr<TSourceEssai> source =
+                comptee ? RefPtr<TSourceEssai>(Creer<TSourceComptee>(c.Journaux))
+                        : Creer<TSourceEssai>(c.Journaux);
+            TPaginationJournal pages;
+            pages.Definir(RefPtr<ISourceJournalEvenements>(source.get()), c.Categories);
             pages.Actualiser();
-            EXPECT_EQ(Lignes(pages), LignesAttendues(c.Journaux, c.Pages[p - 1]));
-            for (std::int32_t lu : source->Lus) EXPECT_LT(lu, pages.DebutsPages()[p]);
+            for (std::size_t p = 0; p < c.Pages.size(); ++p) {
+                SCOPED_TRACE("page " + std::to_string(p + 1));
+                ASSERT_TRUE(pages.Disponible());
+                EXPECT_EQ(pages.Page(), p);
+                EXPECT_EQ(pages.PrecedentPossible(), p > 0);
+                EXPECT_EQ(Lignes(pages), LignesAttendues(c.Journaux, c.Pages[p]));
+                EXPECT_EQ(pages.SuivantPossible(), p + 1 < c.Pages.size());
+                if (p + 1 < c.Pages.size()) {
+                    ASSERT_TRUE(pages.Suivant());
+                    EXPECT_EQ(pages.DebutsPages()[p + 1], c.Pages[p + 1].front());
+                }
+            }
+            EXPECT_FALSE(pages.Suivant());
+            // Going back shows the same pages again, without reading past them.
+            for (std::size_t p = c.Pages.size(); p-- > 1;) {
+                ASSERT_TRUE(pages.Precedent());
+                source->Lus.clear();
+                pages.Actualiser();
+                EXPECT_EQ(Lignes(pages), LignesAttendues(c.Journaux, c.Pages[p - 1]));
+                for (std::int32_t lu : source->Lus) EXPECT_LT(lu, pages.DebutsPages()[p]);
+            }
+            EXPECT_FALSE(pages.Precedent());
         }
-        EXPECT_FALSE(pages.Precedent());
-    }
 }
 
 TEST(PaginationJournal, EnAvancantLeJournalQuiOuvreLaPageNEstPasRelu) {
@@ -178,6 +204,56 @@ TEST(PaginationJournal, EnAvancantLeJournalQuiOuvreLaPageNEstPasRelu) {
     source->Journaux[2].Entrees = 20;
     ASSERT_TRUE(pages.Suivant());
     EXPECT_EQ(pages.Nombre(), 20u);
+}
+
+TEST(PaginationJournal, UneSourceQuiCompteNeLitPasLesJournauxQuiFinissentOuSautentLaPage) {
+    RefPtr<TSourceComptee> source = Creer<TSourceComptee>(
+        std::vector<Journal>{{700}, {500}, {40, u"TRACE"}, {300}, {10}, {20, u"TRACE"}});
+    TPaginationJournal pages;
+    pages.Definir(RefPtr<ISourceJournalEvenements>(source.get()), {u"HIST"});
+    int lectures = 0;
+    pages.DefinirSurLecture([&] { ++lectures; });
+    pages.Actualiser();
+    EXPECT_EQ(pages.Nombre(), 700u);
+    EXPECT_EQ(source->Lus, std::vector<std::int32_t>{0}) << "archive 1 ends the page unread";
+    EXPECT_EQ(source->Comptes, std::vector<std::int32_t>{1});
+    EXPECT_EQ(lectures, 2) << "the hook runs before every call to the source";
+
+    // Archive 2 holds no HIST: counted, never read; archive 3 ends the page.
+    source->Lus.clear();
+    source->Comptes.clear();
+    ASSERT_TRUE(pages.Suivant());
+    EXPECT_EQ(Lignes(pages), LignesAttendues(source->Journaux, {1}));
+    EXPECT_EQ(source->Lus, std::vector<std::int32_t>{1});
+    EXPECT_EQ(source->Comptes, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(pages.DebutsPages(), (std::vector<std::int32_t>{0, 1, 3}));
+
+    // Archive 4 fits and is read; archive 5 is counted empty; past it the
+    // source cannot tell, and the reading says there is nothing.
+    source->Lus.clear();
+    source->Comptes.clear();
+    ASSERT_TRUE(pages.Suivant());
+    EXPECT_EQ(Lignes(pages), LignesAttendues(source->Journaux, {3, 4}));
+    EXPECT_EQ(source->Comptes, (std::vector<std::int32_t>{4, 5, 6}));
+    EXPECT_EQ(source->Lus, (std::vector<std::int32_t>{3, 4, 6}));
+    EXPECT_FALSE(pages.SuivantPossible());
+
+    // A count the source cannot give (-1) is a reading.
+    struct TMuette : TSourceComptee {
+        using TSourceComptee::TSourceComptee;
+        std::int64_t CompterEntreesJournal(const TypeCategoriesJournal&, std::int32_t K,
+                                           std::int64_t) override {
+            Comptes.push_back(K);
+            return -1;
+        }
+    };
+    RefPtr<TMuette> muette = Creer<TMuette>(std::vector<Journal>{{700}, {500}});
+    pages.DefinirSurLecture(nullptr);
+    pages.Definir(RefPtr<ISourceJournalEvenements>(muette.get()), {});
+    pages.Actualiser();
+    EXPECT_EQ(muette->Comptes, std::vector<std::int32_t>{1});
+    EXPECT_EQ(muette->Lus, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(pages.DebutsPages(), (std::vector<std::int32_t>{0, 1}));
 }
 
 TEST(PaginationJournal, RecommencerOublieLesPagesEtRelitLeJournalVivant) {
