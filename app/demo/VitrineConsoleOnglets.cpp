@@ -1,6 +1,7 @@
 // The column of an entity's tabs as the console's main window shows it,
-// for the console's showcase: four tabs with their state pictures, one
-// current, one hovered, one disabled, and the page the column reports.
+// for the console's showcase: four tabs with their state pictures (one
+// current, one disabled) and one without a picture, hovered; and the page
+// the column reports.
 
 #include <QBuffer>
 #include <QImage>
@@ -103,13 +104,16 @@ public:
             {u"LISTESERVEURSADISTANCE", u"Serveurs administrés", 0xF1C0},
             {u"UTILISATEURS", u"Utilisateurs", 0xE91A},
             {u"PUBLICATIONS", u"Publications", 0xF073},
-            {u"JOURNALEVENEMENTS", u"Journal des événements", 0xF022}};
+            {u"JOURNALEVENEMENTS", u"Journal des événements", 0xF022},
+            // A tab without a picture: its caption starts inside its block.
+            {u"PARAMETRES", u"Paramètres", 0}};
         TCollectionAffichage& collection = *FEntite->CollectionAffichage();
         for (const TOngletVitrine& o : onglets) {
-            const String ressource = String(u"VitrineOnglet") + o.ID;
-            InscrireBandeOnglet(ressource, o.Glyphe, jeu.CouleurFoncee);
             auto* onglet = Creer<TOngletAS>(&collection, o.ID, FEntite.get());
             onglet->Libelle = o.Libelle;
+            if (o.Glyphe == 0) continue;
+            const String ressource = String(u"VitrineOnglet") + o.ID;
+            InscrireBandeOnglet(ressource, o.Glyphe, jeu.CouleurFoncee);
             onglet->AffecterIcone(ressource);
         }
         auto* publications = static_cast<TOngletAS*>(collection.GetItemFromID(u"PUBLICATIONS"));
@@ -131,9 +135,9 @@ public:
         };
         FOnglets->AffecterCollection(&collection);
 
-        // The mouse rests on "Utilisateurs"; the hover timer, which would
+        // The mouse rests on "Paramètres"; the hover timer, which would
         // end it as no real mouse is there, is stopped.
-        if (TGraphicTab* survole = FOnglets->OngletDeIdentifiant(u"UTILISATEURS")) {
+        if (TGraphicTab* survole = FOnglets->OngletDeIdentifiant(u"PARAMETRES")) {
             survole->Perform(CM_MOUSEENTER, 0, 0);
             TUTabTimer::Arreter();
         }

@@ -20,6 +20,9 @@ constexpr int kLignesTexte = 3;
 // tab's edges and its corners' radius, at 96 DPI.
 constexpr int kRetraitBloc = 3;
 constexpr int kRayonBloc = 8;
+// Without a picture the caption starts this far inside the block, at 96
+// DPI, rather than on the tab's edge outside it.
+constexpr int kMargeTexteBloc = 6;
 
 // A tenth more, truncated, without a floating product's rounding.
 int PlusUnDixieme(int AValeur) {
@@ -68,7 +71,9 @@ int TGraphicOngletAS::HauteurTexte() const {
 }
 
 TRect TGraphicOngletAS::RectTexte() {
-    return {PlusUnDixieme(TailleIcone().cx), 0, Width(), HauteurTexte()};
+    const int dansBloc = VXDPI::ValeurSelonDPIDonne(kRetraitBloc, CurrentPPI()) +
+                         VXDPI::ValeurSelonDPIDonne(kMargeTexteBloc, CurrentPPI());
+    return {std::max(PlusUnDixieme(TailleIcone().cx), dansBloc), 0, Width(), HauteurTexte()};
 }
 
 int TGraphicOngletAS::HauteurOnglet() const {

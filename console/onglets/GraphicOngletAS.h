@@ -1,6 +1,7 @@
 #pragma once
 // TGraphicOngletAS: the drawn tab of a TOngletAS in the console's tab
-// column. The tab's picture sits at its left edge, the caption after it:
+// column. The tab's picture sits at its left edge, the caption after it
+// (without a picture, a margin inside the block):
 //   current   background, then a rounded block of the colour set's dark
 //             shade, the active picture and white text;
 //   hovered   the same with the light shade and the skin's text colour;
@@ -34,7 +35,8 @@ public:
     const TGraphic* ImageSelonEtat() const;
     // The caption's font for the tab's state.
     TFont PoliceTexte() const;
-    // Where the caption goes: after the picture, three lines of "0" high.
+    // Where the caption goes: after the picture (without one, a margin
+    // inside the block), three lines of "0" high.
     TRect RectTexte() override;
     // max(icon height x 1.1, the text rectangle's height), truncated.
     int HauteurOnglet() const;

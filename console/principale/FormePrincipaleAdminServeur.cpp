@@ -24,7 +24,6 @@
 #include "console/menus/MenusDeclares.h"
 #include "console/onglets/ControleCollectionAffichageAS.h"
 #include "console/onglets/OngletAS.h"
-#include "console/principale/ImageRessource.h"
 #include "console/registre/I_GestionServeursAdministres.h"
 #include "console/serveurs/GestionOptionsDynamiques.h"
 #include "console/serveurs/GestionServeurAdministre.h"
@@ -50,6 +49,7 @@
 #include "ui/controls/verrouillage/VerrouillageAdmin.h"
 #include "ui/controls/visionneuse/VisionneuseHtml.h"
 #include "ui/drawing/dpi/ValeursDpi.h"
+#include "ui/forms/patience/ImageLogo.h"
 #include "ui/forms/principale/EcransPrincipaux.h"
 #include "ui/forms/skin/GestionSkin.h"
 #include "ui/html/DrawHTML.h"
@@ -383,12 +383,12 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
             FServices.Verrouillage->Verrouiller(true);
         }
     };
-    FImageDrapeau = new TImageRessource(this);
+    FImageDrapeau = new TImageLogo(this);
     FImageDrapeau->SetParent(FPanelBoutons);
     FImageDrapeau->SetBounds(32, 4, 30, 20);
     FImageDrapeau->SetVisible(false);
 
-    FImageBandeau = new TImageRessource(this);
+    FImageBandeau = new TImageLogo(this);
     FImageBandeau->SetParent(FPanelBandeauServeur);
     FImageBandeau->SetBounds(4, 0, kHauteurBandeau, kHauteurBandeau);
     FImageBandeau->SetAlign(alLeft);
@@ -402,7 +402,7 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
     FPanelBarreNavigation->SetParent(FPanelPilotageServeur);
     FPanelBarreNavigation->SetWidth(kLargeurOnglets);
     FPanelBarreNavigation->SetAlign(alLeft);
-    FImageProduit = new TImageRessource(this);
+    FImageProduit = new TImageLogo(this);
     FImageProduit->SetParent(FPanelBarreNavigation);
     FImageProduit->SetAlign(alBottom);
     FImageProduit->SetHeight(0);
@@ -465,7 +465,7 @@ void TFormePrincipaleAdminServeur::CreerDisposition() {
             AHint = BulleErreurConnexion(bloc->GetTitle());
     };
 
-    FImageVerrouillage = new TImageRessource(this);
+    FImageVerrouillage = new TImageLogo(this);
     FImageVerrouillage->SetParent(FSkinPanelArrondi);
     FImageVerrouillage->SetAlign(alClient);
     FImageVerrouillage->SetStretch(true);
@@ -720,7 +720,7 @@ void TFormePrincipaleAdminServeur::Initialiser(
         FBoutonDemarrer->SetVisible(false);
     }
     if (FImageProduit->Charger(AAffichage.NomImageProduit))
-        FImageProduit->SetHeight(FImageProduit->Image()->Height());
+        FImageProduit->SetHeight(FImageProduit->Picture()->Height());
     // The minimum size is in pixels of the screen: it applies once the form
     // has been scaled to it, when it shows.
     // Hidden and without provider until an entity offers one.

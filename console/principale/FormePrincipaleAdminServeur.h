@@ -42,7 +42,7 @@ class TBoutonAssistance;
 class TEntiteAdministrable;
 class TGestionMenuConfigurationAdminServeur;
 class TGestionServeurAdministreSignale;
-class TImageRessource;
+class TImageLogo;
 class TMenuItem;
 class TMenusDeclares;
 class TObjetAffichage;
@@ -168,7 +168,7 @@ public:
     TVXControleCollectionAffichageAS* ControleAffichage() const { return FControleAffichage; }
     TVXSkinFrame* FrameBandeau() const { return FFrameBandeau; }
     TControl* FrameAffichee() const { return FFrameAffichee.get(); }
-    TImageRessource* ImageVerrouillage() const { return FImageVerrouillage; }
+    TImageLogo* ImageVerrouillage() const { return FImageVerrouillage; }
     TVXFlatBoutonImage* BoutonVerrou() const { return FBtnVerrou; }
     // Shown only while the displayed entity's banner offers assistance.
     TBoutonAssistance* BoutonAssistance() const { return FBtnAssistance; }
@@ -237,20 +237,20 @@ private:
     TVXSkinPanel* FPanelListeServeurs = nullptr;
     TVXSkinPanel* FPanelServeurActif = nullptr;
     TVXSkinPanel* FPanelBandeauServeur = nullptr;
-    TImageRessource* FImageBandeau = nullptr;
+    TImageLogo* FImageBandeau = nullptr;
     TToolBar* FMainToolBar = nullptr;
     TVXSkinPanel* FPanelBoutons = nullptr;
-    TImageRessource* FImageDrapeau = nullptr;
+    TImageLogo* FImageDrapeau = nullptr;
     TVXFlatBoutonImage* FBtnVerrou = nullptr;
     TBoutonAssistance* FBtnAssistance = nullptr;
     TVXSkinPanel* FPanelPilotageServeur = nullptr;
     TVXSkinPanel* FPanelBarreNavigation = nullptr;
-    TImageRessource* FImageProduit = nullptr;
+    TImageLogo* FImageProduit = nullptr;
     TVXScrollBox* FScrollBoxContainer = nullptr;
     TVXSkinPanel* FSkinPanelArrondi = nullptr;
     TVXLabel* FLabelErreur = nullptr;
     TVXHTMLViewer* FVXHtmlViewer = nullptr;
-    TImageRessource* FImageVerrouillage = nullptr;
+    TImageLogo* FImageVerrouillage = nullptr;
     TVXFlatBoutonImage* FBoutonDemarrer = nullptr;
     TBarreServeursAdministrables* FBarre = nullptr;
     TVXControleCollectionAffichageAS* FControleAffichage = nullptr;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTimer>
+#include <QWidget>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "application/services/ServiceControlManager.h"
@@ -27,6 +30,7 @@
 #include "ui/controls/menus/VXPopupMenu.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/forms/titres/PanelTitre.h"
+#include "ui/grid/moteur/VelmontListe.h"
 #include "ui/window/menus/MenuVelmont.h"
 
 namespace vx {
@@ -99,6 +103,41 @@ TEST_F(TestListePlanningsClients, LesColonnesEtLesImagesDesLignes) {
         EXPECT_EQ(Contenu->NomImage(publication), c.Image) << publication.NumeroRef;
         EXPECT_EQ(Contenu->GetTexteChamp(0, publication, kColonneAdministrateurs), u"");
     }
+}
+
+// Column 1's pictures sit centred in their row: the texts do too. A row
+// made 10 pixels higher moves a centred text 5 pixels down in its cell,
+// and leaves a text at the top where it was (a publication's name, drawn
+// here without the program's pictures).
+TEST_F(TestListePlanningsClients, LesTextesSontCentresCommeLesImagesDeLaLigne) {
+    Remplir(Numeros.Alice);
+    const std::int32_t ligne = LigneDe(kLignePublication, Numeros.Lancee);
+    ASSERT_GE(ligne, 0);
+    TypeContenuLigne l;
+    ASSERT_TRUE(Contenu->LireLigne(ligne, l));
+    ASSERT_FALSE(Contenu->GetTexteChamp(0, l, kColonneNomPlanning).empty());
+    // The first line of the cell that holds the text's dark stems, from
+    // the cell's top.
+    const auto hautDuTexte = [&] {
+        Pomper();
+        const TRect cellule = Liste->GetRectCelluleVisible(
+            Liste->GetColonneGrille(kColonneNomPlanning), Liste->GetLigneGrille(ligne));
+        EXPECT_FALSE(cellule.EstVide());
+        const QImage image = Forme.Widget()->grab().toImage();
+        const TPoint o = Liste->ClientOrigin(), f = Forme.ClientOrigin();
+        for (int y = cellule.Top; y < cellule.Bottom; ++y)
+            for (int x = cellule.Left + 2; x < cellule.Right - 2; ++x) {
+                const QColor c(image.pixel(o.X - f.X + x, o.Y - f.Y + y));
+                if (c.red() < 100 && c.green() < 100 && c.blue() < 100) return y - cellule.Top;
+            }
+        return -1;
+    };
+    const int avant = hautDuTexte();
+    ASSERT_GE(avant, 0) << "no text drawn in the cell";
+    TVelmontListe& grille = *Liste->GetMoteurListe();
+    grille.SetDefaultRowHeight(grille.DefaultRowHeight() + 10);
+    const int apres = hautDuTexte();
+    EXPECT_NEAR(apres - avant, 5, 1) << avant << " then " << apres;
 }
 
 TEST_F(TestListePlanningsClients, DeuxCreationsProposentLeNomPuisLeNomNumerote) {

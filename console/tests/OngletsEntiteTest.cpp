@@ -262,7 +262,9 @@ TEST_F(OngletsEntite, UnOngletALaHauteurDeSonIconePlusUnDixiemeOuDeTroisLignesDe
         EXPECT_EQ(Tab(u"S")->Top(), Tab(u"G")->Top() + Tab(u"G")->Height());
         // The text follows the picture, three lines of "0" high.
         EXPECT_EQ(Tab(u"G")->RectTexte(), (TRect{99, 0, Onglets->Width(), texte}));
-        EXPECT_EQ(Tab(u"S")->RectTexte().Left, 0);
+        // Without a picture it starts inside the block: the block's inset
+        // and a margin, 3 + 6 pixels at 96 DPI.
+        EXPECT_EQ(Tab(u"S")->RectTexte().Left, 9 * ppi / 96);
     }
     // Between the two pictures' heights at both resolutions: each rule
     // decided for one of them.
@@ -638,10 +640,13 @@ TEST_F(OngletsEntite, UnOngletSansFabriqueSAfficheAvecSonSeulLibelle) {
     EXPECT_EQ(Affiches, std::vector<String>{u"A"});
     EXPECT_EQ(Tab(u"A")->ImageSelonEtat(), nullptr);
     EXPECT_EQ(Tab(u"A")->TailleIcone(), (TSize{0, 0}));
-    // Its caption is drawn from the left edge, white on the block.
+    // Its caption starts inside the block, by the block's inset (3) and a
+    // margin (6): the block's first columns hold no text; white on the
+    // block after them.
     const QImage image = Grab();
     TGraphicOngletAS* t = Tab(u"A");
-    EXPECT_EQ(t->RectTexte().Left, 0);
+    EXPECT_EQ(t->RectTexte().Left, 9);
+    EXPECT_EQ(NombrePixels(image, t, {3, 14, 9, t->Height() - 14}, clWhite), 0);
     EXPECT_GT(NombrePixels(image, t, {10, 8, 40, t->Height() - 8}, clWhite), 10);
 
     // The factory found by its GUID makes a frame the caller owns.

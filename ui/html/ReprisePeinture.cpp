@@ -87,100 +87,42 @@ int MargePlume(const TPlumeHtml& APlume) {
 
 }  // namespace
 
-void TTraceurEncre::DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
-                                  TColor ACouleur, bool AEllipse) {
-    TRect r = ARect;
-    if (!AEllipse) {
-        // Drawn from the rect's top-left whatever its width.
-        const TSizeHtml s = FHote.MesurerTexte(ATexte, APolice);
-        r.Right = std::max(r.Right, r.Left + s.cx);
-        r.Bottom = std::max(r.Bottom, r.Top + s.cy);
+bool TTraceurEncre::Passer(const TEncreHtml& AEncre) {
+    TRect r = AEncre.Boite;
+    switch (AEncre.Genre) {
+        case ehTexte:
+            if (AEncre.Police) {
+                // Drawn from the rect's top-left whatever its width.
+                const TSizeHtml s = FHote.MesurerTexte(AEncre.Texte, *AEncre.Police);
+                r.Right = std::max(r.Right, r.Left + s.cx);
+                r.Bottom = std::max(r.Bottom, r.Top + s.cy);
+            }
+            FDocument.NoterEncre(r, MargeTexte(r));
+            break;
+        case ehGlyphe: {
+            // A glyph and its badge are laid out from the rect's top-left,
+            // as the host measures them: room for a square of the rect's
+            // height.
+            const int h = std::max(0, r.Bottom - r.Top);
+            r.Right = std::max(r.Right, r.Left + h);
+            FDocument.NoterEncre(r, MargeTexte(AEncre.Boite));
+            break;
+        }
+        case ehRemplissage:
+            FDocument.NoterEncre(r, 1);
+            break;
+        case ehPlume:
+            FDocument.NoterEncre(r, MargePlume(*AEncre.Plume));
+            break;
+        case ehFigure:
+            FDocument.NoterEncre(r, kMargeTrace);
+            break;
     }
-    FDocument.NoterEncre(r, MargeTexte(r));
-    FHote.DessinerTexte(ARect, ATexte, APolice, ACouleur, AEllipse);
+    return true;
 }
 
-void TTraceurEncre::RemplirRect(const TRect& ARect, TColor ACouleur) {
-    FDocument.NoterEncre(ARect, 1);
-    FHote.RemplirRect(ARect, ACouleur);
-}
-
-void TTraceurEncre::Cadre(const TRect& ARect, TColor ACouleur) {
-    FDocument.NoterEncre(ARect, kMargeTrace);
-    FHote.Cadre(ARect, ACouleur);
-}
-
-void TTraceurEncre::Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) {
-    FDocument.NoterEncre(ARect, MargePlume(APlume));
-    FHote.Rectangle(ARect, APlume, APinceau);
-}
-
-void TTraceurEncre::RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
-                                     bool ALisse) {
-    FDocument.NoterEncre(ARect, MargePlume(APlume));
-    FHote.RectangleArrondi(ARect, ARayon, APlume, ALisse);
-}
-
-void TTraceurEncre::Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) {
-    FDocument.NoterEncre({ADebut.X, ADebut.Y, AFin.X, AFin.Y}, MargePlume(APlume));
-    FHote.Ligne(ADebut, AFin, APlume, ALisse);
-}
-
-void TTraceurEncre::Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau,
-                            std::uint8_t AAlpha, bool ALisse) {
-    FDocument.NoterEncre(ARect, MargePlume(APlume));
-    FHote.Ellipse(ARect, APlume, APinceau, AAlpha, ALisse);
-}
-
-void TTraceurEncre::Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
-                           TColor APinceau) {
-    FDocument.NoterEncre({X - ATaille, Y - ATaille, X + ATaille, Y + ATaille}, kMargeTrace);
-    FHote.Marque(X, Y, ATaille, AGenre, APlume, APinceau);
-}
-
-void TTraceurEncre::DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) {
-    FDocument.NoterEncre(ARect, kMargeTrace);
-    FHote.DessinerImage(ARect, AImage, AAjuste);
-}
-
-void TTraceurEncre::DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) {
-    // A glyph and its badge are laid out from the rect's top-left, as the
-    // host measures them: room for a square of the rect's height.
-    const int h = std::max(0, ARect.Bottom - ARect.Top);
-    FDocument.NoterEncre(
-        {ARect.Left, ARect.Top, std::max(ARect.Right, ARect.Left + h), ARect.Bottom},
-        MargeTexte(ARect));
-    FHote.DessinerGlyphe(ARect, AInfo, AFond);
-}
-
-void TTraceurEncre::DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif,
-                                 bool ACoche, bool ASurvol, bool ALisse) {
-    FDocument.NoterEncre(ARect, kMargeTrace);
-    FHote.DessinerCase(ARect, AGenre, AActif, ACoche, ASurvol, ALisse);
-}
-
-TColor TTraceurEncre::FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) {
-    FDocument.NoterEncre(ARect, kMargeTrace);
-    return FHote.FaceBouton(ARect, AEtat, AEncadre);
-}
-
-void TTraceurEncre::DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
-                                 const TPoliceHtml& APolice, TColor ACouleur) {
-    FDocument.NoterEncre(ARect, MargeTexte(ARect));
-    FHote.DessinerChip(ARect, ATexte, AFond, ACadre, APolice, ACouleur);
-}
-
-void TTraceurEncre::TriangleBas(int X, int Y, int ATaille, TColor ACouleur) {
-    FDocument.NoterEncre({X - ATaille, Y - ATaille, X + ATaille, Y + ATaille}, kMargeTrace);
-    FHote.TriangleBas(X, Y, ATaille, ACouleur);
-}
-
-void TTraceurEncre::DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte,
-                                        const TPoliceHtml& APolice, TColor ACouleur, int AAngle) {
-    // Its extent is the host's business: the block holding it is always
-    // walked.
+void TTraceurEncre::PasserSansBorne() {
     FDocument.NoterEncreIllimitee();
-    FHote.DessinerTexteTourne(AOrigine, ATexte, APolice, ACouleur, AAngle);
 }
 
 // ---------------------------------------------------------------- the draw's part

@@ -21,6 +21,7 @@
 
 #include "foundation/objects/GardeSortie.h"
 #include "ui/html/DrawHTML.h"
+#include "ui/html/HoteFiltre.h"
 
 namespace vx {
 
@@ -62,33 +63,18 @@ struct TRepriseNoeud {
 
 // The host a stepping painting draws through: it hands every call on and
 // adds what each drawing covers to the walk's trace.
-class TTraceurEncre : public THoteRelais {
+class TTraceurEncre : public THoteFiltre {
 public:
     TTraceurEncre(IHoteHtml& AHote, THtmlDocument& ADocument)
-        : THoteRelais(AHote), FDocument(ADocument) {}
+        : THoteFiltre(AHote), FDocument(ADocument) {}
 
-    void DessinerTexte(const TRect& ARect, StringView ATexte, const TPoliceHtml& APolice,
-                       TColor ACouleur, bool AEllipse) override;
-    void RemplirRect(const TRect& ARect, TColor ACouleur) override;
-    void Cadre(const TRect& ARect, TColor ACouleur) override;
-    void Rectangle(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau) override;
-    void RectangleArrondi(const TRect& ARect, int ARayon, const TPlumeHtml& APlume,
-                          bool ALisse) override;
-    void Ligne(TPosHtml ADebut, TPosHtml AFin, const TPlumeHtml& APlume, bool ALisse) override;
-    void Ellipse(const TRect& ARect, const TPlumeHtml& APlume, TColor APinceau, std::uint8_t AAlpha,
-                 bool ALisse) override;
-    void Marque(int X, int Y, int ATaille, TypeMarqueHtml AGenre, TColor APlume,
-                TColor APinceau) override;
-    void DessinerImage(const TRect& ARect, const TImageHtml& AImage, bool AAjuste) override;
-    void DessinerGlyphe(const TRect& ARect, const TypeInfoChar& AInfo, TColor AFond) override;
-    void DessinerCase(const TRect& ARect, TypeInputAttribute AGenre, bool AActif, bool ACoche,
-                      bool ASurvol, bool ALisse) override;
-    TColor FaceBouton(const TRect& ARect, int AEtat, bool AEncadre) override;
-    void DessinerChip(const TRect& ARect, StringView ATexte, TColor AFond, TColor ACadre,
-                      const TPoliceHtml& APolice, TColor ACouleur) override;
-    void TriangleBas(int X, int Y, int ATaille, TColor ACouleur) override;
-    void DessinerTexteTourne(TPosHtml AOrigine, StringView ATexte, const TPoliceHtml& APolice,
-                             TColor ACouleur, int AAngle) override;
+protected:
+    // Notes the drawing's box with room for what stands out of it; every
+    // drawing passes.
+    bool Passer(const TEncreHtml& AEncre) override;
+    // Its extent is the host's business: the block holding it is always
+    // walked.
+    void PasserSansBorne() override;
 
 private:
     THtmlDocument& FDocument;

@@ -226,6 +226,9 @@ TGraphic* TContenuListePlanningsClients::GetImageCelluleArticle(TListeSelec*, st
 bool TContenuListePlanningsClients::GetOptionsAffichageCelluleArticle(
     TListeSelec*, std::uint32_t, const TypeContenuLigne& AContenu, std::int32_t AColonne,
     std::int32_t, TypeOptionsAffichageCellule& AOptions) {
+    // The rows are as high as column 1's pictures, which sit centred: the
+    // texts of the other columns sit on the same middle line.
+    AOptions.VAlign = vaCenter;
     if (AContenu.GenreLigne == kLignePlanning) {
         AOptions.InitCumul(1, false);
         // The planning's administrators and location stay in their columns.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/controls/communs/EvenementDefilement.h"
+#include "ui/controls/communs/MessagesRedimension.h"
 #include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
@@ -101,36 +103,15 @@ void TVXScrollBox::DoPostResize() {
 }
 
 void TVXScrollBox::Defilement(TMessage& AMessage) {
-    const auto& evenement = AMessage.Msg == WM_HSCROLL ? OnHScroll : OnVScroll;
-    if (!evenement) return;
-    const auto code = static_cast<std::uint16_t>(AMessage.WParam & 0xFFFF);
-    // The whole position: the message's 16 bits would cut it.
-    const int avant = PositionMessage(AMessage);
-    int position = avant;
-    Declencher(evenement, this, code, position);
-    if (position == avant) return;
-    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-        // Too wide for the message: the bar takes it, and the message
-        // names the bar's (clamped) position.
-        TControlScrollBar& barre = AMessage.Msg == WM_HSCROLL ? HorzScrollBar() : VertScrollBar();
-        barre.SetPosition(position);
-        position = barre.Position();
-    }
-    AMessage.WParam = MakeWParam(code, position);
+    SignalerDefilement(*this, AMessage, AMessage.Msg == WM_HSCROLL ? OnHScroll : OnVScroll);
 }
 
 void TVXScrollBox::Dispatch(TMessage& AMessage) {
+    if (TraiterRedimension(
+            FRedimension, *this, AMessage, [&] { TScrollingWinControl::Dispatch(AMessage); },
+            [&] { DoPostResize(); }))
+        return;
     switch (AMessage.Msg) {
-        case WM_SIZE:
-            TScrollingWinControl::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
-            return;
-        case WM_TIMER:
-            if (FRedimension.Echeance(AMessage)) {
-                DoPostResize();
-                return;
-            }
-            break;
         case CM_VISIBLECHANGED:
             TScrollingWinControl::Dispatch(AMessage);
             if (Visible() && FRedimension.Solder()) DoPostResize();

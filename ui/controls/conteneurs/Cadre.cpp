@@ -1,6 +1,8 @@
 #include "ui/controls/conteneurs/Cadre.h"
 
 #include "foundation/objects/GardeSortie.h"
+#include "ui/controls/communs/EvenementDefilement.h"
+#include "ui/controls/communs/MessagesRedimension.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 
@@ -95,44 +97,20 @@ void TVXCustomFrame::DoPostResize() {
 }
 
 void TVXCustomFrame::Dispatch(TMessage& AMessage) {
+    if (TraiterRedimension(
+            FRedimension, *this, AMessage, [&] { TScrollingWinControl::Dispatch(AMessage); },
+            [&] { DoPostResize(); }))
+        return;
     switch (AMessage.Msg) {
-        case WM_SIZE:
-            TScrollingWinControl::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
-            return;
-        case WM_TIMER:
-            if (FRedimension.Echeance(AMessage)) {
-                DoPostResize();
-                return;
-            }
-            break;
         case CM_VISIBLECHANGED:
             if (AMessage.WParam != 0 && FRedimension.Solder()) DoPostResize();
             break;
         case WM_HSCROLL:
-        case WM_VSCROLL: {
-            const auto& evenement =
-                AMessage.Msg == WM_HSCROLL ? OnDefilementHorizontal : OnDefilementVertical;
-            if (evenement) {
-                const auto code = static_cast<std::uint16_t>(AMessage.WParam & 0xFFFF);
-                // The whole position: the message's 16 bits would cut it.
-                const int avant = PositionMessage(AMessage);
-                int position = avant;
-                Declencher(evenement, this, code, position);
-                if (position != avant) {
-                    if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-                        // Too wide for the message: the bar takes it, and the
-                        // message names the bar's (clamped) position.
-                        TControlScrollBar& barre =
-                            AMessage.Msg == WM_HSCROLL ? HorzScrollBar() : VertScrollBar();
-                        barre.SetPosition(position);
-                        position = barre.Position();
-                    }
-                    AMessage.WParam = MakeWParam(code, position);
-                }
-            }
+        case WM_VSCROLL:
+            SignalerDefilement(
+                *this, AMessage,
+                AMessage.Msg == WM_HSCROLL ? OnDefilementHorizontal : OnDefilementVertical);
             break;
-        }
         default:
             break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/controls/boutons/VXFlatBoutonImage.h"
+#include "ui/controls/communs/MessagesRedimension.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/window/Dpi.h"
 #include "ui/window/Fenetres.h"
@@ -206,17 +207,11 @@ void TVXCustomForm::RelayerDefilement(TMessage& AMessage, const TScrollEventFich
 // Messages.
 
 void TVXCustomForm::Dispatch(TMessage& AMessage) {
+    if (TraiterRedimension(
+            FRedimension, *this, AMessage, [&] { TCustomForm::Dispatch(AMessage); },
+            [&] { DoPostResize(); }))
+        return;
     switch (AMessage.Msg) {
-        case WM_SIZE:
-            TCustomForm::Dispatch(AMessage);
-            if (!EtatContient(csLoading) && HandleAllocated()) FRedimension.Relancer();
-            return;
-        case WM_TIMER:
-            if (FRedimension.Echeance(AMessage)) {
-                DoPostResize();
-                return;
-            }
-            break;
         case WM_HSCROLL:
             RelayerDefilement(AMessage, SurDefilementHorizontal);
             break;
