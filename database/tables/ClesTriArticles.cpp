@@ -20,13 +20,15 @@ void TClesTriArticles::Definir(std::uint32_t ANumero, const std::uint8_t* ACle,
                                std::size_t ATaille) {
     const std::uint32_t rang = ANumero - FDecalage - 1;
     if (rang >= NombreEmplacements()) {
-        // New slots are zeros: no key. The store grows by half, so that
-        // numbers given in turn cost a copy now and then only; within the
-        // room reserved it stops at its end rather than copy the slots past it.
-        std::size_t voulus =
-            std::max<std::size_t>(rang + 1, NombreEmplacements() + NombreEmplacements() / 2);
+        // New slots are zeros: no key. The slots in use reach this number
+        // only, so that numbers given in turn zero one slot each, on pages
+        // touched as they come; past the room reserved it doubles, so that
+        // they cost a copy (and the wipe of the former slots) now and then
+        // only.
+        const std::size_t voulus = std::size_t{rang} + 1;
         const std::size_t reserves = FEmplacements.capacity() / kTailleEmplacement;
-        if (rang < reserves) voulus = std::min(voulus, reserves);
+        if (voulus > reserves)
+            FEmplacements.Reserver(std::max(voulus, 2 * reserves) * kTailleEmplacement);
         FEmplacements.Redimensionner(voulus * kTailleEmplacement);
     }
     CompacterSiUtile();

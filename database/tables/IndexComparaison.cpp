@@ -897,42 +897,44 @@ bool TIndexComparaison_::DoublonEnAttente(const void* AContenu, const std::uint8
 }
 
 void TIndexComparaison_::PlacerUniquesEnAttente() {
+    // Sorted as they are (32 bytes each), not through positions into them:
+    // each merge then reads and writes its runs in order, where positions
+    // sent every comparison to an entry anywhere in an array as large as
+    // the load. An entry's key and record are fetched only when the
+    // prefixes are equal.
     struct TEntree {
         TPrefixeCle Prefixe;
-        const std::uint8_t* Cle;
-        const void* Contenu;
-        std::uint32_t Numero;
+        std::uint32_t Numero = 0;
+        TEntree() = default;
+        TEntree(const TPrefixeCle& APrefixe, std::uint32_t ANumero)
+            : Prefixe(APrefixe), Numero(ANumero) {}
+        TEntree(const TEntree&) = default;
+        TEntree& operator=(const TEntree&) = default;
+        // The prefixes are bytes of the keys: every entry is wiped as it
+        // goes, those of the array as those the sort makes (its buffer, its
+        // pivots), however the sort ends.
+        ~TEntree() { plateforme::EffacerMemoire(this, sizeof(*this)); }
     };
-    // The prefixes are bytes of the keys: the entries are wiped however
-    // the sort ends. The sort moves their positions only, so that its
-    // buffer never holds a byte of a key.
-    struct TEntreesEffacees {
-        std::vector<TEntree> V;
-        ~TEntreesEffacees() { plateforme::EffacerMemoire(V.data(), V.size() * sizeof(TEntree)); }
-    } effacees;
-    std::vector<TEntree>& entrees = effacees.V;
+    std::vector<TEntree> entrees;
     entrees.reserve(FUniquesEnAttente.size());
     for (std::uint32_t n : FUniquesEnAttente)
-        entrees.push_back({PrefixeCle(FCles->Prefixe(n)), FCles->Cle(n), Contenu(n), n});
-    std::vector<std::uint32_t> ordre(entrees.size());
-    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+        entrees.emplace_back(PrefixeCle(FCles->Prefixe(n)), n);
     // As ComparerEntrees orders them: all are unique entries. A merge sort,
     // as elsewhere, whatever the comparers answer.
-    TMergeSort<std::uint32_t>::Sort(
-        std::span<std::uint32_t>(ordre), [&](std::uint32_t IA, std::uint32_t IB) {
-            const TEntree& A = entrees[IA];
-            const TEntree& B = entrees[IB];
-            if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
-            if (const int c =
-                    FComparateurChamps->ComparerAvecCles(A.Contenu, A.Cle, B.Contenu, B.Cle, 0))
-                return c;
-            return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
-        });
+    TMergeSort<TEntree>::Sort(std::span<TEntree>(entrees), [&](const TEntree& A, const TEntree& B) {
+        if (A.Prefixe != B.Prefixe) return A.Prefixe < B.Prefixe ? -1 : 1;
+        if (const int c =
+                FComparateurChamps->ComparerAvecCles(Contenu(A.Numero), FCles->Cle(A.Numero),
+                                                     Contenu(B.Numero), FCles->Cle(B.Numero), 0))
+            return c;
+        return A.Numero < B.Numero ? -1 : A.Numero > B.Numero ? 1 : 0;
+    });
+    std::vector<std::uint32_t> ordre(entrees.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = entrees[i].Numero;
     if (FListe->IsEmpty()) {
-        for (std::uint32_t& i : ordre) i = entrees[i].Numero;
         FListe->ConstruireEnOrdre(ordre);
     } else {
-        for (std::uint32_t i : ordre) FListe->Add(entrees[i].Numero);
+        for (std::uint32_t n : ordre) FListe->Add(n);
     }
     FUniquesEnAttente.clear();
     ViderTableCles();

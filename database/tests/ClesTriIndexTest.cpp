@@ -202,6 +202,43 @@ TEST_F(ClesTriArticles, LesClesAnnonceesSontReserveesUneFois) {
     EXPECT_TRUE(FNotes.Efface(stockage, taille));
 }
 
+// Numbers given in turn, as a fill gives them: the slots in use reach the
+// last number only (none is zeroed ahead), they move now and then only, and
+// each former storage is wiped as they leave it. A number far ahead leaves
+// the slots before it without a key.
+TEST_F(ClesTriArticles, LesEmplacementsSuiventLesNumerosEtEffacentCeuxQuIlsQuittent) {
+    auto definir = [&](std::uint32_t ANumero) {
+        const std::string cle = "cle-" + std::to_string(ANumero);
+        FCles.Definir(ANumero, reinterpret_cast<const std::uint8_t*>(cle.c_str()), cle.size() + 1);
+    };
+    definir(101);
+    const std::size_t parEmplacement = FCles.TailleEmplacements();
+    ASSERT_GT(parEmplacement, TClesTriArticles::kTaillePrefixe);
+    int deplacements = 0;
+    for (std::uint32_t n = 102; n <= 5100; ++n) {
+        const std::uint8_t* avant = FCles.Emplacements();
+        const std::size_t tailleAvant = FCles.TailleEmplacements();
+        FNotes.Oublier();
+        definir(n);
+        ASSERT_EQ(FCles.TailleEmplacements(), (n - 100) * parEmplacement) << n;
+        if (FCles.Emplacements() != avant) {
+            ++deplacements;
+            EXPECT_TRUE(FNotes.Efface(avant, tailleAvant)) << n;
+        }
+    }
+    // Doubling: about log2(5000) moves (growing by half took 21).
+    EXPECT_LE(deplacements, 14);
+    EXPECT_EQ(Cle(5100), "cle-5100");
+    EXPECT_EQ(Prefixe(101), "cle-101" + std::string(TClesTriArticles::kTaillePrefixe - 7, '.'));
+
+    definir(20'000);
+    EXPECT_EQ(FCles.TailleEmplacements(), (20'000 - 100) * parEmplacement);
+    EXPECT_EQ(Cle(5101), "(aucune)");
+    EXPECT_EQ(Cle(19'999), "(aucune)");
+    EXPECT_EQ(Cle(20'000), "cle-20000");
+    EXPECT_EQ(Cle(4000), "cle-4000");
+}
+
 // --- Indexes over keyed texts --------------------------------------------------------------
 
 // Texts whose collation ties or differs from their code units: case,
@@ -363,6 +400,24 @@ void AjouterNomsDelicats(TChargementEssai& AEssai, std::size_t ADebut = 0,
         AEssai.Ajouter(kNomsDelicats[i], static_cast<std::int32_t>(i), i % 2 == 0);
 }
 
+// Hundreds of names alike over more than the prefixes an index compares
+// first, in no order (enough for the sort's runs to be merged), then the
+// same in capitals, which the names index finds equal.
+void AjouterNomsSemblables(TChargementEssai& AEssai) {
+    constexpr std::uint32_t kNombre = 600;
+    auto nom = [](std::uint32_t AI, bool ACapitales) {
+        std::u16string t =
+            ACapitales ? u"CONSTANTINOPLE-BYZANCE-ISTANBUL-" : u"Constantinople-Byzance-Istanbul-";
+        for (const char c : std::to_string(AI)) t += static_cast<char16_t>(c);
+        return t;
+    };
+    for (std::uint32_t i = 0; i < kNombre; ++i) {
+        const std::uint32_t j = i * 7919 % kNombre;
+        AEssai.Ajouter(nom(j, false).c_str(), static_cast<std::int32_t>(j), j % 2 == 0);
+    }
+    for (std::uint32_t j = 0; j < kNombre; j += 97) AEssai.Ajouter(nom(j, true).c_str(), 0, true);
+}
+
 void AjouterDoublons(TChargementEssai& AEssai) {
     for (const char16_t* nom : {u"DUBOIS", u"zoé", u"MARTIN", u"é", u"Ss", u"martin-2"})
         AEssai.Ajouter(nom, 0, true);
@@ -407,6 +462,7 @@ TEST(IndexChargement, RefusEtOrdreSontCeuxDesAjoutsUnParUn) {
              e.Xi().ValiderTransaction();
              AjouterDoublons(e);
          }},
+        {"des centaines de noms semblables", [](TChargementEssai& e) { AjouterNomsSemblables(e); }},
         {"des suppressions, une modification et un vidage",
          [](TChargementEssai& e) {
              AjouterNomsDelicats(e);
