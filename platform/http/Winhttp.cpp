@@ -1653,6 +1653,10 @@ bool WinHttpSetTimeouts(HINTERNET AHandle, int AResolution, int AConnexion, int 
 
 namespace {
 
+// How long a close waits for the I/O thread to end the delivery of a
+// completion before it leaves the close to that thread.
+constexpr auto kAttenteFinLivraison = std::chrono::microseconds(200);
+
 // Closes, inside the caller's call, a request whose exchange is over (or
 // never began) and which nothing of the I/O thread is about to call back:
 // no command queued, no operation pending, the transfer ended. The I/O
@@ -1667,7 +1671,17 @@ bool FermerDansLAppel(const PPoignee& AP) {
         std::unique_lock livraison(r.VerrouLivraison, std::try_to_lock);
         if (!livraison.owns_lock()) return false;
         {
-            std::lock_guard verrou(r.VerrouEtat);
+            std::unique_lock verrou(r.VerrouEtat);
+            // A completion the I/O thread is delivering has usually called
+            // back already (that is what this caller answers) and has only
+            // its count to take back: a short wait for it keeps the close
+            // inside this call, which the I/O thread then needs not make.
+            const auto fin = Horloge::now() + kAttenteFinLivraison;
+            while (r.LivraisonsEnCours > 0 && r.CommandesEnAttente == 0 && Horloge::now() < fin) {
+                verrou.unlock();
+                std::this_thread::yield();
+                verrou.lock();
+            }
             if (r.CommandesEnAttente > 0 || r.LivraisonsEnCours > 0) return false;
             if (r.Etat && !(r.Etat->Fini && r.Etat->Pendante == Operation::Aucune)) return false;
             r.Close = true;
