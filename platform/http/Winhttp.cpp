@@ -683,6 +683,9 @@ bool Moteur::GuetterSockets(Horloge::time_point AFin) {
         curl_multi_wait(FMulti, nullptr, 0, 0, &prets);
         pret = prets > 0 || FCommandesEnAttente.load() ||
                FCommandesSansReveil.load(std::memory_order_acquire);
+        // Giving way at each look: the caller and the server this thread
+        // waits for may have to run on this very core.
+        if (!pret) std::this_thread::yield();
     }
     FGuetEnCours.store(false);
     return pret || FCommandesEnAttente.load();
