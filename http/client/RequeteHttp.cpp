@@ -320,7 +320,7 @@ void TRequeteHttp::Executer(const Octets& ADonnees, const String& AEntetesSupple
             // room stays where it is until the handle is closed, and the
             // response keeps what came before it.
             FReponsesOtages.push_back(std::move(FReponse));
-            const Octets& otage = FReponsesOtages.back();
+            const auto& otage = FReponsesOtages.back();
             FReponse.assign(otage.begin(),
                             otage.begin() + static_cast<std::ptrdiff_t>(FDebutLecture));
             FLecturePendante = false;

@@ -39,6 +39,8 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/ChaineRessource.h"
@@ -50,6 +52,29 @@
 #include "transport/certificats/Certificat.h"
 
 namespace vx {
+
+// An allocator whose growth of a vector leaves the new elements
+// uninitialised: the response's room for a read is written by the read
+// itself, and zeroing it first would cost a quarter of the copy.
+template <class T>
+struct TAllocateurSansMiseAZero : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TAllocateurSansMiseAZero<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <class U>
+    void construct(U* AElement) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(AElement)) U;
+    }
+    template <class U, class... A>
+    void construct(U* AElement, A&&... AArguments) {
+        ::new (static_cast<void*>(AElement)) U(std::forward<A>(AArguments)...);
+    }
+};
+// A response's body: bytes like Octets (copy it into Octets with its
+// begin and end).
+using OctetsReponseHttp = std::vector<Octet, TAllocateurSansMiseAZero<Octet>>;
 
 VX_RESOURCESTRING(ClientHttp_RS_Interrompue, u"La requête HTTP a été interrompue.");
 VX_RESOURCESTRING(ClientHttp_RS_VersionHttpIncorrecteSquid_SS,
@@ -132,7 +157,7 @@ public:
     String Range() const;
     String Location() const;
     // The final answer's body.
-    const Octets& Reponse() const { return FReponse; }
+    const OctetsReponseHttp& Reponse() const { return FReponse; }
 
     // The proxy the session named for this request ("" when none).
     const String& Proxy() const { return FProxy; }
@@ -186,15 +211,16 @@ private:
     Octets FTamponWriteData;
     // The body so far. A read writes into room added at its end, from
     // FDebutLecture, which the read's completion cuts to what came: the
-    // bytes are copied once, from the service to the response.
-    Octets FReponse;
+    // bytes are copied once, from the service to the response. The room is
+    // not zeroed: nothing of it past what came is ever kept.
+    OctetsReponseHttp FReponse;
     std::size_t FDebutLecture = 0;
     bool FLecturePendante = false;
     std::atomic<const void*> FTamponLecture{nullptr};
     // The response's room while a read left pending by a failed Executer
     // may still write into it: kept until the request goes (each of them,
     // should Executer fail again).
-    std::vector<Octets> FReponsesOtages;
+    std::vector<OctetsReponseHttp> FReponsesOtages;
     bool FCallbackActive = false;
     String FVersionHttpAttendue;
 };

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,9 @@ struct ReponseScriptee {
     String Texte = u"OK";
     std::map<std::uint32_t, String> Entetes;  // by query code (raw headers: 22)
     std::string Corps;
+    // The Content-Length asked for as a number (none when absent), true
+    // or not.
+    std::optional<std::uint32_t> LongueurAnnoncee;
     std::uint32_t Schemas = 0;
     std::uint32_t PremierSchema = 0;
 };
@@ -62,6 +66,9 @@ public:
     std::size_t LecturesServies = static_cast<std::size_t>(-1);
     // Read bytes come in a buffer of the service's own, not the caller's.
     bool LectureDansSonTampon = false;
+    // At most this many bytes per read, in turn (empty: as many as asked),
+    // as a service gives what it has of a body that comes in pieces.
+    std::vector<std::uint32_t> TaillesLues;
 
     std::vector<std::string> Appels;
 
@@ -176,7 +183,9 @@ public:
             return true;
         }
         const std::string& corps = Actuelle().Corps;
-        const std::size_t n = std::min<std::size_t>(AALire, corps.size() - FLu);
+        std::size_t n = std::min<std::size_t>(AALire, corps.size() - FLu);
+        if (!TaillesLues.empty())
+            n = std::min<std::size_t>(n, TaillesLues[(FLectures - 1) % TaillesLues.size()]);
         void* vers = ATampon;
         if (LectureDansSonTampon) {
             FSonTampon.assign(AALire, '\0');
@@ -205,6 +214,15 @@ public:
                       std::uint32_t* ALongueurOctets) override {
         const ReponseScriptee& r = Actuelle();
         String valeur;
+        if (ANiveau == (wh::WINHTTP_QUERY_CONTENT_LENGTH | wh::WINHTTP_QUERY_FLAG_NUMBER)) {
+            if (!r.LongueurAnnoncee || *ALongueurOctets < sizeof(std::uint32_t)) {
+                plateforme::DefinirDerniereErreur(plateforme::ERROR_WINHTTP_HEADER_NOT_FOUND);
+                return false;
+            }
+            std::memcpy(ATampon, &*r.LongueurAnnoncee, sizeof(std::uint32_t));
+            *ALongueurOctets = sizeof(std::uint32_t);
+            return true;
+        }
         if (ANiveau == wh::WINHTTP_QUERY_STATUS_CODE) {
             valeur = r.Statut;
         } else if (ANiveau == wh::WINHTTP_QUERY_VERSION) {

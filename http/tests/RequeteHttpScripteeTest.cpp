@@ -116,6 +116,57 @@ TEST_F(RequeteHttpScriptee, OctetsRendusDansLeTamponDuServiceAjoutesAuCorps) {
     EXPECT_EQ(Corps(*requete), FCouche.Reponses[0].Corps);
 }
 
+// Reads that bring fewer bytes than their room, across the 8192 bytes of
+// each room, with the announced length true, absent, short or long: the
+// body comes out whole, nothing of a room past what came is kept, and every
+// read still asks for 8192 bytes.
+TEST_F(RequeteHttpScriptee, CorpsEntierQuellesQueSoientLesLecturesEtLaLongueurAnnoncee) {
+    struct Cas {
+        std::size_t Taille;
+        std::vector<std::uint32_t> Lues;
+    };
+    const std::vector<Cas> cas{
+        {0, {}},
+        {1, {}},
+        {8191, {}},
+        {8192, {}},
+        {8193, {}},
+        {3 * 8192 + 5, {}},
+        {20000, {1}},
+        {20000, {8191}},
+        {20000, {8191, 2}},
+        {20000, {4096, 8192, 3}},
+        {8192 * 4, {5000, 8192}},
+    };
+    const std::vector<std::optional<std::uint32_t>> longueurs{std::nullopt, 0u, 1u, 0xFFFFFFFFu};
+    for (const Cas& c : cas) {
+        for (const auto& longueur : longueurs) {
+            std::string corps(c.Taille, '\0');
+            for (std::size_t i = 0; i < corps.size(); ++i)
+                corps[i] = static_cast<char>('A' + (i * 7) % 53);
+            tests::TCoucheWinhttpScriptee couche;
+            TSubstitutionCoucheWinhttp substitution{couche};
+            couche.TaillesLues = c.Lues;
+            couche.Reponses[0].Corps = corps;
+            // 0 stands for the true length, 1 for a short one.
+            couche.Reponses[0].LongueurAnnoncee =
+                longueur && *longueur == 0 ? std::optional<std::uint32_t>(c.Taille) : longueur;
+            TSessionClientsHttpEssai session(TypeInfoCreationSessionClientsHttp{}, u"");
+            TClientHttp client(session, u"serveur", 8080);
+            TRequeteHttp requete(client, Creer<TAttenteBloquante>(), u"GET", u"/", false, false,
+                                 u"HTTP/1.1");
+            Executer(requete);
+            SCOPED_TRACE("taille " + std::to_string(c.Taille) + ", lectures " +
+                         std::to_string(c.Lues.empty() ? 8192 : c.Lues[0]) + ", longueur " +
+                         (longueur ? std::to_string(*longueur) : "absente"));
+            EXPECT_EQ(Corps(requete), corps);
+            const auto lectures = couche.AppelsDe("ReadData");
+            EXPECT_FALSE(lectures.empty());
+            EXPECT_EQ(lectures, std::vector<std::string>(lectures.size(), "ReadData 8192"));
+        }
+    }
+}
+
 TEST_F(RequeteHttpScriptee, InterrompuePendantUneLectureGardeLesOctetsVenus) {
     // The first read is served, the second waits for a peer gone silent.
     FCouche.Reponses[0].Corps = std::string(8192, 'a') + std::string(5000, 'b');

@@ -50,7 +50,7 @@ void TThreadRequeteHttp::Execute() {
         entetes += EnteteAutorisationBasique(url);
     }
     requete->Executer(FRequete, entetes, true, 0, nullptr);
-    FReponse = requete->Reponse();
+    FReponse.assign(requete->Reponse().begin(), requete->Reponse().end());
     FTypeMimeReponse = requete->TypeMimeReponse();
     FSetCookieReponse = requete->SetCookie();
     FStatutReponse = requete->StatutReponse();

@@ -18,8 +18,9 @@ TypeReponseHttpOAuth Poster(TClientHttp& AClient, IAttente* AAttente, const Stri
     } annonce{AEnCours};
     if (AEnCours) AEnCours(&requete);
     requete.Executer(ACorps, AEntetes, false, 0, nullptr);
+    const auto& corps = requete.Reponse();
     return {requete.StatutReponse(), requete.StrStatutReponse(), requete.TypeMimeReponse(),
-            requete.Reponse()};
+            Octets(corps.begin(), corps.end())};
 }
 
 Octets Utf8(StringView ATexte) {

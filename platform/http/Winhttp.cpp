@@ -318,6 +318,17 @@ thread_local bool tCompletionLivree = false;
 // that sleeps until the completion takes that long to wake, then makes its
 // next request: the look covers both.
 constexpr auto kGuetCommandeApresLivraison = std::chrono::microseconds(250);
+// How long the I/O thread, once a request went out, looks at the sockets
+// for the answer before it sleeps in the library's poll: a near server
+// answers within it, and the answer is then taken without the wake-up of
+// a sleeping thread. Each received piece gives a shorter look, so that a
+// body that comes in bursts is followed without a sleep between them; a
+// slow peer gets the poll once the look is over.
+constexpr auto kGuetReponse = std::chrono::microseconds(300);
+constexpr auto kGuetSuiteReception = std::chrono::microseconds(50);
+// Set on the I/O thread by the library's callbacks: the end of the look at
+// the sockets that the last departure or reception asks for.
+thread_local Horloge::time_point tFinGuetSockets{};
 
 class Moteur {
 public:
@@ -364,6 +375,9 @@ private:
     void Boucler();
     // True once a command came before AFin.
     bool GuetterCommande(Horloge::time_point AFin);
+    // True once a socket of a transfer is ready, or a command came, before
+    // AFin.
+    bool GuetterSockets(Horloge::time_point AFin);
 
     CURLM* FMulti = nullptr;
     std::mutex FVerrou;
@@ -661,6 +675,22 @@ bool Moteur::GuetterCommande(Horloge::time_point AFin) {
     return commande || FCommandesEnAttente.load();
 }
 
+bool Moteur::GuetterSockets(Horloge::time_point AFin) {
+    FGuetEnCours.store(true);
+    bool pret = false;
+    while (!pret && Horloge::now() < AFin) {
+        int prets = 0;
+        curl_multi_wait(FMulti, nullptr, 0, 0, &prets);
+        pret = prets > 0 || FCommandesEnAttente.load() ||
+               FCommandesSansReveil.load(std::memory_order_acquire);
+        // Giving way at each look: the caller and the server this thread
+        // waits for may have to run on this very core.
+        if (!pret) std::this_thread::yield();
+    }
+    FGuetEnCours.store(false);
+    return pret || FCommandesEnAttente.load();
+}
+
 void Moteur::Boucler() {
     tSurThreadES = true;
     // The end of the look that follows a completion told while no transfer
@@ -703,6 +733,8 @@ void Moteur::Boucler() {
         tCompletionLivree = false;
         if (actifs == 0 && maintenant < finGuet && GuetterCommande(finGuet)) continue;
         finGuet = {};
+        if (actifs > 0 && maintenant < tFinGuetSockets && GuetterSockets(tFinGuetSockets)) continue;
+        tFinGuetSockets = {};
         const int attente = tEnvoiDiffere ? 1 : FActives.empty() ? 1000 : 100;
         tEnvoiDiffere = false;
         curl_multi_poll(FMulti, nullptr, 0, attente, nullptr);
@@ -712,8 +744,15 @@ void Moteur::Boucler() {
 // ---------------------------------------------------------------- libcurl callbacks
 
 void MarquerConnecte(Transfert& t) {
-    if (!t.Connecte) t.Parti = t.DernierMouvement;
+    if (!t.Connecte) {
+        t.Parti = t.DernierMouvement;
+        tFinGuetSockets = std::max(tFinGuetSockets, t.Parti + kGuetReponse);
+    }
     t.Connecte = true;
+}
+
+void GuetterSuiteReception(const Transfert& t) {
+    tFinGuetSockets = std::max(tFinGuetSockets, t.DernierMouvement + kGuetSuiteReception);
 }
 
 std::size_t RecevoirEntete(char* AOctets, std::size_t ATaille, std::size_t ANombre,
@@ -723,6 +762,7 @@ std::size_t RecevoirEntete(char* AOctets, std::size_t ATaille, std::size_t ANomb
     const std::size_t n = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
     MarquerConnecte(t);
+    GuetterSuiteReception(t);
     AjouterLigneEntete(t.Bloc, std::string_view(AOctets, n));
     return n;
 }
@@ -732,6 +772,7 @@ std::size_t RecevoirCorps(char* AOctets, std::size_t ATaille, std::size_t ANombr
     Transfert& t = *r.Etat;
     const std::size_t n = ATaille * ANombre;
     t.DernierMouvement = Horloge::now();
+    GuetterSuiteReception(t);
     std::string morceau;
     {
         std::lock_guard verrou(r.VerrouEtat);
@@ -1615,6 +1656,10 @@ bool WinHttpSetTimeouts(HINTERNET AHandle, int AResolution, int AConnexion, int 
 
 namespace {
 
+// How long a close waits for the I/O thread to end the delivery of a
+// completion before it leaves the close to that thread.
+constexpr auto kAttenteFinLivraison = std::chrono::microseconds(200);
+
 // Closes, inside the caller's call, a request whose exchange is over (or
 // never began) and which nothing of the I/O thread is about to call back:
 // no command queued, no operation pending, the transfer ended. The I/O
@@ -1629,7 +1674,17 @@ bool FermerDansLAppel(const PPoignee& AP) {
         std::unique_lock livraison(r.VerrouLivraison, std::try_to_lock);
         if (!livraison.owns_lock()) return false;
         {
-            std::lock_guard verrou(r.VerrouEtat);
+            std::unique_lock verrou(r.VerrouEtat);
+            // A completion the I/O thread is delivering has usually called
+            // back already (that is what this caller answers) and has only
+            // its count to take back: a short wait for it keeps the close
+            // inside this call, which the I/O thread then needs not make.
+            const auto fin = Horloge::now() + kAttenteFinLivraison;
+            while (r.LivraisonsEnCours > 0 && r.CommandesEnAttente == 0 && Horloge::now() < fin) {
+                verrou.unlock();
+                std::this_thread::yield();
+                verrou.lock();
+            }
             if (r.CommandesEnAttente > 0 || r.LivraisonsEnCours > 0) return false;
             if (r.Etat && !(r.Etat->Fini && r.Etat->Pendante == Operation::Aucune)) return false;
             r.Close = true;

@@ -372,6 +372,87 @@ TEST(Winhttp, UnCorpsPlusGrandQueLeTamponArriveEntier) {
     for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
 }
 
+// A peer that answers its one request in parts, each written after its
+// pause, then closes the connection.
+class TPairParParties {
+public:
+    struct Partie {
+        std::chrono::milliseconds Pause;
+        std::string Octets;
+    };
+
+    explicit TPairParParties(std::vector<Partie> AParties) : FParties(std::move(AParties)) {
+        FEcoute = tests::EcouteTcpBoucle(FPort);
+        FThread = std::thread([this] { Servir(); });
+    }
+    ~TPairParParties() { FThread.join(); }
+    std::uint16_t Port() const { return FPort; }
+
+private:
+    void Servir() {
+        pollfd p{FEcoute.Valeur(), POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0) return;
+        const plateforme::DescripteurPossede client = tests::AccepterClient(FEcoute.Valeur());
+        std::string requete;
+        char octets[4096];
+        while (requete.find("\r\n\r\n") == std::string::npos) {
+            pollfd q{client.Valeur(), POLLIN, 0};
+            if (::poll(&q, 1, 10000) <= 0) return;
+            const ssize_t n = ::recv(client.Valeur(), octets, sizeof octets, 0);
+            if (n <= 0) return;
+            requete.append(octets, static_cast<std::size_t>(n));
+        }
+        for (const Partie& partie : FParties) {
+            std::this_thread::sleep_for(partie.Pause);
+            if (!tests::EcrireTout(client.Valeur(),
+                                   Octets(partie.Octets.begin(), partie.Octets.end())))
+                return;
+        }
+    }
+
+    std::vector<Partie> FParties;
+    std::uint16_t FPort = 0;
+    plateforme::DescripteurPossede FEcoute;
+    std::thread FThread;
+};
+
+TEST(Winhttp, UneReponseVenueParPartiesEspaceesArriveEntiereEtDansLOrdre) {
+    // Pauses longer than the I/O thread's look at the sockets: every part
+    // is then taken after a sleep in the poll, and what waits for it (the
+    // send, the headers, data, a read) completes as it comes.
+    const std::string corps = CorpsVarie(70000);
+    const std::string entete = "HTTP/1.1 200 OK\r\nContent-Length: 70000\r\n\r\n";
+    using P = TPairParParties::Partie;
+    const struct {
+        const char* Cas;
+        std::vector<P> Parties;
+    } cas[] = {
+        {"whole, late", {{3ms, entete + corps}}},
+        {"headers alone, then the body in pieces",
+         {{0ms, entete},
+          {2ms, corps.substr(0, 30000)},
+          {2ms, corps.substr(30000, 1)},
+          {2ms, corps.substr(30001)}}},
+        {"headers with a first piece, the rest late",
+         {{0ms, entete + corps.substr(0, 100)}, {2ms, corps.substr(100)}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        TPairParParties pair(c.Parties);
+        Essai e(pair.Port());
+        const Essai::Issue issue = e.Executer();
+        ASSERT_EQ(issue.Erreur, 0u);
+        EXPECT_TRUE(issue.Corps == corps) << issue.Corps.size() << " bytes";
+        for (const std::uint32_t l : issue.Lectures) EXPECT_LE(l, 8192u);
+        const std::vector<std::uint32_t> statuts = e.J.Statuts();
+        ASSERT_GE(statuts.size(), 3u);
+        EXPECT_EQ(statuts[0], WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE);
+        EXPECT_EQ(statuts[1], WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE);
+        EXPECT_EQ(statuts[2], WINHTTP_CALLBACK_STATUS_DATA_AVAILABLE);
+        EXPECT_EQ(e.Entete(WINHTTP_QUERY_STATUS_CODE), u"200");
+    }
+}
+
 // Sends, receives and asks for data: the bytes then announced are here.
 void JusquAuxDonneesAnnoncees(Essai& e, Notif& ADisponible) {
     ASSERT_TRUE(WinHttpSendRequest(e.Requete, nullptr, 0, nullptr, 0, 0, 0));

@@ -74,7 +74,8 @@ TGestionContactAssistance::Reponse TGestionContactAssistance::ExecuterRequete(
     requete.DesactiverCookies();
     requete.AffecterTimeOuts(kResolveTimeout, kConnectTimeout, kSendTimeout, kReceiveTimeout);
     requete.Executer(ACorps, AEntetes, true, 0, nullptr);
-    return {requete.Reponse(), requete.TypeMimeReponse(), requete.StatutReponse(),
+    const auto& corps = requete.Reponse();
+    return {Octets(corps.begin(), corps.end()), requete.TypeMimeReponse(), requete.StatutReponse(),
             requete.StrStatutReponse(), requete.SetCookie()};
 }
 
