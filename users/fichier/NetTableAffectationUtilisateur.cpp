@@ -17,6 +17,30 @@ bool GUIDPris(TXiServeurDonnees* ATable, const String& AGUID) {
     return false;
 }
 
+// The references held in fields of their own. An assignment reads its
+// user before its group and writes them the other way round (the order of
+// the causes of a failed conversion); an old assignment's data server,
+// which names a profile, is read apart.
+constexpr ReferenceNetUTI kServeurDeLAffectation{
+    &TBaseXiUTI::ServeurDonnees, &TypeAffectationUtilisateur::NumeroServeurDonnees,
+    &TypeNetAffectationUtilisateur::IdentServeurDonnees};
+constexpr ReferenceNetUTI kUtilisateurDeLAffectation{
+    &TBaseXiUTI::Utilisateur, &TypeAffectationUtilisateur::NumeroUtilisateur,
+    &TypeNetAffectationUtilisateur::IdentUtilisateur};
+constexpr ReferenceNetUTI kGroupeDeLAffectation{
+    &TBaseXiUTI::GroupeUtilisateurs, &TypeAffectationUtilisateur::NumeroGroupeUtilisateurs,
+    &TypeNetAffectationUtilisateur::IdentGroupeUtilisateurs};
+constexpr std::tuple kReferencesAffectationLues{kServeurDeLAffectation, kUtilisateurDeLAffectation,
+                                                kGroupeDeLAffectation};
+constexpr std::tuple kReferencesAffectationEcrites{kServeurDeLAffectation, kGroupeDeLAffectation,
+                                                   kUtilisateurDeLAffectation};
+constexpr std::tuple kReferencesAffectationAvant_4_0_0{
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeAffectationUtilisateur::NumeroUtilisateur,
+                    &TypeNetAffectationUtilisateurAvant_4_0_0::IdentUtilisateur},
+    ReferenceNetUTI{&TBaseXiUTI::GroupeUtilisateurs,
+                    &TypeAffectationUtilisateur::NumeroGroupeUtilisateurs,
+                    &TypeNetAffectationUtilisateurAvant_4_0_0::IdentGroupeUtilisateurs}};
+
 }  // namespace
 
 // --- Assignments ------------------------------------------------------------------------
@@ -24,28 +48,16 @@ bool GUIDPris(TXiServeurDonnees* ATable, const String& AGUID) {
 void TNetAffectationUtilisateur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetAffectationUtilisateur& AFichier,
     TypeAffectationUtilisateur& AArticle) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroServeurDonnees =
-        IdentEnNumero(base->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(base->Utilisateur, AFichier.IdentUtilisateur, AErreur);
-    AArticle.NumeroGroupeUtilisateurs =
-        IdentEnNumero(base->GroupeUtilisateurs, AFichier.IdentGroupeUtilisateurs, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesAffectationLues);
     AArticle.Synchronise = true;
 }
 
 void TNetAffectationUtilisateur::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                       const TypeAffectationUtilisateur& AArticle,
                                                       TypeNetAffectationUtilisateur& AFichier) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentServeurDonnees =
-        NumeroEnIdent(base->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
-    AFichier.IdentGroupeUtilisateurs =
-        NumeroEnIdent(base->GroupeUtilisateurs, AArticle.NumeroGroupeUtilisateurs, AErreur);
-    AFichier.IdentUtilisateur =
-        NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesAffectationEcrites);
 }
 
 void TNetAffectationUtilisateurAvant_4_0_0::ConvertirDepuisFichier(
@@ -72,10 +84,7 @@ void TNetAffectationUtilisateurAvant_4_0_0::ConvertirDepuisFichier(
                 ChargerChaineRessource(ConversionReferences_RS_ErreurConversionDeserialisation_S),
                 {GetTable() ? GetTable()->ClassName() : String()}));
     }
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(base->Utilisateur, AFichier.IdentUtilisateur, AErreur);
-    AArticle.NumeroGroupeUtilisateurs =
-        IdentEnNumero(base->GroupeUtilisateurs, AFichier.IdentGroupeUtilisateurs, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesAffectationAvant_4_0_0);
     AArticle.Synchronise = true;
 }
 

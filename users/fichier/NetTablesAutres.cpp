@@ -29,6 +29,37 @@ String TexteGenreInconnu() {
                   {String(u"FamilleBU")});
 }
 
+// The references held in fields of their own, read and written in this
+// order.
+constexpr std::tuple kReferencesSousFamille{ReferenceNetUTI{&TBaseXiUTI::FamilleBU,
+                                                            &TypeSousFamilleBU::NumeroFamille,
+                                                            &TypeNetSousFamilleBU::IdentFamille}};
+constexpr std::tuple kReferencesRelationFamille{
+    ReferenceNetUTI{&TBaseXiUTI::FamilleBU, &TypeRelationFamilleBU::NumeroFamille,
+                    &TypeNetRelationFamilleBU::IdentFamille},
+    ReferenceNetUTI{&TBaseXiUTI::SousFamilleBU, &TypeRelationFamilleBU::NumeroSousFamille,
+                    &TypeNetRelationFamilleBU::IdentSousFamille}};
+constexpr std::tuple kReferencesModeleAffectation{
+    ReferenceNetUTI{&TBaseXiUTI::ModeleServeurDonnees,
+                    &TypeModeleAffectationUtilisateur::NumeroModeleServeurDonnees,
+                    &TypeNetModeleAffectationUtilisateur::IdentModeleServeurDonnees},
+    ReferenceNetUTI{&TBaseXiUTI::GroupeUtilisateurs,
+                    &TypeModeleAffectationUtilisateur::NumeroGroupeUtilisateurs,
+                    &TypeNetModeleAffectationUtilisateur::IdentGroupeUtilisateurs},
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeModeleAffectationUtilisateur::NumeroUtilisateur,
+                    &TypeNetModeleAffectationUtilisateur::IdentUtilisateur}};
+constexpr std::tuple kReferencesCibleNotification{
+    ReferenceNetUTI{&TBaseXiUTI::NotificationApplicative,
+                    &TypeCibleNotificationApplicative::NumeroNotificationApplicative,
+                    &TypeNetCibleNotificationApplicative::IdentNotificationApplicative},
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeCibleNotificationApplicative::NumeroUtilisateur,
+                    &TypeNetCibleNotificationApplicative::IdentUtilisateur}};
+// The object of a context is chosen by its kind, converted apart.
+constexpr std::tuple kReferencesContexteNotification{
+    ReferenceNetUTI{&TBaseXiUTI::NotificationApplicative,
+                    &TypeContexteNotificationApplicative::NumeroNotificationApplicative,
+                    &TypeNetContexteNotificationApplicative::IdentNotificationApplicative}};
+
 }  // namespace
 
 // --- Families -----------------------------------------------------------------------------
@@ -37,53 +68,47 @@ void TNetSousFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                const TypeNetSousFamilleBU& AFichier,
                                                TypeSousFamilleBU& AArticle) {
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroFamille = IdentEnNumero(GetBaseUTI()->FamilleBU, AFichier.IdentFamille, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesSousFamille);
 }
 
 void TNetSousFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                              const TypeSousFamilleBU& AArticle,
                                              TypeNetSousFamilleBU& AFichier) {
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentFamille = NumeroEnIdent(GetBaseUTI()->FamilleBU, AArticle.NumeroFamille, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesSousFamille);
 }
 
 void TNetRelationFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeNetRelationFamilleBU& AFichier,
                                                    TypeRelationFamilleBU& AArticle) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AFichier, AArticle);
     AArticle.GenreElement = static_cast<TypeGenreFamilleBU>(AFichier.GenreElement);
     if (GenreFamilleConnu(AFichier.GenreElement)) {
         AArticle.NumeroElement = IdentEnNumero(
-            TableDuGenre(base, TypeInfoDe<TypeGenreFamilleBU>(), AFichier.GenreElement),
+            TableDuGenre(GetBaseUTI(), TypeInfoDe<TypeGenreFamilleBU>(), AFichier.GenreElement),
             AFichier.IdentElement, AErreur);
     } else {
         AArticle.NumeroElement = 0;
         AjouterErreurConversionLecture(AErreur, TexteGenreInconnu());
     }
-    AArticle.NumeroFamille = IdentEnNumero(base->FamilleBU, AFichier.IdentFamille, AErreur);
-    AArticle.NumeroSousFamille =
-        IdentEnNumero(base->SousFamilleBU, AFichier.IdentSousFamille, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesRelationFamille);
 }
 
 void TNetRelationFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                  const TypeRelationFamilleBU& AArticle,
                                                  TypeNetRelationFamilleBU& AFichier) {
-    TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreElement);
     CopierChamps(AArticle, AFichier);
     AFichier.GenreElement = genre;
     if (GenreFamilleConnu(genre)) {
         AFichier.IdentElement =
-            NumeroEnIdent(TableDuGenre(base, TypeInfoDe<TypeGenreFamilleBU>(), genre),
+            NumeroEnIdent(TableDuGenre(GetBaseUTI(), TypeInfoDe<TypeGenreFamilleBU>(), genre),
                           AArticle.NumeroElement, AErreur);
     } else {
         AFichier.IdentElement = 0;
         AjouterErreurConversionEcriture(AErreur, TexteGenreInconnu());
     }
-    AFichier.IdentFamille = NumeroEnIdent(base->FamilleBU, AArticle.NumeroFamille, AErreur);
-    AFichier.IdentSousFamille =
-        NumeroEnIdent(base->SousFamilleBU, AArticle.NumeroSousFamille, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesRelationFamille);
 }
 
 // --- Models -------------------------------------------------------------------------------
@@ -91,27 +116,15 @@ void TNetRelationFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
 void TNetModeleAffectationUtilisateur::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetModeleAffectationUtilisateur& AFichier,
     TypeModeleAffectationUtilisateur& AArticle) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroModeleServeurDonnees =
-        IdentEnNumero(base->ModeleServeurDonnees, AFichier.IdentModeleServeurDonnees, AErreur);
-    AArticle.NumeroGroupeUtilisateurs =
-        IdentEnNumero(base->GroupeUtilisateurs, AFichier.IdentGroupeUtilisateurs, AErreur);
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(base->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesModeleAffectation);
 }
 
 void TNetModeleAffectationUtilisateur::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeModeleAffectationUtilisateur& AArticle,
     TypeNetModeleAffectationUtilisateur& AFichier) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentModeleServeurDonnees =
-        NumeroEnIdent(base->ModeleServeurDonnees, AArticle.NumeroModeleServeurDonnees, AErreur);
-    AFichier.IdentGroupeUtilisateurs =
-        NumeroEnIdent(base->GroupeUtilisateurs, AArticle.NumeroGroupeUtilisateurs, AErreur);
-    AFichier.IdentUtilisateur =
-        NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesModeleAffectation);
 }
 
 // --- Targets and contexts of notifications ------------------------------------------------
@@ -119,49 +132,37 @@ void TNetModeleAffectationUtilisateur::ConvertirVersFichier(
 void TNetCibleNotificationApplicative::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetCibleNotificationApplicative& AFichier,
     TypeCibleNotificationApplicative& AArticle) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroNotificationApplicative = IdentEnNumero(
-        base->NotificationApplicative, AFichier.IdentNotificationApplicative, AErreur);
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(base->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesCibleNotification);
 }
 
 void TNetCibleNotificationApplicative::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeCibleNotificationApplicative& AArticle,
     TypeNetCibleNotificationApplicative& AFichier) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentNotificationApplicative = NumeroEnIdent(
-        base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
-    AFichier.IdentUtilisateur =
-        NumeroEnIdent(base->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesCibleNotification);
 }
 
 void TNetContexteNotificationApplicative::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetContexteNotificationApplicative& AFichier,
     TypeContexteNotificationApplicative& AArticle) {
-    TBaseXiUTI* base = GetBaseUTI();
     CopierChamps(AFichier, AArticle);
     AArticle.GenreContexte = static_cast<TypeGenreContexteNotifApp>(AFichier.GenreContexte);
-    AArticle.NumeroNotificationApplicative = IdentEnNumero(
-        base->NotificationApplicative, AFichier.IdentNotificationApplicative, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesContexteNotification);
     AArticle.NumeroContexte = IdentEnNumero(
-        TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(), AFichier.GenreContexte),
+        TableDuGenre(GetBaseUTI(), TypeInfoDe<TypeGenreContexteNotifApp>(), AFichier.GenreContexte),
         AFichier.IdentContexte, AErreur);
 }
 
 void TNetContexteNotificationApplicative::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeContexteNotificationApplicative& AArticle,
     TypeNetContexteNotificationApplicative& AFichier) {
-    TBaseXiUTI* base = GetBaseUTI();
     const auto genre = static_cast<std::uint8_t>(AArticle.GenreContexte);
     CopierChamps(AArticle, AFichier);
     AFichier.GenreContexte = genre;
-    AFichier.IdentNotificationApplicative = NumeroEnIdent(
-        base->NotificationApplicative, AArticle.NumeroNotificationApplicative, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesContexteNotification);
     AFichier.IdentContexte =
-        NumeroEnIdent(TableDuGenre(base, TypeInfoDe<TypeGenreContexteNotifApp>(), genre),
+        NumeroEnIdent(TableDuGenre(GetBaseUTI(), TypeInfoDe<TypeGenreContexteNotifApp>(), genre),
                       AArticle.NumeroContexte, AErreur);
 }
 

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "database/netxi/ConversionReferences.h"
@@ -114,6 +115,16 @@ private:
     RefPtr<IInterventionsBaseUtilisateurs> FInterventions;
 };
 
+// A required reference held in a field of its own by the in-memory record
+// (the article number) and by the file record (the Ident), pointing into
+// the base's table Table.
+template <class TTable, class TRec, class TNetRec>
+struct ReferenceNetUTI {
+    TTable* TBaseXiUTI::*Table;
+    std::uint32_t TRec::*Numero;
+    std::uint32_t TNetRec::*Ident;
+};
+
 // A table whose in-memory record is TRec and whose file record is TNetRec.
 template <class TRec, class TNetRec>
 class TNetXiBaseUtilisateursType : public TNetXiBaseUtilisateurs {
@@ -151,6 +162,35 @@ public:
 
 protected:
     ~TNetXiBaseUtilisateursType() override = default;
+
+    // Converts the references of a list (a tuple of ReferenceNetUTI), one
+    // after the other in its order, the causes of those that fail going
+    // into AErreur in that order.
+    template <class... TTables>
+    void LireReferences(RefPtr<IResultat>& AErreur, const TNetRec& AFichier, TRec& AArticle,
+                        const std::tuple<ReferenceNetUTI<TTables, TRec, TNetRec>...>& AReferences) {
+        TBaseXiUTI* base = this->GetBaseUTI();
+        std::apply(
+            [&](const auto&... AReference) {
+                ((AArticle.*AReference.Numero = this->IdentEnNumero(
+                      base->*AReference.Table, AFichier.*AReference.Ident, AErreur)),
+                 ...);
+            },
+            AReferences);
+    }
+    template <class... TTables>
+    void EcrireReferences(
+        RefPtr<IResultat>& AErreur, const TRec& AArticle, TNetRec& AFichier,
+        const std::tuple<ReferenceNetUTI<TTables, TRec, TNetRec>...>& AReferences) {
+        TBaseXiUTI* base = this->GetBaseUTI();
+        std::apply(
+            [&](const auto&... AReference) {
+                ((AFichier.*AReference.Ident = this->NumeroEnIdent(
+                      base->*AReference.Table, AArticle.*AReference.Numero, AErreur)),
+                 ...);
+            },
+            AReferences);
+    }
 };
 
 // A table whose file record holds the values of its in-memory record as
