@@ -28,106 +28,83 @@ struct TBaseRemplie : TBaseFichierUTI {
         Base->ServeurDonnees->ModifierArticleCS(Donnees, sd);
         Secondaire = CreerServeurSecondaire(Donnees, u"Web");
 
-        TypeUtilisateurServeurDonnees uds;
-        Base->UtilisateurServeurDonnees->RemplirValeursParDefaut(uds);
-        uds.Nom = u"Service";
-        uds.NumeroServeurDonnees = Donnees;
-        Base->UtilisateurServeurDonnees->CreerArticleCS(uds);
+        CreerArticle(Base->UtilisateurServeurDonnees, [&](auto& u) {
+            u.Nom = u"Service";
+            u.NumeroServeurDonnees = Donnees;
+        });
 
         Famille = CreerFamille(u"Lettres");
-        TypeSousFamilleBU sf;
-        Base->SousFamilleBU->RemplirValeursParDefaut(sf);
-        sf.Nom = u"Langues";
-        sf.NumeroFamille = Famille;
-        SousFamille = Base->SousFamilleBU->CreerArticleCS(sf);
+        SousFamille = CreerArticle(Base->SousFamilleBU, [&](auto& sf) {
+            sf.Nom = u"Langues";
+            sf.NumeroFamille = Famille;
+        });
 
-        TypePaysBU pays;
-        Base->PaysBU->RemplirValeursParDefaut(pays);
-        pays.Code = u"FR";
-        pays.Nom = u"France";
-        pays.Nationalite = u"Française";
-        Base->PaysBU->CreerArticleCS(pays);
-        TypeRegionBU region;
-        Base->RegionBU->RemplirValeursParDefaut(region);
-        region.Nom = u"Île-de-France";
-        Base->RegionBU->CreerArticleCS(region);
-        TypeVilleBU ville;
-        Base->VilleBU->RemplirValeursParDefaut(ville);
-        ville.Nom = u"Évry";
-        Base->VilleBU->CreerArticleCS(ville);
-        TypeModeleServeurDonnees modele;
-        Base->ModeleServeurDonnees->RemplirValeursParDefaut(modele);
-        modele.NomModeleServeurDonnees = u"Collège";
-        Base->ModeleServeurDonnees->CreerArticleCS(modele);
+        CreerArticle(Base->PaysBU, [](auto& pays) {
+            pays.Code = u"FR";
+            pays.Nom = u"France";
+            pays.Nationalite = u"Française";
+        });
+        CreerArticle(Base->RegionBU, [](auto& r) { r.Nom = u"Île-de-France"; });
+        CreerArticle(Base->VilleBU, [](auto& v) { v.Nom = u"Évry"; });
+        const std::uint32_t modele = CreerArticle(
+            Base->ModeleServeurDonnees, [](auto& m) { m.NomModeleServeurDonnees = u"Collège"; });
 
-        TypeNotificationApplicativeCP n;
-        Base->NotificationApplicative->RemplirValeursParDefaut(n);
-        n.GenreNotifApp = GNotifApp_Sondage;
-        n.Titre = Base->NotificationApplicative->ChiffrerChaine(u"Sondage");
-        n.Message = Base->NotificationApplicative->ChiffrerChaine(u"Votre avis");
-        Base->NotificationApplicative->CreerArticleCS(n);
+        TXiNotificationApplicative* notifications = Base->NotificationApplicative;
+        const std::uint32_t notification = CreerArticle(notifications, [&](auto& n) {
+            n.GenreNotifApp = GNotifApp_Sondage;
+            n.Titre = notifications->ChiffrerChaine(u"Sondage");
+            n.Message = notifications->ChiffrerChaine(u"Votre avis");
+        });
 
-        TypeCompteExpediteur compte;
-        Base->CompteExpediteur->RemplirValeursParDefaut(compte);
-        compte.Nom = TypeLoginChiffre::Create(u"Vie scolaire");
-        compte.Adresse = Base->CompteExpediteur->ChiffrerChaine(u"vs@exemple.invalid");
-        Compte = Base->CompteExpediteur->CreerArticleCS(compte);
-        TypeInformationsExpediteur infos;
-        Base->InformationsExpediteur->RemplirValeursParDefaut(infos);
-        infos.NumeroCompteExpediteur = Compte;
-        infos.NumeroServeurDonnees = Donnees;
-        infos.AdresseReponse = Base->InformationsExpediteur->ChiffrerChaine(u"r@exemple.invalid");
-        Base->InformationsExpediteur->CreerArticleCS(infos);
+        Compte = CreerArticle(Base->CompteExpediteur, [&](auto& c) {
+            c.Nom = TypeLoginChiffre::Create(u"Vie scolaire");
+            c.Adresse = Base->CompteExpediteur->ChiffrerChaine(u"vs@exemple.invalid");
+        });
+        CreerArticle(Base->InformationsExpediteur, [&](auto& i) {
+            i.NumeroCompteExpediteur = Compte;
+            i.NumeroServeurDonnees = Donnees;
+            i.AdresseReponse = Base->InformationsExpediteur->ChiffrerChaine(u"r@exemple.invalid");
+        });
 
         // The tables that point to users and groups.
         Utilisateur = CreerUtilisateur(u"anne");
         Groupe = CreerGroupe(u"Professeurs");
-        TypeAffectationUtilisateur affectation;
-        Base->AffectationUtilisateur->RemplirValeursParDefaut(affectation);
-        affectation.NumeroServeurDonnees = Donnees;
-        affectation.NumeroUtilisateur = Utilisateur;
-        affectation.NumeroGroupeUtilisateurs = Groupe;
-        affectation.Synchronise = true;
-        Base->AffectationUtilisateur->CreerArticleCS(affectation);
-        TypeRelationFamilleBU relation;
-        Base->RelationFamilleBU->RemplirValeursParDefaut(relation);
-        relation.GenreElement = GFBU_GroupeUtilisateurs;
-        relation.NumeroElement = Groupe;
-        relation.NumeroFamille = Famille;
-        relation.NumeroSousFamille = SousFamille;
-        Base->RelationFamilleBU->CreerArticleCS(relation);
-        TypeIdSourceIdentifiant source;
-        Base->IdSourceIdentifiant->RemplirValeursParDefaut(source);
-        source.NumeroUtilisateur = Utilisateur;
-        source.SourceIdentifiant = SI_Cas;
-        source.Identifiant = TypeLoginChiffre::Create(u"anne.cas");
-        Base->IdSourceIdentifiant->CreerArticleCS(source);
-        TypeSourceConnexionConnue connexion;
-        Base->SourceConnexionConnue->RemplirValeursParDefaut(connexion);
-        connexion.NumeroUtilisateur = Utilisateur;
-        connexion.LibelleSaisi = Base->SourceConnexionConnue->ChiffrerChaine(u"Portable");
-        Base->SourceConnexionConnue->CreerArticleCS(connexion);
-        TypeModeleAffectationUtilisateur modeleAffectation;
-        Base->ModeleAffectationUtilisateur->RemplirValeursParDefaut(modeleAffectation);
-        modeleAffectation.NumeroModeleServeurDonnees =
-            Base->ModeleServeurDonnees->GetNumerosArticles().at(0);
-        modeleAffectation.NumeroGroupeUtilisateurs = Groupe;
-        modeleAffectation.NumeroUtilisateur = Utilisateur;
-        Base->ModeleAffectationUtilisateur->CreerArticleCS(modeleAffectation);
-        const std::uint32_t notification =
-            Base->NotificationApplicative->GetNumerosArticles().at(0);
-        TypeCibleNotificationApplicative cible;
-        Base->CibleNotificationApplicative->RemplirValeursParDefaut(cible);
-        cible.NumeroNotificationApplicative = notification;
-        cible.NumeroUtilisateur = Utilisateur;
-        Base->CibleNotificationApplicative->CreerArticleCS(cible);
-        TypeContexteNotificationApplicative contexte;
-        Base->ContexteNotificationApplicative->RemplirValeursParDefaut(contexte);
-        contexte.NumeroNotificationApplicative = notification;
-        contexte.GenreContexte = GContexteNotif_Utilisateur;
-        contexte.NumeroContexte = Utilisateur;
-        contexte.Info = {7, 8, 9};
-        Base->ContexteNotificationApplicative->CreerArticleCS(contexte);
+        CreerArticle(Base->AffectationUtilisateur, [&](auto& a) {
+            a.NumeroServeurDonnees = Donnees;
+            a.NumeroUtilisateur = Utilisateur;
+            a.NumeroGroupeUtilisateurs = Groupe;
+            a.Synchronise = true;
+        });
+        CreerArticle(Base->RelationFamilleBU, [&](auto& r) {
+            r.GenreElement = GFBU_GroupeUtilisateurs;
+            r.NumeroElement = Groupe;
+            r.NumeroFamille = Famille;
+            r.NumeroSousFamille = SousFamille;
+        });
+        CreerArticle(Base->IdSourceIdentifiant, [&](auto& s) {
+            s.NumeroUtilisateur = Utilisateur;
+            s.SourceIdentifiant = SI_Cas;
+            s.Identifiant = TypeLoginChiffre::Create(u"anne.cas");
+        });
+        CreerArticle(Base->SourceConnexionConnue, [&](auto& c) {
+            c.NumeroUtilisateur = Utilisateur;
+            c.LibelleSaisi = Base->SourceConnexionConnue->ChiffrerChaine(u"Portable");
+        });
+        CreerArticle(Base->ModeleAffectationUtilisateur, [&](auto& m) {
+            m.NumeroModeleServeurDonnees = modele;
+            m.NumeroGroupeUtilisateurs = Groupe;
+            m.NumeroUtilisateur = Utilisateur;
+        });
+        CreerArticle(Base->CibleNotificationApplicative, [&](auto& c) {
+            c.NumeroNotificationApplicative = notification;
+            c.NumeroUtilisateur = Utilisateur;
+        });
+        CreerArticle(Base->ContexteNotificationApplicative, [&](auto& c) {
+            c.NumeroNotificationApplicative = notification;
+            c.GenreContexte = GContexteNotif_Utilisateur;
+            c.NumeroContexte = Utilisateur;
+            c.Info = {7, 8, 9};
+        });
     }
 
     // The base and the servers' state, as a users database travels.

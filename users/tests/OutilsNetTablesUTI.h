@@ -29,40 +29,43 @@ struct TBaseFichierUTI : TBaseUTI {
         return dynamic_cast<T*>(Moteur->NetTable(ATag));
     }
 
+    // A new record of ATable: its default values, then what ARemplir sets;
+    // its number.
+    template <class TRec, class F>
+    static std::uint32_t CreerArticle(TXiClientServeur<TRec>* ATable, F&& ARemplir) {
+        TRec r;
+        ATable->RemplirValeursParDefaut(r);
+        ARemplir(r);
+        return ATable->CreerArticleCS(r);
+    }
+
     std::uint32_t CreerServeurDonnees(const String& ANom) {
-        TypeServeurDonnees s;
-        Base->ServeurDonnees->RemplirValeursParDefaut(s);
-        s.GUID = u"{" + ANom + u"}";
-        s.NomSysteme = ANom;
-        return Base->ServeurDonnees->CreerArticleCS(s);
+        return CreerArticle(Base->ServeurDonnees, [&](auto& s) {
+            s.GUID = u"{" + ANom + u"}";
+            s.NomSysteme = ANom;
+        });
     }
     std::uint32_t CreerServeurSecondaire(std::uint32_t AServeurDonnees, const String& ANom) {
-        TypeServeurSecondaire s;
-        Base->ServeurSecondaire->RemplirValeursParDefaut(s);
-        s.GUID = u"{" + ANom + u"}";
-        s.NomPublie = ANom;
-        s.NumeroServeurDonnees = AServeurDonnees;
-        return Base->ServeurSecondaire->CreerArticleCS(s);
+        return CreerArticle(Base->ServeurSecondaire, [&](auto& s) {
+            s.GUID = u"{" + ANom + u"}";
+            s.NomPublie = ANom;
+            s.NumeroServeurDonnees = AServeurDonnees;
+        });
     }
     std::uint32_t CreerFamille(const String& ANom) {
-        TypeFamilleBU f;
-        Base->FamilleBU->RemplirValeursParDefaut(f);
-        f.Nom = ANom;
-        reinterpret_cast<std::uint8_t*>(&f.GUID)[15] = ++FGuids;
-        return Base->FamilleBU->CreerArticleCS(f);
+        return CreerArticle(Base->FamilleBU, [&](auto& f) {
+            f.Nom = ANom;
+            reinterpret_cast<std::uint8_t*>(&f.GUID)[15] = ++FGuids;
+        });
     }
     std::uint32_t CreerUtilisateur(const String& ANom) {
-        TypeUtilisateur u;
-        Base->Utilisateur->RemplirValeursParDefaut(u);
-        u.Nom = ANom;
-        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ANom);
-        return Base->Utilisateur->CreerArticleCS(u);
+        return CreerArticle(Base->Utilisateur, [&](auto& u) {
+            u.Nom = ANom;
+            u.SecretAuthentification.Login = TypeLoginChiffre::Create(ANom);
+        });
     }
     std::uint32_t CreerGroupe(const String& ANom) {
-        TypeGroupeUtilisateurs g;
-        Base->GroupeUtilisateurs->RemplirValeursParDefaut(g);
-        g.Nom = ANom;
-        return Base->GroupeUtilisateurs->CreerArticleCS(g);
+        return CreerArticle(Base->GroupeUtilisateurs, [&](auto& g) { g.Nom = ANom; });
     }
     std::uint32_t Ident(TXiClientServeur_* ATable, std::uint32_t ANumero) const {
         return ATable->GetIdentDeNumero(ANumero);
