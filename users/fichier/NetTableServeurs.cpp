@@ -38,6 +38,17 @@ void LireEtatsServeurs(TXiClientServeur<TRec>* ATable, IFormatter* AFormateur) {
     }
 }
 
+// The data server a secondary server or a user of data servers belongs to.
+constexpr std::tuple kReferencesServeurSecondaire{
+    ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeServeurSecondaire::NumeroServeurDonnees,
+                    &TypeNetServeurSecondaire::IdentServeurDonnees}};
+constexpr std::tuple kReferencesServeurSecondaireAvant_8_0_3{
+    ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeServeurSecondaire::NumeroServeurDonnees,
+                    &TypeNetServeurSecondaireAvant_8_0_3::IdentServeurDonnees}};
+constexpr std::tuple kReferencesUtilisateurServeurDonnees{ReferenceNetUTI{
+    &TBaseXiUTI::ServeurDonnees, &TypeUtilisateurServeurDonnees::NumeroServeurDonnees,
+    &TypeNetUtilisateurServeurDonnees::IdentServeurDonnees}};
+
 }  // namespace
 
 // --- Data servers -----------------------------------------------------------------------
@@ -79,16 +90,14 @@ void TNetServeurSecondaire::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeNetServeurSecondaire& AFichier,
                                                    TypeServeurSecondaire& AArticle) {
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroServeurDonnees =
-        IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesServeurSecondaire);
 }
 
 void TNetServeurSecondaire::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                  const TypeServeurSecondaire& AArticle,
                                                  TypeNetServeurSecondaire& AFichier) {
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentServeurDonnees =
-        NumeroEnIdent(GetBaseUTI()->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesServeurSecondaire);
 }
 
 void TNetServeurSecondaire::EcrireEtats(IFormatter* AFormateur) {
@@ -107,8 +116,7 @@ void TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisFichier(
     CopierChamps(AFichier, AArticle);
     AArticle.ParametresPublication =
         ConvertirParametresPublication(AFichier.ParametresPublicationV1);
-    AArticle.NumeroServeurDonnees =
-        IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesServeurSecondaireAvant_8_0_3);
 }
 
 // --- Users of data servers --------------------------------------------------------------
@@ -117,16 +125,14 @@ void TNetUtilisateurServeurDonnees::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetUtilisateurServeurDonnees& AFichier,
     TypeUtilisateurServeurDonnees& AArticle) {
     CopierChamps(AFichier, AArticle);
-    AArticle.NumeroServeurDonnees =
-        IdentEnNumero(GetBaseUTI()->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesUtilisateurServeurDonnees);
 }
 
 void TNetUtilisateurServeurDonnees::ConvertirVersFichier(
     RefPtr<IResultat>& AErreur, const TypeUtilisateurServeurDonnees& AArticle,
     TypeNetUtilisateurServeurDonnees& AFichier) {
     CopierChamps(AArticle, AFichier);
-    AFichier.IdentServeurDonnees =
-        NumeroEnIdent(GetBaseUTI()->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesUtilisateurServeurDonnees);
 }
 
 }  // namespace vx

@@ -46,6 +46,22 @@ void LireNotification(TNetXiBaseUtilisateurs& ATable, const N& AFichier,
     AArticle.Message = ATable.ConvertirChaineChiffreeLue(AFichier.Message);
 }
 
+// The required references held in fields of their own, read and written
+// in this order (a sender information's user, chosen by its kind and not
+// required, is converted apart, before them).
+constexpr std::tuple kReferencesInformationsExpediteur{
+    ReferenceNetUTI{&TBaseXiUTI::CompteExpediteur,
+                    &TypeInformationsExpediteur::NumeroCompteExpediteur,
+                    &TypeNetInformationsExpediteur::IdentCompteExpediteur},
+    ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeInformationsExpediteur::NumeroServeurDonnees,
+                    &TypeNetInformationsExpediteur::IdentServeurDonnees}};
+constexpr std::tuple kReferencesIdSourceIdentifiant{
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeIdSourceIdentifiant::NumeroUtilisateur,
+                    &TypeNetIdSourceIdentifiant::IdentUtilisateur}};
+constexpr std::tuple kReferencesSourceConnexionConnue{
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeSourceConnexionConnue::NumeroUtilisateur,
+                    &TypeNetSourceConnexionConnue::IdentUtilisateur}};
+
 }  // namespace
 
 PTypeInfo TypeInfo_TypeNetCompteExpediteur() {
@@ -166,10 +182,7 @@ void TNetInformationsExpediteur::ConvertirDepuisFichier(
     if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, AFichier.GenreUtilisateur))
         AArticle.NumeroUtilisateur = ConvertirIdentEnNumeroArticle(
             utilisateurs, AFichier.IdentUtilisateur, false, GetTable(), AErreur);
-    AArticle.NumeroCompteExpediteur =
-        IdentEnNumero(base->CompteExpediteur, AFichier.IdentCompteExpediteur, AErreur);
-    AArticle.NumeroServeurDonnees =
-        IdentEnNumero(base->ServeurDonnees, AFichier.IdentServeurDonnees, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesInformationsExpediteur);
 }
 
 void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
@@ -183,10 +196,7 @@ void TNetInformationsExpediteur::ConvertirVersFichier(RefPtr<IResultat>& AErreur
     if (TXiClientServeur_* utilisateurs = TableDuGenreUtilisateur(base, genre))
         AFichier.IdentUtilisateur = ConvertirNumeroArticleEnIdent(
             utilisateurs, AArticle.NumeroUtilisateur, false, GetTable(), AErreur);
-    AFichier.IdentCompteExpediteur =
-        NumeroEnIdent(base->CompteExpediteur, AArticle.NumeroCompteExpediteur, AErreur);
-    AFichier.IdentServeurDonnees =
-        NumeroEnIdent(base->ServeurDonnees, AArticle.NumeroServeurDonnees, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesInformationsExpediteur);
 }
 
 // --- Identifier sources and known connection sources --------------------------------------
@@ -196,8 +206,7 @@ void TNetIdSourceIdentifiant::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                      TypeIdSourceIdentifiant& AArticle) {
     CopierChamps(AFichier, AArticle);
     AArticle.Identifiant = AFichier.Identifiant.EnLogin();
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesIdSourceIdentifiant);
 }
 
 void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
@@ -205,8 +214,7 @@ void TNetIdSourceIdentifiant::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
                                                    TypeNetIdSourceIdentifiant& AFichier) {
     CopierChamps(AArticle, AFichier);
     AFichier.Identifiant = TypeNetLoginChiffre::DepuisLogin(AArticle.Identifiant);
-    AFichier.IdentUtilisateur =
-        NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesIdSourceIdentifiant);
 }
 
 void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
@@ -216,8 +224,7 @@ void TNetSourceConnexionConnue::ConvertirDepuisFichier(RefPtr<IResultat>& AErreu
     AArticle.IdentifiantSysteme = ConvertirChaineChiffreeLue(AFichier.IdentifiantSysteme);
     AArticle.LibelleSysteme = ConvertirChaineChiffreeLue(AFichier.LibelleSysteme);
     AArticle.LibelleSaisi = ConvertirChaineChiffreeLue(AFichier.LibelleSaisi);
-    AArticle.NumeroUtilisateur =
-        IdentEnNumero(GetBaseUTI()->Utilisateur, AFichier.IdentUtilisateur, AErreur);
+    LireReferences(AErreur, AFichier, AArticle, kReferencesSourceConnexionConnue);
 }
 
 void TNetSourceConnexionConnue::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
@@ -228,8 +235,7 @@ void TNetSourceConnexionConnue::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
         TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.IdentifiantSysteme);
     AFichier.LibelleSysteme = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSysteme);
     AFichier.LibelleSaisi = TypeNetChaineChiffree::DepuisChaineChiffree(AArticle.LibelleSaisi);
-    AFichier.IdentUtilisateur =
-        NumeroEnIdent(GetBaseUTI()->Utilisateur, AArticle.NumeroUtilisateur, AErreur);
+    EcrireReferences(AErreur, AArticle, AFichier, kReferencesSourceConnexionConnue);
 }
 
 // --- Notifications ------------------------------------------------------------------------
