@@ -31,47 +31,28 @@
 #include "users/services/ServiceUtilisateur.vxd.h"
 #include "users/services/ServiceVilleBU.vxd.h"
 #include "users/sessions/Type_Login.h"
+#include "users/tests/ServicesLocauxBaseUtilisateurs.h"
 
 namespace vx {
 namespace {
 
 constexpr std::int32_t kMethodesIInterface = 3;
 
-// The arguments of a call as the server's implementation receives them.
-class TAppelRecu {
-public:
-    TAppelRecu(TInfoMethodeServiceInvocable& AMethode, std::uint8_t* ATrame)
-        : FMethode(AMethode), FTrame(ATrame) {}
-
-    // The argument of that name, in the form C++ holds it; an out argument
-    // may be given its value.
-    template <class T>
-    T& Valeur(StringView ANom) {
-        for (std::int32_t i = 0; i < FMethode.GetNombreParametres(); ++i) {
-            TInfoParametreServiceInvocable* p = FMethode.GetParametre(i);
-            if (p->Nom == ANom) return *static_cast<T*>(p->GetAdresseValeur(FTrame));
-        }
-        throw std::runtime_error("no such argument");
-    }
-
-private:
-    TInfoMethodeServiceInvocable& FMethode;
-    std::uint8_t* FTrame;
-};
+using tests::TAppelLocal;
 
 // A double of any service: the implementation is the interface generated
 // for this hub, so every call lands here with its ordinal and frame.
 class TDoubleService : public TConcentrateurDInterface {
 public:
     std::vector<std::int32_t> Operations;  // numbered from 1
-    std::function<void(TAppelRecu&)> SurAppel;
+    std::function<void(TAppelLocal&)> SurAppel;
 
     std::int32_t DistribuerAppel(std::int32_t AIndice, std::uint8_t* ATrame) override {
         if (AIndice < kMethodesIInterface)
             return TConcentrateurDInterface::DistribuerAppel(AIndice, ATrame);
         TInfoMethodeServiceInvocable* m = GetDescriptionTrames()->GetMethode(AIndice);
         Operations.push_back(AIndice - kMethodesIInterface + 1);
-        TAppelRecu appel(*m, ATrame);
+        TAppelLocal appel(*m, ATrame);
         if (SurAppel) SurAppel(appel);
         return m->TaillePile;
     }
@@ -108,12 +89,12 @@ struct Cas {
     PTypeInfo Type;
     std::int32_t Operation;
     // Runs on the server: checks the arguments and sets the out ones.
-    std::function<void(TAppelRecu&)> Recevoir;
+    std::function<void(TAppelLocal&)> Recevoir;
     // Runs on the client: calls, then checks what came back.
     std::function<void(ServiceDistant&)> Appeler;
 };
 
-String Login(TAppelRecu& AAppel, StringView ANom) {
+String Login(TAppelLocal& AAppel, StringView ANom) {
     return TypeLoginChiffre(AAppel.Valeur<TypeLoginChiffreV2>(ANom)).EnClair();
 }
 
@@ -122,7 +103,7 @@ using Numeros = std::vector<std::uint32_t>;
 const std::vector<Cas>& TousLesCas() {
     static const std::vector<Cas> cas = {
         {"IServiceUtilisateur.Creer", TypeInfo_IServiceUtilisateur(), 1,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<String>(u"ACivilite"), u"M.");
              EXPECT_EQ(a.Valeur<String>(u"ANom"), u"Dupont");
              EXPECT_EQ(a.Valeur<String>(u"APrenom"), u"Jérôme");
@@ -139,14 +120,14 @@ const std::vector<Cas>& TousLesCas() {
              EXPECT_EQ(cree, 42u);
          }},
         {"IServiceUtilisateur.SupprimerTableau", TypeInfo_IServiceUtilisateur(), 48,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<TypeTableauNumeros>(u"ATableauUtilisateurs"), (Numeros{3, 5, 8}));
          },
          [](ServiceDistant& s) {
              EXPECT_FALSE(s.Service<IServiceUtilisateur>()->SupprimerTableau({3, 5, 8}));
          }},
         {"IServiceGroupeUtilisateurs.DupliquerTableau", TypeInfo_IServiceGroupeUtilisateurs(), 3,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<TypeTableauNumeros>(u"ATableauGroupeUtilisateurs"),
                        (Numeros{1, 2}));
              EXPECT_EQ(a.Valeur<TypeOptionOperationTableau>(u"AOption"), OOT_ContinuerSiErreur);
@@ -160,7 +141,7 @@ const std::vector<Cas>& TousLesCas() {
          }},
         {"IServiceAffectationUtilisateur.AffecterUtilisateurAuGroupe",
          TypeInfo_IServiceAffectationUtilisateur(), 3,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroServeurDonnees"), 2u);
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroUtilisateur"), 5u);
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroGroupe"), 9u);
@@ -173,7 +154,7 @@ const std::vector<Cas>& TousLesCas() {
              EXPECT_EQ(numero, 11u);
          }},
         {"IServiceFamilleBU.Recreer", TypeInfo_IServiceFamilleBU(), 2,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<TypeNomEtGUID>(u"AInfosFamille").Nom, u"Options");
              const auto& sous = a.Valeur<TypeTableauNomEtGUID>(u"AInfosSousFamille");
              ASSERT_EQ(sous.size(), 2u);
@@ -193,7 +174,7 @@ const std::vector<Cas>& TousLesCas() {
              EXPECT_EQ(cree, 3u);
          }},
         {"IServiceSousFamilleBU.Recreer", TypeInfo_IServiceSousFamilleBU(), 2,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<String>(u"ANom"), u"Latin");
              EXPECT_EQ(a.Valeur<TGUID>(u"AGUID"), Guid("{00000002-0000-0000-0000-000000000000}"));
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroFamille"), 4u);
@@ -204,7 +185,7 @@ const std::vector<Cas>& TousLesCas() {
                  u"Latin", Guid("{00000002-0000-0000-0000-000000000000}"), 4, cree);
          }},
         {"IServiceRelationFamilleBU.Creer", TypeInfo_IServiceRelationFamilleBU(), 1,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<TypeGenreFamilleBU>(u"AGenreElement"), GFBU_GroupeUtilisateurs);
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroElement"), 4u);
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroSousFamille"), 6u);
@@ -216,7 +197,7 @@ const std::vector<Cas>& TousLesCas() {
              EXPECT_EQ(cree, 8u);
          }},
         {"IServicePaysBU.ModifierNationalite", TypeInfo_IServicePaysBU(), 3,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroPays"), 3u);
              EXPECT_EQ(a.Valeur<String>(u"ANationalitePays"), u"Française");
          },
@@ -224,13 +205,13 @@ const std::vector<Cas>& TousLesCas() {
              s.Service<IServicePaysBU>()->ModifierNationalite(3, u"Française");
          }},
         {"IServiceRegionBU.ModifierNom", TypeInfo_IServiceRegionBU(), 2,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroRegion"), 2u);
              EXPECT_EQ(a.Valeur<String>(u"ANom"), u"Bretagne");
          },
          [](ServiceDistant& s) { s.Service<IServiceRegionBU>()->ModifierNom(2, u"Bretagne"); }},
         {"IServiceVilleBU.SupprimerTableau", TypeInfo_IServiceVilleBU(), 4,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<TypeTableauNumeros>(u"ATableauVilles"), (Numeros{1, 4}));
              EXPECT_EQ(a.Valeur<TypeOptionOperationTableau>(u"AOption"),
                        OOT_ContinuerSiErreurRetourSucces);
@@ -240,7 +221,7 @@ const std::vector<Cas>& TousLesCas() {
                                                             OOT_ContinuerSiErreurRetourSucces);
          }},
         {"IServiceIdSourceIdentifiant.Modifier", TypeInfo_IServiceIdSourceIdentifiant(), 2,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroUtilisateur"), 5u);
              EXPECT_EQ(a.Valeur<TypeSrcIdentifiant>(u"ASourceIdentifiant"), SI_Saml);
              EXPECT_EQ(Login(a, u"AIdentifiant"), u"dupont@exemple.fr");
@@ -250,7 +231,7 @@ const std::vector<Cas>& TousLesCas() {
                  5, SI_Saml, LoginEnEchange(TypeLoginChiffre::Create(u"dupont@exemple.fr")));
          }},
         {"IServiceServeurDonnees.ModifierAdressesIpLocales", TypeInfo_IServiceServeurDonnees(), 11,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroServeurDonnees"), 1u);
              EXPECT_EQ(a.Valeur<TypeTableauChaines>(u"AAdressesIp"),
                        (TypeTableauChaines{u"10.0.0.1", u"::1"}));
@@ -260,7 +241,7 @@ const std::vector<Cas>& TousLesCas() {
                                                                             {u"10.0.0.1", u"::1"});
          }},
         {"IServiceServeurDonnees.ModifierPortTcpEcouteAdmin", TypeInfo_IServiceServeurDonnees(), 10,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroServeurDonnees"), 1u);
              EXPECT_EQ(a.Valeur<std::uint16_t>(u"APort"), 49443);
          },
@@ -268,7 +249,7 @@ const std::vector<Cas>& TousLesCas() {
              s.Service<IServiceServeurDonnees>()->ModifierPortTcpEcouteAdmin(1, 49443);
          }},
         {"IServiceServeurSecondaire.CreerAvecGUID", TypeInfo_IServiceServeurSecondaire(), 2,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroServeurDonnees"), 1u);
              EXPECT_EQ(a.Valeur<String>(u"AGUID"), u"{G}");
              EXPECT_EQ(a.Valeur<TypeGenreServeurSecondaire>(u"AGenre"), GSS_Relais);
@@ -284,7 +265,7 @@ const std::vector<Cas>& TousLesCas() {
          }},
         {"IServiceModeleServeurDonnees.CreerDepuisServeurDonneesEtNom",
          TypeInfo_IServiceModeleServeurDonnees(), 3,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<std::uint32_t>(u"ANumeroServeurDonnees"), 4u);
              EXPECT_EQ(a.Valeur<String>(u"ANom"), u"Collège");
              a.Valeur<std::uint32_t>(u"ANumeroCree") = 2;
@@ -297,7 +278,7 @@ const std::vector<Cas>& TousLesCas() {
          }},
         {"IServiceImportBaseUtilisateurs.RecupererDonnees",
          TypeInfo_IServiceImportBaseUtilisateurs(), 1,
-         [](TAppelRecu& a) {
+         [](TAppelLocal& a) {
              EXPECT_EQ(a.Valeur<Octets>(u"ABaseUtilisateurs"), (Octets{0x55, 0x01, 0x05}));
              EXPECT_EQ(a.Valeur<TypeGenresClientMetier>(u"AGenresClientMetierSupportes"),
                        (TypeGenresClientMetier{GCM_ROREVAREDAZ}));
@@ -337,7 +318,7 @@ TEST(ServicesBaseUtilisateursAppels, LAppelArriveAvecSonNumeroEtSesArguments) {
 // server, reach the caller.
 TEST(ServicesBaseUtilisateursAppels, LeResultatEtLesRefusDuServeurReviennent) {
     ServiceDistant s(TypeInfo_IServicePaysBU());
-    s.Double->SurAppel = [](TAppelRecu& a) {
+    s.Double->SurAppel = [](TAppelLocal& a) {
         if (a.Valeur<TypeTableauNumeros>(u"ATableauPays").empty())
             throw EExceptionCreationImpossible(nullptr);
         RefPtr<IResultat> r(Creer<TErreur>(u"Suppression impossible pour 1 pays"));
