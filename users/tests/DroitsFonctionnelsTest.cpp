@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -375,13 +376,31 @@ TEST_F(GestionDroitsFonctionnels, LEnregistrementEnvoieLesTrenteDeuxOctetsAuServ
     pair->SetConnecte(false);
 }
 
+// Each entry of a tree: its text, and the one field of the rights it sets
+// and reads back (none, -1, for a heading); cleared, it leaves none set.
+template <class TEntree>
+struct CasEntree {
+    TEntree Entree;
+    const char16_t* Texte;
+    int Champ;
+};
+
+template <class TEntree>
+void VerifierTextesEtChamps(std::initializer_list<CasEntree<TEntree>> ACas) {
+    for (const CasEntree<TEntree>& c : ACas) {
+        EXPECT_EQ(Libelle(c.Entree), String(c.Texte)) << int(c.Entree);
+        TypeDroitsFonctionnelsAdmin r;
+        EcrireDans(c.Entree, r, true);
+        EXPECT_EQ(ChampsVrais(r), c.Champ < 0 ? std::vector<int>{} : std::vector<int>{c.Champ})
+            << int(c.Entree);
+        EXPECT_EQ(LireDans(c.Entree, r), c.Champ >= 0) << int(c.Entree);
+        EcrireDans(c.Entree, r, false);
+        EXPECT_TRUE(ChampsVrais(r).empty()) << int(c.Entree);
+    }
+}
+
 TEST(EntreesAdministration, EnseignantsTextesEtChamps) {
-    struct Cas {
-        TypeUA_Modif_Ens Entree;
-        const char16_t* Texte;
-        int Champ;
-    };
-    const Cas cas[] = {
+    VerifierTextesEtChamps<TypeUA_Modif_Ens>({
         {TUAMEns__Ens_Enseignant, u"Enseignants", -1},
         {TUAMEns_Ens_Creer, u"Créer des enseignants", 14},
         {TUAMEns_Ens_Modif, u"Modifier des enseignants", 16},
@@ -390,26 +409,11 @@ TEST(EntreesAdministration, EnseignantsTextesEtChamps) {
         {TUAMEns_Ens_ApportDepassable, u"Autoriser le dépassement de l'apport d'un professeur", 18},
         {TUAMEns__Ens_Personnel, u"Personnels", -1},
         {TUAMEns_Ens_VoirGererPersonnel, u"Afficher l'onglet Personnels", 19},
-    };
-    for (const Cas& c : cas) {
-        EXPECT_EQ(Libelle(c.Entree), String(c.Texte)) << int(c.Entree);
-        TypeDroitsFonctionnelsAdmin r;
-        EcrireDans(c.Entree, r, true);
-        EXPECT_EQ(ChampsVrais(r), c.Champ < 0 ? std::vector<int>{} : std::vector<int>{c.Champ})
-            << int(c.Entree);
-        EXPECT_EQ(LireDans(c.Entree, r), c.Champ >= 0);
-        EcrireDans(c.Entree, r, false);
-        EXPECT_TRUE(ChampsVrais(r).empty());
-    }
+    });
 }
 
 TEST(EntreesAdministration, EtudiantsTextesEtChamps) {
-    struct Cas {
-        TypeUA_Modif_Etu Entree;
-        const char16_t* Texte;
-        int Champ;
-    };
-    const Cas cas[] = {
+    VerifierTextesEtChamps<TypeUA_Modif_Etu>({
         {TUAMEtu__Etu, u"Étudiants", -1},
         {TUAMEtu_Etu_Creer, u"Créer des étudiants", 26},
         {TUAMEtu_Etu_Modif, u"Modifier des étudiants", 28},
@@ -422,14 +426,7 @@ TEST(EntreesAdministration, EtudiantsTextesEtChamps) {
         {TUAMEtu_Par_Modif, u"Modifier des parents", 63},
         {TUAMEtu_Par_Suppr, u"Supprimer des parents", 62},
         {TUAMEtu_Par_Raz_mdp, u"Réinitialiser les mots de passe des parents", 64},
-    };
-    for (const Cas& c : cas) {
-        EXPECT_EQ(Libelle(c.Entree), String(c.Texte)) << int(c.Entree);
-        TypeDroitsFonctionnelsAdmin r;
-        EcrireDans(c.Entree, r, true);
-        EXPECT_EQ(ChampsVrais(r), c.Champ < 0 ? std::vector<int>{} : std::vector<int>{c.Champ})
-            << int(c.Entree);
-    }
+    });
     // Entering bodies and fundings implies consulting them; taking it back
     // leaves the consultation.
     EXPECT_EQ(Libelle(TUAMEtu_Fin_Editer), u"Saisir les organismes et financements");
