@@ -1,8 +1,8 @@
 // The tables whose records hold no enciphered value and a reference or a
-// kind stored as a byte: sub-families and relations of families, assignment
-// models, targets and contexts of notifications. The families, places and
-// data-server models hold nothing else than their copies
-// (VX_NET_TABLE_UTI_COPIE).
+// kind stored as a byte: relations of families and contexts of
+// notifications. The families, places and data-server models hold nothing
+// else than their copies, the sub-families, assignment models and targets
+// of notifications their copies and references (VX_NET_TABLE_UTI_COPIE).
 
 #include "users/fichier/NetTablesAutres.h"
 
@@ -31,29 +31,11 @@ String TexteGenreInconnu() {
 
 // The references held in fields of their own, read and written in this
 // order.
-constexpr std::tuple kReferencesSousFamille{ReferenceNetUTI{&TBaseXiUTI::FamilleBU,
-                                                            &TypeSousFamilleBU::NumeroFamille,
-                                                            &TypeNetSousFamilleBU::IdentFamille}};
 constexpr std::tuple kReferencesRelationFamille{
     ReferenceNetUTI{&TBaseXiUTI::FamilleBU, &TypeRelationFamilleBU::NumeroFamille,
                     &TypeNetRelationFamilleBU::IdentFamille},
     ReferenceNetUTI{&TBaseXiUTI::SousFamilleBU, &TypeRelationFamilleBU::NumeroSousFamille,
                     &TypeNetRelationFamilleBU::IdentSousFamille}};
-constexpr std::tuple kReferencesModeleAffectation{
-    ReferenceNetUTI{&TBaseXiUTI::ModeleServeurDonnees,
-                    &TypeModeleAffectationUtilisateur::NumeroModeleServeurDonnees,
-                    &TypeNetModeleAffectationUtilisateur::IdentModeleServeurDonnees},
-    ReferenceNetUTI{&TBaseXiUTI::GroupeUtilisateurs,
-                    &TypeModeleAffectationUtilisateur::NumeroGroupeUtilisateurs,
-                    &TypeNetModeleAffectationUtilisateur::IdentGroupeUtilisateurs},
-    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeModeleAffectationUtilisateur::NumeroUtilisateur,
-                    &TypeNetModeleAffectationUtilisateur::IdentUtilisateur}};
-constexpr std::tuple kReferencesCibleNotification{
-    ReferenceNetUTI{&TBaseXiUTI::NotificationApplicative,
-                    &TypeCibleNotificationApplicative::NumeroNotificationApplicative,
-                    &TypeNetCibleNotificationApplicative::IdentNotificationApplicative},
-    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeCibleNotificationApplicative::NumeroUtilisateur,
-                    &TypeNetCibleNotificationApplicative::IdentUtilisateur}};
 // The object of a context is chosen by its kind, converted apart.
 constexpr std::tuple kReferencesContexteNotification{
     ReferenceNetUTI{&TBaseXiUTI::NotificationApplicative,
@@ -63,20 +45,6 @@ constexpr std::tuple kReferencesContexteNotification{
 }  // namespace
 
 // --- Families -----------------------------------------------------------------------------
-
-void TNetSousFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
-                                               const TypeNetSousFamilleBU& AFichier,
-                                               TypeSousFamilleBU& AArticle) {
-    CopierChamps(AFichier, AArticle);
-    LireReferences(AErreur, AFichier, AArticle, kReferencesSousFamille);
-}
-
-void TNetSousFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
-                                             const TypeSousFamilleBU& AArticle,
-                                             TypeNetSousFamilleBU& AFichier) {
-    CopierChamps(AArticle, AFichier);
-    EcrireReferences(AErreur, AArticle, AFichier, kReferencesSousFamille);
-}
 
 void TNetRelationFamilleBU::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
                                                    const TypeNetRelationFamilleBU& AFichier,
@@ -111,37 +79,7 @@ void TNetRelationFamilleBU::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
     EcrireReferences(AErreur, AArticle, AFichier, kReferencesRelationFamille);
 }
 
-// --- Models -------------------------------------------------------------------------------
-
-void TNetModeleAffectationUtilisateur::ConvertirDepuisFichier(
-    RefPtr<IResultat>& AErreur, const TypeNetModeleAffectationUtilisateur& AFichier,
-    TypeModeleAffectationUtilisateur& AArticle) {
-    CopierChamps(AFichier, AArticle);
-    LireReferences(AErreur, AFichier, AArticle, kReferencesModeleAffectation);
-}
-
-void TNetModeleAffectationUtilisateur::ConvertirVersFichier(
-    RefPtr<IResultat>& AErreur, const TypeModeleAffectationUtilisateur& AArticle,
-    TypeNetModeleAffectationUtilisateur& AFichier) {
-    CopierChamps(AArticle, AFichier);
-    EcrireReferences(AErreur, AArticle, AFichier, kReferencesModeleAffectation);
-}
-
 // --- Targets and contexts of notifications ------------------------------------------------
-
-void TNetCibleNotificationApplicative::ConvertirDepuisFichier(
-    RefPtr<IResultat>& AErreur, const TypeNetCibleNotificationApplicative& AFichier,
-    TypeCibleNotificationApplicative& AArticle) {
-    CopierChamps(AFichier, AArticle);
-    LireReferences(AErreur, AFichier, AArticle, kReferencesCibleNotification);
-}
-
-void TNetCibleNotificationApplicative::ConvertirVersFichier(
-    RefPtr<IResultat>& AErreur, const TypeCibleNotificationApplicative& AArticle,
-    TypeNetCibleNotificationApplicative& AFichier) {
-    CopierChamps(AArticle, AFichier);
-    EcrireReferences(AErreur, AArticle, AFichier, kReferencesCibleNotification);
-}
 
 void TNetContexteNotificationApplicative::ConvertirDepuisFichier(
     RefPtr<IResultat>& AErreur, const TypeNetContexteNotificationApplicative& AFichier,

@@ -40,12 +40,34 @@ VX_RESOURCESTRING(NetTablesAutres_RS_ArticleInexistantPourLeGenre_S,
                                   NetRec& AFichier) override;                           \
     }
 
-// A current class whose conversions are the copies alone.
-#define VX_NET_TABLE_UTI_COPIE(Classe, Rec, NetRec)                     \
-    class Classe : public TNetXiBaseUtilisateursCopie<Rec, NetRec> {    \
-    public:                                                             \
-        using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie; \
+// A current class whose conversions are the copies alone, and the
+// references of its list when one is given.
+#define VX_NET_TABLE_UTI_COPIE(Classe, Rec, NetRec, ...)                                        \
+    class Classe : public TNetXiBaseUtilisateursCopie<Rec, NetRec __VA_OPT__(, ) __VA_ARGS__> { \
+    public:                                                                                     \
+        using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie;                         \
     }
+
+// The required references of the tables below that hold no other value to
+// convert, read and written in this order.
+inline constexpr std::tuple kReferencesNetSousFamilleBU{
+    ReferenceNetUTI{&TBaseXiUTI::FamilleBU, &TypeSousFamilleBU::NumeroFamille,
+                    &TypeNetSousFamilleBU::IdentFamille}};
+inline constexpr std::tuple kReferencesNetModeleAffectationUtilisateur{
+    ReferenceNetUTI{&TBaseXiUTI::ModeleServeurDonnees,
+                    &TypeModeleAffectationUtilisateur::NumeroModeleServeurDonnees,
+                    &TypeNetModeleAffectationUtilisateur::IdentModeleServeurDonnees},
+    ReferenceNetUTI{&TBaseXiUTI::GroupeUtilisateurs,
+                    &TypeModeleAffectationUtilisateur::NumeroGroupeUtilisateurs,
+                    &TypeNetModeleAffectationUtilisateur::IdentGroupeUtilisateurs},
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeModeleAffectationUtilisateur::NumeroUtilisateur,
+                    &TypeNetModeleAffectationUtilisateur::IdentUtilisateur}};
+inline constexpr std::tuple kReferencesNetCibleNotificationApplicative{
+    ReferenceNetUTI{&TBaseXiUTI::NotificationApplicative,
+                    &TypeCibleNotificationApplicative::NumeroNotificationApplicative,
+                    &TypeNetCibleNotificationApplicative::IdentNotificationApplicative},
+    ReferenceNetUTI{&TBaseXiUTI::Utilisateur, &TypeCibleNotificationApplicative::NumeroUtilisateur,
+                    &TypeNetCibleNotificationApplicative::IdentUtilisateur}};
 
 VX_NET_TABLE_UTI(TNetCompteExpediteur, TypeCompteExpediteur, TypeNetCompteExpediteur);
 VX_NET_TABLE_UTI(TNetInformationsExpediteur, TypeInformationsExpediteur,
@@ -54,19 +76,22 @@ VX_NET_TABLE_UTI(TNetIdSourceIdentifiant, TypeIdSourceIdentifiant, TypeNetIdSour
 VX_NET_TABLE_UTI(TNetSourceConnexionConnue, TypeSourceConnexionConnue,
                  TypeNetSourceConnexionConnue);
 VX_NET_TABLE_UTI_COPIE(TNetFamilleBU, TypeFamilleBU, TypeNetFamilleBU);
-VX_NET_TABLE_UTI(TNetSousFamilleBU, TypeSousFamilleBU, TypeNetSousFamilleBU);
+VX_NET_TABLE_UTI_COPIE(TNetSousFamilleBU, TypeSousFamilleBU, TypeNetSousFamilleBU,
+                       kReferencesNetSousFamilleBU);
 VX_NET_TABLE_UTI(TNetRelationFamilleBU, TypeRelationFamilleBU, TypeNetRelationFamilleBU);
 VX_NET_TABLE_UTI_COPIE(TNetPaysBU, TypePaysBU, TypeNetPaysBU);
 VX_NET_TABLE_UTI_COPIE(TNetRegionBU, TypeRegionBU, TypeNetRegionBU);
 VX_NET_TABLE_UTI_COPIE(TNetVilleBU, TypeVilleBU, TypeNetVilleBU);
 VX_NET_TABLE_UTI_COPIE(TNetModeleServeurDonnees, TypeModeleServeurDonnees,
                        TypeNetModeleServeurDonnees);
-VX_NET_TABLE_UTI(TNetModeleAffectationUtilisateur, TypeModeleAffectationUtilisateur,
-                 TypeNetModeleAffectationUtilisateur);
+VX_NET_TABLE_UTI_COPIE(TNetModeleAffectationUtilisateur, TypeModeleAffectationUtilisateur,
+                       TypeNetModeleAffectationUtilisateur,
+                       kReferencesNetModeleAffectationUtilisateur);
 VX_NET_TABLE_UTI(TNetNotificationApplicativeUTI, TypeNotificationApplicativeCP,
                  TypeNetNotificationApplicative);
-VX_NET_TABLE_UTI(TNetCibleNotificationApplicative, TypeCibleNotificationApplicative,
-                 TypeNetCibleNotificationApplicative);
+VX_NET_TABLE_UTI_COPIE(TNetCibleNotificationApplicative, TypeCibleNotificationApplicative,
+                       TypeNetCibleNotificationApplicative,
+                       kReferencesNetCibleNotificationApplicative);
 VX_NET_TABLE_UTI(TNetContexteNotificationApplicative, TypeContexteNotificationApplicative,
                  TypeNetContexteNotificationApplicative);
 

@@ -193,21 +193,28 @@ protected:
     }
 };
 
+// No reference converted beside the copies.
+inline constexpr std::tuple<> kAucuneReferenceNetUTI{};
+
 // A table whose file record holds the values of its in-memory record as
-// they are: both conversions are the copies its declaration file declares
-// (CopierChamps), nothing else.
-template <class TRec, class TNetRec>
+// they are but for the required references of AReferences (a tuple of
+// ReferenceNetUTI, none by default): both conversions are the copies its
+// declaration file declares (CopierChamps), then those references in the
+// list's order, nothing else.
+template <class TRec, class TNetRec, const auto& AReferences = kAucuneReferenceNetUTI>
 class TNetXiBaseUtilisateursCopie : public TNetXiBaseUtilisateursType<TRec, TNetRec> {
 public:
     using TNetXiBaseUtilisateursType<TRec, TNetRec>::TNetXiBaseUtilisateursType;
 
-    void ConvertirDepuisFichier(RefPtr<IResultat>&, const TNetRec& AFichier,
+    void ConvertirDepuisFichier(RefPtr<IResultat>& AErreur, const TNetRec& AFichier,
                                 TRec& AArticle) override {
         CopierChamps(AFichier, AArticle);
+        this->LireReferences(AErreur, AFichier, AArticle, AReferences);
     }
-    void ConvertirVersFichier(RefPtr<IResultat>&, const TRec& AArticle,
+    void ConvertirVersFichier(RefPtr<IResultat>& AErreur, const TRec& AArticle,
                               TNetRec& AFichier) override {
         CopierChamps(AArticle, AFichier);
+        this->EcrireReferences(AErreur, AArticle, AFichier, AReferences);
     }
 
 protected:
