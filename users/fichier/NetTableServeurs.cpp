@@ -38,16 +38,10 @@ void LireEtatsServeurs(TXiClientServeur<TRec>* ATable, IFormatter* AFormateur) {
     }
 }
 
-// The data server a secondary server or a user of data servers belongs to.
-constexpr std::tuple kReferencesServeurSecondaire{
-    ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeServeurSecondaire::NumeroServeurDonnees,
-                    &TypeNetServeurSecondaire::IdentServeurDonnees}};
+// The data server an old secondary server belongs to.
 constexpr std::tuple kReferencesServeurSecondaireAvant_8_0_3{
     ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeServeurSecondaire::NumeroServeurDonnees,
                     &TypeNetServeurSecondaireAvant_8_0_3::IdentServeurDonnees}};
-constexpr std::tuple kReferencesUtilisateurServeurDonnees{ReferenceNetUTI{
-    &TBaseXiUTI::ServeurDonnees, &TypeUtilisateurServeurDonnees::NumeroServeurDonnees,
-    &TypeNetUtilisateurServeurDonnees::IdentServeurDonnees}};
 
 }  // namespace
 
@@ -86,20 +80,6 @@ void TNetServeurDonneesAvant_8_0_3::ConvertirDepuisFichier(
 
 // --- Secondary servers ------------------------------------------------------------------
 
-void TNetServeurSecondaire::ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
-                                                   const TypeNetServeurSecondaire& AFichier,
-                                                   TypeServeurSecondaire& AArticle) {
-    CopierChamps(AFichier, AArticle);
-    LireReferences(AErreur, AFichier, AArticle, kReferencesServeurSecondaire);
-}
-
-void TNetServeurSecondaire::ConvertirVersFichier(RefPtr<IResultat>& AErreur,
-                                                 const TypeServeurSecondaire& AArticle,
-                                                 TypeNetServeurSecondaire& AFichier) {
-    CopierChamps(AArticle, AFichier);
-    EcrireReferences(AErreur, AArticle, AFichier, kReferencesServeurSecondaire);
-}
-
 void TNetServeurSecondaire::EcrireEtats(IFormatter* AFormateur) {
     TNetXiBaseUtilisateurs::EcrireEtats(AFormateur);
     EcrireEtatsServeurs(GetBaseUTI()->ServeurSecondaire, AFormateur);
@@ -117,22 +97,6 @@ void TNetServeurSecondaireAvant_8_0_3::ConvertirDepuisFichier(
     AArticle.ParametresPublication =
         ConvertirParametresPublication(AFichier.ParametresPublicationV1);
     LireReferences(AErreur, AFichier, AArticle, kReferencesServeurSecondaireAvant_8_0_3);
-}
-
-// --- Users of data servers --------------------------------------------------------------
-
-void TNetUtilisateurServeurDonnees::ConvertirDepuisFichier(
-    RefPtr<IResultat>& AErreur, const TypeNetUtilisateurServeurDonnees& AFichier,
-    TypeUtilisateurServeurDonnees& AArticle) {
-    CopierChamps(AFichier, AArticle);
-    LireReferences(AErreur, AFichier, AArticle, kReferencesUtilisateurServeurDonnees);
-}
-
-void TNetUtilisateurServeurDonnees::ConvertirVersFichier(
-    RefPtr<IResultat>& AErreur, const TypeUtilisateurServeurDonnees& AArticle,
-    TypeNetUtilisateurServeurDonnees& AFichier) {
-    CopierChamps(AArticle, AFichier);
-    EcrireReferences(AErreur, AArticle, AFichier, kReferencesUtilisateurServeurDonnees);
 }
 
 }  // namespace vx

@@ -40,15 +40,20 @@ public:
                                 TypeServeurDonnees& AArticle) override;
 };
 
+// The data server a secondary server or a user of data servers belongs
+// to, their only reference.
+inline constexpr std::tuple kReferencesNetServeurSecondaire{
+    ReferenceNetUTI{&TBaseXiUTI::ServeurDonnees, &TypeServeurSecondaire::NumeroServeurDonnees,
+                    &TypeNetServeurSecondaire::IdentServeurDonnees}};
+inline constexpr std::tuple kReferencesNetUtilisateurServeurDonnees{ReferenceNetUTI{
+    &TBaseXiUTI::ServeurDonnees, &TypeUtilisateurServeurDonnees::NumeroServeurDonnees,
+    &TypeNetUtilisateurServeurDonnees::IdentServeurDonnees}};
+
 class TNetServeurSecondaire
-    : public TNetXiBaseUtilisateursType<TypeServeurSecondaire, TypeNetServeurSecondaire> {
+    : public TNetXiBaseUtilisateursCopie<TypeServeurSecondaire, TypeNetServeurSecondaire,
+                                         kReferencesNetServeurSecondaire> {
 public:
-    using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-    void ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
-                                const TypeNetServeurSecondaire& AFichier,
-                                TypeServeurSecondaire& AArticle) override;
-    void ConvertirVersFichier(RefPtr<IResultat>& AErreur, const TypeServeurSecondaire& AArticle,
-                              TypeNetServeurSecondaire& AFichier) override;
+    using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie;
     void EcrireEtats(IFormatter* AFormateur) override;
     void LireEtats(IFormatter* AFormateur) override;
 };
@@ -64,16 +69,11 @@ public:
 };
 
 class TNetUtilisateurServeurDonnees
-    : public TNetXiBaseUtilisateursType<TypeUtilisateurServeurDonnees,
-                                        TypeNetUtilisateurServeurDonnees> {
+    : public TNetXiBaseUtilisateursCopie<TypeUtilisateurServeurDonnees,
+                                         TypeNetUtilisateurServeurDonnees,
+                                         kReferencesNetUtilisateurServeurDonnees> {
 public:
-    using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-    void ConvertirDepuisFichier(RefPtr<IResultat>& AErreur,
-                                const TypeNetUtilisateurServeurDonnees& AFichier,
-                                TypeUtilisateurServeurDonnees& AArticle) override;
-    void ConvertirVersFichier(RefPtr<IResultat>& AErreur,
-                              const TypeUtilisateurServeurDonnees& AArticle,
-                              TypeNetUtilisateurServeurDonnees& AFichier) override;
+    using TNetXiBaseUtilisateursCopie::TNetXiBaseUtilisateursCopie;
 };
 
 }  // namespace vx
