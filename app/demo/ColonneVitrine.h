@@ -1,0 +1,40 @@
+#pragma once
+// A column of a showcase's list over a fixed table of records: row n (from
+// 1) shows record n - 1, each cell one text of it taken by ATexte, which
+// also gets the row's number (for a numbers' column).
+
+#include <cstdint>
+#include <span>
+
+#include "ui/grid/colonnes/InfoColonne.h"
+
+namespace vx {
+
+template <class TEnregistrement>
+class TColonneVitrine : public TInfoColonne {
+public:
+    using TTexte = String (*)(const TEnregistrement& AEnregistrement, std::uint32_t ANumero);
+
+    TColonneVitrine(std::span<const TEnregistrement> AEnregistrements, const String& ANom,
+                    std::int32_t ALargeur, TAlignment AAlignement, TTexte ATexte)
+        : TInfoColonne(ANom, ALargeur, u""),
+          FEnregistrements(AEnregistrements),
+          FAlignement(AAlignement),
+          FTexte(ATexte) {
+        DefinirTitres(ANom, ANom);
+    }
+    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
+                      TypeInfosCell& AInfosCell) override {
+        if (ANumero == 0 || ANumero > FEnregistrements.size()) return false;
+        AInfosCell = TypeInfosCell::CreateStd(FTexte(FEnregistrements[ANumero - 1], ANumero),
+                                              FAlignement, u"");
+        return true;
+    }
+
+private:
+    std::span<const TEnregistrement> FEnregistrements;
+    TAlignment FAlignement;
+    TTexte FTexte;
+};
+
+}  // namespace vx
