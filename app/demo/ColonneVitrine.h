@@ -4,9 +4,12 @@
 // also gets the row's number (for a numbers' column).
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <span>
 
 #include "ui/grid/colonnes/InfoColonne.h"
+#include "ui/grid/moteur/VelmontListe.h"
 
 namespace vx {
 
@@ -36,5 +39,30 @@ private:
     TAlignment FAlignement;
     TTexte FTexte;
 };
+
+// One column of such a list: its title, width, alignment and text.
+template <class TEnregistrement>
+struct TChampVitrine {
+    const char16_t* Nom;
+    std::int32_t Largeur;
+    TAlignment Alignement;
+    typename TColonneVitrine<TEnregistrement>::TTexte Texte;
+};
+
+// The columns of AChamps added to AGrille in their order. The first is the
+// numbers' column, the title column: its title cell stays empty.
+template <class TEnregistrement>
+void AjouterColonnesVitrine(TVelmontListe& AGrille,
+                            std::span<const TEnregistrement> AEnregistrements,
+                            std::initializer_list<TChampVitrine<TEnregistrement>> AChamps) {
+    bool premiere = true;
+    for (const TChampVitrine<TEnregistrement>& c : AChamps) {
+        auto colonne = std::make_unique<TColonneVitrine<TEnregistrement>>(
+            AEnregistrements, c.Nom, c.Largeur, c.Alignement, c.Texte);
+        if (premiere) colonne->DefinirTitres(u"", u"");
+        premiere = false;
+        AGrille.AjouterColonne(std::move(colonne));
+    }
+}
 
 }  // namespace vx

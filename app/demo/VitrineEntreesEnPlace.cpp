@@ -37,8 +37,6 @@ constexpr std::array<TSalle, 5> kSalles{{
 // The row under the entry (first row of data is 1).
 constexpr std::int32_t kLigneEnSaisie = 2;
 
-using TColonneSalle = TColonneVitrine<TSalle>;
-
 }  // namespace
 
 void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
@@ -50,20 +48,16 @@ void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
     TVelmontListe* grille = liste->Grille();
     grille->SetBounds(0, 0, largeur, hauteur);
     // The numbers' column is the title column.
-    auto numero = std::make_unique<TColonneSalle>(
-        kSalles, u"N°", 36, taRightJustify,
-        [](const TSalle&, std::uint32_t ANumero) { return IntToStr(static_cast<int>(ANumero)); });
-    numero->DefinirTitres(u"", u"");
-    grille->AjouterColonne(std::move(numero));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(
-        kSalles, u"Salle", 180, taLeftJustify,
-        [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Nom; }));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(
-        kSalles, u"Bâtiment", 110, taLeftJustify,
-        [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Batiment; }));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(
-        kSalles, u"Places", 60, taRightJustify,
-        [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Places; }));
+    AjouterColonnesVitrine<TSalle>(
+        *grille, kSalles,
+        {{u"N°", 36, taRightJustify,
+          [](const TSalle&, std::uint32_t ANumero) { return IntToStr(static_cast<int>(ANumero)); }},
+         {u"Salle", 180, taLeftJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Nom; }},
+         {u"Bâtiment", 110, taLeftJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Batiment; }},
+         {u"Places", 60, taRightJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Places; }}});
     grille->SetInterfaceur(CreerSourcePlateVitrine(kSalles.size()));
     grille->SetRowCount(grille->FixedRows() + static_cast<std::int32_t>(kSalles.size()));
 

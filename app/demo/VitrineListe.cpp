@@ -41,9 +41,6 @@ constexpr std::array<TEleve, 6> kEleves{{
 // The keys shown selected.
 constexpr std::array<std::uint32_t, 3> kSelection{2, 3, 5};
 
-// A column of the list: it describes its cells by the row's key.
-using TColonneEleve = TColonneVitrine<TEleve>;
-
 }  // namespace
 
 TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
@@ -67,24 +64,20 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     grille.SetBounds(0, 0, largeur, hauteur);
     // The numbers' column is the title column: its title cell is the
     // corner, where the panel's export button stands.
-    auto numero = std::make_unique<TColonneEleve>(kEleves, u"N°", 44, taRightJustify,
-                                                  [](const TEleve&, std::uint32_t ANumero) {
-                                                      return String(u"") + char16_t(u'0' + ANumero);
-                                                  });
-    numero->DefinirTitres(u"", u"");
-    grille.AjouterColonne(std::move(numero));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(
-        kEleves, u"Nom", 130, taLeftJustify,
-        [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Nom; }));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(
-        kEleves, u"Prénom", 130, taLeftJustify,
-        [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Prenom; }));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(
-        kEleves, u"Classe", 80, taCenter,
-        [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Classe; }));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(
-        kEleves, u"Ville", 190, taLeftJustify,
-        [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Ville; }));
+    AjouterColonnesVitrine<TEleve>(
+        grille, kEleves,
+        {{u"N°", 44, taRightJustify,
+          [](const TEleve&, std::uint32_t ANumero) {
+              return String(u"") + char16_t(u'0' + ANumero);
+          }},
+         {u"Nom", 130, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Nom; }},
+         {u"Prénom", 130, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Prenom; }},
+         {u"Classe", 80, taCenter,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Classe; }},
+         {u"Ville", 190, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Ville; }}});
     grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
     grille.SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
 
