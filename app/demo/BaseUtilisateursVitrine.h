@@ -39,4 +39,17 @@ public:
     void SurRedimensionnement(IListeSelec*, std::int32_t, std::int32_t) override {}
 };
 
+// The showcases' records, made as the users screens make them: a family of
+// users' headings, one heading of it, a user and a user's place under a
+// heading. Each creating call answers the record's number.
+std::uint32_t CreerFamilleUtilisateursVitrine(TBaseXiUTI& ABase, const String& ANom);
+std::uint32_t CreerRubriqueVitrine(TBaseXiUTI& ABase, std::uint32_t AFamille, const String& ANom);
+// A user with the table's defaults and these names, login and functions, not
+// created yet: the showcase sets what else it shows.
+TypeUtilisateur UtilisateurVitrine(TBaseXiUTI& ABase, const String& ACivilite, const String& ANom,
+                                   const String& APrenom, const String& ALogin,
+                                   const TypeFonctionsUtilisateur& AFonctions);
+void PlacerUtilisateurVitrine(TBaseXiUTI& ABase, std::uint32_t AUtilisateur, std::uint32_t AFamille,
+                              std::uint32_t ARubrique);
+
 }  // namespace vx

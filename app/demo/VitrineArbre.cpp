@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/demo/FicheHabillee.h"
+#include "app/demo/SectionsVitrine.h"
 #include "ui/controls/libelles/VXLabel.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/selection/arbre/VXTreeviewListe.h"
@@ -56,15 +55,9 @@ std::unique_ptr<TIcon> IconePastille(QColor ACouleur) {
 }  // namespace
 
 TVitrineArbre::TVitrineArbre(TComponent* AOwner) : TForm(AOwner) {
-    SetCaption(u"Vitrine d'une liste arborescente");
-    Position = poScreenCenter;
-    SetBounds(0, 0, kLargeur, kHauteur);
-    SetColor(VXJeuxCouleurs::CouleurFond());
-    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Arbre : élèves cochés par classe, chemin de l'élève choisi", String());
-    fiche->SetParent(this);
-    fiche->SetAlign(alClient);
-    fiche->Show();
+    TWinControl* fiche = HabillerVitrine(
+        *this, u"Vitrine d'une liste arborescente",
+        u"Arbre : élèves cochés par classe, chemin de l'élève choisi", kLargeur, kHauteur);
 
     const int haut = kHauteurTitre + 8;
     const int largeur = kLargeur - 2 * kMarge;

@@ -5,8 +5,8 @@
 // password rules, shown side by side by the dialogs' showcase.
 //
 // Each concern makes its windows, filled but not shown, in a file of its
-// own (VitrineConsole<Concern>.cpp) and adds them in its block of
-// AjouterFenetresConsole.
+// own (VitrineConsole<Concern>.cpp) and adds them in its block of the
+// table in VitrineConsole.cpp.
 
 namespace vx {
 

@@ -50,16 +50,12 @@ private:
     }
     std::uint32_t Utilisateur(const String& ANom, const String& APrenom, const String& ALogin,
                               bool AAdministrateur) {
-        TXiUtilisateur& table = *FGestion->GetBaseUTI()->Utilisateur;
-        TypeUtilisateur u;
-        table.RemplirValeursParDefaut(u);
-        u.Civilite = u"M.";
-        u.Nom = ANom;
-        u.Prenom = APrenom;
-        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
-        u.FonctionsUtilisateur = AAdministrateur ? TypeFonctionsUtilisateur{FU_AdminBasePotentiel}
-                                                 : TypeFonctionsUtilisateur{FU_UtilisateurBase};
-        return table.CreerArticleCS(u);
+        TBaseXiUTI& base = *FGestion->GetBaseUTI();
+        TypeUtilisateur u =
+            UtilisateurVitrine(base, u"M.", ANom, APrenom, ALogin,
+                               AAdministrateur ? TypeFonctionsUtilisateur{FU_AdminBasePotentiel}
+                                               : TypeFonctionsUtilisateur{FU_UtilisateurBase});
+        return base.Utilisateur->CreerArticleCS(u);
     }
     void Affecter(std::uint32_t APlanning, std::uint32_t AProfil, std::uint32_t AUtilisateur) {
         TXiAffectationUtilisateur& table = *FGestion->GetBaseUTI()->AffectationUtilisateur;

@@ -7,7 +7,6 @@
 #include "app/demo/BaseUtilisateursVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "console/users/FicheEditionFamillesBU.h"
-#include "foundation/core/Guid.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
 #include "users/base/BaseXiUTI.h"
 
@@ -25,18 +24,8 @@ RefPtr<TGestionBaseVitrine> CreerGestionVitrine() {
                     {u"Options", {u"Latin", u"Grec ancien"}},
                     {u"Établissements", {}}};
     for (const auto& f : familles) {
-        TypeFamilleBU famille;
-        famille.GUID = NouveauGuid();
-        famille.Nom = f.Nom;
-        famille.GenresFamilles = {GFBU_Utilisateur};
-        const std::uint32_t n = base.FamilleBU->CreerArticleCS(famille);
-        for (const char16_t* r : f.Rubriques) {
-            TypeSousFamilleBU rubrique;
-            rubrique.GUID = NouveauGuid();
-            rubrique.Nom = r;
-            rubrique.NumeroFamille = n;
-            base.SousFamilleBU->CreerArticleCS(rubrique);
-        }
+        const std::uint32_t n = CreerFamilleUtilisateursVitrine(base, f.Nom);
+        for (const char16_t* r : f.Rubriques) CreerRubriqueVitrine(base, n, r);
     }
     return gestion;
 }

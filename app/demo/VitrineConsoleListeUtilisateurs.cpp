@@ -62,12 +62,7 @@ private:
         FListe->Actualiser(true);
     }
     void Remplir() {
-        TBaseXiUTI& base = *FGestion->GetBaseUTI();
-        TypeFamilleBU f;
-        f.GUID = NouveauGuid();
-        f.Nom = u"Classes";
-        f.GenresFamilles = {GFBU_Utilisateur};
-        base.FamilleBU->CreerArticleCS(f);
+        CreerFamilleUtilisateursVitrine(*FGestion->GetBaseUTI(), u"Classes");
         Utilisateur(u"M.", u"Superviseur", u"", kLoginSuperviseur, {FU_SuperAdministrateur}, false);
         Utilisateur(u"Mme", u"Martin", u"Élise", u"emartin",
                     {FU_SuperAdministrateur, FU_AdminBasePotentiel}, false);
@@ -78,18 +73,12 @@ private:
     void Utilisateur(const String& ACivilite, const String& ANom, const String& APrenom,
                      const String& ALogin, const TypeFonctionsUtilisateur& AFonctions,
                      bool ADesactive, TypeStatutMotDePasse AStatut = SMDP_Initial) {
-        TXiUtilisateur& table = *FGestion->GetBaseUTI()->Utilisateur;
-        TypeUtilisateur u;
-        table.RemplirValeursParDefaut(u);
-        u.Civilite = ACivilite;
-        u.Nom = ANom;
-        u.Prenom = APrenom;
-        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
+        TBaseXiUTI& base = *FGestion->GetBaseUTI();
+        TypeUtilisateur u = UtilisateurVitrine(base, ACivilite, ANom, APrenom, ALogin, AFonctions);
         // A personalised password to be changed: its cell shows the key.
         u.SecretAuthentification.StatutMDP_ = AStatut;
-        u.FonctionsUtilisateur = AFonctions;
         TXiUtilisateur::SetConnexionInterdite(u, ADesactive);
-        table.CreerArticleCS(u);
+        base.Utilisateur->CreerArticleCS(u);
     }
 
     RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/demo/EntiteLocaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
-#include "console/entites/EntiteAdministrable.h"
 #include "console/menus/BouclierElevation.h"
 #include "console/menus/GestionMenuConfigurationAdminServeur.h"
 #include "console/menus/MenusDeclares.h"
@@ -27,22 +27,9 @@ namespace vx {
 namespace {
 
 // A local server, shown.
-class TEntiteVitrine : public TEntiteAdministrable {
+class TEntiteVitrine : public TEntiteLocaleVitrine {
 public:
-    TEntiteVitrine() : TEntiteAdministrable(nullptr, nullptr, u"", u"") {
-        SetEstLocal(true);
-        SetNom(u"Serveur du lycée");
-    }
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    void SetAuthentificationNecessaire(bool AValeur) override {
-        FAuthentificationNecessaire = AValeur;
-    }
-    std::uint8_t GetGenreEntite() override { return kGenreServeurLocal; }
-    bool EstAccessible() override { return true; }
-    String GetMessageErreurConnexion() override { return {}; }
-    bool VerifierAuthentification() override { return true; }
+    TEntiteVitrine() : TEntiteLocaleVitrine(nullptr, u"", u"", u"Serveur du lycée") {}
 };
 
 constexpr int kMarge = 8;

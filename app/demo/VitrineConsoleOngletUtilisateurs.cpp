@@ -55,20 +55,10 @@ private:
     void Remplir() {
         TBaseXiUTI& base = *FGestion->GetBaseUTI();
         base.SetBaseChargee(true);
-        TypeFamilleBU f;
-        f.GUID = NouveauGuid();
-        f.Nom = u"Services";
-        f.GenresFamilles = {GFBU_Utilisateur};
-        FParametres->Famille = base.FamilleBU->CreerArticleCS(f);
-        std::uint32_t rubriques[2] = {};
-        const char16_t* noms[2] = {u"Scolarité", u"Direction"};
-        for (int i = 0; i < 2; ++i) {
-            TypeSousFamilleBU s;
-            s.GUID = NouveauGuid();
-            s.Nom = noms[i];
-            s.NumeroFamille = FParametres->Famille;
-            rubriques[i] = base.SousFamilleBU->CreerArticleCS(s);
-        }
+        FParametres->Famille = CreerFamilleUtilisateursVitrine(base, u"Services");
+        const std::uint32_t rubriques[2] = {
+            CreerRubriqueVitrine(base, FParametres->Famille, u"Scolarité"),
+            CreerRubriqueVitrine(base, FParametres->Famille, u"Direction")};
         Utilisateur(u"M.", u"Superviseur", u"", kLoginSuperviseur, {FU_SuperAdministrateur}, 0);
         Utilisateur(u"Mme", u"Martin", u"Élise", u"emartin",
                     {FU_SuperAdministrateur, FU_AdminBasePotentiel}, rubriques[1]);
@@ -79,21 +69,10 @@ private:
                      const String& ALogin, const TypeFonctionsUtilisateur& AFonctions,
                      std::uint32_t ARubrique) {
         TBaseXiUTI& base = *FGestion->GetBaseUTI();
-        TypeUtilisateur u;
-        base.Utilisateur->RemplirValeursParDefaut(u);
-        u.Civilite = ACivilite;
-        u.Nom = ANom;
-        u.Prenom = APrenom;
-        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
-        u.FonctionsUtilisateur = AFonctions;
+        TypeUtilisateur u = UtilisateurVitrine(base, ACivilite, ANom, APrenom, ALogin, AFonctions);
         const std::uint32_t numero = base.Utilisateur->CreerArticleCS(u);
         if (!ARubrique) return;
-        TypeRelationFamilleBU r;
-        r.GenreElement = GFBU_Utilisateur;
-        r.NumeroElement = numero;
-        r.NumeroFamille = FParametres->Famille;
-        r.NumeroSousFamille = ARubrique;
-        base.RelationFamilleBU->CreerArticleCS(r);
+        PlacerUtilisateurVitrine(base, numero, FParametres->Famille, ARubrique);
     }
 
     RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();

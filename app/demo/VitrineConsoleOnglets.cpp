@@ -7,9 +7,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "app/demo/EntiteLocaleVitrine.h"
 #include "app/demo/VitrineConsole.h"
 #include "application/traitements/GestionTraitementDiffere.h"
-#include "console/entites/EntiteAdministrable.h"
 #include "console/onglets/ControleCollectionAffichageAS.h"
 #include "console/onglets/OngletAS.h"
 #include "foundation/streams/RegistreRessources.h"
@@ -67,24 +67,11 @@ void InscrireBandeOnglet(StringView ANom, TypeCodeChar AGlyphe, TColor AActive) 
 }
 
 // A local server with four pages and no peer.
-class TEntiteVitrine : public TEntiteAdministrable {
+class TEntiteVitrine : public TEntiteLocaleVitrine {
 public:
     TEntiteVitrine()
-        : TEntiteAdministrable(nullptr, Creer<TGestionTraitementDiffere>(), u"Serveur",
-                               u"ServeurGrand") {
-        SetNom(u"Lycée Condorcet");
-        SetEstLocal(true);
-    }
-    std::unique_ptr<TCollectionAffichage> CreerCollectionAffichage() override {
-        return std::make_unique<TCollectionAffichage>();
-    }
-    void SetAuthentificationNecessaire(bool AValeur) override {
-        FAuthentificationNecessaire = AValeur;
-    }
-    std::uint8_t GetGenreEntite() override { return kGenreServeurLocal; }
-    bool EstAccessible() override { return true; }
-    String GetMessageErreurConnexion() override { return {}; }
-    bool VerifierAuthentification() override { return true; }
+        : TEntiteLocaleVitrine(Creer<TGestionTraitementDiffere>(), u"Serveur", u"ServeurGrand",
+                               u"Lycée Condorcet") {}
 };
 
 class TVitrineOngletsEntite : public TForm {

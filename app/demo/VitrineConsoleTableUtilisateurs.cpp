@@ -64,12 +64,7 @@ public:
 
 private:
     void Remplir() {
-        TBaseXiUTI& base = *FGestion->GetBaseUTI();
-        TypeFamilleBU f;
-        f.GUID = NouveauGuid();
-        f.Nom = u"Classes";
-        f.GenresFamilles = {GFBU_Utilisateur};
-        FFamille = base.FamilleBU->CreerArticleCS(f);
+        FFamille = CreerFamilleUtilisateursVitrine(*FGestion->GetBaseUTI(), u"Classes");
         FPremiere = Rubrique(u"Seconde A");
         FSeconde = Rubrique(u"Terminale B");
         const std::uint32_t martin = Utilisateur(u"Mme", u"Martin", u"Élise", u"emartin");
@@ -82,31 +77,17 @@ private:
         Placer(petit, FSeconde);
     }
     std::uint32_t Rubrique(const String& ANom) {
-        TypeSousFamilleBU s;
-        s.GUID = NouveauGuid();
-        s.Nom = ANom;
-        s.NumeroFamille = FFamille;
-        return FGestion->GetBaseUTI()->SousFamilleBU->CreerArticleCS(s);
+        return CreerRubriqueVitrine(*FGestion->GetBaseUTI(), FFamille, ANom);
     }
     std::uint32_t Utilisateur(const String& ACivilite, const String& ANom, const String& APrenom,
                               const String& ALogin) {
-        TXiUtilisateur& table = *FGestion->GetBaseUTI()->Utilisateur;
-        TypeUtilisateur u;
-        table.RemplirValeursParDefaut(u);
-        u.Civilite = ACivilite;
-        u.Nom = ANom;
-        u.Prenom = APrenom;
-        u.SecretAuthentification.Login = TypeLoginChiffre::Create(ALogin);
-        u.FonctionsUtilisateur = {FU_UtilisateurBase};
-        return table.CreerArticleCS(u);
+        TBaseXiUTI& base = *FGestion->GetBaseUTI();
+        TypeUtilisateur u =
+            UtilisateurVitrine(base, ACivilite, ANom, APrenom, ALogin, {FU_UtilisateurBase});
+        return base.Utilisateur->CreerArticleCS(u);
     }
     void Placer(std::uint32_t AUtilisateur, std::uint32_t ARubrique) {
-        TypeRelationFamilleBU r;
-        r.GenreElement = GFBU_Utilisateur;
-        r.NumeroElement = AUtilisateur;
-        r.NumeroFamille = FFamille;
-        r.NumeroSousFamille = ARubrique;
-        FGestion->GetBaseUTI()->RelationFamilleBU->CreerArticleCS(r);
+        PlacerUtilisateurVitrine(*FGestion->GetBaseUTI(), AUtilisateur, FFamille, ARubrique);
     }
 
     RefPtr<TGestionBaseVitrine> FGestion = Creer<TGestionBaseVitrine>();

@@ -4,12 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "app/demo/ColonneVitrine.h"
 #include "app/demo/SourcePlateVitrine.h"
 #include "app/demo/VitrineEntrees.h"
 #include "foundation/services/BouclePrincipale.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/controls/saisies/SuiviDestruction.h"
-#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/grid/saisies/SaisiesListe.h"
@@ -37,40 +37,6 @@ constexpr std::array<TSalle, 5> kSalles{{
 // The row under the entry (first row of data is 1).
 constexpr std::int32_t kLigneEnSaisie = 2;
 
-enum TChampSalle { csNumero, csNom, csBatiment, csPlaces };
-
-class TColonneSalle : public TInfoColonne {
-public:
-    TColonneSalle(const String& ANom, std::int32_t ALargeur, TChampSalle AChamp)
-        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
-        DefinirTitres(ANom, ANom);
-    }
-    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
-                      TypeInfosCell& AInfosCell) override {
-        if (ANumero == 0 || ANumero > kSalles.size()) return false;
-        const TSalle& s = kSalles[ANumero - 1];
-        switch (FChamp) {
-            case csNumero:
-                AInfosCell = TypeInfosCell::CreateStd(IntToStr(static_cast<int>(ANumero)),
-                                                      taRightJustify, u"");
-                break;
-            case csNom:
-                AInfosCell = TypeInfosCell::CreateStd(s.Nom, taLeftJustify, u"");
-                break;
-            case csBatiment:
-                AInfosCell = TypeInfosCell::CreateStd(s.Batiment, taLeftJustify, u"");
-                break;
-            case csPlaces:
-                AInfosCell = TypeInfosCell::CreateStd(s.Places, taRightJustify, u"");
-                break;
-        }
-        return true;
-    }
-
-private:
-    TChampSalle FChamp;
-};
-
 }  // namespace
 
 void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
@@ -82,12 +48,16 @@ void ConstruireSectionEnPlace(TVitrineEntrees& AVitrine, TWinControl* AZone) {
     TVelmontListe* grille = liste->Grille();
     grille->SetBounds(0, 0, largeur, hauteur);
     // The numbers' column is the title column.
-    auto numero = std::make_unique<TColonneSalle>(u"N°", 36, csNumero);
-    numero->DefinirTitres(u"", u"");
-    grille->AjouterColonne(std::move(numero));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Salle", 180, csNom));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Bâtiment", 110, csBatiment));
-    grille->AjouterColonne(std::make_unique<TColonneSalle>(u"Places", 60, csPlaces));
+    AjouterColonnesVitrine<TSalle>(
+        *grille, kSalles,
+        {{u"N°", 36, taRightJustify,
+          [](const TSalle&, std::uint32_t ANumero) { return IntToStr(static_cast<int>(ANumero)); }},
+         {u"Salle", 180, taLeftJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Nom; }},
+         {u"Bâtiment", 110, taLeftJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Batiment; }},
+         {u"Places", 60, taRightJustify,
+          [](const TSalle& ASalle, std::uint32_t) -> String { return ASalle.Places; }}});
     grille->SetInterfaceur(CreerSourcePlateVitrine(kSalles.size()));
     grille->SetRowCount(grille->FixedRows() + static_cast<std::int32_t>(kSalles.size()));
 

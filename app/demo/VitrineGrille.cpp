@@ -5,13 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/demo/FicheHabillee.h"
+#include "app/demo/SectionsVitrine.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "foundation/time/DateFormat.h"
 #include "serialisation/extensions/SingletonDictionnaireExtensions.h"
 #include "ui/controls/glisser/DragControlVelmont.h"
 #include "ui/controls/libelles/VXLabel.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/images/CacheImages.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
 #include "ui/grid/colonnes/InfoColonne.h"
@@ -229,21 +228,15 @@ private:
 }  // namespace
 
 TVitrineGrille::TVitrineGrille(TComponent* AOwner) : TForm(AOwner) {
-    SetCaption(u"Vitrine de la grille");
-    Position = poScreenCenter;
-    SetBounds(0, 0, kLargeur, kHauteur);
-    SetColor(VXJeuxCouleurs::CouleurFond());
     // Pictures of cells come from the image cache, as in the console.
     RefPtr<IGestionCacheImages> cache;
     if (!TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(cache)) {
         FCacheImages.emplace();
     }
     // The skinned form the lists stand on, under its title band.
-    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Grilles : groupe de colonnes, retours visuels et sortes de cellules", String());
-    fiche->SetParent(this);
-    fiche->SetAlign(alClient);
-    fiche->Show();
+    TWinControl* fiche = HabillerVitrine(
+        *this, u"Vitrine de la grille",
+        u"Grilles : groupe de colonnes, retours visuels et sortes de cellules", kLargeur, kHauteur);
 
     const int haut = kHauteurTitre + 8;
     FListeGroupes = NouvelleListe(

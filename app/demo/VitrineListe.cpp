@@ -3,12 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "app/demo/FicheHabillee.h"
+#include "app/demo/ColonneVitrine.h"
+#include "app/demo/SectionsVitrine.h"
 #include "app/demo/SourcePlateVitrine.h"
 #include "ui/controls/libelles/VXLabel.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/forms/utilitaires/ControlsUtils.h"
-#include "ui/grid/colonnes/InfoColonne.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXCustomSkinListe.h"
 #include "ui/lists/XiTableAffListe.h"
@@ -42,57 +41,13 @@ constexpr std::array<TEleve, 6> kEleves{{
 // The keys shown selected.
 constexpr std::array<std::uint32_t, 3> kSelection{2, 3, 5};
 
-enum TChampEleve { ceNumero, ceNom, cePrenom, ceClasse, ceVille };
-
-// A column of the list: it describes its cells by the row's key.
-class TColonneEleve : public TInfoColonne {
-public:
-    TColonneEleve(const String& ANom, std::int32_t ALargeur, TChampEleve AChamp)
-        : TInfoColonne(ANom, ALargeur, u""), FChamp(AChamp) {
-        DefinirTitres(ANom, ANom);
-    }
-    bool GetInfosCell(std::uint32_t ANumero, TListKlxDrawState&,
-                      TypeInfosCell& AInfosCell) override {
-        if (ANumero == 0 || ANumero > kEleves.size()) return false;
-        const TEleve& e = kEleves[ANumero - 1];
-        switch (FChamp) {
-            case ceNumero:
-                AInfosCell = TypeInfosCell::CreateStd(String(u"") + char16_t(u'0' + ANumero),
-                                                      taRightJustify, u"");
-                break;
-            case ceNom:
-                AInfosCell = TypeInfosCell::CreateStd(e.Nom, taLeftJustify, u"");
-                break;
-            case cePrenom:
-                AInfosCell = TypeInfosCell::CreateStd(e.Prenom, taLeftJustify, u"");
-                break;
-            case ceClasse:
-                AInfosCell = TypeInfosCell::CreateStd(e.Classe, taCenter, u"");
-                break;
-            case ceVille:
-                AInfosCell = TypeInfosCell::CreateStd(e.Ville, taLeftJustify, u"");
-                break;
-        }
-        return true;
-    }
-
-private:
-    TChampEleve FChamp;
-};
-
 }  // namespace
 
 TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
-    SetCaption(u"Vitrine d'une liste liée à sa source");
-    Position = poScreenCenter;
-    SetBounds(0, 0, kLargeur, kHauteur);
-    SetColor(VXJeuxCouleurs::CouleurFond());
-    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Liste : une source de données, trois lignes sélectionnées et la ligne de création",
-        String());
-    fiche->SetParent(this);
-    fiche->SetAlign(alClient);
-    fiche->Show();
+    TWinControl* fiche = HabillerVitrine(
+        *this, u"Vitrine d'une liste liée à sa source",
+        u"Liste : une source de données, trois lignes sélectionnées et la ligne de création",
+        kLargeur, kHauteur);
 
     const int haut = kHauteurTitre + 8;
     const int largeur = kLargeur - 2 * kMarge;
@@ -109,13 +64,20 @@ TVitrineListe::TVitrineListe(TComponent* AOwner) : TForm(AOwner) {
     grille.SetBounds(0, 0, largeur, hauteur);
     // The numbers' column is the title column: its title cell is the
     // corner, where the panel's export button stands.
-    auto numero = std::make_unique<TColonneEleve>(u"N°", 44, ceNumero);
-    numero->DefinirTitres(u"", u"");
-    grille.AjouterColonne(std::move(numero));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Nom", 130, ceNom));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Prénom", 130, cePrenom));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Classe", 80, ceClasse));
-    grille.AjouterColonne(std::make_unique<TColonneEleve>(u"Ville", 190, ceVille));
+    AjouterColonnesVitrine<TEleve>(
+        grille, kEleves,
+        {{u"N°", 44, taRightJustify,
+          [](const TEleve&, std::uint32_t ANumero) {
+              return String(u"") + char16_t(u'0' + ANumero);
+          }},
+         {u"Nom", 130, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Nom; }},
+         {u"Prénom", 130, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Prenom; }},
+         {u"Classe", 80, taCenter,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Classe; }},
+         {u"Ville", 190, taLeftJustify,
+          [](const TEleve& AEleve, std::uint32_t) -> String { return AEleve.Ville; }}});
     grille.SetKlxOptions(grille.KlxOptions() + TKlxOptions{AvecMultiSelec, AvecCreation});
     grille.SetLibellesCreation(u"Nouvel élément", u"Créer un nouvel élément");
 

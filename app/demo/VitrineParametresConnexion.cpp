@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/demo/ControleurVitrine.h"
 #include "app/demo/ServeurVitrine.h"
 #include "application/administration/ServiceASConnexionServeurOV.vxd.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
@@ -11,8 +12,6 @@
 #include "console/controleur/cadres/FramePlanningsParametresConnexionControleurOuServeur.h"
 #include "console/controleur/entite/GestionServeurAdministreClientControleurServeurSecondaire.h"
 #include "console/onglets/OngletAS.h"
-#include "foundation/services/AttenteBouclePrincipale.h"
-#include "foundation/text/Utf.h"
 #include "platform/registre/Registre.h"
 #include "platform/synchronisation/MutexNomme.h"
 #include "ui/controls/boutons/VXButton.h"
@@ -98,22 +97,8 @@ TVitrineParametresConnexion::TVitrineParametresConnexion(TComponent* AOwner)
     SetCaption(u"Paramètres de connexion");
     SetClientSize(kLargeur, kHauteur);
     Donnees& d = *FDonnees;
-    d.Persistance = TPersistanceParametresApplicatif::CreateFichier(
-        Utf8VersUtf16(d.Chemin("Console.xcfg")), nullptr, String(u"1"));
-    d.Entite = Creer<TGestionServeurAdministreClientControleurServeurSecondaire>(
-        RefPtr<IPersistanceParametresApplicatif>(d.Persistance.get()), nullptr,
-        RefPtr<IGestionTraitementDiffere>(d.Traitements),
-        Creer<TInformationApplication>(u"ORVANNE", PZX_OV, GAI_AdminServeurHttp,
-                                       TypeVersion({2024, 1, 0, 5}), TypePlateforme::win64, FRANCE,
-                                       0),
-        nullptr, String(), nullptr,
-        RefPtr<IAttente>(Creer<TAttenteBouclePrincipale>(BouclePrincipale())), nullptr,
-        GAI_AdminServeurHttp, GAI_ServeurHttp);
-    // The showcase dials nothing: the machine is ticked by hand until it
-    // rests, its search suspended.
-    d.Entite->Machine()->SetPilotageActif(false);
-    for (int i = 0; i < 10 && !d.Entite->Machine()->Executer(); ++i) {
-    }
+    d.Persistance = CreerPersistanceConsoleVitrine(d.Dossier);
+    d.Entite = CreerEntiteControleurVitrine(d.Persistance.get(), d.Traitements.get());
     d.Entite->GestionConnexion()->SetAdresseIPControleur(u"controleur.lycee-des-acacias.fr");
     d.Entite->GestionConnexion()->SetConnexionDirecteAuServeur(false);
     auto* onglet = static_cast<TAffichageAS*>(

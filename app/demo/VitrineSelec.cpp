@@ -3,10 +3,9 @@
 #include <array>
 
 #include "app/demo/CacheImagesVitrine.h"
-#include "app/demo/FicheHabillee.h"
+#include "app/demo/SectionsVitrine.h"
 #include "foundation/text/ConversionsTexte.h"
 #include "ui/controls/boutons/VXButton.h"
-#include "ui/drawing/couleurs/JeuxCouleurs.h"
 #include "ui/drawing/dpi/PreparationSkin.h"
 #include "ui/selection/balaise/ContenuSelecBalaise.h"
 #include "ui/selection/dialogue/VXSelec.h"
@@ -60,15 +59,10 @@ protected:
 TVitrineSelec::TVitrineSelec(TComponent* AOwner) : TForm(AOwner) {
     // The check boxes are pictures of the cache.
     AssurerCacheImagesVitrine();
-    SetCaption(u"Vitrine du dialogue de sélection");
-    Position = poScreenCenter;
-    SetBounds(0, 0, TVitrineSelec::kLargeur, TVitrineSelec::kHauteur);
-    SetColor(VXJeuxCouleurs::CouleurFond());
-    auto* fiche = CreerVXForm<TFicheHabilleeVitrine>(
-        this, u"Sélection : le dialogue s'ouvre à côté du bouton, sans le couvrir", String());
-    fiche->SetParent(this);
-    fiche->SetAlign(alClient);
-    fiche->Show();
+    TWinControl* fiche =
+        HabillerVitrine(*this, u"Vitrine du dialogue de sélection",
+                        u"Sélection : le dialogue s'ouvre à côté du bouton, sans le couvrir",
+                        TVitrineSelec::kLargeur, TVitrineSelec::kHauteur);
 
     FBouton = new TVXButton(this);
     FBouton->SetParent(fiche);

@@ -1,9 +1,9 @@
 #include "app/demo/VitrineServeursADistance.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <tuple>
 
+#include "app/demo/ControleurVitrine.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveursdistants/ListeServeursAdministresADistance.h"
 #include "application/traitements/GestionTraitementDiffere.h"
@@ -11,7 +11,6 @@
 #include "console/admindistance/EntiteListeServeursADistance.h"
 #include "console/admindistance/FrameListeServeursADistance.h"
 #include "console/onglets/OngletAS.h"
-#include "foundation/text/Utf.h"
 #include "ui/grid/moteur/VelmontListe.h"
 #include "ui/grid/panneau/VXSkinListe.h"
 #include "ui/listviews/listeselec/VXListeSelec.h"
@@ -26,10 +25,7 @@ constexpr int kHauteurBandeau = 60;
 
 struct TVitrineServeursADistance::Donnees {
     QTemporaryDir Dossier;
-    RefPtr<TPersistanceParametresApplicatif> Persistance =
-        TPersistanceParametresApplicatif::CreateFichier(
-            Utf8VersUtf16(QDir(Dossier.path()).filePath("Console.xcfg").toStdString()), nullptr,
-            String(u"1"));
+    RefPtr<TPersistanceParametresApplicatif> Persistance = CreerPersistanceConsoleVitrine(Dossier);
     RefPtr<TGestionTraitementDiffere> Traitements = Creer<TGestionTraitementDiffere>();
     RefPtr<TListeServeursAdministresADistance> Liste = Creer<TListeServeursAdministresADistance>(
         RefPtr<IPersistanceParametresApplicatif>(Persistance.get()),

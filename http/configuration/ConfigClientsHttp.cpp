@@ -118,43 +118,49 @@ void TypeConfigClientsHttp::SetGenreConfigProxy(TypeGenreConfigProxyClientsHttp 
     Changer(FGenreConfigProxy, AValeur);
 }
 
-void TypeConfigClientsHttp::SetProxy(String& AChamp, StringView AValeur) {
+void TypeConfigClientsHttp::ChangerEtRetenir(String& AChamp, StringView AValeur,
+                                             TypeListeNoms& AConnues) {
     String valeur = Trim(AValeur);
     if (valeur == AChamp) return;
     AChamp = std::move(valeur);
     ++FRevision;
-    AjouterProxyConnu(AChamp);
+    Ajouter(AConnues, AChamp);
+}
+
+void TypeConfigClientsHttp::ViderSiEgal(String& AChamp, StringView AValeur) {
+    if (!ListeTriee::Egaux(AValeur, AChamp)) return;
+    AChamp.clear();
+    ++FRevision;
+}
+
+void TypeConfigClientsHttp::SetTabExceptions(TypeListeNoms& AListe, const TypeListeNoms& AValeur) {
+    ReconstruireListe(AListe, AValeur);
+    for (const String& e : AListe) AjouterExceptionProxiesConnue(e);
 }
 
 void TypeConfigClientsHttp::SetProxyHttpSysteme(StringView AValeur) {
-    SetProxy(FProxyHttpSysteme, AValeur);
+    ChangerEtRetenir(FProxyHttpSysteme, AValeur, FTabProxiesConnus);
 }
 void TypeConfigClientsHttp::SetProxyHttpsSysteme(StringView AValeur) {
-    SetProxy(FProxyHttpsSysteme, AValeur);
+    ChangerEtRetenir(FProxyHttpsSysteme, AValeur, FTabProxiesConnus);
 }
 void TypeConfigClientsHttp::SetProxyHttpVelmont(StringView AValeur) {
-    SetProxy(FProxyHttpVelmont, AValeur);
+    ChangerEtRetenir(FProxyHttpVelmont, AValeur, FTabProxiesConnus);
 }
 void TypeConfigClientsHttp::SetProxyHttpsVelmont(StringView AValeur) {
-    SetProxy(FProxyHttpsVelmont, AValeur);
+    ChangerEtRetenir(FProxyHttpsVelmont, AValeur, FTabProxiesConnus);
 }
 
 void TypeConfigClientsHttp::SetUrlConfigProxies(StringView AValeur) {
-    String valeur = Trim(AValeur);
-    if (valeur == FUrlConfigProxies) return;
-    FUrlConfigProxies = std::move(valeur);
-    ++FRevision;
-    AjouterUrlConfigProxiesConnue(FUrlConfigProxies);
+    ChangerEtRetenir(FUrlConfigProxies, AValeur, FTabUrlConfigProxiesConnues);
 }
 
 void TypeConfigClientsHttp::SetTabExceptionsProxiesSysteme(const TypeListeNoms& AValeur) {
-    ReconstruireListe(FTabExceptionsProxiesSysteme, AValeur);
-    for (const String& e : FTabExceptionsProxiesSysteme) AjouterExceptionProxiesConnue(e);
+    SetTabExceptions(FTabExceptionsProxiesSysteme, AValeur);
 }
 
 void TypeConfigClientsHttp::SetTabExceptionsProxiesVelmont(const TypeListeNoms& AValeur) {
-    ReconstruireListe(FTabExceptionsProxiesVelmont, AValeur);
-    for (const String& e : FTabExceptionsProxiesVelmont) AjouterExceptionProxiesConnue(e);
+    SetTabExceptions(FTabExceptionsProxiesVelmont, AValeur);
 }
 
 void TypeConfigClientsHttp::SetTabProxiesConnus(const TypeListeNoms& AValeur) {
@@ -194,14 +200,8 @@ void TypeConfigClientsHttp::SupprimerProxyConnu(StringView AProxy) {
     const String proxy = Trim(AProxy);
     if (!ProxyConnuModifiable(proxy)) return;
     Retirer(FTabProxiesConnus, proxy);
-    if (ListeTriee::Egaux(proxy, FProxyHttpVelmont)) {
-        FProxyHttpVelmont.clear();
-        ++FRevision;
-    }
-    if (ListeTriee::Egaux(proxy, FProxyHttpsVelmont)) {
-        FProxyHttpsVelmont.clear();
-        ++FRevision;
-    }
+    ViderSiEgal(FProxyHttpVelmont, proxy);
+    ViderSiEgal(FProxyHttpsVelmont, proxy);
     SupprimerInfoAuthDeProxy(proxy);
 }
 
@@ -220,10 +220,7 @@ void TypeConfigClientsHttp::SupprimerUrlConfigProxiesConnue(StringView AUrl) {
     const String url = Trim(AUrl);
     if (url.empty()) return;
     Retirer(FTabUrlConfigProxiesConnues, url);
-    if (ListeTriee::Egaux(url, FUrlConfigProxies)) {
-        FUrlConfigProxies.clear();
-        ++FRevision;
-    }
+    ViderSiEgal(FUrlConfigProxies, url);
 }
 
 bool TypeConfigClientsHttp::UrlTestModifiable(StringView AUrl) const {

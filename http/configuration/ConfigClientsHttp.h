@@ -192,7 +192,13 @@ private:
         ++FRevision;
     }
 
-    void SetProxy(String& AChamp, StringView AValeur);
+    // Sets AChamp to the trimmed AValeur; a change counts one revision and
+    // adds the new value to AConnues, the list the user picks from.
+    void ChangerEtRetenir(String& AChamp, StringView AValeur, TypeListeNoms& AConnues);
+    // Empties AChamp when it names AValeur (ignoring case): one revision.
+    void ViderSiEgal(String& AChamp, StringView AValeur);
+    // Rebuilds one set's exceptions; each is also a known exception.
+    void SetTabExceptions(TypeListeNoms& AListe, const TypeListeNoms& AValeur);
     void ReconstruireListe(TypeListeNoms& AListe, const TypeListeNoms& AValeur);
     void Ajouter(TypeListeNoms& AListe, StringView AValeur);
     bool Retirer(TypeListeNoms& AListe, StringView AValeur);

@@ -101,6 +101,23 @@ bool TThreadConfigClientsHttp::Appliquer(TypeConfigClientsHttp& AConfig, bool AS
     return remplacee;
 }
 
+bool TThreadConfigClientsHttp::Renommer(TypeConfigClientsHttp& AConfig, TypeModifListe ASupprimer,
+                                        TypeModifListe AAjouter, StringView AAvant,
+                                        StringView AApres) {
+    return Appliquer(AConfig, false, [&](auto& c) {
+        (c.*ASupprimer)(AAvant);
+        (c.*AAjouter)(AApres);
+    });
+}
+
+bool TThreadConfigClientsHttp::SupprimerChacun(TypeConfigClientsHttp& AConfig,
+                                               TypeModifListe ASupprimer,
+                                               const TypeListeNoms& ATab) {
+    return Appliquer(AConfig, false, [&](auto& c) {
+        for (const String& v : ATab) (c.*ASupprimer)(v);
+    });
+}
+
 void TThreadConfigClientsHttp::VerifierNomServeur(StringView ANom) {
     if (ANom.find(u'/') != StringView::npos)
         throw Exception(ThreadConfigClientsHttp_RS_SlashInterdit);
@@ -146,17 +163,13 @@ bool TThreadConfigClientsHttp::AjouterProxyConnu(StringView AProxy,
 bool TThreadConfigClientsHttp::RenommerProxyConnu(StringView AAvant, StringView AApres,
                                                   TypeConfigClientsHttp& AConfig) {
     VerifierNomServeur(AApres);
-    return Appliquer(AConfig, false, [&](auto& c) {
-        c.SupprimerProxyConnu(AAvant);
-        c.AjouterProxyConnu(AApres);
-    });
+    return Renommer(AConfig, &TypeConfigClientsHttp::SupprimerProxyConnu,
+                    &TypeConfigClientsHttp::AjouterProxyConnu, AAvant, AApres);
 }
 
 bool TThreadConfigClientsHttp::SupprimerTabProxiesConnus(const TypeListeNoms& ATab,
                                                          TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        for (const String& p : ATab) c.SupprimerProxyConnu(p);
-    });
+    return SupprimerChacun(AConfig, &TypeConfigClientsHttp::SupprimerProxyConnu, ATab);
 }
 
 bool TThreadConfigClientsHttp::AjouterExceptionProxiesConnue(StringView AException,
@@ -168,17 +181,13 @@ bool TThreadConfigClientsHttp::AjouterExceptionProxiesConnue(StringView AExcepti
 bool TThreadConfigClientsHttp::RenommerExceptionProxiesConnue(StringView AAvant, StringView AApres,
                                                               TypeConfigClientsHttp& AConfig) {
     VerifierNomServeur(AApres);
-    return Appliquer(AConfig, false, [&](auto& c) {
-        c.SupprimerExceptionProxiesConnue(AAvant);
-        c.AjouterExceptionProxiesConnue(AApres);
-    });
+    return Renommer(AConfig, &TypeConfigClientsHttp::SupprimerExceptionProxiesConnue,
+                    &TypeConfigClientsHttp::AjouterExceptionProxiesConnue, AAvant, AApres);
 }
 
 bool TThreadConfigClientsHttp::SupprimerTabExceptionsProxiesConnues(
     const TypeListeNoms& ATab, TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        for (const String& e : ATab) c.SupprimerExceptionProxiesConnue(e);
-    });
+    return SupprimerChacun(AConfig, &TypeConfigClientsHttp::SupprimerExceptionProxiesConnue, ATab);
 }
 
 bool TThreadConfigClientsHttp::AjouterUrlConfigProxiesConnue(StringView AUrl,
@@ -188,17 +197,13 @@ bool TThreadConfigClientsHttp::AjouterUrlConfigProxiesConnue(StringView AUrl,
 
 bool TThreadConfigClientsHttp::RenommerUrlConfigProxiesConnue(StringView AAvant, StringView AApres,
                                                               TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        c.SupprimerUrlConfigProxiesConnue(AAvant);
-        c.AjouterUrlConfigProxiesConnue(AApres);
-    });
+    return Renommer(AConfig, &TypeConfigClientsHttp::SupprimerUrlConfigProxiesConnue,
+                    &TypeConfigClientsHttp::AjouterUrlConfigProxiesConnue, AAvant, AApres);
 }
 
 bool TThreadConfigClientsHttp::SupprimerTabUrlConfigProxiesConnues(const TypeListeNoms& ATab,
                                                                    TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        for (const String& u : ATab) c.SupprimerUrlConfigProxiesConnue(u);
-    });
+    return SupprimerChacun(AConfig, &TypeConfigClientsHttp::SupprimerUrlConfigProxiesConnue, ATab);
 }
 
 bool TThreadConfigClientsHttp::AjouterUrlTest(StringView AUrl, TypeConfigClientsHttp& AConfig) {
@@ -207,17 +212,13 @@ bool TThreadConfigClientsHttp::AjouterUrlTest(StringView AUrl, TypeConfigClients
 
 bool TThreadConfigClientsHttp::RenommerUrlTest(StringView AAvant, StringView AApres,
                                                TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        c.SupprimerUrlTest(AAvant);
-        c.AjouterUrlTest(AApres);
-    });
+    return Renommer(AConfig, &TypeConfigClientsHttp::SupprimerUrlTest,
+                    &TypeConfigClientsHttp::AjouterUrlTest, AAvant, AApres);
 }
 
 bool TThreadConfigClientsHttp::SupprimerTabUrlTest(const TypeListeNoms& ATab,
                                                    TypeConfigClientsHttp& AConfig) {
-    return Appliquer(AConfig, false, [&](auto& c) {
-        for (const String& u : ATab) c.SupprimerUrlTest(u);
-    });
+    return SupprimerChacun(AConfig, &TypeConfigClientsHttp::SupprimerUrlTest, ATab);
 }
 
 bool TThreadConfigClientsHttp::AppliquerPropositionModifConfig(

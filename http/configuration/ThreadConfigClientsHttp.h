@@ -133,6 +133,13 @@ private:
 
     template <class F>
     bool Appliquer(TypeConfigClientsHttp& AConfig, bool ASansVerifRevision, F&& AChangement);
+    // One member of a known list, in one change: AAvant taken out, AApres put in.
+    using TypeModifListe = void (TypeConfigClientsHttp::*)(StringView);
+    bool Renommer(TypeConfigClientsHttp& AConfig, TypeModifListe ASupprimer,
+                  TypeModifListe AAjouter, StringView AAvant, StringView AApres);
+    // Every member of ATab taken out of one known list, in one change.
+    bool SupprimerChacun(TypeConfigClientsHttp& AConfig, TypeModifListe ASupprimer,
+                         const TypeListeNoms& ATab);
     static void VerifierNomServeur(StringView ANom);
     void Boucler(IPersistanceParametresApplicatifPartages* APersistance);
     // Under the lock; the message of a content refused (nothing of it kept).

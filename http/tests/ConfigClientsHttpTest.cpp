@@ -124,6 +124,33 @@ TEST(ConfigClientsHttp, SuppressionDesProxiesSystemeEtPropres) {
     EXPECT_TRUE(ListeTriee::Contient(c.GetTabExceptionsProxiesConnues(), u"a.b"));
 }
 
+TEST(ConfigClientsHttp, SuppressionDUnConnuVideLesReglagesQuiLeNomment) {
+    TypeConfigClientsHttp c;
+    c.SetUrlConfigProxies(u" http://pac/p.pac ");
+    EXPECT_EQ(c.GetUrlConfigProxies(), u"http://pac/p.pac");
+    EXPECT_EQ(c.GetTabUrlConfigProxiesConnues(), (Liste{u"http://pac/p.pac"}));
+    c.AjouterUrlConfigProxiesConnue(u"http://pac/autre.pac");
+    c.SupprimerUrlConfigProxiesConnue(u"http://pac/autre.pac");
+    EXPECT_EQ(c.GetUrlConfigProxies(), u"http://pac/p.pac");
+    std::int32_t revision = c.GetRevision();
+    c.SupprimerUrlConfigProxiesConnue(u"HTTP://PAC/P.PAC");
+    EXPECT_EQ(c.GetUrlConfigProxies(), u"");
+    EXPECT_TRUE(c.GetTabUrlConfigProxiesConnues().empty());
+    EXPECT_EQ(c.GetRevision(), revision + 2);  // out of the list, then the setting
+
+    // One known proxy named by both of the own settings empties both.
+    c.SetProxyHttpVelmont(u"own:8080");
+    c.SetProxyHttpsVelmont(u"own:8080");
+    c.SetProxyHttpsSysteme(u"sys:80");
+    revision = c.GetRevision();
+    c.SupprimerProxyConnu(u"OWN:8080");
+    EXPECT_EQ(c.GetProxyHttpVelmont(), u"");
+    EXPECT_EQ(c.GetProxyHttpsVelmont(), u"");
+    EXPECT_EQ(c.GetProxyHttpsSysteme(), u"sys:80");
+    EXPECT_EQ(c.GetTabProxiesConnus(), (Liste{u"sys:80"}));
+    EXPECT_EQ(c.GetRevision(), revision + 3);
+}
+
 TEST(ConfigClientsHttp, InfoProxyDeSession) {
     TypeConfigClientsHttp c;
     c.SetProxyHttpVelmont(u"p:1");

@@ -16,6 +16,7 @@
 #include <functional>
 #include <mutex>
 #include <sstream>
+#include <vector>
 
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/text/ChainesBase.h"
@@ -251,6 +252,70 @@ TEST_F(ThreadConfigClientsHttp, NomAvecBarreRefuseUrlsAcceptees) {
     EXPECT_TRUE(t.AjouterUrlTest(u"https://127.0.0.1/a/b", copie));
     EXPECT_TRUE(t.AjouterUrlConfigProxiesConnue(u"http://127.0.0.1/p.pac", copie));
     EXPECT_TRUE(ListeTriee::Contient(copie.GetTabUrlTest(), u"https://127.0.0.1/a/b"));
+}
+
+// Each known list, renamed in and emptied through the thread: the change
+// reaches that list alone, and only server names refuse a "/".
+TEST_F(ThreadConfigClientsHttp, ListesConnuesRenommeesEtVidees) {
+    using T = TThreadConfigClientsHttp;
+    using C = TypeConfigClientsHttp;
+    struct TCas {
+        const char* Liste;
+        bool (T::*Ajouter)(StringView, C&);
+        bool (T::*Renommer)(StringView, StringView, C&);
+        bool (T::*SupprimerTab)(const TypeListeNoms&, C&);
+        const TypeListeNoms& (C::*Lire)() const;
+        const char16_t* Prefixe;
+        bool NomDeServeur;
+    };
+    const TCas cas[] = {
+        {"proxies", &T::AjouterProxyConnu, &T::RenommerProxyConnu, &T::SupprimerTabProxiesConnus,
+         &C::GetTabProxiesConnus, u"", true},
+        {"exceptions", &T::AjouterExceptionProxiesConnue, &T::RenommerExceptionProxiesConnue,
+         &T::SupprimerTabExceptionsProxiesConnues, &C::GetTabExceptionsProxiesConnues, u"", true},
+        {"scripts", &T::AjouterUrlConfigProxiesConnue, &T::RenommerUrlConfigProxiesConnue,
+         &T::SupprimerTabUrlConfigProxiesConnues, &C::GetTabUrlConfigProxiesConnues, u"http://",
+         false},
+        {"tests", &T::AjouterUrlTest, &T::RenommerUrlTest, &T::SupprimerTabUrlTest,
+         &C::GetTabUrlTest, u"https://", false},
+    };
+    const auto toutes = [&](const C& AConfig) {
+        std::vector<TypeListeNoms> r;
+        for (const TCas& c : cas) r.push_back((AConfig.*c.Lire)());
+        return r;
+    };
+    TThreadConfigClientsHttp& t = Demarrer();
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].Liste);
+        const TCas& c = cas[i];
+        const String alpha = String(c.Prefixe) + u"alpha.essai";
+        const String beta = String(c.Prefixe) + u"beta.essai";
+        const String gamma = String(c.Prefixe) + u"gamma.essai";
+        TypeConfigClientsHttp copie = t.GetCopieConfig();
+        ASSERT_TRUE((t.*c.Ajouter)(alpha, copie));
+        ASSERT_TRUE((t.*c.Ajouter)(beta, copie));
+        std::vector<TypeListeNoms> avant = toutes(copie);
+
+        EXPECT_TRUE((t.*c.Renommer)(alpha, gamma, copie));
+        const TypeListeNoms& liste = (copie.*c.Lire)();
+        EXPECT_FALSE(ListeTriee::Contient(liste, alpha));
+        EXPECT_TRUE(ListeTriee::Contient(liste, beta));
+        EXPECT_TRUE(ListeTriee::Contient(liste, gamma));
+        std::vector<TypeListeNoms> apres = toutes(copie);
+        for (std::size_t j = 0; j < std::size(cas); ++j)
+            if (j != i) EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
+        if (c.NomDeServeur) EXPECT_THROW((t.*c.Renommer)(beta, u"x/y", copie), Exception);
+
+        avant = toutes(copie);
+        EXPECT_TRUE((t.*c.SupprimerTab)({beta, gamma}, copie));
+        EXPECT_FALSE(ListeTriee::Contient((copie.*c.Lire)(), beta));
+        EXPECT_FALSE(ListeTriee::Contient((copie.*c.Lire)(), gamma));
+        apres = toutes(copie);
+        for (std::size_t j = 0; j < std::size(cas); ++j)
+            if (j != i) EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
+        // Nothing left to take out: the copy stays.
+        EXPECT_FALSE((t.*c.SupprimerTab)({beta, gamma}, copie));
+    }
 }
 
 TEST_F(ThreadConfigClientsHttp, ProxyConnuAvecBarreRetireAuChargement) {
