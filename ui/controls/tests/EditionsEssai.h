@@ -1,0 +1,78 @@
+#pragma once
+// The fixture of the skinned edits' tests: a borderless 400 × 200 form on
+// the test screen, the icon font loaded, the tick count moved by hand; the
+// edit focused in the shown, active form; a default button that notes its
+// clicks; the press, release, double click and late third press of a
+// triple click.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "testing/EvenementsQt.h"
+#include "testing/PompeQt.h"
+#include "testing/TickCountManuel.h"
+#include "ui/controls/tests/EcranEssai.h"
+#include "ui/icones/PoliceOrnafont.h"
+#include "ui/window/controles/Bouton.h"
+#include "ui/window/controles/Fiche.h"
+
+namespace vx::tests {
+
+class TestEditions : public ::testing::Test {
+protected:
+    // Declared first: it goes after the forms.
+    TEcranEssai FEcran;
+    TestEditions() {
+        EXPECT_TRUE(ChargerPoliceOrnafont());
+        Forme = std::make_unique<TForm>(nullptr);
+        Forme->BorderStyle = bsNone;
+        Forme->SetBounds(0, 0, 400, 200);
+    }
+    ~TestEditions() override { Forme.reset(); }
+
+    // The form shown and active, the edit focused.
+    void Focaliser(TWinControl* AEdit) {
+        Forme->Show();
+        QApplication::setActiveWindow(Forme->Widget());
+        Pomper();
+        AEdit->SetFocus();
+        Pomper();
+        ASSERT_TRUE(AEdit->Focused());
+    }
+
+    // The form's default button, beside the edits, noting "defaut" in
+    // AJournal at each click; the caller deletes it.
+    TButton* BoutonParDefaut(std::vector<std::string>& AJournal) {
+        auto* bouton = new TButton(Forme.get());
+        bouton->SetParent(Forme.get());
+        bouton->SetBounds(200, 10, 75, 25);
+        bouton->Default = true;
+        bouton->OnClick = [&AJournal](TControl*) { AJournal.push_back("defaut"); };
+        return bouton;
+    }
+
+    // A click and a double click at AInstant, then a third press AApres ms
+    // after the double click, the tick count moved as far.
+    void TroisClics(QWidget* AWidget, QPoint APoint, std::uint64_t AInstant, std::int64_t AApres) {
+        Souris(AWidget, QEvent::MouseButtonPress, APoint, AInstant);
+        Souris(AWidget, QEvent::MouseButtonRelease, APoint, AInstant + 1);
+        Souris(AWidget, QEvent::MouseButtonDblClick, APoint, AInstant + 100);
+        Souris(AWidget, QEvent::MouseButtonRelease, APoint, AInstant + 101);
+        Tick.Avancer(AApres);
+        const auto troisieme = AInstant + 100 + static_cast<std::uint64_t>(AApres);
+        Souris(AWidget, QEvent::MouseButtonPress, APoint, troisieme);
+        Souris(AWidget, QEvent::MouseButtonRelease, APoint, troisieme + 1);
+        Pomper();
+    }
+
+    TTickCountManuel Tick;
+    std::unique_ptr<TForm> Forme;
+};
+
+}  // namespace vx::tests
