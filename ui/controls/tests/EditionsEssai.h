@@ -1,9 +1,9 @@
 #pragma once
-// The fixture of the skinned edits' tests: a borderless 400 × 200 form on
-// the test screen, the icon font loaded, the tick count moved by hand; the
-// edit focused in the shown, active form; a default button that notes its
-// clicks; the press, release, double click and late third press of a
-// triple click.
+// The focus given to a control in its shown, active form, and the fixture
+// of the skinned edits' tests: a borderless 400 × 200 form on the test
+// screen, the icon font loaded, the tick count moved by hand; the edit
+// focused; a default button that notes its clicks; the press, release,
+// double click and late third press of a triple click.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,16 @@
 
 namespace vx::tests {
 
+// AForme shown and active, AControle focused in it.
+inline void FocaliserDans(TForm& AForme, TWinControl* AControle) {
+    AForme.Show();
+    QApplication::setActiveWindow(AForme.Widget());
+    Pomper();
+    AControle->SetFocus();
+    Pomper();
+    ASSERT_TRUE(AControle->Focused());
+}
+
 class TestEditions : public ::testing::Test {
 protected:
     // Declared first: it goes after the forms.
@@ -37,14 +47,7 @@ protected:
     ~TestEditions() override { Forme.reset(); }
 
     // The form shown and active, the edit focused.
-    void Focaliser(TWinControl* AEdit) {
-        Forme->Show();
-        QApplication::setActiveWindow(Forme->Widget());
-        Pomper();
-        AEdit->SetFocus();
-        Pomper();
-        ASSERT_TRUE(AEdit->Focused());
-    }
+    void Focaliser(TWinControl* AEdit) { FocaliserDans(*Forme, AEdit); }
 
     // The form's default button, beside the edits, noting "defaut" in
     // AJournal at each click; the caller deletes it.
