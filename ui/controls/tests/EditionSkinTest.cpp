@@ -289,19 +289,14 @@ TEST_F(EditionSkin, EntreeSelonOnModalResult) {
     for (const auto& c : cas) {
         std::vector<std::string> journal;
         auto* e = Edition();
-        auto* bouton = BoutonParDefaut(journal);
         e->OnModalResult = [&](TControl* S, TModalResult& R) {
             EXPECT_EQ(S, e);
             EXPECT_EQ(R, mrOk);
             journal.push_back("modal");
             R = c.Reponse;
         };
-        e->OnExit = [&](TControl*) { journal.push_back("exit"); };
-        Focaliser(e);
-        Taper(e->Widget(), Qt::Key_Return, "\r");
+        EntreeAvecBoutonParDefaut(e, journal);
         EXPECT_EQ(journal, c.Attendu) << c.Cas;
-        e->OnExit = nullptr;
-        delete bouton;
         delete e;
     }
 }

@@ -2,8 +2,8 @@
 // The focus given to a control in its shown, active form, and the fixture
 // of the skinned edits' tests: a borderless 400 × 200 form on the test
 // screen, the icon font loaded, the tick count moved by hand; the edit
-// focused; a default button that notes its clicks; the press, release,
-// double click and late third press of a triple click.
+// focused; Return beside a default button that notes its clicks; the
+// press, release, double click and late third press of a triple click.
 
 #include <gtest/gtest.h>
 
@@ -49,15 +49,20 @@ protected:
     // The form shown and active, the edit focused.
     void Focaliser(TWinControl* AEdit) { FocaliserDans(*Forme, AEdit); }
 
-    // The form's default button, beside the edits, noting "defaut" in
-    // AJournal at each click; the caller deletes it.
-    TButton* BoutonParDefaut(std::vector<std::string>& AJournal) {
-        auto* bouton = new TButton(Forme.get());
+    // Return pressed in AEdit, focused, beside the form's default button:
+    // AJournal notes "exit" when the edit is left and "defaut" at the
+    // button's click, after what the edit's own handlers note.
+    template <class E>
+    void EntreeAvecBoutonParDefaut(E* AEdit, std::vector<std::string>& AJournal) {
+        auto bouton = std::make_unique<TButton>(Forme.get());
         bouton->SetParent(Forme.get());
         bouton->SetBounds(200, 10, 75, 25);
         bouton->Default = true;
         bouton->OnClick = [&AJournal](TControl*) { AJournal.push_back("defaut"); };
-        return bouton;
+        AEdit->OnExit = [&AJournal](TControl*) { AJournal.push_back("exit"); };
+        Focaliser(AEdit);
+        Taper(AEdit->Widget(), Qt::Key_Return, "\r");
+        AEdit->OnExit = nullptr;
     }
 
     // A click and a double click at AInstant, then a third press AApres ms

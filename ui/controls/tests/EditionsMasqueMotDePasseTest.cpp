@@ -80,18 +80,13 @@ TEST_F(Editions, MasqueEntreeSelonOnModalResult) {
     for (const auto& c : cas) {
         std::vector<std::string> journal;
         auto* e = Ajouter<TVXEditMask>();
-        auto* bouton = BoutonParDefaut(journal);
         if (c.AvecGestionnaire)
             e->OnModalResult = [&](TControl*, TModalResult& R) {
                 journal.push_back("modal");
                 R = c.Reponse;
             };
-        e->OnExit = [&](TControl*) { journal.push_back("exit"); };
-        Focaliser(e);
-        Taper(e->Widget(), Qt::Key_Return, "\r");
+        EntreeAvecBoutonParDefaut(e, journal);
         EXPECT_EQ(journal, c.Attendu) << c.Cas;
-        e->OnExit = nullptr;
-        delete bouton;
         delete e;
     }
 }
