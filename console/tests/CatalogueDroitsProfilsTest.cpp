@@ -1,8 +1,10 @@
 // The catalogue of profile rights against the tables it was copied from
 // (below, one block per kind of profile and category, one line per value:
 // name, kind of line, right shown, rights written, right set when ticked,
-// web-space mark, label), and the teachers' and students' small trees
-// against the catalogue: both must read and write the same fields.
+// web-space mark, label; a block of the "Modif" kind whose lines are the
+// "Admin" block's at the same position says so with the line "< Admin"),
+// and the teachers' and students' small trees against the catalogue: both
+// must read and write the same fields.
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,7 @@ TUAGT_Acces_Absences	droit	54	54	-	web	Accéder à l'assiduité
 TUAGT_Acces_Stages	droit	58	58	-	web	Accéder aux stages et alternances (En entreprise)
 TUAGT_Acces_CourrierSMS	droit	57	57	-	-	Accéder à la communication
 = Modif 0 GroupeTravail TypeUA_GTr Accès aux groupes de travail
-TUAGT_Acces_Planning	droit	55	55	-	web	Accéder aux plannings
-TUAGT_Acces_EtatsRecap	droit	56	56	-	web	Accéder aux états récapitulatifs
-TUAGT_Acces_Enseignements	droit	100	100	-	web	Accéder aux enseignements
-TUAGT_Acces_Notation	droit	67	67	-	web	Accéder à la notation
-TUAGT_Acces_Competences	droit	79	79	-	web	Accéder aux compétences
-TUAGT_Acces_Absences	droit	54	54	-	web	Accéder à l'assiduité
-TUAGT_Acces_Stages	droit	58	58	-	web	Accéder aux stages et alternances (En entreprise)
-TUAGT_Acces_CourrierSMS	droit	57	57	-	-	Accéder à la communication
+< Admin
 = Admin 1 Admin TypeUA_Admin_Adm Administration
 TUAAAdm_UE	droit	0	0	-	-	Activer le mode Usage Exclusif
 TUAAAdm_UE_§_PA	sous-option	36	36	-	-	Lancer le placement automatique
@@ -60,18 +55,13 @@ TUAMImp_Import	droit	82	82	-	-	Importer des données
 TUAMImp_Export	droit	81	81	-	-	Exporter des données
 TUAMImp_ICAL	droit	46	46	-	-	Exporter les emplois du temps au format iCal
 = Modif 2 Import TypeUA_Modif_Imp Import / Export
-TUAMImp_Copie	droit	50	50	-	-	Faire une copie de la base
-TUAMImp_Import	droit	82	82	-	-	Importer des données
-TUAMImp_Export	droit	81	81	-	-	Exporter des données
-TUAMImp_ICAL	droit	46	46	-	-	Exporter les emplois du temps au format iCal
+< Admin
 = Admin 3 Matieres TypeUA_Modif_Mat Matières
 TUAMMat_Mat_Creer	droit	11	11	-	-	Créer des matières
 TUAMMat_Mat_Modif	droit	13	13	-	-	Modifier des matières
 TUAMMat_Mat_Suppr	droit	12	12	-	-	Supprimer des matières
 = Modif 3 Matieres TypeUA_Modif_Mat Matières
-TUAMMat_Mat_Creer	droit	11	11	-	-	Créer des matières
-TUAMMat_Mat_Modif	droit	13	13	-	-	Modifier des matières
-TUAMMat_Mat_Suppr	droit	12	12	-	-	Supprimer des matières
+< Admin
 = Admin 4 Enseignants TypeUA_Admin_Ens Enseignants / Personnels
 TUAAEns__Ens_Enseignant	rubrique	-	-	-	-	Enseignants
 TUAAEns_Ens_Creer	droit	14	14	-	-	Créer des enseignants
@@ -105,20 +95,7 @@ TUAMPrm_Rgp_Creer	droit	89	89	-	-	Créer des regroupements
 TUAMPrm_Rgp_Modif	droit	91	91	-	-	Modifier des regroupements
 TUAMPrm_Rgp_Suppr	droit	90	90	-	-	Supprimer des regroupements
 = Modif 5 Promotions TypeUA_Modif_Prm Promotions / TD / Options
-TUAMPrm__Prm	rubrique	-	-	-	-	Promotions
-TUAMPrm_Prm_Creer	droit	20	20	-	-	Créer des promotions
-TUAMPrm_Prm_Modif	droit	22	22	-	web	Modifier des promotions
-TUAMPrm_Prm_Modif_§_Affect	sous-option	106	106	-	-	Modifier les affectations
-TUAMPrm_Prm_Suppr	droit	21	21	-	-	Supprimer des promotions
-TUAMPrm__TDs	rubrique	-	-	-	-	TD / options
-TUAMPrm_TDs_Creer	droit	23	23	-	-	Créer des TD et options
-TUAMPrm_TDs_Modif	droit	25	25	-	-	Modifier des TD et options
-TUAMPrm_TDs_Modif_§_Affect	sous-option	107	107	-	-	Modifier les affectations
-TUAMPrm_TDs_Suppr	droit	24	24	-	-	Supprimer des TD et options
-TUAMPrm__Rgp	rubrique	-	-	-	-	Regroupements
-TUAMPrm_Rgp_Creer	droit	89	89	-	-	Créer des regroupements
-TUAMPrm_Rgp_Modif	droit	91	91	-	-	Modifier des regroupements
-TUAMPrm_Rgp_Suppr	droit	90	90	-	-	Supprimer des regroupements
+< Admin
 = Admin 6 Etudiants TypeUA_Admin_Etu Etudiants / Parents
 TUAAEtu__Etu	rubrique	-	-	-	-	Étudiants
 TUAAEtu_Etu_Creer	droit	26	26	-	-	Créer des étudiants
@@ -157,16 +134,7 @@ TUAMSal_Sal_Reser	droit	1	1	-	-	Réserver des salles en créant des cours
 TUAMSal_Sal_Deman	droit	59	59	-	-	Faire des demandes de réservation pour les salles auxquelles ils n'ont pas accès
 TUAMSal_Sal_Deman_§_Occup	sous-option	60	60	-	-	Même si les salles sont occupées
 = Modif 7 Salles TypeUA_Modif_Sal Salles
-TUAMSal__Sal	rubrique	-	-	-	-	Salles
-TUAMSal_Sal_Creer	droit	30	30	-	-	Créer des salles
-TUAMSal_Sal_Modif	droit	32	32	-	web	Modifier des salles
-TUAMSal_Sal_Suppr	droit	31	31	-	-	Supprimer des salles
-TUAMSal__Salle	rubrique	-	-	-	-	Gérer les salles dans les cours
-TUAMSal_Sal_Gerer	droit	3	3	-	-	Gérer les salles pour les cours dont l'accès est limité
-TUAMSal_Sal_Reche	droit	2	2	-	-	Rechercher des salles pour les cours existants
-TUAMSal_Sal_Reser	droit	1	1	-	-	Réserver des salles en créant des cours
-TUAMSal_Sal_Deman	droit	59	59	-	-	Faire des demandes de réservation pour les salles auxquelles ils n'ont pas accès
-TUAMSal_Sal_Deman_§_Occup	sous-option	60	60	-	-	Même si les salles sont occupées
+< Admin
 = Admin 8 Cours TypeUA_Modif_Crs Cours et gestion des salles
 TUAMCou__Cours	rubrique	-	-	-	-	Gérer les cours
 TUAMCou_Cours_Creer	droit	33	33	-	web	Créer des cours
@@ -183,20 +151,7 @@ TUAMCou_Salle_Deman_§_Occup	sous-option	60	60	-	web	Même si les salles sont oc
 TUAMCou__ServicesEns	rubrique	-	-	-	-	Gerer les services d'enseignement
 TUAMCou_ServicesEns_Gerer	droit	114	114	-	web	Personnaliser les services d'enseignement
 = Modif 8 Cours TypeUA_Modif_Crs Cours et gestion des salles
-TUAMCou__Cours	rubrique	-	-	-	-	Gérer les cours
-TUAMCou_Cours_Creer	droit	33	33	-	web	Créer des cours
-TUAMCou_Cours_Modif	droit	35	35	-	web	Modifier des cours (sauf les salles)
-TUAMCou_Cours_Modif_§_Verro	sous-option	85	85	-	web	Modifier la place et la période des cours verrouillés
-TUAMCou_Cours_Annul	droit	86	86	-	web	Annuler des cours
-TUAMCou_Cours_Suppr	droit	34	34	-	web	Supprimer des cours
-TUAMCou__Salle	rubrique	-	-	-	-	Gérer les salles dans les cours
-TUAMCou_Salle_Gerer	droit	3	3	-	web	Gérer les salles pour les cours dont l'accès est limité
-TUAMCou_Salle_Reche	droit	2	2	-	-	Rechercher des salles pour les cours existants
-TUAMCou_Salle_Reser	droit	1	1	-	-	Réserver des salles en créant des cours
-TUAMCou_Salle_Deman	droit	59	59	-	web	Faire des demandes de réservation pour les salles auxquelles ils n'ont pas accès
-TUAMCou_Salle_Deman_§_Occup	sous-option	60	60	-	web	Même si les salles sont occupées
-TUAMCou__ServicesEns	rubrique	-	-	-	-	Gerer les services d'enseignement
-TUAMCou_ServicesEns_Gerer	droit	114	114	-	web	Personnaliser les services d'enseignement
+< Admin
 = Admin 9 AutresDonnees TypeUA_Modif_Don Autres données
 TUAMDon__Cursus	rubrique	-	-	-	-	Cursus et modules
 TUAMDon_Cursus_Creer	droit	41	41	-	-	Créer des cursus et modules
@@ -218,25 +173,7 @@ TUAMDon_EvalEtu_Creation	droit	119	119	-	-	Créer les évaluations
 TUAMDon_EvalEtu_Affectation	droit	120	120	-	-	Affecter des évaluations aux intervenants
 TUAMDon_EvalEtu_ConsulterResultats	droit	121	121	-	web	Consulter les résultats des évaluations
 = Modif 9 AutresDonnees TypeUA_Modif_Don Autres données
-TUAMDon__Cursus	rubrique	-	-	-	-	Cursus et modules
-TUAMDon_Cursus_Creer	droit	41	41	-	-	Créer des cursus et modules
-TUAMDon_Cursus_Modif	droit	43	43	-	-	Modifier des cursus et modules
-TUAMDon_Cursus_Suppr	droit	42	42	-	-	Supprimer des cursus et modules
-TUAMDon__Calend	rubrique	-	-	-	-	Calendriers
-TUAMDon_Calend_Creer	droit	51	51	-	-	Créer des calendriers
-TUAMDon_Calend_Modif	droit	52	52	-	-	Modifier des calendriers
-TUAMDon_Calend_Suppr	droit	53	53	-	-	Supprimer des calendriers
-TUAMDon__Famille	rubrique	-	-	-	-	Familles
-TUAMDon_Famille_Gerer	droit	101	101	-	-	Gérer les familles (créer, modifier et supprimer)
-TUAMDon_Famille_Affecter	droit	102	102	-	-	Affecter les données dans les rubriques
-TUAMDon__ModeleCours	rubrique	-	-	-	-	Modèles de cours
-TUAMDon_ModeleCours_Gerer	droit	105	105	-	-	Gérer les modèles de cours (créer, modifier et supprimer)
-TUAMDon__TypologieCours	rubrique	-	-	-	-	Types de cours
-TUAMDon_EditerTypologieCours	droit	99	99	-	-	Gérer les types de cours (créer, modifier et supprimer)
-TUAMDon__EvaluationsParLesEtudiants	rubrique	-	-	-	-	Évaluations par les étudiants
-TUAMDon_EvalEtu_Creation	droit	119	119	-	-	Créer les évaluations
-TUAMDon_EvalEtu_Affectation	droit	120	120	-	-	Affecter des évaluations aux intervenants
-TUAMDon_EvalEtu_ConsulterResultats	droit	121	121	-	web	Consulter les résultats des évaluations
+< Admin
 = Admin 10 Horaire TypeUA_Modif_Hor Décomptes et coûts horaires
 TUAMHor__DH	rubrique	-	-	-	-	Décomptes et volumes horaires
 TUAMHor_DH_Mat	droit	7	7	-	-	Consulter les décomptes horaires des matières
@@ -256,23 +193,7 @@ TUAMHor_RC_Etu	droit	96	96	-	-	Consulter le récapitulatif des cours des étudia
 TUAMHor__Pond	rubrique	-	-	-	-	Pondérations
 TUAMHor_Pond_Cours	droit	108	108	-	web	Consulter les pondérations des cours
 = Modif 10 Horaire TypeUA_Modif_Hor Décomptes et coûts horaires
-TUAMHor__DH	rubrique	-	-	-	-	Décomptes et volumes horaires
-TUAMHor_DH_Mat	droit	7	7	-	-	Consulter les décomptes horaires des matières
-TUAMHor_DH_Ens	droit	8	8	-	-	Consulter les décomptes et volumes horaires des enseignants
-TUAMHor_DH_Pro	droit	9	9	-	-	Consulter les décomptes et volumes horaires des promotions et regroupements
-TUAMHor_DH_Sal	droit	10	10	-	-	Consulter les décomptes horaires des salles
-TUAMHor__CH	rubrique	-	-	-	-	Coûts horaires
-TUAMHor_CH_Gerer	droit	112	112	-	-	Modifier le montant des coûts horaires
-TUAMHor_CH_Ens	droit	66	65+66	-	-	Consulter et affecter les coûts horaires des enseignants
-TUAMHor_CH_Sal	droit	84	83+84	-	-	Consulter et affecter les coûts horaires des salles
-TUAMHor__RC	rubrique	-	-	-	-	Services et récapitulatifs des cours
-TUAMHor_RC_Mat	droit	92	92	-	-	Consulter le récapitulatif des cours des matières
-TUAMHor_RC_Ens	droit	93	93	-	-	Consulter les services des enseignants
-TUAMHor_RC_Pro	droit	94	94	-	-	Consulter le récapitulatif des cours des promotions et regroupements
-TUAMHor_RC_Sal	droit	95	95	-	-	Consulter le récapitulatif de l'occupation des salles
-TUAMHor_RC_Etu	droit	96	96	-	-	Consulter le récapitulatif des cours des étudiants
-TUAMHor__Pond	rubrique	-	-	-	-	Pondérations
-TUAMHor_Pond_Cours	droit	108	108	-	web	Consulter les pondérations des cours
+< Admin
 = Admin 11 Notation TypeUA_Modif_Not Notation
 TUAMNot_CalendNot_Gerer	droit	68	68	-	-	Gérer les calendriers et périodes d'évaluation
 TUAMNot_ModuleNot_Gerer	droit	69	69	-	web	Gérer les modules et services de notation
@@ -285,16 +206,7 @@ TUAMNot_Maquettes_Gerer	droit	75	75	-	-	Gérer les maquettes de relevés et de b
 TUAMNot_SaisirAppreciation	droit	76	76	-	web	Remplir les bulletins (appréciations des enseignants, observations, décisions)
 TUAMNot_VoirResultat	droit	77	77	-	web	Consulter les résultats
 = Modif 11 Notation TypeUA_Modif_Not Notation
-TUAMNot_CalendNot_Gerer	droit	68	68	-	-	Gérer les calendriers et périodes d'évaluation
-TUAMNot_ModuleNot_Gerer	droit	69	69	-	web	Gérer les modules et services de notation
-TUAMNot_SousServ_Gerer	droit	70	70	-	web	Gérer les sous-services
-TUAMNot_ParamMoy_Modif	droit	73	73	-	web	Modifier les paramètres de calcul des moyennes
-TUAMNot_Devoir_Gerer	droit	71	71	-	web	Gérer les devoirs
-TUAMNot_Note_Gerer	droit	72	72	-	web	Gérer les notes
-TUAMNot_RBulletin_Consulter	droit	74	74	-	web	Consulter les relevés et bulletins de notes
-TUAMNot_Maquettes_Gerer	droit	75	75	-	-	Gérer les maquettes de relevés et de bulletin de notes
-TUAMNot_SaisirAppreciation	droit	76	76	-	web	Remplir les bulletins (appréciations des enseignants, observations, décisions)
-TUAMNot_VoirResultat	droit	77	77	-	web	Consulter les résultats
+< Admin
 = Admin 12 Competence TypeUA_Modif_Cpt Compétences
 TUAMCpt_GereCalendPerioEval	droit	68	68	-	-	Gérer les calendriers et périodes d'évaluation
 TUAMCpt_GereReferentiels	droit	124	124	-	-	Gérer les référentiels (saisir les référentiels et leur mise en oeuvre)
@@ -304,23 +216,14 @@ TUAMCpt_RemplirRelCompetences_§_YComprisPourEnseignants	sous-option	128	128	-	-
 TUAMCpt_RemplirRelCompetences_§_YComprisMaitresTuteurs	sous-option	129	129	-	-	y compris pour les maitres/tuteurs
 TUAMCpt_GereMaqRelCompetences	droit	126	126	-	-	Gérer les maquettes des relevés de compétences
 = Modif 12 Competence TypeUA_Modif_Cpt Compétences
-TUAMCpt_GereCalendPerioEval	droit	68	68	-	-	Gérer les calendriers et périodes d'évaluation
-TUAMCpt_GereReferentiels	droit	124	124	-	-	Gérer les référentiels (saisir les référentiels et leur mise en oeuvre)
-TUAMCpt_ConsultRelCompetences	droit	125	125	-	-	Consulter les relevés de compétences
-TUAMCpt_RemplirRelCompetences	droit	127	127	-	-	Remplir les relevés de compétences (décisions, appr. générales)
-TUAMCpt_RemplirRelCompetences_§_YComprisPourEnseignants	sous-option	128	128	-	-	y compris pour les enseignants
-TUAMCpt_RemplirRelCompetences_§_YComprisMaitresTuteurs	sous-option	129	129	-	-	y compris pour les maitres/tuteurs
-TUAMCpt_GereMaqRelCompetences	droit	126	126	-	-	Gérer les maquettes des relevés de compétences
+< Admin
 = Admin 13 Absence TypeUA_Modif_Abs Assiduité
 TUAMAbs_Absen_Modif	droit	87	87	-	web	Saisir les absences
 TUAMAbs_Retard_Modif	droit	109	109	-	web	Saisir les retards
 TUAMAbs_Motif_Modif	droit	88	88	-	-	Éditer les motifs des absences et des retards
 TUAMAbs_Dispense_Modif	droit	110	110	-	web	Saisir les dispenses
 = Modif 13 Absence TypeUA_Modif_Abs Assiduité
-TUAMAbs_Absen_Modif	droit	87	87	-	web	Saisir les absences
-TUAMAbs_Retard_Modif	droit	109	109	-	web	Saisir les retards
-TUAMAbs_Motif_Modif	droit	88	88	-	-	Éditer les motifs des absences et des retards
-TUAMAbs_Dispense_Modif	droit	110	110	-	web	Saisir les dispenses
+< Admin
 = Admin 14 Communication TypeUA_Modif_Com Communication
 TUAMCom__SMSCourrierMail	rubrique	-	-	-	-	SMS, courriers, e-mails
 TUAMCom_EditLettreSMS	droit	47	47	-	-	Editer les modèles de documents et de SMS
@@ -343,26 +246,7 @@ TUAMCom__CasierNumerique	rubrique	-	-	-	-	Casiers numériques
 TUAMCom_CasierNumerique_Collecte	droit	130	130	-	-	Gérer la collecte en ligne de documents administratifs aux étudiants ou leurs responsables
 TUAMCom_CasierNumerique_Diffusion	droit	131	131	-	-	Gérer la diffusion de documents administratifs en interne et aux étudiants et responsables
 = Modif 14 Communication TypeUA_Modif_Com Communication
-TUAMCom__SMSCourrierMail	rubrique	-	-	-	-	SMS, courriers, e-mails
-TUAMCom_EditLettreSMS	droit	47	47	-	-	Editer les modèles de documents et de SMS
-TUAMCom_EnvoiSMS	droit	48	48	-	-	Envoyer des SMS
-TUAMCom_EnvoiMDP	droit	78	78	-	-	Envoyer des informations de connexion par courrier et SMS
-TUAMCom_EnvoiEMail	droit	40	40	-	-	Envoyer des e-mails
-TUAMCom_EnvoiMaileva	droit	98	98	-	-	Envoyer via Maileva
-TUAMCom__ImpressionPDF	rubrique	-	-	-	-	Impressions, PDF, HTML
-TUAMCom_GenerHTML	droit	49	49	-	-	Générer des pages HTML
-TUAMCom_Impression	droit	44	44	-	-	Imprimer
-TUAMCom_GenerPDF	droit	45	45	-	-	Générer des fichiers PDF
-TUAMCom__PanLum	rubrique	-	-	-	-	Panneaux lumineux
-TUAMCom_PanLum_Gerer	droit	80	80	-	-	Gérer les affichages pour panneaux lumineux
-TUAMCom__Identite	rubrique	-	-	-	-	Gestion des identités
-TUAMCom_Identite_GererRappIdentite	droit	113	113	-	-	Gérer les rapprochements d'identité
-TUAMCom__Messagerie	rubrique	-	-	-	-	Messagerie
-TUAMCom_InfosSondages	droit	116	116	-	web	Voir les informations et les sondages
-TUAMCom_InfosSondages_§_Modif	sous-option	117	117	-	web	Diffuser des informations et effectuer des sondages
-TUAMCom__CasierNumerique	rubrique	-	-	-	-	Casiers numériques
-TUAMCom_CasierNumerique_Collecte	droit	130	130	-	-	Gérer la collecte en ligne de documents administratifs aux étudiants ou leurs responsables
-TUAMCom_CasierNumerique_Diffusion	droit	131	131	-	-	Gérer la diffusion de documents administratifs en interne et aux étudiants et responsables
+< Admin
 = Consult 0 GroupeTravail TypeUA_GTr Accès aux groupes de travail
 TUAGT_Acces_Planning	droit	55	55	-	web	Accéder aux plannings
 TUAGT_Acces_EtatsRecap	droit	56	56	-	web	Accéder aux états récapitulatifs
@@ -439,6 +323,18 @@ std::vector<BlocAttendu> LireTables() {
             std::getline(tete >> std::ws, bloc.Titre);
             bloc.Genre = genre == "Admin" ? TUC_Admin : genre == "Modif" ? TUC_Modif : TUC_Consult;
             blocs.push_back(bloc);
+            continue;
+        }
+        if (ligne == "< Admin") {
+            // The lines of the Admin block at this block's position.
+            EXPECT_FALSE(blocs.empty());
+            if (blocs.empty()) continue;
+            const BlocAttendu* modele = nullptr;
+            for (const auto& b : blocs)
+                if (b.Genre == TUC_Admin && b.Position == blocs.back().Position) modele = &b;
+            EXPECT_NE(modele, nullptr) << "no Admin block at " << blocs.back().Position;
+            EXPECT_TRUE(blocs.back().Lignes.empty()) << "a copy comes first in its block";
+            if (modele) blocs.back().Lignes = modele->Lignes;
             continue;
         }
         std::vector<std::string> champs;

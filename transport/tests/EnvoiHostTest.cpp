@@ -244,71 +244,26 @@ TypeCompatibiliteApplications Noter(const TypeVersion& ALocale, const TypeVersio
 }
 
 TEST(NotationServeur, VersionsEtTolerances) {
+    // The causes, short, so that a case holds on one line.
+    const auto aucune = CIA_AucuneIncompatibilite;
+    const auto versions = CIA_VersionsIncompatibles;
     const struct {
         TypeVersion Locale, Serveur;
         int Nombre, Plus, Moins;
         TypeCompatibiliteApplications Resultat;
         TypeCauseIncompatibiliteApplication Cause;
     } cas[] = {
-        {{2024, 0, 3, 1},
-         {2025, 0, 1, 0},
-         3,
-         0,
-         0,
-         CA_InstallationMillesimeObligatoire,
-         CIA_VersionsIncompatibles},
-        {{2024, 1, 3, 1},
-         {2024, 1, 3, 5},
-         3,
-         0,
-         0,
-         CA_MiseAJourPossible,
-         CIA_AucuneIncompatibilite},
-        {{2024, 1, 3, 1},
-         {2024, 1, 4, 0},
-         3,
-         0,
-         0,
-         CA_MiseAJourObligatoire,
-         CIA_VersionsIncompatibles},
-        {{2024, 1, 4, 0},
-         {2024, 1, 3, 1},
-         3,
-         0,
-         0,
-         CA_VersionsIncompatibles,
-         CIA_VersionsIncompatibles},
-        {{2024, 1, 3, 1},
-         {2024, 1, 3, 5},
-         4,
-         4,
-         0,
-         CA_MiseAJourPossible,
-         CIA_AucuneIncompatibilite},
-        {{2024, 1, 3, 1},
-         {2024, 1, 3, 5},
-         4,
-         3,
-         0,
-         CA_MiseAJourObligatoire,
-         CIA_VersionsIncompatibles},
-        {{2024, 1, 3, 5},
-         {2024, 1, 3, 1},
-         4,
-         0,
-         4,
-         CA_VersionsCompatibles,
-         CIA_AucuneIncompatibilite},
-        {{2024, 1, 3, 5},
-         {2024, 1, 3, 1},
-         4,
-         0,
-         0,
-         CA_VersionsIncompatibles,
-         CIA_VersionsIncompatibles},
-        {{2024, 1, 3, 5}, {2024, 1, 3, 5}, 4, 0, 0, CA_MiseAJourInutile, CIA_AucuneIncompatibilite},
+        {{2024, 0, 3, 1}, {2025, 0, 1, 0}, 3, 0, 0, CA_InstallationMillesimeObligatoire, versions},
+        {{2024, 1, 3, 1}, {2024, 1, 3, 5}, 3, 0, 0, CA_MiseAJourPossible, aucune},
+        {{2024, 1, 3, 1}, {2024, 1, 4, 0}, 3, 0, 0, CA_MiseAJourObligatoire, versions},
+        {{2024, 1, 4, 0}, {2024, 1, 3, 1}, 3, 0, 0, CA_VersionsIncompatibles, versions},
+        {{2024, 1, 3, 1}, {2024, 1, 3, 5}, 4, 4, 0, CA_MiseAJourPossible, aucune},
+        {{2024, 1, 3, 1}, {2024, 1, 3, 5}, 4, 3, 0, CA_MiseAJourObligatoire, versions},
+        {{2024, 1, 3, 5}, {2024, 1, 3, 1}, 4, 0, 4, CA_VersionsCompatibles, aucune},
+        {{2024, 1, 3, 5}, {2024, 1, 3, 1}, 4, 0, 0, CA_VersionsIncompatibles, versions},
+        {{2024, 1, 3, 5}, {2024, 1, 3, 5}, 4, 0, 0, CA_MiseAJourInutile, aucune},
         // A server version of three numbers: its fourth counts as 0.
-        {{2024, 1, 3, 2}, {2024, 1, 3}, 4, 0, 2, CA_VersionsCompatibles, CIA_AucuneIncompatibilite},
+        {{2024, 1, 3, 2}, {2024, 1, 3}, 4, 0, 2, CA_VersionsCompatibles, aucune},
     };
     for (const auto& c : cas) {
         TypeCauseIncompatibiliteApplication cause = CIA_AucuneIncompatibilite;

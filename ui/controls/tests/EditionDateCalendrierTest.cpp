@@ -22,6 +22,7 @@
 #include "ui/controls/calendrier/ReglesDates.h"
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/EditionsEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/zones/ZoneDessin.h"
 #include "ui/icones/PoliceOrnafont.h"
@@ -73,14 +74,7 @@ protected:
     ~EditionDate() override { Forme.reset(); }
 
     // The form shown and active, the date edit focused.
-    void Focaliser() {
-        Forme->Show();
-        QApplication::setActiveWindow(Forme->Widget());
-        Pomper();
-        Date->SetFocus();
-        Pomper();
-        ASSERT_TRUE(Date->Focused());
-    }
+    void Focaliser() { tests::FocaliserDans(*Forme, Date); }
     // The day and month typed over the start of the field.
     void TaperDebut(const QString& ATexte) {
         Date->SetSel(0, 0);

@@ -16,6 +16,7 @@
 #include "testing/TickCountManuel.h"
 #include "ui/controls/saisies/EditionNumerique.h"
 #include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/EditionsEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/drawing/texte/DessinTexte.h"
 #include "ui/window/Dpi.h"
@@ -101,12 +102,7 @@ protected:
     }
     // The form shown and active, the edit focused and empty.
     void Focaliser(TVXNumericEdit* AEdit, const String& ATexte = {}) {
-        Forme->Show();
-        QApplication::setActiveWindow(Forme->Widget());
-        Pomper();
-        AEdit->SetFocus();
-        Pomper();
-        ASSERT_TRUE(AEdit->Focused());
+        ASSERT_NO_FATAL_FAILURE(tests::FocaliserDans(*Forme, AEdit));
         AEdit->SetText(ATexte);
         Ligne(AEdit)->setCursorPosition(static_cast<int>(ATexte.size()));
     }

@@ -18,6 +18,7 @@
 #include "ui/controls/saisies/EditionSkin.h"
 #include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/EditionsEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -58,36 +59,14 @@ protected:
     bool ZoneInfoVisible() override { return ZoneMontree; }
 };
 
-class EditionSkin : public ::testing::Test {
+class EditionSkin : public tests::TestEditions {
 protected:
-    // Declared first: it goes after the forms.
-    tests::TEcranEssai FEcran;
-    EditionSkin() {
-        EXPECT_TRUE(ChargerPoliceOrnafont());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 400, 200);
-    }
-    ~EditionSkin() override { Forme.reset(); }
-
     TEditionEssai* Edition(int ALeft = 10, int ATop = 10, int AWidth = 150) {
         auto* e = new TEditionEssai(Forme.get());
         e->SetParent(Forme.get());
         e->SetBounds(ALeft, ATop, AWidth, 20);
         return e;
     }
-    // The form shown and active, the edit focused.
-    void Focaliser(TVXCustomEdit* AEdit) {
-        Forme->Show();
-        QApplication::setActiveWindow(Forme->Widget());
-        Pomper();
-        AEdit->SetFocus();
-        Pomper();
-        ASSERT_TRUE(AEdit->Focused());
-    }
-
-    tests::TTickCountManuel Tick;
-    std::unique_ptr<TForm> Forme;
 };
 
 TEST_F(EditionSkin, HautDeVingtPixelsA96DpiSelonLaResolution) {
@@ -310,23 +289,14 @@ TEST_F(EditionSkin, EntreeSelonOnModalResult) {
     for (const auto& c : cas) {
         std::vector<std::string> journal;
         auto* e = Edition();
-        auto* bouton = new TButton(Forme.get());
-        bouton->SetParent(Forme.get());
-        bouton->SetBounds(200, 10, 75, 25);
-        bouton->Default = true;
-        bouton->OnClick = [&](TControl*) { journal.push_back("defaut"); };
         e->OnModalResult = [&](TControl* S, TModalResult& R) {
             EXPECT_EQ(S, e);
             EXPECT_EQ(R, mrOk);
             journal.push_back("modal");
             R = c.Reponse;
         };
-        e->OnExit = [&](TControl*) { journal.push_back("exit"); };
-        Focaliser(e);
-        Taper(e->Widget(), Qt::Key_Return, "\r");
+        EntreeAvecBoutonParDefaut(e, journal);
         EXPECT_EQ(journal, c.Attendu) << c.Cas;
-        e->OnExit = nullptr;
-        delete bouton;
         delete e;
     }
 }
@@ -348,14 +318,7 @@ TEST_F(EditionSkin, UnTroisiemeClicRapideSelectionneTout) {
         Focaliser(e);
         QWidget* w = e->Widget();
         const QPoint p(20, 10);
-        Souris(w, QEvent::MouseButtonPress, p, t);
-        Souris(w, QEvent::MouseButtonRelease, p, t + 1);
-        Souris(w, QEvent::MouseButtonDblClick, p, t + 100);
-        Souris(w, QEvent::MouseButtonRelease, p, t + 101);
-        Tick.Avancer(c.Apres);
-        Souris(w, QEvent::MouseButtonPress, p, t + 100 + static_cast<std::uint64_t>(c.Apres));
-        Souris(w, QEvent::MouseButtonRelease, p, t + 101 + static_cast<std::uint64_t>(c.Apres));
-        Pomper();
+        TroisClics(w, p, t, c.Apres);
         if (c.Tout) {
             EXPECT_EQ(e->SelStart(), 0) << c.Cas;
             EXPECT_EQ(e->SelLength(), 13) << c.Cas;

@@ -21,6 +21,7 @@
 #include "ui/controls/styles/CrochetsSaisies.h"
 #include "ui/controls/styles/CrochetsStyle.h"
 #include "ui/controls/tests/EcranEssai.h"
+#include "ui/controls/tests/EditionsEssai.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/controls/tests/PlancheEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -40,18 +41,8 @@ using tests::Pomper;
 using tests::Souris;
 using tests::Taper;
 
-class Editions : public ::testing::Test {
+class Editions : public tests::TestEditions {
 protected:
-    // Declared first: it goes after the forms.
-    tests::TEcranEssai FEcran;
-    Editions() {
-        EXPECT_TRUE(ChargerPoliceOrnafont());
-        Forme = std::make_unique<TForm>(nullptr);
-        Forme->BorderStyle = bsNone;
-        Forme->SetBounds(0, 0, 400, 200);
-    }
-    ~Editions() override { Forme.reset(); }
-
     template <class T>
     T* Ajouter(int ATop = 10) {
         auto* e = new T(Forme.get());
@@ -59,23 +50,11 @@ protected:
         e->SetBounds(10, ATop, 150, 20);
         return e;
     }
-    // The form shown and active, the edit focused.
-    void Focaliser(TWinControl* AEdit) {
-        Forme->Show();
-        QApplication::setActiveWindow(Forme->Widget());
-        Pomper();
-        AEdit->SetFocus();
-        Pomper();
-        ASSERT_TRUE(AEdit->Focused());
-    }
     // The middle of the side button, in window coordinates.
     static QPoint MilieuBouton(const TVXCustomEdit& AEdit) {
         const TRect r = AEdit.RectZoneInfo();
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
-
-    tests::TTickCountManuel Tick;
-    std::unique_ptr<TForm> Forme;
 };
 
 // The skinned mask edit.
@@ -101,22 +80,13 @@ TEST_F(Editions, MasqueEntreeSelonOnModalResult) {
     for (const auto& c : cas) {
         std::vector<std::string> journal;
         auto* e = Ajouter<TVXEditMask>();
-        auto* bouton = new TButton(Forme.get());
-        bouton->SetParent(Forme.get());
-        bouton->SetBounds(200, 10, 75, 25);
-        bouton->Default = true;
-        bouton->OnClick = [&](TControl*) { journal.push_back("defaut"); };
         if (c.AvecGestionnaire)
             e->OnModalResult = [&](TControl*, TModalResult& R) {
                 journal.push_back("modal");
                 R = c.Reponse;
             };
-        e->OnExit = [&](TControl*) { journal.push_back("exit"); };
-        Focaliser(e);
-        Taper(e->Widget(), Qt::Key_Return, "\r");
+        EntreeAvecBoutonParDefaut(e, journal);
         EXPECT_EQ(journal, c.Attendu) << c.Cas;
-        e->OnExit = nullptr;
-        delete bouton;
         delete e;
     }
 }
@@ -128,14 +98,7 @@ TEST_F(Editions, MasqueTroisClicsRapidesSelectionnentTout) {
     Focaliser(e);
     QWidget* w = e->Widget();
     const QPoint p(30, 10);
-    Souris(w, QEvent::MouseButtonPress, p, 1000);
-    Souris(w, QEvent::MouseButtonRelease, p, 1001);
-    Souris(w, QEvent::MouseButtonDblClick, p, 1100);
-    Souris(w, QEvent::MouseButtonRelease, p, 1101);
-    Tick.Avancer(200);
-    Souris(w, QEvent::MouseButtonPress, p, 1300);
-    Souris(w, QEvent::MouseButtonRelease, p, 1301);
-    Pomper();
+    TroisClics(w, p, 1000, 200);
     EXPECT_EQ(e->SelStart(), 0);
     EXPECT_EQ(e->SelLength(), 17);
 }

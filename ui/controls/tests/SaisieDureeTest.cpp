@@ -16,7 +16,6 @@
 #include "serialisation/metainfo/EIntfCastError.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/controls/saisies/SaisieDuree.h"
-#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/drawing/couleurs/JeuxCouleurs.h"
@@ -53,11 +52,6 @@ protected:
         auto c = std::make_unique<TChampsSaisieDuree>(Hote, Zone(), AMin, AMax, APas, AOptions);
         c->SetParent(Hote);
         return c;
-    }
-    std::vector<std::string> Textes() const {
-        std::vector<std::string> t;
-        for (const auto& b : Boites->Boites) t.push_back(b.Texte);
-        return t;
     }
     // Empties the field as the user does: everything selected, then Delete.
     void Vider() {
@@ -265,7 +259,7 @@ TEST_F(SaisieDureeEnPlace, UneHeureDe24h00EstRefuseeLaSaisieContinueEt23h59EstAd
     Puis([&] { Touche(Qt::Key_Return); });
     EXPECT_TRUE(
         SaisieDuree::SaisirHeureSurZone(Hote, Zone(), false, nullptr, Touche_, heure, texte));
-    EXPECT_EQ(Textes(),
+    EXPECT_EQ(TextesBoites(),
               (std::vector<std::string>{"L'heure doit être comprise entre 0h00 et 24h00"}));
     EXPECT_EQ(apresRefus, "08h30");
     EXPECT_EQ(selection, 5);
@@ -276,12 +270,9 @@ TEST_F(SaisieDureeEnPlace, UneHeureDe24h00EstRefuseeLaSaisieContinueEt23h59EstAd
 
 TEST_F(SaisieDureeEnPlace, UneDureeHorsBornesEstExpliqueeEtLaSaisieContinue) {
     double duree = 0.5;
-    Puis([&] { TaperTexte("25:00"); });
-    Puis([&] { Touche(Qt::Key_Return); });
-    Puis([&] { TaperTexte("1:30"); });
-    Puis([&] { Touche(Qt::Key_Return); });
+    RefuserPuisTaper("25:00", "1:30", [&] { Touche(Qt::Key_Return); });
     EXPECT_TRUE(Saisir(duree));
-    EXPECT_EQ(Textes(),
+    EXPECT_EQ(TextesBoites(),
               (std::vector<std::string>{"La durée doit être comprise entre 0h00 et 24h00."}));
     EXPECT_NEAR(duree / kMinute, 90, 1e-6);
 }
@@ -291,7 +282,8 @@ TEST_F(SaisieDureeEnPlace, UnRefusApresLaPerteDuFocusAnnuleEtGardeLaValeur) {
     Puis([&] { TaperTexte("abc"); });
     Puis([&] { DonnerFocusAilleurs(); });
     EXPECT_FALSE(Saisir(duree));
-    EXPECT_EQ(Textes(), (std::vector<std::string>{"La valeur saisie n'a pas le format attendu"}));
+    EXPECT_EQ(TextesBoites(),
+              (std::vector<std::string>{"La valeur saisie n'a pas le format attendu"}));
     EXPECT_EQ(duree, 0.5);
 }
 
@@ -300,7 +292,7 @@ TEST_F(SaisieDureeEnPlace, UneHorsBornesPuisLaPerteDuFocusAnnuleApresLeMessage) 
     Puis([&] { TaperTexte("30"); });
     Puis([&] { DonnerFocusAilleurs(); });
     EXPECT_FALSE(Saisir(duree));
-    EXPECT_EQ(Textes(),
+    EXPECT_EQ(TextesBoites(),
               (std::vector<std::string>{"La durée doit être comprise entre 0h00 et 24h00."}));
     EXPECT_EQ(duree, 0.5);
 }
@@ -318,7 +310,7 @@ TEST_F(SaisieDureeEnPlace, UnAppuiAilleursSurUneValeurRefuseeLaisseLaSaisieOuver
         Touche(Qt::Key_Escape);
     });
     EXPECT_FALSE(Saisir(duree));
-    EXPECT_EQ(Textes(),
+    EXPECT_EQ(TextesBoites(),
               (std::vector<std::string>{"La durée doit être comprise entre 0h00 et 24h00."}));
     EXPECT_EQ(apresRefus, "12h00");
     EXPECT_EQ(duree, 0.5);
@@ -452,7 +444,7 @@ TEST_F(SaisieDureeEnPlace, LesBornesAuDelaDeVingtMilleJoursSontCoupees) {
     EXPECT_EQ(min, -20000);
     EXPECT_EQ(max, 20000);
     EXPECT_EQ(
-        Textes(),
+        TextesBoites(),
         (std::vector<std::string>{"La durée doit être comprise entre -480000h00 et 480000h00."}));
 }
 
@@ -569,12 +561,9 @@ TEST_F(SaisieDureeEnPlace, UnControleSansZoneDEditionEstRefuse) {
 // elsewhere that ends the entry later reports no key.
 TEST_F(SaisieDureeEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
     double duree = 0.5;
-    Puis([&] { TaperTexte("25:00"); });
-    Puis([&] { Touche(Qt::Key_Return); });
-    Puis([&] { TaperTexte("1:30"); });
-    Puis([&] { AppuyerAilleurs(); });
+    RefuserPuisTaper("25:00", "1:30", [&] { AppuyerAilleurs(); });
     EXPECT_TRUE(Saisir(duree));
-    EXPECT_EQ(Textes().size(), 1u);
+    EXPECT_EQ(TextesBoites().size(), 1u);
     EXPECT_NEAR(duree / kMinute, 90, 1e-6);
     EXPECT_EQ(Touche_, tvAucune);
 }
@@ -584,48 +573,22 @@ TEST_F(SaisieDureeEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
 TEST_F(SaisieDureeEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
     const auto autre = ActiverUneAutreFenetrePendantLesBoites();
     double duree = 0.5;
-    TEtatSaisie apresBoite = esAnnulation;
-    Puis([&] { TaperTexte("25:00"); });
-    Puis([&] { Touche(Qt::Key_Return); });
-    Puis([&] {
-        apresBoite = TSingletonGestionSaisies::EtatSaisie();
-        TaperTexte("1:30");
-    });
-    Puis([&] { Touche(Qt::Key_Return); });
+    RefuserPuisTaper("25:00", "1:30", [&] { Touche(Qt::Key_Return); });
     EXPECT_TRUE(Saisir(duree));
     Boites->PendantBoite = nullptr;
-    EXPECT_EQ(Textes().size(), 1u);
-    EXPECT_EQ(apresBoite, esInit);
+    EXPECT_EQ(TextesBoites().size(), 1u);
+    EXPECT_EQ(EtatApresRefus, esInit);
     EXPECT_NEAR(duree / kMinute, 90, 1e-6);
     EXPECT_EQ(Touche_, tvRetour);
 }
 
 TEST_F(SaisieDureeEnPlace, UneFicheLibereePendantLaSaisieLaTermineSansValeur) {
-    auto* fiche = new TForm(nullptr);
-    fiche->BorderStyle = bsNone;
-    fiche->SetBounds(0, 150, 300, 60);
-    auto* panneau = new TVXPanelEdit(fiche);
-    panneau->SetBounds(10, 10, 200, 20);
-    panneau->SetParent(fiche);
-    fiche->Show();
-    QApplication::setActiveWindow(fiche->Widget());
-    bool liberee = false;
-    TSuiviDestruction suivi(fiche, [&] { liberee = true; });
     double duree = 0.5;
-    Puis([&] { TaperTexte("1:30"); });
-    Puis([&] { fiche->Release(); });
-    Puis([&] {
-        // The field went with its form: presses reach the controls again.
-        EXPECT_TRUE(liberee);
-        EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
-        AppuyerAilleurs();
+    LibererSaFichePendantLaSaisie("1:30", [&](TVXPanelEdit* APanneau) {
+        return SaisieDuree::SaisirDureeSurZone(APanneau, APanneau->GetZoneEdition(2), 0, 1, 0,
+                                               Touche_, duree, {});
     });
-    EXPECT_FALSE(SaisieDuree::SaisirDureeSurZone(panneau, panneau->GetZoneEdition(2), 0, 1, 0,
-                                                 Touche_, duree, {}));
-    if (!liberee) tests::Pomper();  // the release is posted
-    EXPECT_TRUE(liberee);
     EXPECT_EQ(duree, 0.5);
-    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
 }
 
 TEST_F(SaisieDureeEnPlace, UneZoneVideNOuvreRien) {

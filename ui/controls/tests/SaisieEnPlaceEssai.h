@@ -37,6 +37,7 @@
 #include "ui/controls/messages/I_MessageSimple.h"
 #include "ui/controls/messages/PileGestionMessageSimple.h"
 #include "ui/controls/saisies/GestionSaisies.h"
+#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/controls/saisies/VXPanelEdit.h"
 #include "ui/controls/tests/OutilsControles.h"
 #include "ui/window/Fenetres.h"
@@ -180,6 +181,56 @@ public:
         };
         return autre;
     }
+
+    // A refused value then a good one, as steps: ARefusee typed and
+    // validated with Enter (its box comes), then AAdmise typed, the entry's
+    // state first noted in EtatApresRefus, and the entry ended by AFin.
+    void RefuserPuisTaper(const QString& ARefusee, const QString& AAdmise,
+                          std::function<void()> AFin) {
+        Puis([this, ARefusee] { TaperTexte(ARefusee); });
+        Puis([this] { Touche(Qt::Key_Return); });
+        Puis([this, AAdmise] {
+            EtatApresRefus = TSingletonGestionSaisies::EtatSaisie();
+            TaperTexte(AAdmise);
+        });
+        Puis(std::move(AFin));
+    }
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> TextesBoites() const {
+        std::vector<std::string> textes;
+        for (const auto& b : Boites->Boites) textes.push_back(b.Texte);
+        return textes;
+    }
+    // An entry on the host of a second form, which is released once AFrappe
+    // is typed: AOuvrir opens the entry on the host it is given and must
+    // report no value; the form is gone after and the entry cancelled.
+    void LibererSaFichePendantLaSaisie(const QString& AFrappe,
+                                       const std::function<bool(TVXPanelEdit*)>& AOuvrir) {
+        auto* fiche = new TForm(nullptr);
+        fiche->BorderStyle = bsNone;
+        fiche->SetBounds(0, 150, 300, 60);
+        auto* panneau = new TVXPanelEdit(fiche);
+        panneau->SetBounds(10, 10, 200, 20);
+        panneau->SetParent(fiche);
+        fiche->Show();
+        QApplication::setActiveWindow(fiche->Widget());
+        bool liberee = false;
+        TSuiviDestruction suivi(fiche, [&] { liberee = true; });
+        Puis([this, AFrappe] { TaperTexte(AFrappe); });
+        Puis([fiche] { fiche->Release(); });
+        Puis([&] {
+            // The field went with its form: presses reach the controls again.
+            EXPECT_TRUE(liberee);
+            EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
+            AppuyerAilleurs();
+        });
+        EXPECT_FALSE(AOuvrir(panneau));
+        if (!liberee) Pomper();  // the release is posted
+        EXPECT_TRUE(liberee);
+        EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
+    }
+
+    TEtatSaisie EtatApresRefus = esAnnulation;
 
 protected:
     RefPtr<TBoucleQt> Boucle;

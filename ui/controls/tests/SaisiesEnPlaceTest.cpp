@@ -17,7 +17,6 @@
 #include "ui/controls/saisies/ChampsSaisie.h"
 #include "ui/controls/saisies/HoteSaisieEnPlace.h"
 #include "ui/controls/saisies/Saisies.h"
-#include "ui/controls/saisies/SuiviDestruction.h"
 #include "ui/controls/tests/SaisieEnPlaceEssai.h"
 #include "ui/window/Application.h"
 #include "ui/window/Police.h"
@@ -86,11 +85,6 @@ protected:
     }
     // What the field holds now.
     String TexteChamp() const { return Champ() ? Champ()->Text() : u"(aucun champ)"; }
-    std::vector<std::string> TextesBoites() const {
-        std::vector<std::string> textes;
-        for (const auto& b : Boites->Boites) textes.push_back(b.Texte);
-        return textes;
-    }
 
     TypeToucheDeValidation ToucheRendue = tvAucune;
     bool Vide = false;
@@ -417,10 +411,7 @@ TEST_F(SaisiesEnPlace, HorsBornesUnAppuiAilleursMontreLeMessageEtLaSaisieContinu
 // elsewhere that ends the entry later reports no key.
 TEST_F(SaisiesEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
     int valeur = 5;
-    Puis([&] { TaperTexte("12"); });
-    Puis([&] { Touche(Qt::Key_Return); });
-    Puis([&] { TaperTexte("7"); });
-    Puis([&] { AppuyerAilleurs(); });
+    RefuserPuisTaper("12", "7", [&] { AppuyerAilleurs(); });
     EXPECT_TRUE(SaisirEntier(valeur));
     EXPECT_EQ(Boites->Boites.size(), 1u);
     EXPECT_EQ(valeur, 7);
@@ -432,18 +423,11 @@ TEST_F(SaisiesEnPlace, UnEntreeRefuseNEstPlusLaToucheDeLaFin) {
 TEST_F(SaisiesEnPlace, UneBoiteQuiActiveUneAutreFenetreLaisseLaSaisieContinuer) {
     const auto autre = ActiverUneAutreFenetrePendantLesBoites();
     int valeur = 5;
-    TEtatSaisie apresBoite = esAnnulation;
-    Puis([&] { TaperTexte("12"); });
-    Puis([&] { Touche(Qt::Key_Return); });
-    Puis([&] {
-        apresBoite = TSingletonGestionSaisies::EtatSaisie();
-        TaperTexte("7");
-    });
-    Puis([&] { Touche(Qt::Key_Return); });
+    RefuserPuisTaper("12", "7", [&] { Touche(Qt::Key_Return); });
     EXPECT_TRUE(SaisirEntier(valeur));
     Boites->PendantBoite = nullptr;
     EXPECT_EQ(Boites->Boites.size(), 1u);
-    EXPECT_EQ(apresBoite, esInit);
+    EXPECT_EQ(EtatApresRefus, esInit);
     EXPECT_EQ(valeur, 7);
     EXPECT_EQ(ToucheRendue, tvRetour);
 }
@@ -739,31 +723,12 @@ TEST_F(SaisiesEnPlace, UneExceptionQuiSortDeLOuvertureRemetToutEnPlace) {
 }
 
 TEST_F(SaisiesEnPlace, UneFicheLibereePendantLaSaisieLaTermineSansValeur) {
-    auto* fiche = new TForm(nullptr);
-    fiche->BorderStyle = bsNone;
-    fiche->SetBounds(0, 150, 300, 60);
-    auto* panneau = new TVXPanelEdit(fiche);
-    panneau->SetBounds(10, 10, 200, 20);
-    panneau->SetParent(fiche);
-    fiche->Show();
-    QApplication::setActiveWindow(fiche->Widget());
-    bool liberee = false;
-    TSuiviDestruction suivi(fiche, [&] { liberee = true; });
     String texte = u"Serveur";
-    Puis([&] { TaperTexte("Poste"); });
-    Puis([&] { fiche->Release(); });
-    Puis([&] {
-        // The field went with its form: presses reach the controls again.
-        EXPECT_TRUE(liberee);
-        EXPECT_EQ(TSingletonGestionSaisies::ControleEnSaisie(), nullptr);
-        AppuyerAilleurs();
+    LibererSaFichePendantLaSaisie("Poste", [&](TVXPanelEdit* APanneau) {
+        return Saisies::SaisirTexteSurZone(APanneau, APanneau->GetZoneEdition(0), 50, true, false,
+                                           nullptr, ToucheRendue, texte, nullptr, false);
     });
-    EXPECT_FALSE(Saisies::SaisirTexteSurZone(panneau, panneau->GetZoneEdition(0), 50, true, false,
-                                             nullptr, ToucheRendue, texte, nullptr, false));
-    if (!liberee) tests::Pomper();  // the release is posted
-    EXPECT_TRUE(liberee);
     EXPECT_EQ(texte, u"Serveur");
-    EXPECT_EQ(TSingletonGestionSaisies::EtatSaisie(), esAnnulation);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <memory>
+#include <vector>
 
 #include "testing/PompeQt.h"
 #include "testing/ReglagesRestaures.h"
@@ -31,6 +32,21 @@ protected:
     ~TestVisionneuse() override {
         Forme.reset();
         Pomper();
+    }
+
+    // What the viewer asked and told about its in-place edits: the texts
+    // it asked to accept, with the answer the test gives, and the changes.
+    struct TSuiviEditions {
+        std::vector<String> Demandes;
+        int Changes = 0;
+        bool Accepter = true;
+    };
+    void SuivreEditions(TSuiviEditions& ASuivi) {
+        V->OnCanEdit = [&ASuivi](auto*, THtmlInLine*, bool& AAccept, const String& AText) {
+            ASuivi.Demandes.push_back(AText);
+            AAccept = ASuivi.Accepter;
+        };
+        V->OnInlineChanged = [&ASuivi](auto*, THtmlInLine*) { ++ASuivi.Changes; };
     }
 
     // A client point of the viewer from a document point.

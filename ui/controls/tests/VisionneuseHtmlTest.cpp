@@ -325,14 +325,8 @@ TEST_F(Visionneuse, UnRefusDeCocherLaisseLaCaseEtPasseAuClicDuNoeud) {
 
 TEST_F(Visionneuse, UneEntreeTexteSEditeEnPlaceEtSaValeurSuitLaSaisie) {
     V->SetHTMLString(u"<p>Nom : <input type=\"text\" value=\"Dupont\"> fin</p>");
-    std::vector<String> demandes;
-    int changes = 0;
-    bool accepter = true;
-    V->OnCanEdit = [&](auto*, THtmlInLine*, bool& AAccept, const String& AText) {
-        demandes.push_back(AText);
-        AAccept = accepter;
-    };
-    V->OnInlineChanged = [&](auto*, THtmlInLine*) { ++changes; };
+    TSuiviEditions suivi;
+    SuivreEditions(suivi);
     auto ouvrir = [&] {
         Cliquer(Milieu(Entree(0)->FRects[0]));
         ASSERT_TRUE(V->IsEditing());
@@ -352,21 +346,21 @@ TEST_F(Visionneuse, UneEntreeTexteSEditeEnPlaceEtSaValeurSuitLaSaisie) {
     entree();
     EXPECT_FALSE(V->IsEditing());
     EXPECT_EQ(Entree(0)->GetValue(), u"Durand-Lefebvre");
-    EXPECT_EQ(demandes, std::vector<String>{u"Durand-Lefebvre"});
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(suivi.Demandes, std::vector<String>{u"Durand-Lefebvre"});
+    EXPECT_EQ(suivi.Changes, 1);
     // The same text: no question, still applied and told.
     ouvrir();
     entree();
-    EXPECT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(suivi.Demandes.size(), 1u);
+    EXPECT_EQ(suivi.Changes, 2);
     // Refused: the value stays.
-    accepter = false;
+    suivi.Accepter = false;
     ouvrir();
     V->Editeur()->SetText(u"");
     entree();
-    EXPECT_EQ(demandes.back(), u"");
+    EXPECT_EQ(suivi.Demandes.back(), u"");
     EXPECT_EQ(Entree(0)->GetValue(), u"Durand-Lefebvre");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(suivi.Changes, 2);
 }
 
 TEST_F(Visionneuse, UnAjoutSeDisposeApresCinquanteMsEtMontreLaFin) {

@@ -188,14 +188,8 @@ TEST_F(SaisiesVisionneuse, EchapFermeLaListeAvantLeBoutonAnnulerDeLaFiche) {
 
 TEST_F(SaisiesVisionneuse, UneZoneDeTexteSEditeSurPlaceEtSonTexteSuitLaSaisie) {
     V->SetHTMLString(u"<p>Note :</p><p><textarea rows=\"3\">Première\rSeconde</textarea></p>");
-    std::vector<String> demandes;
-    int changes = 0;
-    bool accepter = true;
-    V->OnCanEdit = [&](auto*, THtmlInLine*, bool& AAccept, const String& AText) {
-        demandes.push_back(AText);
-        AAccept = accepter;
-    };
-    V->OnInlineChanged = [&](auto*, THtmlInLine*) { ++changes; };
+    TSuiviEditions suivi;
+    SuivreEditions(suivi);
     THtmlInLine* zone = Noeud(hiTextArea);
     ASSERT_EQ(zone->GetClearText(), u"Première\r\nSeconde");
     const TRect boite = zone->FRects[0];
@@ -215,21 +209,21 @@ TEST_F(SaisiesVisionneuse, UneZoneDeTexteSEditeSurPlaceEtSonTexteSuitLaSaisie) {
     Touche(memo->Widget(), Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_FALSE(V->IsEditing());
     EXPECT_EQ(zone->GetClearText(), u"Première\r\nSeconde\r\nT");
-    EXPECT_EQ(demandes, std::vector<String>{u"Première\r\nSeconde\r\nT"});
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(suivi.Demandes, std::vector<String>{u"Première\r\nSeconde\r\nT"});
+    EXPECT_EQ(suivi.Changes, 1);
     // The same text: no question, still told.
     Cliquer(zone->FRects[0]);
     V->EndEdit();
-    EXPECT_EQ(demandes.size(), 1u);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(suivi.Demandes.size(), 1u);
+    EXPECT_EQ(suivi.Changes, 2);
     // Refused: the text stays.
-    accepter = false;
+    suivi.Accepter = false;
     Cliquer(zone->FRects[0]);
     memo->SetText(u"autre");
     V->EndEdit();
-    EXPECT_EQ(demandes.back(), u"autre");
+    EXPECT_EQ(suivi.Demandes.back(), u"autre");
     EXPECT_EQ(zone->GetClearText(), u"Première\r\nSeconde\r\nT");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(suivi.Changes, 2);
 }
 
 TEST_F(SaisiesVisionneuse, LaPreparationDeLaZoneDeTexteEffaceSelectionneOuVaALaFin) {
