@@ -211,7 +211,7 @@ TEST_F(FrameJournalDesEvenementsTest, LesBoutonsMontrentLeursImagesEtLeursGlyphe
     // button's are found, with their masters for dense screens.
     for (const char16_t* nom : {u"EvenementInformation", u"EvenementAvertissement",
                                 u"EvenementErreur", u"EnvoyerJournalSav"}) {
-        for (const String suffixe : {String(), String(kSuffixeMaitreDouble)}) {
+        for (const String& suffixe : {String(), String(kSuffixeMaitreDouble)}) {
             TVXPngImage image;
             EXPECT_NO_THROW(image.LoadFromResourceNameNoDPI(nom + suffixe)) << U8(nom + suffixe);
             EXPECT_GT(image.Width(), 0) << U8(nom + suffixe);

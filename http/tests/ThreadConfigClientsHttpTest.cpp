@@ -303,8 +303,12 @@ TEST_F(ThreadConfigClientsHttp, ListesConnuesRenommeesEtVidees) {
         EXPECT_TRUE(ListeTriee::Contient(liste, gamma));
         std::vector<TypeListeNoms> apres = toutes(copie);
         for (std::size_t j = 0; j < std::size(cas); ++j)
-            if (j != i) EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
-        if (c.NomDeServeur) EXPECT_THROW((t.*c.Renommer)(beta, u"x/y", copie), Exception);
+            if (j != i) {
+                EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
+            }
+        if (c.NomDeServeur) {
+            EXPECT_THROW((t.*c.Renommer)(beta, u"x/y", copie), Exception);
+        }
 
         avant = toutes(copie);
         EXPECT_TRUE((t.*c.SupprimerTab)({beta, gamma}, copie));
@@ -312,7 +316,9 @@ TEST_F(ThreadConfigClientsHttp, ListesConnuesRenommeesEtVidees) {
         EXPECT_FALSE(ListeTriee::Contient((copie.*c.Lire)(), gamma));
         apres = toutes(copie);
         for (std::size_t j = 0; j < std::size(cas); ++j)
-            if (j != i) EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
+            if (j != i) {
+                EXPECT_EQ(apres[j], avant[j]) << cas[j].Liste;
+            }
         // Nothing left to take out: the copy stays.
         EXPECT_FALSE((t.*c.SupprimerTab)({beta, gamma}, copie));
     }

@@ -202,7 +202,9 @@ TEST_F(MenuDebugVisionneuse, SansDebugSeulsLaCopieEtLeSeparateurSeMontrent) {
             V->ClearSelection();
         const TMenuVu vu = OuvrirMenu();
         EXPECT_EQ(vu.Textes, c.Textes);
-        if (c.SelectText && !vu.Actives.empty()) EXPECT_EQ(vu.Actives.back(), c.CopieActive);
+        if (c.SelectText && !vu.Actives.empty()) {
+            EXPECT_EQ(vu.Actives.back(), c.CopieActive);
+        }
         if (c.Debug) {
             // No debugger open: its navigation entry is greyed.
             EXPECT_FALSE(vu.Actives[7]);

@@ -45,7 +45,9 @@ protected:
     // Loads ASource in the viewer, paints it, and fills the tree.
     void Charger(const String& ASource) {
         // An empty text makes an empty document, and answers False.
-        if (!ASource.empty()) ASSERT_TRUE(V->SetHTMLString(ASource));
+        if (!ASource.empty()) {
+            ASSERT_TRUE(V->SetHTMLString(ASource));
+        }
         if (ASource.empty()) V->SetHTMLString(ASource);
         V->Update();
         D->LoadTree();
@@ -205,7 +207,9 @@ TEST_F(HtmlDebugger, LaVerificationMarqueEnRougeUnNoeudPeintPlusBasSaufUneCellul
         EXPECT_EQ(t.Checked, marque);
         EXPECT_EQ(t.CheckType, marque ? ncCheck : ncNone);
         EXPECT_EQ(t.FontColor, marque ? TColor(0x0000FF) : clBlack);
-        if (marque) EXPECT_TRUE(t.Visible);
+        if (marque) {
+            EXPECT_TRUE(t.Visible);
+        }
     }
     // The marks are the check's: the user cannot take one off.
     const std::uint32_t n = D->NumeroDeContenu(bouge);
