@@ -124,6 +124,11 @@ struct ReferenceNetUTI {
     std::uint32_t TRec::*Numero;
     std::uint32_t TNetRec::*Ident;
 };
+// Spelt out: not every compiler the tree builds with deduces an aggregate's
+// arguments from its members.
+template <class TTable, class TRec, class TNetRec>
+ReferenceNetUTI(TTable* TBaseXiUTI::*, std::uint32_t TRec::*, std::uint32_t TNetRec::*)
+    -> ReferenceNetUTI<TTable, TRec, TNetRec>;
 
 // A table whose in-memory record is TRec and whose file record is TNetRec.
 template <class TRec, class TNetRec>
